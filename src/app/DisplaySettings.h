@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/XmlFile.h"
+
+// Display values read once from the settings file at start-up. The screen
+// size is the logical coordinate space of every layout; the resolution is the
+// window's real size, over which the logical screen is stretched.
+struct DisplaySettings {
+    uint16_t screenWidth = 1280;
+    uint16_t screenHeight = 720;
+    uint16_t bitsPerPixel = 32;
+    uint16_t framesPerSecond = 60;
+    uint16_t resolutionWidth = 1280;
+    uint16_t resolutionHeight = 720;
+    uint16_t desktopWidth = 1280;
+    uint16_t desktopHeight = 720;
+    bool fullscreen = false;
+};
+
+extern DisplaySettings gDisplaySettings;
+
+inline constexpr const char* kSettingsPath = "res/settings.xml";
+
+// Reads "fullscreen", "screen" and "resolution" of the "settings" element;
+// adds SDL_FULLSCREEN to `videoFlags` when full screen is asked for.
+void ReadDisplaySettings(const XmlNode* settings, uint32_t& videoFlags);
+
+// Writes the whole settings file; the screen values and the path table come
+// from the running game, the rest from the options screen's choices.
+bool WriteSettings(bool fullscreen, uint16_t resolutionWidth, uint16_t resolutionHeight,
+                   int32_t musicVolume, int32_t effectsVolume,
+                   const std::string& path = kSettingsPath);

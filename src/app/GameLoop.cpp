@@ -1,0 +1,53 @@
+#include "app/GameLoop.h"
+
+#include <utility>
+
+#include "app/DisplaySettings.h"
+#include "engine/Clock.h"
+#include "engine/GraphicsDevice.h"
+
+GameLoop::GameLoop(Factory factory, EventSource poll)
+    : factory_(std::move(factory)), poll_(std::move(poll)) {}
+
+uint32_t GameLoop::FrameBudget(uint16_t fps) { return 1000u / (fps == 0 ? 60u : fps); }
+
+bool GameLoop::IsQuitEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return true;
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F4 &&
+           (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+bool GameLoop::Step() {
+    const uint32_t frameStart = Clock::Now();
+    if (change_) {
+        // The old state is gone before anything of the next one exists.
+        current_.reset();
+        if (next_ < kStateSplash || next_ > kStateLoadGame) return false;
+        current_ = factory_(next_);
+        if (current_ == nullptr) return false;
+        next_ = kStateNone;
+        change_ = false;
+    }
+
+    current_->Update(change_, next_);
+    SDL_Event event;
+    while (poll_(event)) {
+        current_->HandleEvent(event, change_, next_);
+        if (IsQuitEvent(event)) {
+            change_ = true;
+            next_ = kStateQuit;
+        }
+    }
+    current_->Draw();
+    Graphics().Present();
+
+    const uint32_t budget = FrameBudget(gDisplaySettings.framesPerSecond);
+    const uint32_t spent = Clock::Now() - frameStart;
+    if (spent < budget) Clock::Delay(budget - spent);
+    return true;
+}
+
+void GameLoop::Run() {
+    while (Step()) {
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/GameState.h"
+
+// The state machine and frame pacing of the main loop, one frame per Step.
+// Where states come from and where events come from are passed in, so the
+// change rules can be exercised without a window.
+class GameLoop {
+public:
+    using Factory = std::function<std::unique_ptr<GameState>(StateId)>;
+    using EventSource = std::function<bool(SDL_Event&)>;
+
+    GameLoop(Factory factory, EventSource poll);
+
+    // Runs one frame; false once the loop has ended (the state is deleted).
+    bool Step();
+    void Run();
+
+    GameState* Current() const { return current_.get(); }
+
+    // 1000 / fps in whole milliseconds; a frame rate of 0 from a hand-edited
+    // settings file would divide by zero, so it counts as the default 60.
+    static uint32_t FrameBudget(uint16_t fps);
+    static bool IsQuitEvent(const SDL_Event& event);
+
+private:
+    Factory factory_;
+    EventSource poll_;
+    std::unique_ptr<GameState> current_;
+    bool change_ = true;
+    StateId next_ = kStateSplash;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Texture.h"
+
+// Shown from inside the loaders while the main loop is blocked: a background
+// and a four-frame animation, presented at once on every call. The animation
+// advances only when a loader calls in, never faster than every 126 ms.
+class LoadingScreen {
+public:
+    void Load();
+    void DrawFrame();
+    void FreeAll();
+
+    Texture background;
+    Texture frames[4];
+    uint8_t current = 0;
+    float offsetX = 0;
+    float offsetY = 0;
+    uint32_t timerStart = 0;
+    bool timerRunning = false;
+};
+
+extern LoadingScreen gLoadingScreen;

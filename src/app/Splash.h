@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include "app/GameState.h"
+#include "engine/Texture.h"
+
+// The studio picture and tune shown while the common resources load: the
+// first frame only shows the picture, the second loads behind it, the third
+// hands over to the main menu.
+class Splash : public GameState {
+public:
+    Splash();
+    ~Splash() override;
+
+    void HandleEvent(const SDL_Event& event, bool& change, StateId& next) override;
+    void Update(bool& change, StateId& next) override;
+    void Draw() override;
+
+    Texture image;
+    Mix_Music* music = nullptr;
+    float x = 0;
+    float y = 0;
+    bool firstFrame = true;
+    bool loaded = false;
+};

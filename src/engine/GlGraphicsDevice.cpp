@@ -1,0 +1,57 @@
+#include "engine/GlGraphicsDevice.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+uint32_t GlGraphicsDevice::Upload(SDL_Surface* surface) {
+    const int bytes = surface->format->BytesPerPixel;
+    const bool redFirst = surface->format->Rmask == 0xFF;
+    GLenum format = GL_RGBA;
+    if (bytes == 4) {
+        format = redFirst ? GL_RGBA : GL_BGRA;
+    } else if (bytes == 3) {
+        format = redFirst ? GL_RGB : GL_BGR;
+    }
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Rows of odd-width 3-byte surfaces are not 4-byte aligned; tell GL the
+    // real pitch so such pictures do not shear.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bytes > 0 ? surface->pitch / bytes : 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, bytes == 3 ? GL_RGB : GL_RGBA, surface->w, surface->h, 0,
+                 format, GL_UNSIGNED_BYTE, surface->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return id;
+}
+
+void GlGraphicsDevice::Delete(uint32_t id) {
+    if (id != 0) glDeleteTextures(1, &id);
+}
+
+void GlGraphicsDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w,
+                                float h) {
+    float s0 = 0, t0 = 0, ds = 1, dt = 1;
+    float qw = w, qh = h;
+    if (clip != nullptr && w > 0 && h > 0) {
+        s0 = clip->x / w;
+        t0 = clip->y / h;
+        ds = clip->w / w;
+        dt = clip->h / h;
+        qw = clip->w;
+        qh = clip->h;
+    }
+    const GLfloat vertices[] = {x, y, x + qw, y, x + qw, y + qh, x, y + qh};
+    const GLfloat coords[] = {s0, t0, s0 + ds, t0, s0 + ds, t0 + dt, s0, t0 + dt};
+    glBindTexture(GL_TEXTURE_2D, id);
+    glVertexPointer(2, GL_FLOAT, 0, vertices);
+    glTexCoordPointer(2, GL_FLOAT, 0, coords);
+    glDrawArrays(GL_QUADS, 0, 4);
+}
+
+void GlGraphicsDevice::Present() {
+    SDL_GL_SwapBuffers();
+    glClear(GL_COLOR_BUFFER_BIT);
+}

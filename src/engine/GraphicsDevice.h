@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Rect.h"
+
+struct SDL_Surface;
+
+// Everything that reaches the GPU goes through the current device: texture
+// upload and deletion, the single quad-drawing primitive, and presenting a
+// frame. Tests install a recorder in its place, so screens can be checked
+// draw by draw without a window.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    // Uploads the surface's pixels; returns the texture name (0 on failure).
+    virtual uint32_t Upload(SDL_Surface* surface) = 0;
+    virtual void Delete(uint32_t id) = 0;
+    // Draws texture `id` as a w by h quad at (x, y), or only its `clip`
+    // part (then at the clip's size).
+    virtual void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) = 0;
+    // Shows the frame drawn so far and starts the next one on black.
+    virtual void Present() = 0;
+};
+
+GraphicsDevice& Graphics();
+// Installs `device` (not owned); null restores the OpenGL device.
+void SetGraphics(GraphicsDevice* device);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct KeyBinding {
+    int32_t key = 0;
+    int32_t alt = 0;
+    // The element name in the controls file: the label players see.
+    std::string name;
+};
+
+// The 13 keyboard actions, each with a primary and an alternative key.
+class KeyBindings {
+public:
+    static constexpr int kUp = 0, kDown = 1, kRight = 2, kLeft = 3;
+    static constexpr int kAttack1 = 4, kAttack2 = 5, kAttack3 = 6;
+    static constexpr int kModeSwitch = 7, kActivate = 8, kMap = 9, kJournal = 10;
+    static constexpr int kInventory = 11, kPause = 12;
+    static constexpr int kCount = 13;
+
+    bool LoadBindings(const std::string& path);
+    bool SaveBindings(const std::string& path) const;
+    bool Matches(int index, int32_t key) const;
+    bool Held(int index) const;
+
+    std::array<KeyBinding, kCount> entries{};
+};
+
+extern KeyBindings gKeyBindings;

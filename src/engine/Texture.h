@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Rect.h"
+
+struct SDL_Surface;
+
+// A picture on the GPU. A plain value: copies share the texture name, and
+// only the store that loaded it deletes it.
+struct Texture {
+    float w = 0;
+    float h = 0;
+    uint32_t id = 0;
+
+    // Uploads the surface; false (record unchanged) when there is none.
+    bool FromSurface(SDL_Surface* surface);
+    // Loads an image file; a missing or unreadable file leaves id 0.
+    bool Load(const std::string& path);
+    // Draws at (x, y) at its own size, or only `clip` at the clip's size.
+    void Draw(float x, float y, const Rect* clip = nullptr) const;
+    // Deletes the GPU texture and empties the record.
+    void Free();
+};
+
+// The single drawing primitive every picture and text goes through.
+void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h);

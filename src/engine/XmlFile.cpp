@@ -1,0 +1,60 @@
+#include "engine/XmlFile.h"
+
+#include <cstdio>
+#include <iostream>
+
+bool XmlFile::Load(const std::string& path) {
+    buffer_.reset();
+    doc_.clear();
+
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        std::cerr << "Couldn't open " << path << "\n";
+        return false;
+    }
+    long length = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
+    if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+        std::fclose(f);
+        std::cerr << "Couldn't open " << path << "\n";
+        return false;
+    }
+    buffer_ = std::make_unique<char[]>(static_cast<size_t>(length) + 1);
+    buffer_[length] = '\0';
+    size_t got = std::fread(buffer_.get(), 1, static_cast<size_t>(length), f);
+    std::fclose(f);
+    if (got != static_cast<size_t>(length)) {
+        buffer_.reset();
+        std::cerr << "Couldn't open " << path << "\n";
+        return false;
+    }
+    return Parse(path);
+}
+
+bool XmlFile::LoadText(const std::string& text, const std::string& name) {
+    buffer_.reset();
+    doc_.clear();
+    buffer_ = std::make_unique<char[]>(text.size() + 1);
+    text.copy(buffer_.get(), text.size());
+    buffer_[text.size()] = '\0';
+    return Parse(name);
+}
+
+bool XmlFile::Parse(const std::string& name) {
+    // rapidxml reports malformed documents by throwing; no loader should ever
+    // see that, so a broken file simply counts as not loaded.
+    try {
+        doc_.parse<0>(buffer_.get());
+    } catch (const rapidxml::parse_error& e) {
+        std::cerr << name << ": " << e.what() << "\n";
+        doc_.clear();
+        buffer_.reset();
+        return false;
+    }
+    return true;
+}
+
+XmlNode* XmlFile::Root(const char* name) const {
+    if (!Loaded()) return nullptr;
+    return doc_.first_node(name);
+}

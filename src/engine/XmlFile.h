@@ -1,0 +1,37 @@
+#pragma once
+
+#include <rapidxml/rapidxml.hpp>
+
+#include <memory>
+#include <string>
+
+using XmlNode = rapidxml::xml_node<char>;
+using XmlAttr = rapidxml::xml_attribute<char>;
+using XmlDocument = rapidxml::xml_document<char>;
+
+// One XML file read whole into a buffer and parsed in place; node names and
+// values point into the buffer, so nodes die with the file (or a reload).
+class XmlFile {
+public:
+    XmlFile() = default;
+    explicit XmlFile(const std::string& path) { Load(path); }
+    XmlFile(const XmlFile&) = delete;
+    XmlFile& operator=(const XmlFile&) = delete;
+
+    // Returns whether the file was read and parsed. A missing file writes
+    // "Couldn't open <path>", a malformed one "<path>: <parser message>".
+    bool Load(const std::string& path);
+    // Parses text held in memory (layout fixtures, embedded defaults).
+    bool LoadText(const std::string& text, const std::string& name = "<text>");
+
+    bool Loaded() const { return buffer_ != nullptr; }
+    // The first root element called `name`, or null.
+    XmlNode* Root(const char* name) const;
+    XmlDocument& Document() { return doc_; }
+
+private:
+    bool Parse(const std::string& name);
+
+    XmlDocument doc_;
+    std::unique_ptr<char[]> buffer_;
+};

@@ -1,0 +1,77 @@
+#include "engine/XmlReaders.h"
+
+#include <cstring>
+#include <iostream>
+
+bool NodeValid(const XmlNode* node, bool echo) {
+    if (node != nullptr) return true;
+    if (echo) std::cerr << "node not found \n";
+    return false;
+}
+
+namespace {
+
+const XmlAttr* Find(const char* name, const XmlNode* node, bool echo) {
+    const XmlAttr* attr = node != nullptr ? node->first_attribute(name) : nullptr;
+    if (attr == nullptr && echo) {
+        std::cerr << "attribute " << name << " not found in "
+                  << (node != nullptr ? node->name() : "") << "\n";
+    }
+    return attr;
+}
+
+template <typename T>
+bool LoadNumber(T& out, const char* name, const XmlNode* node, bool echo) {
+    const XmlAttr* attr = Find(name, node, echo);
+    if (attr == nullptr) return false;
+    out = StringToNumber<T>(attr->value());
+    return true;
+}
+
+}  // namespace
+
+bool LoadStr(std::string& out, const char* name, const XmlNode* node, bool echo) {
+    const XmlAttr* attr = Find(name, node, echo);
+    if (attr == nullptr) return false;
+    out.assign(attr->value(), attr->value_size());
+    return true;
+}
+
+bool LoadNum(int16_t& out, const char* name, const XmlNode* node, bool echo) {
+    return LoadNumber(out, name, node, echo);
+}
+bool LoadNum(uint16_t& out, const char* name, const XmlNode* node, bool echo) {
+    return LoadNumber(out, name, node, echo);
+}
+bool LoadNum(int32_t& out, const char* name, const XmlNode* node, bool echo) {
+    return LoadNumber(out, name, node, echo);
+}
+
+bool LoadRect(Rect& rect, const XmlNode* node) {
+    return LoadNum(rect.x, "x", node) && LoadNum(rect.y, "y", node) && LoadNum(rect.w, "w", node) &&
+           LoadNum(rect.h, "h", node);
+}
+
+bool LoadXY(int16_t& x, int16_t& y, const XmlNode* node) {
+    return LoadNum(x, "x", node) && LoadNum(y, "y", node);
+}
+
+bool LoadColor(Color& color, const XmlNode* node, const char* rName, const char* gName,
+               const char* bName, bool echo) {
+    int32_t r = 0, g = 0, b = 0;
+    if (LoadNum(r, rName, node, echo) && LoadNum(g, gName, node, echo) &&
+        LoadNum(b, bName, node, echo)) {
+        color.r = static_cast<uint8_t>(r & 0xFF);
+        color.g = static_cast<uint8_t>(g & 0xFF);
+        color.b = static_cast<uint8_t>(b & 0xFF);
+        return true;
+    }
+    return false;
+}
+
+bool IsTrue(const char* text) { return text != nullptr && std::strcmp(text, "true") == 0; }
+
+std::string NodeText(const XmlNode* node) {
+    if (node == nullptr) return "";
+    return std::string(node->value(), node->value_size());
+}

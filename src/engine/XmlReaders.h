@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Rect.h"
+#include "engine/XmlFile.h"
+
+// Reads a number the way a formatted stream does: leading blanks skipped,
+// stopping at the first character that cannot continue it; 0 when nothing
+// could be read ("12abc" is 12, "abc" and "" are 0).
+template <typename T>
+T StringToNumber(const std::string& text) {
+    std::istringstream in(text);
+    if constexpr (sizeof(T) < sizeof(int)) {
+        // Streams read small integer types as characters; go through int.
+        long long wide = 0;
+        if (!(in >> wide)) return 0;
+        return static_cast<T>(wide);
+    } else {
+        T value{};
+        if (!(in >> value)) return 0;
+        return value;
+    }
+}
+
+template <typename T>
+std::string NumberToString(T value) {
+    if constexpr (sizeof(T) < sizeof(int)) {
+        return std::to_string(static_cast<int>(value));
+    } else {
+        return std::to_string(value);
+    }
+}
+
+// True when the node exists; with `echo` a missing node writes
+// "node not found " on stderr.
+bool NodeValid(const XmlNode* node, bool echo = true);
+
+// Attribute readers: store the converted attribute and return true, or leave
+// `out` unchanged and return false (writing "attribute <name> not found in
+// <element>" when `echo` is on).
+bool LoadStr(std::string& out, const char* name, const XmlNode* node, bool echo = true);
+bool LoadNum(int16_t& out, const char* name, const XmlNode* node, bool echo = true);
+bool LoadNum(uint16_t& out, const char* name, const XmlNode* node, bool echo = true);
+bool LoadNum(int32_t& out, const char* name, const XmlNode* node, bool echo = true);
+
+// Read in order and stop at the first missing attribute (already read values
+// stay stored), always echoing.
+bool LoadRect(Rect& rect, const XmlNode* node);
+bool LoadXY(int16_t& x, int16_t& y, const XmlNode* node);
+// The colour is stored only when all three channels are present.
+bool LoadColor(Color& color, const XmlNode* node, const char* rName = "r",
+               const char* gName = "g", const char* bName = "b", bool echo = true);
+
+// A flag is true only for the exact text "true".
+bool IsTrue(const char* text);
+// The element's text, or "" for a missing node.
+std::string NodeText(const XmlNode* node);

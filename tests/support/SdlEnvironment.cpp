@@ -1,0 +1,38 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/Clock.h"
+
+namespace {
+
+// SDL without a window or a sound card: the dummy drivers give events,
+// keyboard state, fonts and a mixer that plays into nothing.
+class SdlEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_NOPARACHUTE), 0)
+            << SDL_GetError();
+        ASSERT_EQ(TTF_Init(), 0);
+        audio = Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) == 0;
+    }
+    void TearDown() override {
+        Clock::UseReal();
+        if (audio) Mix_CloseAudio();
+        TTF_Quit();
+        SDL_Quit();
+    }
+
+private:
+    bool audio = false;
+};
+
+[[maybe_unused]] auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new SdlEnvironment);
+
+}  // namespace
