@@ -41,11 +41,12 @@ CORVANE_RED = (168, 30, 46)
 # The type scale: font id -> (file, point size, use).
 FONTS = {
     0: ("DejaVuSans.ttf", 18, "body text: dialog lines, lists, descriptions"),
-    1: ("EBGaramond12-Regular.otf", 32, "titles of screens and panels"),
+    1: ("EBGaramond12-Regular.otf", 26, "titles of panels, names, closing lines"),
     2: ("DejaVuSansCondensed-Bold.ttf", 14, "small UI: labels, tooltips, hints"),
-    3: ("EBGaramond12-Bold.otf", 26, "captions of the large buttons"),
-    4: ("EBGaramond12-Bold.otf", 64, "display headings"),
+    3: ("EBGaramond12-Bold.otf", 26, "captions of buttons (plain ASCII only)"),
+    4: ("EBGaramond12-Bold.otf", 64, "display headings (plain ASCII only)"),
     5: ("EBGaramond12-Italic.otf", 24, "quotes and flavour lines"),
+    6: ("EBGaramond12-Regular.otf", 40, "screen headings"),
 }
 
 _font_cache = {}
@@ -130,35 +131,11 @@ def add_light(img, mask, color):
     return Image.composite(lit, img, mask)
 
 
-def tint(img, mask, color):
-    layer = Image.new("RGB", img.size, color)
-    return Image.composite(layer, img, mask)
-
-
-def noise_mask(w, h, seed, lo, hi):
-    rng = random.Random(seed)
-    data = bytes(rng.randint(lo, hi) for _ in range(w * h))
-    return Image.frombytes("L", (w, h), data)
-
-
-def grain(img, seed, amount=6):
-    """Fine film grain so flat gradients do not band."""
-    w, h = img.size
-    rng = random.Random(seed)
-    n = Image.frombytes("L", (w, h), rng.randbytes(w * h))
-    n = n.point(lambda v: 128 + (v - 128) * amount // 128)
-    return ImageChops.add(img, Image.merge("RGB", (n, n, n)), 1.0, -128)
-
-
 def vignette(img, strength=120):
     w, h = img.size
     mask = radial_mask(w, h, w / 2, h / 2, w * 0.85, h * 0.95, 255)
     mask = mask.point(lambda v: strength - v * strength // 255)
     return Image.composite(Image.new("RGB", img.size, INK), img, mask)
-
-
-def rounded_box(draw, box, radius, fill=None, outline=None, width=1):
-    draw.rounded_rectangle(box, radius=radius, fill=fill, outline=outline, width=width)
 
 
 def diamond(draw, cx, cy, r, fill):

@@ -1,0 +1,88 @@
+"""Full-screen pictures: the menu backgrounds and the loading screen."""
+
+from PIL import Image, ImageDraw
+
+import art
+import layout
+import scene
+
+
+def title_block(img, x, baseline, width, tagline=True):
+    """The game's name with a copper rule and the tagline under it."""
+    art.draw_text(img, (x - 4, baseline), "Tollbrook", art.font("EBGaramond12-Bold.otf", 92), art.PARCHMENT,
+                  anchor="ls", shadow_offset=(0, 4), shadow_blur=6)
+    rule_y = layout.TITLE_RULE_Y
+    cx = x + width // 2
+    ruled_diamond(img, cx, rule_y, width // 2)
+    if tagline:
+        art.draw_text(img, (cx, rule_y + 28), "A market town on the river toll", art.game_font(5), art.CREAM, anchor="mm",
+                      shadow_offset=(0, 2), shadow_blur=3)
+
+
+def main_bg():
+    img = scene.darken_left(scene.paint("dusk"), width=720, alpha=200)
+    title_block(img, layout.TITLE_X, 124, layout.WIDE[0])
+    return img
+
+
+def ruled_diamond(img, cx, y, half):
+    d = ImageDraw.Draw(img)
+    d.line((cx - half, y, cx - 14, y), fill=art.COPPER, width=2)
+    d.line((cx + 14, y, cx + half, y), fill=art.COPPER, width=2)
+    art.diamond(d, cx, y, 6, art.AMBER)
+
+
+def diff_bg():
+    img = scene.backdrop("dusk", blur=4, shade=120)
+    img = art.compose_panel(img, layout.DIFF_PANEL)
+    ruled_diamond(img, layout.DIFF_TITLE[0], layout.DIFF_TITLE[1] + 34, 150)
+    return img
+
+
+def load_bg():
+    img = scene.backdrop("dusk", blur=4, shade=130)
+    return art.compose_panel(img, layout.LOAD_PANEL)
+
+
+def skin_bg():
+    img = scene.backdrop("dusk", blur=4, shade=130)
+    return art.compose_panel(img, layout.SKIN_PANEL)
+
+
+def cred_bg():
+    img = scene.darken_left(scene.paint("night", seed=11), width=900, alpha=150)
+    img = art.compose_panel(img, layout.CRED_PANEL)
+    img = art.compose_panel(img, layout.CRED_RIBBON, ornaments=False)
+    return art.compose_panel(img, layout.CRED_CLOSING, ornaments=False)
+
+
+def loading_bg():
+    """Night over the town; the animation runs centred near the bottom edge."""
+    img = scene.backdrop("night", seed=11, blur=2, shade=90)
+    title = art.font("EBGaramond12-Bold.otf", 72)
+    art.draw_text(img, (640, 300), "Tollbrook", title, art.PARCHMENT, anchor="mm", shadow_offset=(0, 4), shadow_blur=6)
+    ruled_diamond(img, 640, 352, 140)
+    art.draw_text(img, (640, 596), "Loading", art.game_font(5), art.CREAM, anchor="mm")
+    return img
+
+
+LOAD_FRAME = (200, 40)
+
+
+def loading_frames():
+    """Four frames: the light walks along a row of four diamonds."""
+    w, h = LOAD_FRAME
+    frames = []
+    for f in range(4):
+        def paint(img, d, k, f=f):
+            cy = h * k / 2
+            d.line((12 * k, cy, (w - 12) * k, cy), fill=art.rgba(art.COPPER, 160), width=2 * k)
+            for i in range(4):
+                cx = (40 + i * 40) * k
+                lit = i == f
+                near = abs(i - f) == 1
+                art.diamond(d, cx, cy, 12 * k, art.rgba(art.INK))
+                color = art.GLOW if lit else (art.AMBER if near else art.EMBER)
+                art.diamond(d, cx, cy, (9 if lit else 6) * k, art.rgba(color))
+        frames.append(art.supersample(w, h, 4, paint))
+    return frames

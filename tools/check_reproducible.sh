@@ -1,0 +1,49 @@
+#!/bin/sh
+# Regenerates the content pack into a temporary folder and compares it with
+# the committed files. Pictures, XML, WAV and fonts must be byte-identical;
+# OGG files are compared by their decoded samples, so that a different
+# encoder build cannot fail the check on its metadata alone. Files in the
+# generated tree that are missing here (or the other way round) also fail.
+# Exits non-zero on any difference.
+set -eu
+
+TOOLS=$(cd "$(dirname "$0")" && pwd)
+REPO=$(dirname "$TOOLS")
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+"$TOOLS/generate_all.sh" "$TMP/out" >"$TMP/log" 2>&1 || { cat "$TMP/log" >&2; echo "check_reproducible: generation failed" >&2; exit 1; }
+
+status=0
+(cd "$TMP/out" && find res mods -type f | LC_ALL=C sort) >"$TMP/generated"
+(cd "$REPO" && find res mods -type f ! -name README.md | LC_ALL=C sort) >"$TMP/committed"
+if ! diff -u "$TMP/committed" "$TMP/generated" >"$TMP/listdiff"; then
+	echo "check_reproducible: the set of files differs (- committed, + generated):" >&2
+	grep '^[-+][^-+]' "$TMP/listdiff" >&2 || true
+	status=1
+fi
+
+while IFS= read -r rel; do
+	[ -f "$REPO/$rel" ] || continue
+	case "$rel" in
+	*.ogg)
+		a=$(sox "$REPO/$rel" -t raw - 2>/dev/null | sha256sum)
+		b=$(sox "$TMP/out/$rel" -t raw - 2>/dev/null | sha256sum)
+		if [ "$a" != "$b" ]; then
+			echo "check_reproducible: decoded audio differs: $rel" >&2
+			status=1
+		fi
+		;;
+	*)
+		if ! cmp -s "$REPO/$rel" "$TMP/out/$rel"; then
+			echo "check_reproducible: differs: $rel" >&2
+			status=1
+		fi
+		;;
+	esac
+done <"$TMP/generated"
+
+if [ "$status" -eq 0 ]; then
+	echo "check_reproducible: all $(wc -l <"$TMP/generated") generated files match"
+fi
+exit "$status"

@@ -1,0 +1,295 @@
+#!/usr/bin/python3
+"""Writes the XML files of the default content pack and of the sample mod.
+
+Usage: gen_xml.py OUT_ROOT
+
+Settings and key bindings are printed exactly as the game itself writes them
+(declaration, one element per line, tab indentation), so saving the options
+without changes leaves the files untouched. The main menu layout is computed
+from the same geometry the background painter uses (tools/layout.py).
+"""
+
+import os
+import sys
+
+import art
+import layout
+
+DECLARATION = '<?xml version="1.0" encoding="utf-8"?>\n'
+
+
+class El:
+    """A tiny XML element: name, ordered attributes, text or children."""
+
+    def __init__(self, name, attrs=None, text=None, children=None, comment=None):
+        self.name = name
+        self.attrs = attrs or []
+        self.text = text
+        self.children = children or []
+        self.comment = comment
+
+    def add(self, child):
+        self.children.append(child)
+        return child
+
+
+def _escape(value):
+    return str(value).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+
+
+def _render(el, depth, out):
+    pad = "\t" * depth
+    if el.comment is not None:
+        out.append("%s<!-- %s -->\n" % (pad, el.comment))
+        return
+    attrs = "".join(' %s="%s"' % (k, _escape(v)) for k, v in el.attrs)
+    if el.children:
+        out.append("%s<%s%s>\n" % (pad, el.name, attrs))
+        for child in el.children:
+            _render(child, depth + 1, out)
+        out.append("%s</%s>\n" % (pad, el.name))
+    elif el.text is not None:
+        out.append("%s<%s%s>%s</%s>\n" % (pad, el.name, attrs, _escape(el.text), el.name))
+    else:
+        out.append("%s<%s%s/>\n" % (pad, el.name, attrs))
+
+
+def to_text(root):
+    out = [DECLARATION]
+    _render(root, 0, out)
+    return "".join(out)
+
+
+def note(text):
+    return El(None, comment=text)
+
+
+def rgb(prefix, color):
+    return [(prefix + "r", color[0]), (prefix + "g", color[1]), (prefix + "b", color[2])]
+
+
+# ---------------------------------------------------------------- settings
+
+PATHS = {
+    "icon": "res/gfx/icon.bmp",
+    "common": "res/levels/common.xml",
+    "controls": "res/controls.xml",
+    "font": "res/fonts/fonts.xml",
+    "mod": [("path", "mods/"), ("ext", ".tbkmod"), ("cur", "res/default.xml")],
+    "main_menu": [("l", "res/layout/main_menu_l.xml"), ("r", "res/layout/main_menu_r.xml")],
+    "sound": [("effect", "res/sounds/effects.xml"), ("music", "res/sounds/music.xml")],
+    "save": [("dir", "save/"), ("ext", ".tbk")],
+    "backgrounds": [("main", "main_bg"), ("load", "load_bg"), ("diff", "diff_bg"), ("cred", "cred_bg"), ("skin", "skin_bg")],
+}
+
+
+def settings():
+    paths = El("paths")
+    for name in ("icon", "common", "controls", "font"):
+        paths.add(El(name, text=PATHS[name]))
+    for name in ("mod", "main_menu", "sound", "save", "backgrounds"):
+        paths.add(El(name, PATHS[name]))
+    return El("settings", children=[
+        El("fullscreen", text="false"),
+        El("screen", [("w", art.SCREEN_W), ("h", art.SCREEN_H), ("bpp", 32), ("fps", 60)]),
+        El("resolution", [("w", art.SCREEN_W), ("h", art.SCREEN_H)]),
+        El("volume", [("music", 100), ("effects", 100)]),
+        paths,
+    ])
+
+
+# SDL 1.2 key symbols used by the default bindings.
+SDLK = {
+    "tab": 9, "return": 13, "pause": 19, "space": 32,
+    "a": 97, "c": 99, "d": 100, "i": 105, "j": 106, "k": 107, "l": 108, "m": 109,
+    "o": 111, "p": 112, "q": 113, "s": 115, "w": 119, "x": 120, "z": 122,
+    "kp_enter": 271, "up": 273, "down": 274, "right": 275, "left": 276,
+    "f1": 282, "f2": 283, "f3": 284,
+}
+
+# In action order; the element name is the label shown in the key menu.
+CONTROLS = [
+    ("Up", "up", "w"),
+    ("Down", "down", "s"),
+    ("Right", "right", "d"),
+    ("Left", "left", "a"),
+    ("Punch", "z", "j"),
+    ("Kick", "x", "k"),
+    ("Special", "c", "l"),
+    ("Mode", "tab", "q"),
+    ("Activate", "return", "kp_enter"),
+    ("Map", "m", "f1"),
+    ("Journal", "o", "f2"),
+    ("Inventory", "i", "f3"),
+    ("Pause", "p", "pause"),
+]
+
+
+def controls():
+    root = El("controls")
+    for label, key, alt in CONTROLS:
+        root.add(El(label, [("key", SDLK[key]), ("alt", SDLK[alt])]))
+    return root
+
+
+# ---------------------------------------------------------------- lists
+
+def fonts():
+    root = El("fonts", [("cache_size", 64)])
+    for font_id in sorted(art.FONTS):
+        file_name, size, _ = art.FONTS[font_id]
+        root.add(El("font", [("id", font_id), ("path", "res/fonts/" + file_name), ("size", size)]))
+    return root
+
+
+EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "pickup", "page"]
+MUSIC = ["main_menu", "town", "fight"]
+
+
+def effects():
+    return El("effects", children=[El("track", [("name", n), ("path", "res/sounds/effects/%s.wav" % n)]) for n in EFFECTS])
+
+
+def music():
+    return El("music", children=[El("track", [("name", n), ("path", "res/sounds/music/%s.ogg" % n)]) for n in MUSIC])
+
+
+def image(name, path):
+    return El("image", [("name", name), ("path", path)])
+
+
+def common_images():
+    ui = "res/gfx/ui/"
+    children = [
+        note("Cursors and signs shared by every screen."),
+        image("mouse", "res/gfx/common/mouse.png"),
+        image("exit_down", "res/gfx/common/exit_down.png"),
+        image("exit_up", "res/gfx/common/exit_up.png"),
+        image("exit_left", "res/gfx/common/exit_left.png"),
+        image("exit_right", "res/gfx/common/exit_right.png"),
+        image("talk_notify", "res/gfx/common/talk_notify.png"),
+        note("Buttons, slider and panel: here rather than in the main menu list because the"),
+        note("options, load and help screens also open from the pause menu during a game."),
+    ]
+    for kind in ("button", "back", "prev", "next"):
+        for suffix in ("b", "s", "h"):
+            children.append(image("%s_%s" % (kind, suffix), "%s%s_%s.png" % (ui, kind, suffix)))
+    for name in ("bar", "knob", "knob_s", "panel"):
+        children.append(image(name, ui + name + ".png"))
+    children.append(image("load_bg", "res/gfx/menu/load_bg.png"))
+    for i in range(1, 5):
+        children.append(image("help_%d" % i, "res/gfx/help/help_%d.png" % i))
+    return El("res", children=children)
+
+
+def main_menu_images():
+    children = [note("Backgrounds seen only from the main menu. The buttons, the load background and")]
+    children.append(note("the help pages are in the common list, so that the pause menu finds them too."))
+    for name in ("main_bg", "diff_bg", "cred_bg", "skin_bg"):
+        children.append(image(name, "res/gfx/menu/%s.png" % name))
+    return El("res", children=children)
+
+
+# ---------------------------------------------------------------- main menu layout
+
+def caption(x, y, text, font=3):
+    sel = layout.CAPTION_SEL
+    return El("caption", [("x", x), ("y", y), ("text", text), ("font", font)] + rgb("", layout.CAPTION)
+              + [("r_s", sel[0]), ("g_s", sel[1]), ("b_s", sel[2]), ("align", 1)])
+
+
+def tooltip(pos, text):
+    return El("tooltip", [("x", pos[0]), ("y", pos[1]), ("text", text), ("font", 2)] + rgb("", layout.TOOLTIP) + [("align", 1)])
+
+
+def button(tag, x, y, images, size, text=None, tip=None, tip_pos=None):
+    el = El(tag, [("x", x), ("y", y), ("img_b", images + "_b"), ("img_s", images + "_s"), ("img_h", images + "_h"),
+                  ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
+    if text is not None:
+        el.add(caption(x + size[0] // 2, y + size[1] // 2, text))
+    if tip is not None:
+        el.add(tooltip(tip_pos, tip))
+    return el
+
+
+def main_menu_layout():
+    main = El("main", [("keyboard", "true")])
+    for i, (text, tip) in enumerate(layout.MAIN_BUTTONS):
+        x, y = layout.main_button_pos(i)
+        main.add(button("button", x, y, "button", layout.WIDE, text, tip, layout.MAIN_TOOLTIP))
+
+    diff = El("difficulty", [("keyboard", "true")])
+    diff.add(El("title", [("x", layout.DIFF_TITLE[0]), ("y", layout.DIFF_TITLE[1]), ("text", "Choose your difficulty"),
+                          ("font", 6)] + rgb("", art.PARCHMENT) + [("align", 1)]))
+    for i, (text, tip) in enumerate(layout.DIFF_BUTTONS):
+        x, y = layout.diff_button_pos(i)
+        diff.add(button("button", x, y, "button", layout.WIDE, text, tip, layout.DIFF_TOOLTIP))
+
+    back = button("back", layout.BACK_POS[0], layout.BACK_POS[1], "back", layout.BACK, "Back")
+
+    helps = El("help", [("x", 0), ("y", 0), ("keyboard", "true")])
+    helps.add(button("prev", layout.HELP_PREV[0], layout.HELP_PREV[1], "prev", layout.ARROW))
+    helps.add(button("next", layout.HELP_NEXT[0], layout.HELP_NEXT[1], "next", layout.ARROW))
+    for i in range(1, 5):
+        helps.add(El("slide", [("img", "help_%d" % i)]))
+
+    return El("main_menu", children=[
+        main, diff, back,
+        El("option"), El("mod"), El("load"), helps, El("customize"),
+    ])
+
+
+# ---------------------------------------------------------------- content indexes
+
+def content_index(level_list, start, save_names):
+    return El("config", children=[
+        El("level", [("list", level_list), ("start", start)]),
+        El("hud", [("layout", "res/layout/hud.xml")]),
+        El("fight", [("moves", "res/fight/moves.xml")]),
+        El("movement", [("list", "res/levels/movement.xml")]),
+        El("map", [("layout", "res/layout/map.xml")]),
+        El("event", [("sentence", "res/events/sentences.xml"), ("conversation", "res/layout/conversation.xml"),
+                     ("people", "res/people/people.xml"), ("layout", "res/layout/dialog.xml"),
+                     ("list", "res/events/events.xml")]),
+        El("objective", [("layout", "res/layout/journal.xml")]),
+        El("inventory", [("layout", "res/layout/inventory.xml")]),
+        El("item", [("list", "res/items/items.xml")]),
+        El("save", list(zip(("auto_1", "auto_2", "quick"), save_names))),
+    ])
+
+
+def default_index():
+    return content_index("res/levels/levels.xml", "bridge", ("autosave_1", "autosave_2", "quick"))
+
+
+def riverside_index():
+    # Same town, but the story opens on the riverbank, and the pack keeps its
+    # own autosaves so it never overwrites those of the default game.
+    return content_index("res/levels/levels.xml", "riverbank", ("riverside_auto_1", "riverside_auto_2", "riverside_quick"))
+
+
+FILES = [
+    ("res/settings.xml", settings),
+    ("res/controls.xml", controls),
+    ("res/fonts/fonts.xml", fonts),
+    ("res/sounds/effects.xml", effects),
+    ("res/sounds/music.xml", music),
+    ("res/levels/common.xml", common_images),
+    ("res/layout/main_menu_r.xml", main_menu_images),
+    ("res/layout/main_menu_l.xml", main_menu_layout),
+    ("res/default.xml", default_index),
+    ("mods/riverside.tbkmod", riverside_index),
+]
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else art.REPO
+    for rel, make in FILES:
+        path = os.path.join(out, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(to_text(make()))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,71 @@
+"""Geometry of the main menu screens, shared by the layout writer, the
+background painter (panels are drawn where the buttons will sit) and the
+preview tool. Everything sits on an 8-unit grid of the 1280x720 screen.
+"""
+
+import art
+
+# Button images (w, h).
+WIDE = (360, 50)      # main and difficulty menus
+BACK = (200, 48)      # the back button of every sub-screen
+ARROW = (56, 56)      # previous / next page
+
+# Main screen: a column on the left, under the title painted into main_bg.
+MAIN_X = 80
+MAIN_Y = 208
+MAIN_STEP = 58
+MAIN_BUTTONS = [
+    ("Continue", "Carry on from your latest save"),
+    ("New game", "Arrive in Tollbrook with an empty purse"),
+    ("Load", "Pick up any saved game"),
+    ("Options", "Sound, screen and keys"),
+    ("Mods", "Play the story from another content pack"),
+    ("Help", "How to walk, talk and fight"),
+    ("Credits", "The people behind Tollbrook"),
+    ("Quit", "Leave the town for now"),
+]
+MAIN_TOOLTIP = (MAIN_X + WIDE[0] // 2, 690)   # centred under the column
+TITLE_X = MAIN_X                                # painted title, left edge
+TITLE_RULE_Y = 150
+
+# Difficulty screen: a centred panel with a title and four buttons.
+DIFF_PANEL = (400, 128, 880, 592)
+DIFF_TITLE = (640, 188)
+DIFF_X = 640 - WIDE[0] // 2
+DIFF_Y = 256
+DIFF_STEP = 68
+DIFF_BUTTONS = [
+    ("Easy", "Foes hesitate and every rest heals more"),
+    ("Normal", "The town as it was meant to be"),
+    ("Hard", "Foes strike sooner, rests heal less"),
+    ("Insane", "Every brawl could be your last"),
+]
+DIFF_TOOLTIP = (640, 548)
+
+# The back button, bottom left on every sub-screen.
+BACK_POS = (40, 648)
+
+# Help: full-screen slides with paging arrows at the sides.
+HELP_PANEL = (104, 40, 1176, 616)
+HELP_PREV = (24, 300)
+HELP_NEXT = (1280 - 24 - ARROW[0], 300)
+
+# Panels painted into the other backgrounds, for the screens laid out later.
+LOAD_PANEL = (136, 72, 1144, 616)
+SKIN_PANEL = (136, 72, 1144, 616)
+CRED_PANEL = (64, 152, 776, 600)
+CRED_RIBBON = (424, 38, 856, 82)
+CRED_CLOSING = (872, 568, 1256, 672)
+
+# Caption colours: parchment, amber while hovered or pressed.
+CAPTION = art.PARCHMENT
+CAPTION_SEL = art.AMBER
+TOOLTIP = art.CREAM
+
+
+def main_button_pos(i):
+    return MAIN_X, MAIN_Y + i * MAIN_STEP
+
+
+def diff_button_pos(i):
+    return DIFF_X, DIFF_Y + i * DIFF_STEP

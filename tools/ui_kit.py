@@ -1,0 +1,149 @@
+"""Buttons, arrows, slider parts, panels, cursors and small icons.
+
+One button style everywhere: a slate plate with a copper rim. Hovered, the
+plate lightens and the rim turns amber with a diamond at each end; pressed,
+the plate sinks to ink with an inner shadow.
+"""
+
+from PIL import Image, ImageDraw, ImageFilter
+
+import art
+
+SS = 4  # supersampling for crisp rounded edges
+
+
+def _plate(w, h, state, radius=7):
+    top, bottom = {
+        "normal": ((46, 58, 92), art.NIGHT),
+        "hover": ((68, 84, 128), art.SLATE),
+        "pressed": (art.INK, (28, 36, 60)),
+    }[state]
+    rim = art.COPPER if state == "normal" else art.AMBER
+    fill = art.vertical_gradient(w * SS, h * SS, [(0.0, top), (1.0, bottom)]).convert("RGBA")
+    mask = Image.new("L", (w * SS, h * SS), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, w * SS - 1, h * SS - 1), radius=radius * SS, fill=242)
+    plate = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    plate.paste(fill, (0, 0), mask)
+    d = ImageDraw.Draw(plate)
+    if state == "pressed":
+        shade = Image.new("L", (w * SS, h * SS), 0)
+        ImageDraw.Draw(shade).rectangle((0, 0, w * SS, 6 * SS), fill=120)
+        shade = shade.filter(ImageFilter.GaussianBlur(4 * SS))
+        dark = Image.new("RGBA", plate.size, art.rgba(art.INK))
+        plate.paste(dark, (0, 0), Image.composite(shade, Image.new("L", shade.size, 0), mask))
+    else:
+        d.line((radius * SS, 3 * SS, w * SS - radius * SS, 3 * SS), fill=art.rgba(art.PARCHMENT, 40), width=SS)
+    d.rounded_rectangle((SS, SS, w * SS - 1 - SS, h * SS - 1 - SS), radius=radius * SS, outline=art.rgba(rim), width=2 * SS)
+    if state != "normal" and w >= 120:
+        for cx in (14 * SS, w * SS - 14 * SS):
+            art.diamond(d, cx, h * SS // 2, 5 * SS, art.rgba(art.AMBER))
+    return plate.resize((w, h), Image.LANCZOS)
+
+
+def button(w, h, state):
+    return _plate(w, h, state)
+
+
+def arrow_button(size, direction, state):
+    """A square plate with a chevron pointing left or right."""
+    w, h = size
+    plate = _plate(w, h, state, radius=10)
+    big = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    cx, cy = w * SS / 2, h * SS / 2
+    s = 9 * SS
+    sign = 1 if direction == "next" else -1
+    pts = [(cx - sign * s * 0.5, cy - s), (cx + sign * s * 0.6, cy), (cx - sign * s * 0.5, cy + s)]
+    color = art.PARCHMENT if state == "normal" else art.AMBER
+    d.line(pts, fill=art.rgba(color), width=4 * SS, joint="curve")
+    plate.alpha_composite(big.resize((w, h), Image.LANCZOS))
+    return plate
+
+
+def slider_bar(w, h):
+    def paint(img, d, k):
+        d.rounded_rectangle((0, 0, w * k - 1, h * k - 1), radius=h * k // 2, fill=art.rgba(art.INK, 235), outline=art.rgba(art.COPPER), width=2 * k)
+        d.rounded_rectangle((5 * k, h * k // 2 - k, w * k - 5 * k, h * k // 2 + k), radius=k, fill=art.rgba(art.SLATE_HI))
+        for i in range(1, 8):
+            x = w * k * i // 8
+            d.line((x, 4 * k, x, h * k - 4 * k), fill=art.rgba(art.COPPER, 110), width=k)
+    return art.supersample(w, h, SS, paint)
+
+
+def slider_knob(w, h, dragging):
+    def paint(img, d, k):
+        body = art.AMBER if dragging else art.COPPER
+        d.rounded_rectangle((k, k, w * k - k, h * k - k), radius=5 * k, fill=art.rgba(body), outline=art.rgba(art.INK), width=2 * k)
+        d.rounded_rectangle((4 * k, 4 * k, w * k - 4 * k, h * k // 3), radius=3 * k, fill=art.rgba(art.GLOW if dragging else art.AMBER, 160))
+        for i in range(3):
+            y = h * k // 2 + (i - 1) * 5 * k
+            d.line((7 * k, y, w * k - 7 * k, y), fill=art.rgba(art.EMBER), width=k)
+    return art.supersample(w, h, SS, paint)
+
+
+def panel(w, h):
+    layer = art.panel_overlay((w, h), (8, 8, w - 9, h - 9), fill_alpha=232)
+    return layer
+
+
+def mouse_cursor():
+    """24x24 arrow; its tip is the top-left pixel, where the game puts the pointer."""
+    def paint(img, d, k):
+        pts = [(1, 1), (1, 19), (6, 14.5), (9.5, 22), (13, 20.5), (9.5, 13.5), (16, 13.5)]
+        pts = [(x * k, y * k) for x, y in pts]
+        d.polygon(pts, fill=art.rgba(art.INK))
+        inner = [(2.6, 4.6), (2.6, 15.6), (6.5, 12.2), (10.2, 19.8), (11, 19.4), (7.6, 12.1), (12.4, 12.1)]
+        d.polygon([(x * k, y * k) for x, y in inner], fill=art.rgba(art.PARCHMENT))
+        d.line([(2.6 * k, 4.6 * k), (12.4 * k, 12.1 * k)], fill=art.rgba(art.AMBER), width=k)
+    shadow = art.supersample(24, 24, SS, lambda img, d, k: d.polygon([((x + 1.2) * k, (y + 1.6) * k) for x, y in [(1, 1), (1, 19), (6, 14.5), (9.5, 22), (13, 20.5), (9.5, 13.5), (16, 13.5)]], fill=(0, 0, 0, 90)))
+    shadow = shadow.filter(ImageFilter.GaussianBlur(0.8))
+    shadow.alpha_composite(art.supersample(24, 24, SS, paint))
+    return shadow
+
+
+def _arrow_frame(w, h, direction, offset, glow):
+    """One frame of an exit arrow: a bold chevron pair pointing the way out."""
+    def paint(img, d, k):
+        cx, cy = w * k / 2, h * k / 2
+        dx, dy = {"down": (0, 1), "up": (0, -1), "left": (-1, 0), "right": (1, 0)}[direction]
+        cx += dx * offset * k
+        cy += dy * offset * k
+        size = 13 * k
+
+        def chevron(shift, color, width):
+            px, py = cx + dx * shift, cy + dy * shift
+            if dx == 0:
+                pts = [(px - size, py - dy * size * 0.55), (px, py + dy * size * 0.55), (px + size, py - dy * size * 0.55)]
+            else:
+                pts = [(px - dx * size * 0.55, py - size), (px + dx * size * 0.55, py), (px - dx * size * 0.55, py + size)]
+            d.line(pts, fill=color, width=width, joint="curve")
+
+        for shift, a in ((-7 * k, 150), (5 * k, 255)):
+            chevron(shift, art.rgba(art.INK, a), 9 * k)
+        for shift, a in ((-7 * k, int(150 * glow)), (5 * k, 255)):
+            chevron(shift, art.rgba(art.mix(art.AMBER, art.GLOW, glow), a), 5 * k)
+    return art.supersample(w, h, SS, paint)
+
+
+def exit_strip(direction, frame_w, frame_h=44, frames=4):
+    """A horizontal strip of frames; the arrow nudges outwards and back."""
+    offsets = [0, 2, 4, 2]
+    glows = [0.2, 0.6, 1.0, 0.6]
+    strip = Image.new("RGBA", (frame_w * frames, frame_h), (0, 0, 0, 0))
+    for i in range(frames):
+        strip.alpha_composite(_arrow_frame(frame_w, frame_h, direction, offsets[i], glows[i]), (i * frame_w, 0))
+    return strip
+
+
+def talk_bubble(w=44, h=40):
+    """Speech bubble shown over a person who can be talked to."""
+    def paint(img, d, k):
+        d.rounded_rectangle((2 * k, 2 * k, (w - 2) * k, (h - 12) * k), radius=10 * k, fill=art.rgba(art.INK))
+        d.polygon([(10 * k, (h - 14) * k), (10 * k, (h - 2) * k), (22 * k, (h - 14) * k)], fill=art.rgba(art.INK))
+        d.rounded_rectangle((4 * k, 4 * k, (w - 4) * k, (h - 14) * k), radius=8 * k, fill=art.rgba(art.PARCHMENT))
+        d.polygon([(12 * k, (h - 15) * k), (12 * k, (h - 6) * k), (20 * k, (h - 15) * k)], fill=art.rgba(art.PARCHMENT))
+        cy = (h - 12) * k / 2 + k
+        for i in range(3):
+            cx = (w / 2 + (i - 1) * 9) * k
+            d.ellipse((cx - 2.6 * k, cy - 2.6 * k, cx + 2.6 * k, cy + 2.6 * k), fill=art.rgba(art.EMBER))
+    return art.supersample(w, h, SS, paint)
