@@ -93,7 +93,10 @@ bool Application::Init() {
     }
     surface = SDL_SetVideoMode(gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight,
                                gDisplaySettings.bitsPerPixel, videoFlags);
-    if (surface == nullptr) return false;
+    if (surface == nullptr) {
+        std::cerr << "Couldn't set video mode: " << SDL_GetError() << "\n";
+        return false;
+    }
 
     const GLenum glewError = glewInit();
     if (glewError != GLEW_OK) {

@@ -48,13 +48,20 @@ bool AudioPlayer::LoadMusic(const std::string& first, const std::string& second)
     // (walking between two levels of one town). Only a different fight tune
     // is swapped in, so the next mode switch plays the right one.
     if (!slots[0].name.empty() && first == slots[0].name) {
-        if (second != slots[1].name) LoadSlots(nullptr, &second);
+        if (second != slots[1].name) {
+            // Freeing the old fight tune stops it; when it was the one playing
+            // (changing level in fight mode) the new one takes over, or the
+            // level would fall silent.
+            const bool fightPlaying = playingSlot == 1 && Mix_PlayingMusic() != 0;
+            if (LoadSlots(nullptr, &second) && fightPlaying) FadeInMusic(1);
+        }
         return false;
     }
     for (MusicSlot& slot : slots) {
         if (slot.music != nullptr) Mix_FreeMusic(slot.music);
         slot = MusicSlot{};
     }
+    playingSlot = -1;
     return LoadSlots(&first, &second);
 }
 
@@ -79,6 +86,7 @@ bool AudioPlayer::LoadSlots(const std::string* first, const std::string* second)
 void AudioPlayer::FadeInMusic(int slot) {
     if (slot < 0 || slot > 1 || slots[slot].music == nullptr) return;
     Mix_FadeInMusic(slots[slot].music, -1, 1000);
+    playingSlot = slot;
 }
 
 void AudioPlayer::FreeAll() {
@@ -86,6 +94,7 @@ void AudioPlayer::FreeAll() {
         if (slot.music != nullptr) Mix_FreeMusic(slot.music);
         slot = MusicSlot{};
     }
+    playingSlot = -1;
     for (auto& [name, chunk] : effects) {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
     }

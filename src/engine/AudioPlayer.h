@@ -27,6 +27,9 @@ public:
     // The last effect asked for by name, played or not; lets tests and the
     // debugger see which cue a control triggered.
     std::string lastEffect;
+    // The slot last faded in, or -1: tells whether the fight tune is the one
+    // playing when a level swaps it.
+    int playingSlot = -1;
 
 private:
     // Fills the slots whose wanted name is given from the music list; true

@@ -1,5 +1,7 @@
 #include "engine/XmlFile.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <iostream>
 
@@ -12,8 +14,13 @@ bool XmlFile::Load(const std::string& path) {
         std::cerr << "Couldn't open " << path << "\n";
         return false;
     }
+    // A directory opens fine here and seeks to an absurd "length"; only
+    // regular files are read.
+    struct stat info {};
     long length = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
+    if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && std::fseek(f, 0, SEEK_END) == 0) {
+        length = std::ftell(f);
+    }
     if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
         std::fclose(f);
         std::cerr << "Couldn't open " << path << "\n";

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "engine/Color.h"
 #include "engine/Rect.h"
@@ -15,9 +17,14 @@ template <typename T>
 T StringToNumber(const std::string& text) {
     std::istringstream in(text);
     if constexpr (sizeof(T) < sizeof(int)) {
-        // Streams read small integer types as characters; go through int.
+        // Streams read small integer types as characters; go through a wide
+        // type and, like a stream, give up on a value the type cannot hold
+        // (an unsigned type takes a minus sign as a stream does: "-1" is 65535).
         long long wide = 0;
         if (!(in >> wide)) return 0;
+        constexpr long long max = std::numeric_limits<T>::max();
+        constexpr long long min = std::is_signed_v<T> ? std::numeric_limits<T>::min() : -max;
+        if (wide < min || wide > max) return 0;
         return static_cast<T>(wide);
     } else {
         T value{};

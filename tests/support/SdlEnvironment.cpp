@@ -10,12 +10,14 @@
 namespace {
 
 // SDL without a window or a sound card: the dummy drivers give events,
-// keyboard state, fonts and a mixer that plays into nothing.
+// keyboard state, fonts and a mixer that plays into nothing. The drivers are
+// forced because the SDL 1.2 layer fills in its own video driver before
+// main() when none is set, and unit tests must never need a display.
 class SdlEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_NOPARACHUTE), 0)
             << SDL_GetError();
         ASSERT_EQ(TTF_Init(), 0);

@@ -1,0 +1,223 @@
+// The shipped content read through the game's own loaders. A loader reports
+// broken content with a line on stderr and goes on with defaults, so any line
+// written here is a fault in res/ or mods/.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/DisplaySettings.h"
+#include "app/ResourcePaths.h"
+#include "app/VolumeSettings.h"
+#include "engine/AudioPlayer.h"
+#include "engine/KeyBindings.h"
+#include "engine/TextCache.h"
+#include "engine/Texture.h"
+#include "engine/XmlReaders.h"
+#include "support/RecordingGraphics.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ContentTest : public ::testing::Test {
+  protected:
+    // The game finds everything through the paths of the settings file.
+    void SetUp() override {
+        CaptureStderr quiet;
+        XmlFile settings(kSettingsPath);
+        if (const XmlNode* root = settings.Root("settings")) LoadPaths(root->first_node("paths"));
+    }
+    void TearDown() override {
+        gDisplaySettings = DisplaySettings{};
+        gResourcePaths = ResourcePaths{};
+    }
+
+    // The (name, path) pairs of the children `child` of a list's root.
+    static std::vector<std::pair<std::string, std::string>> Entries(const std::string& list,
+                                                                    const char* root,
+                                                                    const char* child) {
+        std::vector<std::pair<std::string, std::string>> out;
+        XmlFile file(list);
+        const XmlNode* node = file.Root(root);
+        EXPECT_NE(node, nullptr) << list;
+        if (node == nullptr) return out;
+        for (const XmlNode* e = node->first_node(child); e != nullptr; e = e->next_sibling(child)) {
+            std::string name, path;
+            EXPECT_TRUE(LoadStr(name, "name", e, false)) << list;
+            EXPECT_TRUE(LoadStr(path, "path", e, false)) << list << " " << name;
+            out.emplace_back(name, path);
+        }
+        EXPECT_FALSE(out.empty()) << list;
+        return out;
+    }
+};
+
+TEST_F(ContentTest, EveryXmlFileParses) {
+    int files = 0;
+    for (const char* top : {"res", "mods"}) {
+        if (!fs::exists(top)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(top)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".xml" && ext != ".tbkmod")) continue;
+            CaptureStderr err;
+            XmlFile file(entry.path().string());
+            EXPECT_TRUE(file.Loaded()) << entry.path();
+            EXPECT_EQ(err.Text(), "") << entry.path();
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0);
+}
+
+TEST_F(ContentTest, SettingsReadCleanlyAndNameExistingFiles) {
+    CaptureStderr err;
+    XmlFile file(kSettingsPath);
+    const XmlNode* root = file.Root("settings");
+    ASSERT_NE(root, nullptr);
+    uint32_t flags = 0;
+    ReadDisplaySettings(root, flags);
+    VolumeSettings volume;
+    volume.Read(root);
+    gResourcePaths = ResourcePaths{};
+    LoadPaths(root->first_node("paths"));
+    EXPECT_EQ(err.Text(), "");
+
+    const ResourcePaths& p = gResourcePaths;
+    for (const std::string& path : {p.common, p.modCurrent, p.mainMenuLayout, p.mainMenuImages,
+                                    p.soundEffects, p.soundMusic, p.fonts, p.icon, p.controls}) {
+        EXPECT_TRUE(fs::is_regular_file(path)) << path;
+    }
+    EXPECT_TRUE(fs::is_directory(p.modPath)) << p.modPath;
+}
+
+TEST_F(ContentTest, ControlsBindAllThirteenActions) {
+    XmlFile file(gResourcePaths.controls);
+    const XmlNode* root = file.Root("controls");
+    ASSERT_NE(root, nullptr);
+    int children = 0;
+    for (const XmlNode* n = root->first_node(); n != nullptr; n = n->next_sibling()) ++children;
+    EXPECT_EQ(children, KeyBindings::kCount);
+
+    CaptureStderr err;
+    KeyBindings bindings;
+    EXPECT_TRUE(bindings.LoadBindings(gResourcePaths.controls));
+    EXPECT_EQ(err.Text(), "");
+    for (const KeyBinding& b : bindings.entries) {
+        EXPECT_NE(b.key, 0) << b.name;
+        EXPECT_FALSE(b.name.empty());
+    }
+}
+
+TEST_F(ContentTest, EveryListedFontOpens) {
+    CaptureStderr err;
+    TextCache cache;
+    cache.LoadFonts(gResourcePaths.fonts);
+    EXPECT_EQ(err.Text(), "");
+    EXPECT_FALSE(cache.entries.empty());
+
+    XmlFile file(gResourcePaths.fonts);
+    const XmlNode* root = file.Root("fonts");
+    ASSERT_NE(root, nullptr);
+    for (const XmlNode* f = root->first_node("font"); f != nullptr; f = f->next_sibling("font")) {
+        uint16_t id = 0;
+        ASSERT_TRUE(LoadNum(id, "id", f));
+        ASSERT_LT(id, cache.fonts.size());
+        EXPECT_NE(cache.fonts[id], nullptr) << "font " << id;
+    }
+    cache.FreeAll();
+}
+
+TEST_F(ContentTest, SoundListsNamePlayableFiles) {
+    CaptureStderr err;
+    const bool mixer = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    for (const auto& [name, path] : Entries(gResourcePaths.soundEffects, "effects", "track")) {
+        EXPECT_TRUE(fs::is_regular_file(path)) << name << ": " << path;
+    }
+    for (const auto& [name, path] : Entries(gResourcePaths.soundMusic, "music", "track")) {
+        EXPECT_TRUE(fs::is_regular_file(path)) << name << ": " << path;
+        if (!mixer) continue;
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        EXPECT_NE(music, nullptr) << name << ": " << path;
+        if (music != nullptr) Mix_FreeMusic(music);
+    }
+    if (mixer) {
+        AudioPlayer audio;
+        audio.LoadEffects(gResourcePaths.soundEffects);
+        for (const auto& [name, chunk] : audio.effects) EXPECT_NE(chunk, nullptr) << name;
+        EXPECT_TRUE(audio.LoadMusic("main_menu", "main_menu"));
+        audio.FreeAll();
+    }
+    EXPECT_EQ(err.Text(), "");
+}
+
+TEST_F(ContentTest, ImageListsNameLoadablePictures) {
+    RecordingGraphics gpu;
+    CaptureStderr err;
+    Texture picture;
+    EXPECT_TRUE(picture.Load("res/gfx/default.png"));
+    for (const std::string& list : {gResourcePaths.common, gResourcePaths.mainMenuImages}) {
+        for (const auto& [name, path] : Entries(list, "res", "image")) {
+            EXPECT_TRUE(fs::is_regular_file(path)) << list << " " << name << ": " << path;
+            EXPECT_TRUE(picture.Load(path)) << list << " " << name << ": " << path;
+        }
+    }
+    EXPECT_EQ(err.Text(), "");
+}
+
+// Every image the main menu asks the cache for is in the lists it loads: the
+// common list or its own.
+TEST_F(ContentTest, MainMenuUsesOnlyListedImages) {
+    std::set<std::string> known;
+    for (const std::string& list : {gResourcePaths.common, gResourcePaths.mainMenuImages}) {
+        for (const auto& [name, path] : Entries(list, "res", "image")) known.insert(name);
+    }
+    const ResourcePaths& p = gResourcePaths;
+    for (const std::string& name : {p.bgMain, p.bgLoad, p.bgDiff, p.bgCred, p.bgSkin}) {
+        EXPECT_TRUE(known.count(name)) << "background " << name;
+    }
+
+    CaptureStderr err;
+    XmlFile layout(gResourcePaths.mainMenuLayout);
+    ASSERT_TRUE(layout.Loaded());
+    EXPECT_EQ(err.Text(), "");
+    int references = 0;
+    std::vector<const XmlNode*> todo{&layout.Document()};
+    while (!todo.empty()) {
+        const XmlNode* node = todo.back();
+        todo.pop_back();
+        for (const XmlNode* c = node->first_node(); c != nullptr; c = c->next_sibling()) {
+            if (c->type() == rapidxml::node_element) todo.push_back(c);
+        }
+        for (const char* attr : {"img", "img_b", "img_s", "img_h", "bar", "knob", "knob_s"}) {
+            std::string name;
+            if (!LoadStr(name, attr, node, false)) continue;
+            ++references;
+            EXPECT_TRUE(known.count(name)) << node->name() << " " << attr << "=\"" << name << "\"";
+        }
+    }
+    EXPECT_GT(references, 0);
+}
+
+TEST_F(ContentTest, ContentIndexFilesHaveAConfigRoot) {
+    std::vector<std::string> indexes{kDefaultContentIndex};
+    if (fs::is_directory(gResourcePaths.modPath)) {
+        for (const auto& entry : fs::directory_iterator(gResourcePaths.modPath)) {
+            if (entry.path().extension() == gResourcePaths.modExt) {
+                indexes.push_back(entry.path().string());
+            }
+        }
+    }
+    for (const std::string& path : indexes) {
+        CaptureStderr err;
+        XmlFile file(path);
+        EXPECT_NE(file.Root("config"), nullptr) << path;
+        EXPECT_EQ(err.Text(), "") << path;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/KeyBindings.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+TEST(KeyBindingsTest, SavedBindingsReadBackTheSame) {
+    TempDir dir;
+    KeyBindings saved;
+    for (int i = 0; i < KeyBindings::kCount; ++i) {
+        saved.entries[i] = {SDLK_a + i, i % 2 == 0 ? SDLK_F1 + i : 0,
+                            "action_" + std::to_string(i)};
+    }
+    saved.entries[12].key = -2;  // whatever the file holds survives
+    ASSERT_TRUE(saved.SaveBindings(dir.Path("controls.xml")));
+
+    KeyBindings read;
+    ASSERT_TRUE(read.LoadBindings(dir.Path("controls.xml")));
+    for (int i = 0; i < KeyBindings::kCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read.entries[i].name, saved.entries[i].name);
+        EXPECT_EQ(read.entries[i].key, saved.entries[i].key);
+        EXPECT_EQ(read.entries[i].alt, saved.entries[i].alt);
+    }
+    EXPECT_NE(TempDir::Read(dir.Path("controls.xml")).find("\t<action_0 key=\"97\" alt=\"282\"/>"),
+              std::string::npos);
+}
+
+TEST(KeyBindingsTest, ChildrenBindByPosition) {
+    TempDir dir;
+    std::string text =
+        "<controls><walk_up key=\"273\" alt=\"119\"/><!-- a note -->"
+        "<walk_down key=\"274\"/><walk_right alt=\"100\"/><left/>";
+    for (int i = 4; i < 15; ++i)
+        text += "<x" + std::to_string(i) + " key=\"" + std::to_string(i) + "\"/>";
+    text += "</controls>";
+
+    KeyBindings bindings;
+    bindings.entries[1].alt = 55;  // a missing attribute unbinds, it does not keep
+    ASSERT_TRUE(bindings.LoadBindings(dir.Write("c.xml", text)));
+    EXPECT_EQ(bindings.entries[0].name, "walk_up");
+    EXPECT_EQ(bindings.entries[0].key, 273);
+    EXPECT_EQ(bindings.entries[0].alt, 119);
+    EXPECT_EQ(bindings.entries[1].name, "walk_down");
+    EXPECT_EQ(bindings.entries[1].alt, 0);
+    EXPECT_EQ(bindings.entries[2].key, 0);
+    EXPECT_EQ(bindings.entries[2].alt, 100);
+    EXPECT_EQ(bindings.entries[3].name, "left");
+    EXPECT_EQ(bindings.entries[12].name, "x12");
+    EXPECT_EQ(bindings.entries[12].key, 12);  // x13 and x14 are beyond the table
+}
+
+TEST(KeyBindingsTest, MissingOrBrokenFileKeepsTheBindings) {
+    TempDir dir;
+    KeyBindings bindings;
+    bindings.entries[0] = {SDLK_UP, SDLK_w, "up"};
+    CaptureStderr err;
+    EXPECT_FALSE(bindings.LoadBindings(dir.Path("none.xml")));
+    EXPECT_FALSE(bindings.LoadBindings(dir.Write("other.xml", "<keys><up key=\"1\"/></keys>")));
+    EXPECT_EQ(bindings.entries[0].key, SDLK_UP);
+    EXPECT_EQ(err.Text(), "Couldn't open " + dir.Path("none.xml") + "\nnode not found \n");
+}
+
+TEST(KeyBindingsTest, MatchesEitherKeyAndNeverKeyZero) {
+    KeyBindings bindings;
+    bindings.entries[KeyBindings::kActivate] = {SDLK_RETURN, SDLK_e, "use"};
+    bindings.entries[KeyBindings::kAttack1] = {SDLK_e, 0, "punch"};  // e does both
+
+    EXPECT_TRUE(bindings.Matches(KeyBindings::kActivate, SDLK_RETURN));
+    EXPECT_TRUE(bindings.Matches(KeyBindings::kActivate, SDLK_e));
+    EXPECT_TRUE(bindings.Matches(KeyBindings::kAttack1, SDLK_e));
+    EXPECT_FALSE(bindings.Matches(KeyBindings::kAttack1, SDLK_RETURN));
+    // Unbound slots hold 0; an event with key 0 must not fire them.
+    EXPECT_FALSE(bindings.Matches(KeyBindings::kAttack1, 0));
+    EXPECT_FALSE(bindings.Matches(KeyBindings::kUp, 0));
+    EXPECT_FALSE(bindings.Matches(-1, SDLK_e));
+    EXPECT_FALSE(bindings.Matches(KeyBindings::kCount, SDLK_e));
+}
+
+}  // namespace
