@@ -1,12 +1,48 @@
 #pragma once
 
-#include "app/GameState.h"
+#include <string>
 
+#include "app/GameState.h"
+#include "menus/SaveList.h"
+#include "ui/Button.h"
+#include "ui/ButtonMenu.h"
+#include "ui/SlideShow.h"
+#include "ui/TextElement.h"
+
+// The title screen: a main button menu leading to the sub-screens below and,
+// through the difficulty choice and the player's look, to a new game.
 class MainMenu : public GameState {
-public:
+  public:
+    // Sub-screens.
+    static constexpr int kMain = 0, kOptions = 1, kCredits = 2, kLoad = 3, kDifficulty = 4,
+                         kCustomise = 5, kMods = 6, kHelp = 7;
+    // The main menu's buttons by their place in the layout.
+    static constexpr int kContinue = 0, kNewGame = 1, kLoadGame = 2, kOptionsButton = 3,
+                         kModsButton = 4, kHelpButton = 5, kCreditsButton = 6, kQuit = 7;
+
     MainMenu();
     ~MainMenu() override;
     void HandleEvent(const SDL_Event& event, bool& change, StateId& next) override;
     void Update(bool& change, StateId& next) override;
     void Draw() override;
+
+    int Screen() const { return screen_; }
+
+  private:
+    void LoadLayout();
+    // Back to the main screen, with the save list and Continue brought up
+    // to date.
+    void ShowMain();
+    void HandleMain(const SDL_Event& event, bool& change, StateId& next);
+    // Escape, or a left or right click on the back button.
+    bool Leaves(const SDL_Event& event);
+    void DrawBackground(const std::string& name) const;
+
+    int screen_ = kMain;
+    ButtonMenu mainMenu_;
+    ButtonMenu difficultyMenu_;
+    TextElement difficultyTitle_;
+    Button backButton_;
+    SlideShow help_;
+    SaveList saves_;
 };

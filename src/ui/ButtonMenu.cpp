@@ -1,0 +1,105 @@
+#include "ui/ButtonMenu.h"
+
+#include "engine/KeyBindings.h"
+#include "engine/XmlReaders.h"
+
+void ButtonMenu::Load(const XmlNode* node) {
+    if (!NodeValid(node)) return;
+    buttons.clear();
+    for (const XmlNode* child = node->first_node("button"); child != nullptr;
+         child = child->next_sibling("button")) {
+        buttons.emplace_back().Load(child);
+    }
+    hoverIndex = -1;
+    keyboard = false;
+    verticalOrder.clear();
+    horizontalOrder.clear();
+    const XmlAttr* flag = node->first_attribute("keyboard");
+    if (flag != nullptr && IsTrue(flag->value())) EnableKeyboard();
+}
+
+void ButtonMenu::EnableKeyboard() {
+    keyboard = true;
+    verticalOrder.clear();
+    for (size_t i = 0; i < buttons.size(); ++i) verticalOrder.push_back(static_cast<uint16_t>(i));
+    horizontalOrder = verticalOrder;
+}
+
+void ButtonMenu::Draw() const {
+    for (const Button& button : buttons) button.Draw();
+}
+
+int32_t ButtonMenu::HandleEvent(const SDL_Event& event) {
+    hoverIndex = -1;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        // A click ends the event here: the later buttons do not see it.
+        if (buttons[i].HandleEvent(event) == Button::kLeftClick) return static_cast<int32_t>(i);
+        if (buttons[i].hover) hoverIndex = static_cast<int32_t>(i);
+    }
+    if (event.type == SDL_KEYDOWN && keyboard) {
+        const int32_t key = event.key.keysym.sym;
+        Navigate(key);
+        // Keyboard activation is silent, unlike a click.
+        if (hoverIndex != -1 && gKeyBindings.Matches(KeyBindings::kActivate, key)) {
+            return hoverIndex;
+        }
+    }
+    return -1;
+}
+
+void ButtonMenu::Navigate(int32_t key) {
+    if (buttons.empty() || !keyboard) return;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].hover) {
+            hoverIndex = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    if (gKeyBindings.Matches(KeyBindings::kDown, key)) {
+        Step(verticalOrder, true);
+    } else if (gKeyBindings.Matches(KeyBindings::kUp, key)) {
+        Step(verticalOrder, false);
+    } else if (gKeyBindings.Matches(KeyBindings::kRight, key)) {
+        Step(horizontalOrder, true);
+    } else if (gKeyBindings.Matches(KeyBindings::kLeft, key)) {
+        Step(horizontalOrder, false);
+    }
+    // The selection shows as the hover image until the pointer moves over
+    // the buttons again.
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i].hover = static_cast<int32_t>(i) == hoverIndex;
+    }
+}
+
+bool ButtonMenu::Selectable(uint16_t index) const {
+    return index < buttons.size() && buttons[index].visible;
+}
+
+void ButtonMenu::Step(const std::vector<uint16_t>& order, bool forward) {
+    const size_t n = order.size();
+    size_t start = n;
+    for (size_t pos = 0; pos < n; ++pos) {
+        if (static_cast<int32_t>(order[pos]) == hoverIndex) {
+            start = pos;
+            break;
+        }
+    }
+    if (start == n) {
+        // Nothing selected yet: either direction begins at the first visible
+        // button of the order.
+        for (uint16_t index : order) {
+            if (Selectable(index)) {
+                hoverIndex = index;
+                return;
+            }
+        }
+        return;
+    }
+    for (size_t pos = (start + (forward ? 1 : n - 1)) % n; pos != start;
+         pos = (pos + (forward ? 1 : n - 1)) % n) {
+        if (Selectable(order[pos])) {
+            hoverIndex = order[pos];
+            return;
+        }
+    }
+}

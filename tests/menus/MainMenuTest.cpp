@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ResourcePaths.h"
+#include "menus/MainMenu.h"
+#include "ui/UiTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ButtonXml(int x, int y, const std::string& image) {
+    return "<button x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+           "\" w=\"200\" h=\"50\" img_b=\"" + image + "\" img_s=\"" + image + "\" img_h=\"" +
+           image + "\" type=\"0\" click=\"click\"/>";
+}
+
+// Main buttons at (100, 100 + 60 i), difficulty buttons at (500, 100 + 60 i),
+// both 200 by 50; the back button at (20, 650), 100 by 50.
+std::string LayoutXml() {
+    std::string xml = "<main_menu><main keyboard=\"true\">";
+    for (int i = 0; i < 8; ++i) xml += ButtonXml(100, 100 + 60 * i, "main_b");
+    xml += "</main><difficulty keyboard=\"true\">";
+    xml += R"(<title x="640" y="50" text="Difficulty" font="2" r="1" g="2" b="3"/>)";
+    for (int i = 0; i < 4; ++i) xml += ButtonXml(500, 100 + 60 * i, "diff_b");
+    xml += R"(</difficulty>
+        <back x="20" y="650" w="100" h="50" img_b="back_b" img_s="back_b" img_h="back_b"
+              type="0" click="click"/>
+        <help x="0" y="0" keyboard="true">
+          <prev x="10" y="300" w="50" h="50" img_b="prev" img_s="prev" img_h="prev" type="0" click="c"/>
+          <next x="1200" y="300" w="50" h="50" img_b="next" img_s="next" img_h="next" type="0" click="c"/>
+          <slide img="help0"/><slide img="help1"/>
+        </help>
+        <option/><mod/><load/><customize/>
+        </main_menu>)";
+    return xml;
+}
+
+struct Request {
+    bool change = false;
+    StateId next = kStateNone;
+};
+
+class MainMenuTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        for (const char* name : {"main_bg", "diff_bg", "load_bg", "cred_bg", "skin_bg", "main_b",
+                                 "diff_b", "back_b", "prev", "next", "help0", "help1", "mouse"}) {
+            AddImage(name, 8, 8);
+        }
+        gImageCache.mouseCursor = gImageCache.GetImage("mouse");
+        gResourcePaths.mainMenuLayout = dir.Write("main_menu_l.xml", LayoutXml());
+        gResourcePaths.soundMusic = dir.Write("music.xml", "<music/>");
+        gResourcePaths.saveDir = dir.Path("save") + "/";
+        savedDifficulty_ = gDifficulty;
+    }
+    void TearDown() override {
+        gResourcePaths = ResourcePaths{};
+        gSelectedSavePath.clear();
+        gDifficulty = savedDifficulty_;
+        UiTest::TearDown();
+    }
+
+    Request Send(MainMenu& menu, const SDL_Event& event) {
+        Request r;
+        menu.HandleEvent(event, r.change, r.next);
+        return r;
+    }
+    Request Click(MainMenu& menu, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        const Request pressed = Send(menu, Press(x, y, button));
+        const Request released = Send(menu, Release(x, y, button));
+        return pressed.change ? pressed : released;
+    }
+    Request ClickMain(MainMenu& menu, int index) { return Click(menu, 200, 125 + 60 * index); }
+    Request ClickBack(MainMenu& menu, Uint8 button = SDL_BUTTON_LEFT) {
+        return Click(menu, 70, 675, button);
+    }
+    Request Key(MainMenu& menu, SDLKey key) { return Send(menu, KeyDown(key)); }
+    void WriteSave(const std::string& name, int age) {
+        const std::string file = dir.Write("save/" + name, "<save/>");
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(age));
+    }
+    std::vector<RecordingGraphics::Draw> Drawn(MainMenu& menu) {
+        graphics.draws.clear();
+        menu.Draw();
+        return graphics.draws;
+    }
+    // The y of every main button drawn.
+    std::vector<float> MainButtonRows(MainMenu& menu) {
+        std::vector<float> rows;
+        for (const auto& d : Drawn(menu)) {
+            if (d.texture == ImageId("main_b")) rows.push_back(d.y);
+        }
+        return rows;
+    }
+
+    TempDir dir;
+
+  private:
+    int savedDifficulty_ = 0;
+};
+
+TEST_F(MainMenuTest, MainButtonsOpenTheirScreensAndEscapeOrBackReturns) {
+    struct Case {
+        int button;
+        int screen;
+        const char* background;  // null: none yet
+        bool backDrawn;
+    };
+    const Case cases[] = {
+        {1, MainMenu::kDifficulty, "diff_bg", true}, {2, MainMenu::kLoad, "load_bg", true},
+        {3, MainMenu::kOptions, nullptr, true},      {4, MainMenu::kMods, nullptr, true},
+        {5, MainMenu::kHelp, "help0", true},         {6, MainMenu::kCredits, "cred_bg", false},
+    };
+    MainMenu menu;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_FALSE(ClickMain(menu, c.button).change);
+        ASSERT_EQ(menu.Screen(), c.screen);
+
+        const auto draws = Drawn(menu);
+        ASSERT_FALSE(draws.empty());
+        if (c.background != nullptr) {
+            EXPECT_EQ(draws.front().texture, ImageId(c.background));
+            EXPECT_EQ(draws.front().x, 0);
+            EXPECT_EQ(draws.front().y, 0);
+        }
+        int backs = 0;
+        for (const auto& d : draws) backs += d.texture == ImageId("back_b");
+        EXPECT_EQ(backs, c.backDrawn ? 1 : 0);
+        EXPECT_EQ(draws.back().texture, ImageId("mouse"));
+
+        EXPECT_FALSE(Key(menu, SDLK_ESCAPE).change);
+        EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+        ClickMain(menu, c.button);
+        // The back button works on the credits too, although it is not drawn.
+        ClickBack(menu);
+        EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+    }
+}
+
+TEST_F(MainMenuTest, DifficultyIsRecordedAndTheLookBacksOutToIt) {
+    gDifficulty = 0;
+    MainMenu menu;
+    ClickMain(menu, 1);
+    ClickBack(menu, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+
+    ClickMain(menu, 1);
+    EXPECT_FALSE(Click(menu, 600, 125 + 60 * 2).change);
+    EXPECT_EQ(gDifficulty, 2);
+    EXPECT_EQ(menu.Screen(), MainMenu::kCustomise);
+    EXPECT_EQ(Drawn(menu).front().texture, ImageId("skin_bg"));
+
+    Key(menu, SDLK_ESCAPE);
+    EXPECT_EQ(menu.Screen(), MainMenu::kDifficulty);
+    // The difficulty menu answers to the keyboard as well.
+    Key(menu, SDLK_DOWN);
+    Key(menu, SDLK_DOWN);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(gDifficulty, 1);
+    ClickBack(menu, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(menu.Screen(), MainMenu::kDifficulty);
+    ClickBack(menu);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+}
+
+TEST_F(MainMenuTest, RightClickDoesNotLeaveTheOptions) {
+    MainMenu menu;
+    ClickMain(menu, 3);
+    ClickBack(menu, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(menu.Screen(), MainMenu::kOptions);
+    ClickMain(menu, 6);
+    ClickBack(menu);
+    ClickMain(menu, 6);
+    ClickBack(menu, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+}
+
+TEST_F(MainMenuTest, HelpPagesUntilTheBackButton) {
+    MainMenu menu;
+    ClickMain(menu, 5);
+    Key(menu, SDLK_RIGHT);
+    EXPECT_EQ(Drawn(menu).front().texture, ImageId("help1"));
+    EXPECT_EQ(menu.Screen(), MainMenu::kHelp);
+    Click(menu, 30, 320);
+    EXPECT_EQ(Drawn(menu).front().texture, ImageId("help0"));
+    ClickBack(menu);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+}
+
+TEST_F(MainMenuTest, QuitAsksToEndTheProgram) {
+    MainMenu menu;
+    const Request r = ClickMain(menu, 7);
+    EXPECT_TRUE(r.change);
+    EXPECT_EQ(r.next, kStateQuit);
+}
+
+TEST_F(MainMenuTest, ContinueOnlyWithASaveAndLoadsTheNewest) {
+    MainMenu menu;
+    // No save directory: Continue is neither drawn nor clickable nor
+    // reachable by keyboard.
+    EXPECT_EQ(MainButtonRows(menu), (std::vector<float>{160, 220, 280, 340, 400, 460, 520}));
+    EXPECT_FALSE(ClickMain(menu, 0).change);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+    Key(menu, SDLK_DOWN);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(menu.Screen(), MainMenu::kDifficulty);
+
+    // A game saved meanwhile shows up once the main screen comes back.
+    WriteSave("alpha.tbk", 100);
+    WriteSave("beta.tbk", 5);
+    WriteSave("gamma.tbk", 50);
+    WriteSave("later.txt", 0);
+    Key(menu, SDLK_ESCAPE);
+    EXPECT_EQ(MainButtonRows(menu).size(), 8u);
+
+    const Request r = ClickMain(menu, 0);
+    EXPECT_TRUE(r.change);
+    EXPECT_EQ(r.next, kStateLoadGame);
+    EXPECT_EQ(gSelectedSavePath, dir.Path("save/beta.tbk"));
+
+    MainMenu fresh;
+    EXPECT_EQ(MainButtonRows(fresh).front(), 100);
+}
+
+TEST_F(MainMenuTest, ActiveModPathIsShownTopRight) {
+    LoadFont(2);
+    MainMenu menu;
+    const unsigned before = gTextCache.renderCount;
+    Drawn(menu);
+    EXPECT_EQ(gTextCache.renderCount, before);
+
+    gResourcePaths.modCurrent = "mods/pack.tbkmod";
+    const auto draws = Drawn(menu);
+    const TextEntry* entry = nullptr;
+    for (const TextEntry& e : gTextCache.entries) {
+        if (!e.empty && e.text == "mods/pack.tbkmod") entry = &e;
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->font, 2);
+    EXPECT_TRUE(entry->color.SameRgb(Color{255, 255, 255, 0}));
+    const auto text = graphics.DrawsOf(entry->texture.id);
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_EQ(text[0].x + text[0].w, 1260);
+    EXPECT_EQ(text[0].y, 50);
+}
+
+TEST_F(MainMenuTest, BrokenLayoutsDoNotCrash) {
+    WriteSave("one.tbk", 0);
+    const std::string layouts[] = {
+        "",
+        "<other/>",
+        "<main_menu><main/><difficulty/><back/><help/></main_menu>",
+    };
+    for (const std::string& xml : layouts) {
+        SCOPED_TRACE(xml);
+        gResourcePaths.mainMenuLayout =
+            xml.empty() ? dir.Path("missing.xml") : dir.Write("broken.xml", xml);
+        CaptureStderr err;
+        MainMenu menu;
+        EXPECT_FALSE(err.Text().empty());
+        for (const SDL_Event& e : {Press(200, 125), Release(200, 125), KeyDown(SDLK_DOWN),
+                                   KeyDown(SDLK_RETURN), events::Motion(70, 675)}) {
+            EXPECT_FALSE(Send(menu, e).change);
+        }
+        EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+        EXPECT_EQ(Drawn(menu).front().texture, ImageId("main_bg"));
+    }
+}
+
+}  // namespace

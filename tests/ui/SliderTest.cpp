@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "ui/Slider.h"
+#include "ui/UiTest.h"
+
+namespace {
+
+// A 200 wide bar at (100, 50) with a 20 by 20 knob.
+constexpr const char* kSlider = R"(<music x="100" y="50" bar="bar" knob="knob" knob_s="knob_s"/>)";
+
+class SliderTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        AddImage("bar", 200, 10);
+        knob = AddImage("knob", 20, 20);
+        knobDrag = AddImage("knob_s", 20, 20);
+    }
+    Slider Loaded(int32_t value) {
+        Fixture layout(kSlider);
+        Slider slider;
+        slider.Load(layout.root, value);
+        return slider;
+    }
+
+    uint32_t knob = 0, knobDrag = 0;
+};
+
+TEST_F(SliderTest, KnobStartsAtTheInitialValue) {
+    struct Case {
+        int32_t value;
+        int16_t knobX;
+    };
+    for (const Case& c : {Case{0, 100}, Case{64, 200}, Case{128, 300}, Case{1, 101}}) {
+        Slider slider = Loaded(c.value);
+        EXPECT_EQ(slider.value, c.value);
+        EXPECT_EQ(slider.knobX, c.knobX) << c.value;
+        EXPECT_EQ(slider.knobY, 50);
+        EXPECT_EQ(slider.barW, 200);
+        EXPECT_EQ(slider.knobH, 20);
+    }
+}
+
+TEST_F(SliderTest, DragValuesAtBothEnds) {
+    Slider slider = Loaded(64);
+    Send(slider, Press(210, 60));
+    ASSERT_TRUE(slider.dragging);
+
+    EXPECT_TRUE(Send(slider, events::Motion(20, 60)));
+    EXPECT_EQ(slider.value, 0);
+    EXPECT_EQ(slider.knobX, 100);
+    // The knob stops barW - knobW along, which is below the top of the scale.
+    EXPECT_TRUE(Send(slider, events::Motion(1000, 60)));
+    EXPECT_EQ(slider.value, (200 - 20) * 128 / 200);
+    EXPECT_EQ(slider.knobX, 280);
+    EXPECT_TRUE(Send(slider, events::Motion(150, 60)));
+    EXPECT_EQ(slider.value, 50 * 128 / 200);
+
+    graphics.draws.clear();
+    slider.Draw();
+    ASSERT_EQ(graphics.draws.size(), 2u);
+    EXPECT_EQ(graphics.draws[1].texture, knobDrag);
+
+    EXPECT_FALSE(Send(slider, Release(900, 900)));
+    EXPECT_FALSE(slider.dragging);
+    // Motion still asks the owner to apply the value, which no longer moves.
+    EXPECT_TRUE(Send(slider, events::Motion(300, 60)));
+    EXPECT_EQ(slider.value, 32);
+}
+
+TEST_F(SliderTest, KnobBordersStartADrag) {
+    struct Case {
+        int x, y;
+        bool drags;
+    };
+    // The knob of value 0 covers 100..120 by 50..70, borders included.
+    const Case cases[] = {{100, 50, true},  {120, 70, true}, {110, 60, true},
+                          {121, 60, false}, {99, 60, false}, {110, 71, false}};
+    for (const Case& c : cases) {
+        Slider slider = Loaded(0);
+        EXPECT_FALSE(Send(slider, Press(c.x, c.y, SDL_BUTTON_RIGHT)));
+        EXPECT_EQ(slider.dragging, c.drags) << c.x << "," << c.y;
+    }
+}
+
+}  // namespace
