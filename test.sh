@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds the game and runs every test: the
-# unit tests in a Release build and again under AddressSanitizer and UBSan,
-# and the end-to-end tests against the real window in a private Xvfb display.
+# unit tests under AddressSanitizer and UBSan, then every test of the Release
+# build, the end-to-end tests against the real window included, in a private
+# Xvfb display with SDL_AUDIODRIVER=dummy. Fails when any test fails; the
+# last lines are the summary of the Release run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --test
@@ -13,17 +15,9 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTOLLBROOK_TESTS=ON -DTOLLBRO
 cmake --build build/asan -j"$jobs"
 
 export SDL_AUDIODRIVER=dummy
-# A private display for the windowed tests, gone when this script ends.
-display=:$(( 90 + RANDOM % 400 ))
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
 status=0
-echo "== Unit and end-to-end tests (Release)"
-ctest --test-dir build/release --output-on-failure -j"$jobs" || status=1
 echo "== Unit tests (AddressSanitizer + UBSan)"
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE e2e || status=1
+ctest --test-dir build/asan --output-on-failure --no-tests=error -j"$jobs" -LE e2e || status=1
+echo "== Unit and end-to-end tests (Release)"
+scripts/with-xvfb.sh ctest --test-dir build/release --output-on-failure --no-tests=error -j"$jobs" || status=1
 exit $status

@@ -10,7 +10,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
-             python3 python3-pil sox vorbis-tools)
+             libxml2-utils python3 python3-pil sox vorbis-tools)
 fi
 
 missing=()

@@ -1,0 +1,56 @@
+// Micro-benchmarks of the main menu's per-event and load-time work, on the
+// game's own layout (run from the repository root):
+//   build/bench/micro_menu
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/MousePosition.h"
+#include "engine/XmlFile.h"
+#include "ui/ButtonMenu.h"
+
+namespace {
+
+constexpr const char* kLayout = "res/layout/main_menu_l.xml";
+
+// Reading the layout file and building the main button menu from it, as
+// every visit to the main menu does.
+void BM_LoadMainMenuLayout(benchmark::State& state) {
+    for (auto _ : state) {
+        XmlFile file(kLayout);
+        const XmlNode* root = file.Root("main_menu");
+        if (root == nullptr) {
+            state.SkipWithError("res/layout/main_menu_l.xml has no main_menu root");
+            return;
+        }
+        ButtonMenu menu;
+        menu.Load(root->first_node("main"));
+        benchmark::DoNotOptimize(menu.buttons.data());
+    }
+}
+BENCHMARK(BM_LoadMainMenuLayout);
+
+// One pointer move over the menu: the mouse tracker, then every button's
+// hit test. A menu sees one of these per motion event.
+void BM_MenuMouseMotion(benchmark::State& state) {
+    XmlFile file(kLayout);
+    const XmlNode* root = file.Root("main_menu");
+    if (root == nullptr) {
+        state.SkipWithError("res/layout/main_menu_l.xml has no main_menu root");
+        return;
+    }
+    ButtonMenu menu;
+    menu.Load(root->first_node("main"));
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    Uint16 x = 0;
+    for (auto _ : state) {
+        event.motion.x = x;
+        event.motion.y = 300;
+        x = static_cast<Uint16>((x + 7) % 1280);
+        TrackMouse(event);
+        benchmark::DoNotOptimize(menu.HandleEvent(event));
+    }
+}
+BENCHMARK(BM_MenuMouseMotion);
+
+}  // namespace

@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Whole-process benchmark of the game under a private Xvfb display at
+# 1280x720, next to a bare SDL OpenGL window (bench/bare_window.cpp):
+#
+#  - launch to the first presented frame, and launch to the first presented
+#    frame of the main menu: median of BENCH_RUNS runs (default 5). Both
+#    programs run with bench/frame_probe.cpp preloaded, which logs the time of
+#    every buffer swap with a grid of pixels read from the back buffer; the
+#    main menu's frame is the first whose pixels look like the menu
+#    background picture (bench/frame_log.py). Nothing polls the screen while
+#    the clock runs, so the measurement does not take CPU from the game.
+#  - idle CPU on the main menu over BENCH_IDLE_SECONDS (default 10), from
+#    utime + stime in /proc/<pid>/stat, and resident memory (VmRSS, VmHWM in
+#    /proc/<pid>/status), without the probe; for the X server as well, which
+#    does the other half of the drawing work.
+#
+# Prints the figures and how they compare with the goals (main menu within
+# 0.3 s of launch; idle CPU at most 1.3 times the bare window's; resident
+# memory at most 20 MB above it). It never fails on the figures.
+#
+#   bench/startup.sh [BUILD_DIR]
+#
+# Without BUILD_DIR it configures and builds a Release tree in build/bench
+# with -DTOLLBROOK_BENCH=ON. With one, that tree must hold tollbrook,
+# bare_window and libframe_probe.so. It runs itself under
+# scripts/with-xvfb.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# A private display, so nothing else draws while the clock runs.
+[[ -n ${XVFB_PID:-} ]] || exec scripts/with-xvfb.sh bench/startup.sh "$@"
+xvfb_pid=$XVFB_PID
+
+runs=${BENCH_RUNS:-5}
+idle_seconds=${BENCH_IDLE_SECONDS:-10}
+python=/usr/bin/python3
+
+build=${1:-}
+if [[ -z $build ]]; then
+    build=build/bench
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOLLBROOK_TESTS=OFF -DTOLLBROOK_BENCH=ON >/dev/null
+    cmake --build "$build" -j"$(nproc)" --target tollbrook bare_window frame_probe >/dev/null
+fi
+build=$(cd "$build" && pwd)
+for file in tollbrook bare_window libframe_probe.so; do
+    [[ -e $build/$file ]] || { echo "missing $build/$file: configure with -DTOLLBROOK_BENCH=ON" >&2; exit 2; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tollbrook-bench.XXXXXX")
+child=""
+cleanup() {
+    if [[ -n $child ]]; then kill "$child" 2>/dev/null || true; wait "$child" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+game=$work/game
+mkdir -p "$game"
+cp -r res "$game/res"
+[[ -d mods ]] && cp -r mods "$game/mods"
+if [[ -f $game/res/settings.xml ]]; then
+    size=$(xmllint --xpath 'concat(/settings/resolution/@w, "x", /settings/resolution/@h)' "$game/res/settings.xml" 2>/dev/null || true)
+    if [[ -n $size && $size != 1280x720 && $size != x ]]; then
+        echo "res/settings.xml asks for a ${size} window; this benchmark measures 1280x720" >&2
+        exit 2
+    fi
+fi
+menu_bg=$game/$(xmllint --xpath "string(/res/image[@name='main_bg']/@path)" "$game/res/layout/main_menu_r.xml")
+[[ -f $menu_bg ]] || { echo "no main_bg in res/layout/main_menu_r.xml" >&2; exit 2; }
+
+now_us() { local t=${EPOCHREALTIME/./}; echo $(( 10#$t )); }
+
+# launch LOG COMMAND...: starts COMMAND in the game's folder with the probe.
+launch() {
+    local log=$1
+    shift
+    rm -f "$log"
+    (cd "$game" && TOLLBROOK_FRAME_LOG=$log LD_PRELOAD=$build/libframe_probe.so exec "$@" 2>/dev/null) &
+    child=$!
+}
+
+# stop: ends the running program the way the window's close box would (SDL
+# turns SIGTERM into a quit event).
+stop() {
+    kill -TERM "$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+    child=""
+}
+
+# wait_frames LOG COUNT: until the probe has logged COUNT frames (20 s at most).
+wait_frames() {
+    local i
+    for i in $(seq 400); do
+        [[ -f $1 ]] && (( $(wc -l <"$1") >= $2 )) && return 0
+        sleep 0.05
+    done
+    echo "only $(wc -l <"$1" 2>/dev/null || echo 0) frames were presented in 20 s" >&2
+    return 1
+}
+
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+game_first=() game_menu=() bare_first=()
+for run in $(seq "$runs"); do
+    log=$work/game-$run.log
+    start=$(now_us)
+    launch "$log" "$build/tollbrook"
+    # The menu is the third frame; a few more leave room for a slow start.
+    wait_frames "$log" 10
+    stop
+    first=$($python bench/frame_log.py first "$log")
+    menu=$($python bench/frame_log.py match "$log" "$menu_bg") || { echo "run $run: the main menu never showed" >&2; exit 1; }
+    game_first+=($(( (first - start) / 1000 )))
+    game_menu+=($(( (menu - start) / 1000 )))
+
+    log=$work/bare-$run.log
+    start=$(now_us)
+    launch "$log" "$build/bare_window" "$menu_bg"
+    wait_frames "$log" 3
+    stop
+    first=$($python bench/frame_log.py first "$log")
+    bare_first+=($(( (first - start) / 1000 )))
+done
+
+clock_ticks=$(getconf CLK_TCK)
+# cpu_ticks PID: utime + stime of all the process's threads.
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+memory_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+
+# idle NAME COMMAND...: starts COMMAND without the probe, waits for the menu
+# background on screen, lets it settle, and measures.
+idle() {
+    local name=$1
+    shift
+    (cd "$game" && exec "$@" 2>/dev/null) &
+    child=$!
+    $python tests/e2e/xscreen.py watch --out "$work/idle-$name" --timeout 20 "menu:0.6=$menu_bg" >/dev/null ||
+        { echo "$name: the menu picture never showed" >&2; exit 1; }
+    sleep 2
+    local t0 c0 x0 t1 c1 x1
+    t0=$(now_us) c0=$(cpu_ticks "$child") x0=$(cpu_ticks "$xvfb_pid")
+    sleep "$idle_seconds"
+    t1=$(now_us) c1=$(cpu_ticks "$child") x1=$(cpu_ticks "$xvfb_pid")
+    local seconds
+    seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e6 }')
+    printf -v "cpu_$name" '%s' "$(awk -v d=$(( c1 - c0 )) -v s="$seconds" -v hz="$clock_ticks" 'BEGIN { printf "%.1f", 100 * d / hz / s }')"
+    printf -v "xcpu_$name" '%s' "$(awk -v d=$(( x1 - x0 )) -v s="$seconds" -v hz="$clock_ticks" 'BEGIN { printf "%.1f", 100 * d / hz / s }')"
+    printf -v "rss_$name" '%s' "$(memory_kb "$child" VmRSS)"
+    printf -v "hwm_$name" '%s' "$(memory_kb "$child" VmHWM)"
+    stop
+}
+idle game "$build/tollbrook"
+idle bare "$build/bare_window" "$menu_bg"
+
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
+g_first=$(median "${game_first[@]}") g_menu=$(median "${game_menu[@]}") b_first=$(median "${bare_first[@]}")
+ratio=$(awk -v g="$cpu_game" -v b="$cpu_bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "n/a" }')
+rss_diff=$(( rss_game - rss_bare ))
+
+verdict() { if awk "BEGIN { exit !($1) }"; then echo "met"; else echo "NOT met"; fi; }
+
+echo "Tollbrook start-up and idle benchmark: Xvfb 1280x720x24, $(nproc) cores, $runs runs, ${idle_seconds} s idle"
+printf '%-36s %14s %14s\n' "" "game" "bare window"
+printf '%-36s %11s ms %11s ms\n' "launch to first frame (median)" "$g_first" "$b_first"
+printf '%-36s %11s ms %14s\n' "launch to main menu (median)" "$g_menu" "-"
+printf '%-36s %14s %14s\n' "idle CPU on the menu" "$cpu_game %" "$cpu_bare %"
+printf '%-36s %14s %14s\n' "  X server's CPU meanwhile" "$xcpu_game %" "$xcpu_bare %"
+printf '%-36s %14s %14s\n' "resident memory (VmRSS)" "$(mb "$rss_game")" "$(mb "$rss_bare")"
+printf '%-36s %14s %14s\n' "peak resident memory (VmHWM)" "$(mb "$hwm_game")" "$(mb "$hwm_bare")"
+echo "runs, launch to main menu (ms): ${game_menu[*]}"
+echo "runs, launch to first frame (ms): game ${game_first[*]}; bare window ${bare_first[*]}"
+echo
+echo "goal: main menu within 300 ms of launch: $g_menu ms ($(verdict "$g_menu <= 300"))"
+if [[ $ratio == n/a ]]; then cpu_verdict="the bare window used no CPU"; else cpu_verdict=$(verdict "$ratio <= 1.3"); fi
+echo "goal: idle CPU at most 1.3 x the bare window's: ratio $ratio ($cpu_verdict)"
+echo "goal: resident memory at most 20 MB above the bare window's: $(mb "$rss_diff") ($(verdict "$rss_diff <= 20480"))"

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots from the real game in a private Xvfb
+# display: the splash, the main menu, the main menu with the pointer on New
+# game, and the difficulty screen.
+#
+#   tests/e2e/take_screenshots.sh <path-to-tollbrook> [OUT_DIR]   (default docs/screenshots)
+if [[ -z ${XVFB_PID:-} ]]; then
+    exec "$(dirname "$0")/../../scripts/with-xvfb.sh" "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+out=$(mkdir -p "${2:-$E2E_REPO/docs/screenshots}" && cd "${2:-$E2E_REPO/docs/screenshots}" && pwd)
+e2e_init "$1"
+
+e2e_case "screenshots"
+e2e_workdir
+layout=$E2E_GAME/res/layout/main_menu_l.xml
+menu_bg=$(e2e_background main) || exit 1
+diff_bg=$(e2e_background diff) || exit 1
+button() { e2e_xml "$layout" "string(/main_menu/$1/button[$2]/@$3)"; }
+
+e2e_watch "splash:0.9=$E2E_GAME/res/gfx/corvane.png" "menu:0.6=$menu_bg"
+e2e_start
+e2e_watch_end
+cp "$E2E_WATCH_OUT/splash.png" "$out/splash.png"
+
+e2e_wait_window
+e2e_focus
+e2e_move 1000 560
+e2e_wait_picture main-menu "$menu_bg" "$diff_bg"
+# Let the pointer's cursor settle where it was put before keeping the shot.
+sleep 0.3
+e2e_shot main-menu
+cp "$E2E_SHOT" "$out/main_menu.png"
+
+# The pointer on New game (the second button).
+x=$(( $(button main 2 x) + $(button main 2 w) * 3 / 4 )) y=$(( $(button main 2 y) + $(button main 2 h) / 2 ))
+e2e_move "$x" "$y"
+e2e_wait_change hover "$E2E_SHOT" "$(( $(button main 2 x) + 10 )),$(( $(button main 2 y) + 10 )),40,30"
+sleep 0.3
+e2e_shot hover
+cp "$E2E_SHOT" "$out/main_menu_hover.png"
+
+# New game leads to the difficulty choice; the pointer rests on Normal.
+xdotool click 1
+e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
+e2e_move $(( $(button difficulty 2 x) + $(button difficulty 2 w) * 3 / 4 )) $(( $(button difficulty 2 y) + $(button difficulty 2 h) / 2 ))
+sleep 0.5
+e2e_shot difficulty
+cp "$E2E_SHOT" "$out/difficulty.png"
+
+e2e_key alt+F4
+e2e_expect_exit 0
+# The shots are saved for speed; the kept copies are compressed well.
+$E2E_PYTHON -c 'import sys
+from PIL import Image
+for name in sys.argv[1:]:
+    Image.open(name).save(name, optimize=True)' "$out"/{splash,main_menu,main_menu_hover,difficulty}.png
+echo "screenshots in $out: $(cd "$out" && echo *.png)"
