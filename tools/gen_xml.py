@@ -235,7 +235,9 @@ def main_menu_layout():
 
     return El("main_menu", children=[
         main, diff, back,
-        El("option"), El("mod"), El("load"), helps, El("customize"),
+        # The options and mods screens sit on the framed panel backdrop.
+        El("option", [("bg", "load_bg")]), El("mod", [("bg", "load_bg")]), El("load"), helps,
+        El("customize"),
     ])
 
 

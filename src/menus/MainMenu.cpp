@@ -31,6 +31,12 @@ void MainMenu::LoadLayout() {
     if (difficulty != nullptr) difficultyTitle_.Load(difficulty->first_node("title"));
     backButton_.Load(root->first_node("back"));
     help_.Load(root->first_node("help"));
+    for (auto [element, background] :
+         {std::pair{"option", &optionsBackground_}, std::pair{"mod", &modsBackground_}}) {
+        if (const XmlNode* node = root->first_node(element); NodeValid(node)) {
+            LoadStr(*background, "bg", node);
+        }
+    }
 }
 
 void MainMenu::ShowMain() {
@@ -140,7 +146,11 @@ void MainMenu::Draw() {
             mainMenu_.Draw();
             break;
         case kOptions:
+            DrawBackground(optionsBackground_);
+            backButton_.Draw();
+            break;
         case kMods:
+            DrawBackground(modsBackground_);
             backButton_.Draw();
             break;
         case kCredits:

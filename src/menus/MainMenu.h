@@ -12,7 +12,7 @@
 // The title screen: a main button menu leading to the sub-screens below and,
 // through the difficulty choice and the player's look, to a new game.
 class MainMenu : public GameState {
-  public:
+public:
     // Sub-screens.
     static constexpr int kMain = 0, kOptions = 1, kCredits = 2, kLoad = 3, kDifficulty = 4,
                          kCustomise = 5, kMods = 6, kHelp = 7;
@@ -28,7 +28,7 @@ class MainMenu : public GameState {
 
     int Screen() const { return screen_; }
 
-  private:
+private:
     void LoadLayout();
     // Back to the main screen, with the save list and Continue brought up
     // to date.
@@ -44,5 +44,8 @@ class MainMenu : public GameState {
     TextElement difficultyTitle_;
     Button backButton_;
     SlideShow help_;
+    // Backdrops of the options and mods screens ("bg" of their layouts).
+    std::string optionsBackground_;
+    std::string modsBackground_;
     SaveList saves_;
 };

@@ -35,7 +35,7 @@ std::string LayoutXml() {
           <next x="1200" y="300" w="50" h="50" img_b="next" img_s="next" img_h="next" type="0" click="c"/>
           <slide img="help0"/><slide img="help1"/>
         </help>
-        <option/><mod/><load/><customize/>
+        <option bg="opt_bg"/><mod bg="mod_bg"/><load/><customize/>
         </main_menu>)";
     return xml;
 }
@@ -46,11 +46,12 @@ struct Request {
 };
 
 class MainMenuTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
-        for (const char* name : {"main_bg", "diff_bg", "load_bg", "cred_bg", "skin_bg", "main_b",
-                                 "diff_b", "back_b", "prev", "next", "help0", "help1", "mouse"}) {
+        for (const char* name :
+             {"main_bg", "diff_bg", "load_bg", "cred_bg", "skin_bg", "opt_bg", "mod_bg", "main_b",
+              "diff_b", "back_b", "prev", "next", "help0", "help1", "mouse"}) {
             AddImage(name, 8, 8);
         }
         gImageCache.mouseCursor = gImageCache.GetImage("mouse");
@@ -101,7 +102,7 @@ class MainMenuTest : public UiTest {
 
     TempDir dir;
 
-  private:
+private:
     int savedDifficulty_ = 0;
 };
 
@@ -109,12 +110,12 @@ TEST_F(MainMenuTest, MainButtonsOpenTheirScreensAndEscapeOrBackReturns) {
     struct Case {
         int button;
         int screen;
-        const char* background;  // null: none yet
+        const char* background;
         bool backDrawn;
     };
     const Case cases[] = {
         {1, MainMenu::kDifficulty, "diff_bg", true}, {2, MainMenu::kLoad, "load_bg", true},
-        {3, MainMenu::kOptions, nullptr, true},      {4, MainMenu::kMods, nullptr, true},
+        {3, MainMenu::kOptions, "opt_bg", true},     {4, MainMenu::kMods, "mod_bg", true},
         {5, MainMenu::kHelp, "help0", true},         {6, MainMenu::kCredits, "cred_bg", false},
     };
     MainMenu menu;
@@ -125,11 +126,9 @@ TEST_F(MainMenuTest, MainButtonsOpenTheirScreensAndEscapeOrBackReturns) {
 
         const auto draws = Drawn(menu);
         ASSERT_FALSE(draws.empty());
-        if (c.background != nullptr) {
-            EXPECT_EQ(draws.front().texture, ImageId(c.background));
-            EXPECT_EQ(draws.front().x, 0);
-            EXPECT_EQ(draws.front().y, 0);
-        }
+        EXPECT_EQ(draws.front().texture, ImageId(c.background));
+        EXPECT_EQ(draws.front().x, 0);
+        EXPECT_EQ(draws.front().y, 0);
         int backs = 0;
         for (const auto& d : draws) backs += d.texture == ImageId("back_b");
         EXPECT_EQ(backs, c.backDrawn ? 1 : 0);
