@@ -10,7 +10,8 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
-             libxml2-utils python3 python3-pil sox vorbis-tools)
+             libxml2-utils python3 python3-pil sox vorbis-tools
+             fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond)
 fi
 
 missing=()
