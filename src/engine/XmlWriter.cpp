@@ -2,6 +2,8 @@
 
 #include <rapidxml/rapidxml_print.hpp>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -42,7 +44,9 @@ bool XmlWriter::Save(const std::string& path) const {
         return false;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
+    // On disk before the rename, or a power cut could leave the new name on
+    // an empty file.
+    ok = (std::fflush(f) == 0) && (fsync(fileno(f)) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
         std::remove(temp.c_str());

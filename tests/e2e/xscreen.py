@@ -38,7 +38,7 @@ server and grabs the root window with XGetImage in a tight loop.
       the lightest grey level as "min,max", "diff" the mean absolute
       difference from the same region of SHOT2 (0 to 255), "pixel" the
       colour of the region's top-left pixel. SOURCE is a screenshot, whose
-      regions are mapped onto --window, or "=SPEC": the pictures of a spec
+      regions are mapped onto --window, or "=LAYERS": the pictures of a layer list
       drawn on the logical screen.
 """
 
@@ -132,12 +132,12 @@ class Screen:
         self.x.XFlush(self.display)
 
 
-def compose(spec, logical):
-    """The logical screen with only the pictures of a spec drawn:
+def compose(layers, logical):
+    """The logical screen with only the pictures of a layer list drawn:
     PICTURE[@X,Y] layers joined by "+", each at its own size at logical X,Y
     (default 0,0), in order, over black."""
     canvas = Image.new("RGBA", logical, (0, 0, 0, 255))
-    for layer in spec.split("+"):
+    for layer in layers.split("+"):
         path, _, at = layer.partition("@")
         x, y = (int(v) for v in at.split(",")) if at else (0, 0)
         picture = Image.open(path).convert("RGBA")
@@ -145,8 +145,8 @@ def compose(spec, logical):
     return canvas.convert("RGB")
 
 
-def expected_cells(spec, logical):
-    return compose(spec, logical).resize(GRID, Image.BOX).load()
+def expected_cells(layers, logical):
+    return compose(layers, logical).resize(GRID, Image.BOX).load()
 
 
 def frame_cells(frame, window):
@@ -278,9 +278,9 @@ def command_watch(args):
     logical = parse_box(args.logical)
     targets = []
     for item in args.targets:
-        name, _, spec = item.partition("=")
+        name, _, layers = item.partition("=")
         name, _, share = name.partition(":")
-        targets.append((name, float(share or args.threshold), expected_cells(spec, logical)))
+        targets.append((name, float(share or args.threshold), expected_cells(layers, logical)))
     os.makedirs(args.out, exist_ok=True)
     if args.ready:
         open(args.ready, "w").close()
