@@ -13,6 +13,7 @@
 #include "app/GameLoop.h"
 #include "app/LoadingScreen.h"
 #include "app/ResourcePaths.h"
+#include "app/SettingsFile.h"
 #include "app/Splash.h"
 #include "app/StoreClient.h"
 #include "app/VolumeSettings.h"
@@ -20,7 +21,6 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
-#include "engine/XmlReaders.h"
 #include "menus/MainMenu.h"
 
 std::string gSelectedSavePath;
@@ -68,15 +68,7 @@ bool Application::Init() {
 
     VolumeSettings volume;
     uint32_t videoFlags = SDL_HWSURFACE | SDL_OPENGL;
-    {
-        XmlFile settings(kSettingsPath);
-        XmlNode* root = settings.Root("settings");
-        if (settings.Loaded() && NodeValid(root, true)) {
-            ReadDisplaySettings(root, videoFlags);
-            volume.Read(root);
-            LoadPaths(root->first_node("paths"));
-        }
-    }
+    ReadSettingsFile(kSettingsPath, videoFlags, volume);
 
     SDL_WM_SetCaption("Tollbrook", "Tollbrook");
     SDL_putenv(const_cast<char*>("SDL_VIDEO_WINDOW_POS=center"));
@@ -139,7 +131,8 @@ std::unique_ptr<GameState> Application::MakeState(StateId id) {
 }
 
 void Application::MainLoop() {
-    GameLoop loop(&Application::MakeState, [](SDL_Event& event) { return SDL_PollEvent(&event) != 0; });
+    GameLoop loop(&Application::MakeState,
+                  [](SDL_Event& event) { return SDL_PollEvent(&event) != 0; });
     loop.Run();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/DisplaySettings.h"
 #include "app/ResourcePaths.h"
+#include "app/SettingsFile.h"
 #include "app/VolumeSettings.h"
 #include "engine/XmlReaders.h"
 #include "support/TestFiles.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr uint32_t kStartFlags = SDL_HWSURFACE | SDL_OPENGL;
 
 class DisplaySettingsTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         gDisplaySettings = DisplaySettings{};
         gResourcePaths = ResourcePaths{};
@@ -131,15 +132,11 @@ TEST_F(DisplaySettingsTest, WrittenSettingsReadBackTheSame) {
     gDisplaySettings = DisplaySettings{};
     gResourcePaths = ResourcePaths{};
     CaptureStderr err;
-    XmlFile file(path);
-    const XmlNode* root = file.Root("settings");
-    ASSERT_NE(root, nullptr);
     uint32_t flags = 0;
-    ReadDisplaySettings(root, flags);
     VolumeSettings volume;
-    volume.Read(root);
-    LoadPaths(root->first_node("paths"));
+    ASSERT_TRUE(ReadSettingsFile(path, flags, volume));
     EXPECT_EQ(err.Text(), "");
+    EXPECT_EQ(flags & SDL_FULLSCREEN, static_cast<uint32_t>(SDL_FULLSCREEN));
 
     const DisplaySettings& d = gDisplaySettings;
     EXPECT_TRUE(d.fullscreen);
@@ -154,6 +151,9 @@ TEST_F(DisplaySettingsTest, WrittenSettingsReadBackTheSame) {
     for (auto field : kPathFields) EXPECT_EQ(gResourcePaths.*field, written.*field);
 
     // The file's order: display, then volume, then the path table.
+    XmlFile file(path);
+    const XmlNode* root = file.Root("settings");
+    ASSERT_NE(root, nullptr);
     std::vector<std::string> names;
     for (const XmlNode* n = root->first_node(); n != nullptr; n = n->next_sibling()) {
         names.push_back(n->name());

@@ -11,6 +11,7 @@
 
 #include "app/DisplaySettings.h"
 #include "app/ResourcePaths.h"
+#include "app/SettingsFile.h"
 #include "app/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/KeyBindings.h"
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ContentTest : public ::testing::Test {
-  protected:
+protected:
     // The game finds everything through the paths of the settings file.
     void SetUp() override {
         CaptureStderr quiet;
@@ -76,15 +77,10 @@ TEST_F(ContentTest, EveryXmlFileParses) {
 
 TEST_F(ContentTest, SettingsReadCleanlyAndNameExistingFiles) {
     CaptureStderr err;
-    XmlFile file(kSettingsPath);
-    const XmlNode* root = file.Root("settings");
-    ASSERT_NE(root, nullptr);
     uint32_t flags = 0;
-    ReadDisplaySettings(root, flags);
     VolumeSettings volume;
-    volume.Read(root);
     gResourcePaths = ResourcePaths{};
-    LoadPaths(root->first_node("paths"));
+    ASSERT_TRUE(ReadSettingsFile(kSettingsPath, flags, volume));
     EXPECT_EQ(err.Text(), "");
 
     const ResourcePaths& p = gResourcePaths;
