@@ -17,8 +17,8 @@ namespace {
 // default and say so, naming the element.
 void KeepPositive(uint16_t& value, uint16_t fallback, const char* element, const char* attribute) {
     if (value != 0) return;
-    std::cerr << kSettingsPath << ": " << element << " " << attribute << " is 0, using "
-              << fallback << "\n";
+    std::cerr << kSettingsPath << ": " << element << " " << attribute << " is 0, using " << fallback
+              << "\n";
     value = fallback;
 }
 

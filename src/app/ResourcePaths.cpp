@@ -27,14 +27,19 @@ const Attribute kTextEntries[] = {
 };
 
 const Group kGroups[] = {
-    {"mod", {{"path", &ResourcePaths::modPath}, {"ext", &ResourcePaths::modExt},
-             {"cur", &ResourcePaths::modCurrent}}},
+    {"mod",
+     {{"path", &ResourcePaths::modPath},
+      {"ext", &ResourcePaths::modExt},
+      {"cur", &ResourcePaths::modCurrent}}},
     {"main_menu", {{"l", &ResourcePaths::mainMenuLayout}, {"r", &ResourcePaths::mainMenuImages}}},
     {"sound", {{"effect", &ResourcePaths::soundEffects}, {"music", &ResourcePaths::soundMusic}}},
     {"save", {{"dir", &ResourcePaths::saveDir}, {"ext", &ResourcePaths::saveExt}}},
-    {"backgrounds", {{"main", &ResourcePaths::bgMain}, {"load", &ResourcePaths::bgLoad},
-                     {"diff", &ResourcePaths::bgDiff}, {"cred", &ResourcePaths::bgCred},
-                     {"skin", &ResourcePaths::bgSkin}}},
+    {"backgrounds",
+     {{"main", &ResourcePaths::bgMain},
+      {"load", &ResourcePaths::bgLoad},
+      {"diff", &ResourcePaths::bgDiff},
+      {"cred", &ResourcePaths::bgCred},
+      {"skin", &ResourcePaths::bgSkin}}},
 };
 
 }  // namespace

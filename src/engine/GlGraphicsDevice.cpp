@@ -21,8 +21,8 @@ uint32_t GlGraphicsDevice::Upload(SDL_Surface* surface) {
     // real pitch so such pictures do not shear.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, bytes > 0 ? surface->pitch / bytes : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, bytes == 3 ? GL_RGB : GL_RGBA, surface->w, surface->h, 0,
-                 format, GL_UNSIGNED_BYTE, surface->pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, bytes == 3 ? GL_RGB : GL_RGBA, surface->w, surface->h, 0, format,
+                 GL_UNSIGNED_BYTE, surface->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     return id;
 }
@@ -31,8 +31,7 @@ void GlGraphicsDevice::Delete(uint32_t id) {
     if (id != 0) glDeleteTextures(1, &id);
 }
 
-void GlGraphicsDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w,
-                                float h) {
+void GlGraphicsDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) {
     float s0 = 0, t0 = 0, ds = 1, dt = 1;
     float qw = w, qh = h;
     if (clip != nullptr && w > 0 && h > 0) {

@@ -90,8 +90,7 @@ void ImageCache::DrawExitCursor(int16_t x, int16_t y, uint32_t index) {
     if (strip.w <= cursor.clip.x) cursor.clip.x = 0;
 }
 
-void ImageCache::DrawExitArrow(const Rect& area, uint32_t index, int16_t cameraX,
-                               int16_t cameraY) {
+void ImageCache::DrawExitArrow(const Rect& area, uint32_t index, int16_t cameraX, int16_t cameraY) {
     int16_t x = static_cast<int16_t>(area.x + area.w / 2 - cameraX);
     if (index == 2) x = static_cast<int16_t>(area.x + area.w - cameraX);
     if (index == 3) x = static_cast<int16_t>(area.x - area.w / 2 - cameraX);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <rapidxml/rapidxml.hpp>
-
 #include <memory>
+#include <rapidxml/rapidxml.hpp>
 #include <string>
 
 using XmlNode = rapidxml::xml_node<char>;

@@ -59,8 +59,8 @@ bool LoadNum(int32_t& out, const char* name, const XmlNode* node, bool echo = tr
 bool LoadRect(Rect& rect, const XmlNode* node);
 bool LoadXY(int16_t& x, int16_t& y, const XmlNode* node);
 // The colour is stored only when all three channels are present.
-bool LoadColor(Color& color, const XmlNode* node, const char* rName = "r",
-               const char* gName = "g", const char* bName = "b", bool echo = true);
+bool LoadColor(Color& color, const XmlNode* node, const char* rName = "r", const char* gName = "g",
+               const char* bName = "b", bool echo = true);
 
 // A flag is true only for the exact text "true".
 bool IsTrue(const char* text);

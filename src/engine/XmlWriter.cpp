@@ -1,12 +1,11 @@
 #include "engine/XmlWriter.h"
 
-#include <rapidxml/rapidxml_print.hpp>
-
 #include <unistd.h>
 
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <rapidxml/rapidxml_print.hpp>
 
 XmlWriter::XmlWriter() {
     XmlNode* decl = doc_.allocate_node(rapidxml::node_declaration);
@@ -16,7 +15,8 @@ XmlWriter::XmlWriter() {
 }
 
 XmlNode* XmlWriter::Add(XmlNode* parent, const char* name, const std::string& text) {
-    const char* value = text.empty() ? nullptr : doc_.allocate_string(text.c_str(), text.size() + 1);
+    const char* value =
+        text.empty() ? nullptr : doc_.allocate_string(text.c_str(), text.size() + 1);
     XmlNode* node = doc_.allocate_node(rapidxml::node_element, doc_.allocate_string(name), value, 0,
                                        text.size());
     (parent != nullptr ? parent : &doc_)->append_node(node);

@@ -6,7 +6,7 @@
 
 // The saved games in the save directory, newest first.
 class SaveList {
-  public:
+public:
     // Lists the regular files of the save directory whose extension is the
     // save extension (compared exactly); a missing directory lists nothing.
     void Refresh();
@@ -17,6 +17,6 @@ class SaveList {
     // nothing copied) when there is no save.
     bool Newest() const;
 
-  private:
+private:
     std::vector<std::string> paths_;
 };

@@ -13,7 +13,7 @@
 // HandleEvent answers with one of the results below; every screen switches
 // on these numbers.
 class Button {
-  public:
+public:
     static constexpr int32_t kNothing = 0;
     static constexpr int32_t kDragged = 1;
     static constexpr int32_t kLeftClick = 2;
@@ -45,6 +45,6 @@ class Button {
     std::string imgHover;
     std::string clickSound;
 
-  private:
+private:
     bool Inside(int px, int py) const;
 };

@@ -10,7 +10,7 @@
 // A button's label: a text element with a second colour for while its
 // button is hovered or pressed (or its list row is selected).
 class ButtonCaption : public TextElement {
-  public:
+public:
     void Load(const XmlNode* node);
     // Fills the caption from code, for buttons that are generated rather than
     // laid out, and enables it.

@@ -11,7 +11,7 @@
 // An ordered list of buttons, optionally driven from the keyboard. Screens
 // give the buttons their meaning by index, which is their layout order.
 class ButtonMenu {
-  public:
+public:
     // Reads the "button" children and the optional "keyboard" flag.
     void Load(const XmlNode* node);
     void Draw() const;
@@ -28,7 +28,7 @@ class ButtonMenu {
     std::vector<uint16_t> verticalOrder;
     std::vector<uint16_t> horizontalOrder;
 
-  private:
+private:
     void Navigate(int32_t key);
     // Moves the selection one visible button along `order`.
     void Step(const std::vector<uint16_t>& order, bool forward);

@@ -7,7 +7,7 @@
 
 // A picture from the image cache drawn at a fixed place of a screen.
 class ImageElement {
-  public:
+public:
     void Load(const XmlNode* node);
     void Draw() const;
 

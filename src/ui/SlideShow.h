@@ -12,7 +12,7 @@
 // Full-screen pictures paged with previous and next buttons (the help).
 // The back button belongs to the screen showing it and is passed in.
 class SlideShow {
-  public:
+public:
     // Starts again at the first slide.
     void Load(const XmlNode* node);
     void Draw(const Button& back) const;
@@ -27,6 +27,6 @@ class SlideShow {
     uint16_t current = 0;
     bool keyboard = false;
 
-  private:
+private:
     bool KeyDown(const SDL_Event& event, int binding) const;
 };

@@ -11,7 +11,7 @@
 // A knob dragged along a bar, giving a value from 0 to 128 (the mixer's
 // volume scale).
 class Slider {
-  public:
+public:
     // `initialValue` places the knob; the bar and knob sizes come from their
     // images.
     void Load(const XmlNode* node, int32_t initialValue);

@@ -9,7 +9,7 @@
 // A line of text placed by a layout. Labels are optional, so a missing
 // element is not reported and simply leaves the text disabled.
 class TextElement {
-  public:
+public:
     void Load(const XmlNode* node);
     void Draw() const;
 

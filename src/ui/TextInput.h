@@ -12,7 +12,7 @@
 // A one-line field the player types into (a custom resolution, for example),
 // drawn with an underscore as its cursor.
 class TextInput {
-  public:
+public:
     void Load(const XmlNode* node);
     void Draw() const;
     // True when the player confirmed a non-empty text with the activate key.

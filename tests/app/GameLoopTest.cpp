@@ -22,7 +22,7 @@ struct Script {
 };
 
 class ScriptedState : public GameState {
-  public:
+public:
     ScriptedState(StateId id, Script& script) : id_(id), script_(script) { Log("new"); }
     ~ScriptedState() override { Log("delete"); }
 
@@ -37,7 +37,7 @@ class ScriptedState : public GameState {
     }
     void Draw() override { Log("draw"); }
 
-  private:
+private:
     void Log(const std::string& what) { script_.log.push_back(what + " " + std::to_string(id_)); }
     void Request(const std::map<StateId, StateId>& requests, bool& change, StateId& next) {
         auto found = requests.find(id_);
@@ -51,7 +51,7 @@ class ScriptedState : public GameState {
 };
 
 class GameLoopTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Clock::SetManual(1000); }
     void TearDown() override {
         Clock::UseReal();

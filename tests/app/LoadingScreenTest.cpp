@@ -14,7 +14,7 @@ namespace {
 // The loading screen reads its pictures from fixed paths under res/; the
 // tests give it its own res/ by working inside a temporary folder.
 class LoadingScreenTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir.WriteImage("res/gfx/load/loading.png", 64, 32);
         for (int i = 1; i <= 4; ++i) {

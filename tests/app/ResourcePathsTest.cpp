@@ -10,7 +10,7 @@
 namespace {
 
 class ResourcePathsTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         gResourcePaths = ResourcePaths{};
         gPlayerImagePaths = PlayerImagePaths{};

@@ -12,7 +12,7 @@
 namespace {
 
 class SplashTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gResourcePaths.common =
             dir.Write("common.xml", "<res><image name=\"mouse\" path=\"" +

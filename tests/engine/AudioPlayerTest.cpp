@@ -34,7 +34,7 @@ std::string SilentWav() {
 }
 
 class AudioPlayerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         int frequency = 0, channels = 0;
         Uint16 format = 0;

@@ -13,7 +13,7 @@ constexpr int kScreen = ImageCache::kScreenSlot;
 constexpr int kCommon = ImageCache::kCommonSlot;
 
 class ImageCacheTest : public ::testing::Test {
-  protected:
+protected:
     // An image list: one "image" element per (name, path) pair; an empty
     // name or path leaves that attribute out.
     std::string WriteList(const std::string& file,

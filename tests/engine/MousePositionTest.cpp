@@ -7,7 +7,7 @@
 namespace {
 
 class MousePositionTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gDisplaySettings.screenWidth = 1280;
         gDisplaySettings.screenHeight = 720;

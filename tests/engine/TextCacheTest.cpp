@@ -13,7 +13,7 @@ constexpr const char* kFont = "res/fonts/DejaVuSans.ttf";
 constexpr Color kWhite{255, 255, 255};
 
 class TextCacheTest : public ::testing::Test {
-  protected:
+protected:
     // Font 0 and font 3 are real; 1 names a file that is not there, 2 lacks
     // its size and is skipped.
     void LoadFonts(const std::string& cacheSize) {

@@ -6,7 +6,7 @@
 namespace {
 
 class TimerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Clock::SetManual(5000); }
     void TearDown() override { Clock::UseReal(); }
 };

@@ -21,7 +21,7 @@ void WriteAged(const TempDir& dir, const std::string& name, int age) {
 }
 
 class SaveListTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { gResourcePaths.saveDir = dir.Path("save") + "/"; }
     void TearDown() override {
         gResourcePaths = ResourcePaths{};

@@ -34,7 +34,6 @@ private:
     bool audio = false;
 };
 
-[[maybe_unused]] auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new SdlEnvironment);
+[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new SdlEnvironment);
 
 }  // namespace

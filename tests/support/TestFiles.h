@@ -31,8 +31,8 @@ public:
     std::string WriteImage(const std::string& name, int w, int h) const {
         const std::string file = Path(name);
         std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF, 0xFF00, 0xFF0000,
-                                              0xFF000000);
+        SDL_Surface* s =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
         SDL_FillRect(s, nullptr, 0xFF3366CCu);
         SDL_SaveBMP(s, file.c_str());
         SDL_FreeSurface(s);

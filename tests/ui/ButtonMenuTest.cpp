@@ -21,7 +21,7 @@ std::string MenuXml(const char* keyboard) {
 }
 
 class ButtonMenuTest : public UiTest {
-  protected:
+protected:
     ButtonMenu Loaded(const char* keyboard = "true") {
         Fixture layout(MenuXml(keyboard));
         ButtonMenu menu;

@@ -18,7 +18,7 @@ constexpr const char* kButton =
        </button>)";
 
 class ButtonTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
         normal = AddImage("b", 30, 10);

@@ -18,7 +18,7 @@ std::string ShowXml(const char* keyboard) {
 }
 
 class SlideShowTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
         for (const char* name : {"s0", "s1", "s2", "prev", "next", "back"}) AddImage(name, 8, 8);

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kSlider = R"(<music x="100" y="50" bar="bar" knob="knob" knob_s="knob_s"/>)";
 
 class SliderTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
         AddImage("bar", 200, 10);

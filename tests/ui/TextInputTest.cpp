@@ -6,7 +6,7 @@
 namespace {
 
 class TextInputTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
         Fixture layout(R"(<width x="1" y="2" text="" size="3" font="0" r="0" g="0" b="0"/>)");

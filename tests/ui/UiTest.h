@@ -19,7 +19,7 @@
 // Controls need images with real sizes, arrow and activate bindings, and a
 // mouse tracker fed before every event, the way a state drives them.
 class UiTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         savedBindings_ = gKeyBindings;
         gKeyBindings.entries[KeyBindings::kUp].key = SDLK_UP;
@@ -71,7 +71,7 @@ class UiTest : public ::testing::Test {
 
     RecordingGraphics graphics;
 
-  private:
+private:
     KeyBindings savedBindings_;
     TempDir fontDir_;
 };
