@@ -17,7 +17,7 @@ cmake --build build/asan -j"$jobs"
 export SDL_AUDIODRIVER=dummy
 status=0
 echo "== Unit tests (AddressSanitizer + UBSan)"
-ctest --test-dir build/asan --output-on-failure --no-tests=error -j"$jobs" -LE 'e2e|content' || status=1
+ctest --test-dir build/asan --output-on-failure --no-tests=error -j"$jobs" -LE 'e2e|content|lint' || status=1
 echo "== Unit and end-to-end tests (Release)"
 scripts/with-xvfb.sh ctest --test-dir build/release --output-on-failure --no-tests=error -j"$jobs" || status=1
 exit $status

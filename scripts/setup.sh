@@ -4,12 +4,12 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config git
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev
   libglew-dev librapidxml-dev libgl1-mesa-dri
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
+  packages+=(googletest libgtest-dev libbenchmark-dev clang-format xvfb xauth xdotool imagemagick x11-utils
              libxml2-utils python3 python3-pil sox vorbis-tools
              fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond)
 fi
