@@ -12,18 +12,25 @@ namespace {
 
 constexpr const char* kLayout = "res/layout/main_menu_l.xml";
 
+// Builds the main button menu from the layout file, as every visit to the
+// main menu does; a missing layout skips the benchmark.
+bool LoadMainButtons(ButtonMenu& menu, benchmark::State& state) {
+    XmlFile file(kLayout);
+    const XmlNode* root = file.Root("main_menu");
+    if (root == nullptr) {
+        state.SkipWithError("res/layout/main_menu_l.xml has no main_menu root");
+        return false;
+    }
+    menu.Load(root->first_node("main"));
+    return true;
+}
+
 // Reading the layout file and building the main button menu from it, as
 // every visit to the main menu does.
 void BM_LoadMainMenuLayout(benchmark::State& state) {
     for (auto _ : state) {
-        XmlFile file(kLayout);
-        const XmlNode* root = file.Root("main_menu");
-        if (root == nullptr) {
-            state.SkipWithError("res/layout/main_menu_l.xml has no main_menu root");
-            return;
-        }
         ButtonMenu menu;
-        menu.Load(root->first_node("main"));
+        if (!LoadMainButtons(menu, state)) return;
         benchmark::DoNotOptimize(menu.buttons.data());
     }
 }
@@ -32,14 +39,8 @@ BENCHMARK(BM_LoadMainMenuLayout);
 // One pointer move over the menu: the mouse tracker, then every button's
 // hit test. A menu sees one of these per motion event.
 void BM_MenuMouseMotion(benchmark::State& state) {
-    XmlFile file(kLayout);
-    const XmlNode* root = file.Root("main_menu");
-    if (root == nullptr) {
-        state.SkipWithError("res/layout/main_menu_l.xml has no main_menu root");
-        return;
-    }
     ButtonMenu menu;
-    menu.Load(root->first_node("main"));
+    if (!LoadMainButtons(menu, state)) return;
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     Uint16 x = 0;
