@@ -7,15 +7,13 @@
 #include "engine/XmlWriter.h"
 #include "story/OpinionLimits.h"
 #include "story/People.h"
+#include "support/FreshServices.h"
 #include "support/TestFiles.h"
 
 namespace {
 
-class PeopleTest : public ::testing::Test {
+class PeopleTest : public ServicesTest {
 protected:
-    void SetUp() override { ResetOpinionLimits(); }
-    void TearDown() override { ResetOpinionLimits(); }
-
     static std::vector<std::string> Keys(const People& people) {
         std::vector<std::string> keys;
         for (const People::Entry& entry : people) keys.push_back(entry.key);

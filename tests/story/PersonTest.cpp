@@ -7,6 +7,7 @@
 #include "engine/XmlWriter.h"
 #include "story/OpinionLimits.h"
 #include "story/Person.h"
+#include "support/FreshServices.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -14,12 +15,9 @@ namespace {
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
 
-// The opinion scale is global; every test starts and ends on the defaults.
-class PersonTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetOpinionLimits(); }
-    void TearDown() override { ResetOpinionLimits(); }
-};
+// The opinion scale is global; the services fixture starts and ends every
+// test on the defaults.
+using PersonTest = ServicesTest;
 
 TEST_F(PersonTest, NewPersonSitsInTheMiddleOfTheScale) {
     struct Case {

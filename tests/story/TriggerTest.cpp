@@ -6,10 +6,10 @@
 
 #include "engine/XmlFile.h"
 #include "story/InventoryAccess.h"
-#include "story/OpinionLimits.h"
 #include "story/People.h"
 #include "story/StoryVariables.h"
 #include "story/Trigger.h"
+#include "support/FreshServices.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -23,10 +23,9 @@ public:
     std::set<std::string> stored{"key"};
 };
 
-class TriggerTest : public ::testing::Test {
+class TriggerTest : public ServicesTest {
 protected:
     void SetUp() override {
-        ResetOpinionLimits();
         people_["Mara"].SetStat(kHealth, kCurrent, 0);
         people_["Tom"].SetStat(kHealth, kCurrent, 1);
         people_["Tom"].type = kHostile;
