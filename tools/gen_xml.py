@@ -358,13 +358,19 @@ FILES = [
 ]
 
 
+# Files the game rewrites when the options are saved. Its printer ends a
+# document with an empty line, so these do too: saving unchanged options then
+# leaves them byte for byte as shipped.
+GAME_WRITTEN = {"res/settings.xml", "res/controls.xml"}
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else art.REPO
     for rel, make in FILES:
         path = os.path.join(out, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(to_text(make()))
+            f.write(to_text(make()) + ("\n" if rel in GAME_WRITTEN else ""))
 
 
 if __name__ == "__main__":

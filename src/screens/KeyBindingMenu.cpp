@@ -92,6 +92,8 @@ void KeyBindingMenu::DrawCell(const Column& column, int r, Color color, uint16_t
 }
 
 void KeyBindingMenu::Draw() const {
+    // Without its layout the menu has no buttons and shows nothing.
+    if (primaryButtons.buttons.empty()) return;
     primaryButtons.Draw();
     altButtons.Draw();
     for (int r = 0; r < KeyBindings::kCount; ++r) {

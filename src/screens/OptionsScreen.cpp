@@ -109,8 +109,10 @@ bool OptionsScreen::RestartNeeded() const {
 
 void OptionsScreen::Draw(const Button& back) const {
     gImageCache.GetImage(background).Draw(0, 0);
-    musicSlider.Draw();
-    effectsSlider.Draw();
+    // A slider the layout leaves out has no pictures and is not drawn.
+    for (const Slider* slider : {&musicSlider, &effectsSlider}) {
+        if (!slider->imgBar.empty()) slider->Draw();
+    }
     fullscreenButton.Draw();
     keyBindingMenu.Draw();
     resolutionMenu.Draw();
