@@ -135,7 +135,9 @@ def controls():
 # ---------------------------------------------------------------- lists
 
 def fonts():
-    root = El("fonts", [("cache_size", 64)])
+    # The options screen alone shows about sixty strings at once (the key
+    # table is 39 of them); a frame must not evict its own texts.
+    root = El("fonts", [("cache_size", 96)])
     for font_id in sorted(art.FONTS):
         file_name, size, _ = art.FONTS[font_id]
         root.add(El("font", [("id", font_id), ("path", "res/fonts/" + file_name), ("size", size)]))

@@ -311,4 +311,31 @@ TEST_F(OptionsSaveTest, SavedChoicesReadBack) {
     EXPECT_EQ(keys.entries[KeyBindings::kUp].name, "Up");
 }
 
+// At its fullest (every size offered, a key awaited, both notices up) the
+// shipped options screen keeps all its texts in the text cache: drawing a
+// second frame renders nothing again.
+TEST_F(OptionsSaveTest, AFullScreenOfOptionsFitsTheTextCache) {
+    gDisplaySettings.desktopWidth = 3840;
+    gDisplaySettings.desktopHeight = 2160;
+    XmlFile layout(gResourcePaths.mainMenuLayout);
+    OptionsScreen full;
+    full.LoadLayout(layout.Root("main_menu")->first_node("option"));
+    ASSERT_EQ(full.resolutionMenu.sizes.size(), 8u);
+    full.resolutionMenu.state = ResolutionMenu::kList;
+    full.keyBindingMenu.state = KeyBindingMenu::kPrimary;
+    full.keyBindingMenu.row = 0;
+    full.pendingFullscreen = true;
+    full.saveFailed = true;
+    Button back;
+    XmlFile shippedLayout(gResourcePaths.mainMenuLayout);
+    back.Load(shippedLayout.Root("main_menu")->first_node("back"));
+
+    gTextCache.LoadFonts(gResourcePaths.fonts);
+    full.Draw(back);
+    const unsigned rendered = gTextCache.renderCount;
+    full.Draw(back);
+    EXPECT_EQ(gTextCache.renderCount, rendered);
+    gTextCache.FreeAll();
+}
+
 }  // namespace
