@@ -13,13 +13,13 @@
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
 #include "engine/XmlFile.h"
-#include "support/RecordingGraphics.h"
+#include "support/FreshServices.h"
 #include "support/SdlEvents.h"
 #include "support/TestFiles.h"
 
 // Controls need images with real sizes, arrow and activate bindings, and a
 // mouse tracker fed before every event, the way a state drives them.
-class UiTest : public ::testing::Test {
+class UiTest : public ServicesTest {
 protected:
     void SetUp() override {
         savedBindings_ = gKeyBindings;
@@ -80,8 +80,6 @@ protected:
     static SDL_Event KeyDown(SDLKey key, Uint16 unicode = 0) {
         return events::Key(true, key, unicode);
     }
-
-    RecordingGraphics graphics;
 
 private:
     KeyBindings savedBindings_;
