@@ -7,7 +7,6 @@
 
 #include "app/ResourcePaths.h"
 #include "menus/MainMenu.h"
-#include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
 #include "ui/UiTest.h"
 
@@ -70,9 +69,6 @@ protected:
         savedDifficulty_ = gDifficulty;
     }
     void TearDown() override {
-        // The options and the help belong to the program, not to one menu.
-        gOptionsScreen = OptionsScreen{};
-        gHelpSlides = HelpSlides{};
         gResourcePaths = ResourcePaths{};
         gSelectedSavePath.clear();
         gDifficulty = savedDifficulty_;
