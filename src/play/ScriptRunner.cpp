@@ -210,6 +210,9 @@ bool ScriptRunner::Start(const ScriptStep& step) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             events({quit});
+            // The frame that gets the request, then the one the loop ends in.
+            wait(1);
+            wait(1);
             break;
         }
         case ScriptStep::kWait:
@@ -268,6 +271,14 @@ ScriptRunner::Status ScriptRunner::AfterFrame(uint64_t frame, const PlayView& vi
     for (;;) {
         if (actions_.empty()) {
             if (next_ >= script_.steps.size()) {
+                // Events of the last step still reach the game.
+                if (delivered_ < queued_.size() && !ended) {
+                    Action drain;
+                    drain.kind = Action::kWait;
+                    drain.frames = 1;
+                    actions_.push_back(drain);
+                    continue;
+                }
                 Trace(frame, view, "end of script");
                 status_ = Status::kPassed;
                 return status_;

@@ -24,6 +24,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/Keyboard.h"
+#include "engine/MousePosition.h"
 #include "engine/RecordingDevice.h"
 #include "engine/TextCache.h"
 #include "menus/MainMenu.h"
@@ -66,12 +67,18 @@ void StopHeadless() {
     SDL_Quit();
 }
 
-// Everything a run loads goes back through the device it was loaded with.
+// Everything a run loads goes back through the device it was loaded with,
+// and what the game changes as it runs starts over: a second run in the same
+// process must not find the first run's pointer or difficulty.
 void FreeServices() {
     gImageCache.FreeAll();
+    gImageCache = ImageCache{};
     gTextCache.FreeAll();
     gAudioPlayer.FreeAll();
     gLoadingScreen.FreeAll();
+    gMousePosition = MousePosition{};
+    gDifficulty = 1;
+    gSelectedSavePath.clear();
 }
 
 bool ReadFile(const std::string& path, std::string& text) {
@@ -158,6 +165,7 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
         return 1;
     }
 
+    FreeServices();
     std::srand(options.seed);
     Keyboard::UseScripted();
     GraphicsDevice* previous = &Graphics();
