@@ -1,7 +1,5 @@
 #include "menus/MainMenu.h"
 
-#include <SDL_mixer.h>
-
 #include "app/DisplaySettings.h"
 #include "app/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
@@ -12,9 +10,9 @@
 
 MainMenu::MainMenu() {
     LoadLayout();
-    Mix_HaltMusic();
+    gAudioPlayer.HaltMusic();
     gAudioPlayer.LoadMusic("main_menu", "main_menu");
-    if (gAudioPlayer.slots[0].music != nullptr) gAudioPlayer.FadeInMusic(0);
+    gAudioPlayer.FadeInMusic(0);
     ShowMain();
 }
 

@@ -56,7 +56,7 @@ protected:
         }
         gImageCache.mouseCursor = gImageCache.GetImage("mouse");
         gResourcePaths.mainMenuLayout = dir.Write("main_menu_l.xml", LayoutXml());
-        gResourcePaths.soundMusic = dir.Write("music.xml", "<music/>");
+        gAudioPlayer.musicList = dir.Write("music.xml", "<music/>");
         gResourcePaths.saveDir = dir.Path("save") + "/";
         savedDifficulty_ = gDifficulty;
     }

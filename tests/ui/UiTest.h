@@ -12,6 +12,7 @@
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
 #include "engine/XmlFile.h"
+#include "support/RecordingAudio.h"
 #include "support/RecordingGraphics.h"
 #include "support/SdlEvents.h"
 #include "support/TestFiles.h"
@@ -28,7 +29,8 @@ protected:
         gKeyBindings.entries[KeyBindings::kLeft].key = SDLK_LEFT;
         gKeyBindings.entries[KeyBindings::kActivate].key = SDLK_RETURN;
         gMousePosition = MousePosition{};
-        gAudioPlayer.lastEffect.clear();
+        // Every effect loads under its own name as its "path".
+        gAudioPlayer.effects["click"] = audio.LoadEffect("click");
     }
 
     void TearDown() override {
@@ -38,7 +40,7 @@ protected:
         gImageCache.mouseCursor = Texture{};
         gKeyBindings = savedBindings_;
         gMousePosition = MousePosition{};
-        gAudioPlayer.lastEffect.clear();
+        gAudioPlayer.FreeAll();
     }
 
     // Puts a w by h picture under `name` into the screen slot; returns its id.
@@ -69,7 +71,13 @@ protected:
         return events::Key(true, key, unicode);
     }
 
+    // The name of the last effect played, or "".
+    std::string LastEffect() const {
+        return audio.effectsPlayed.empty() ? "" : audio.effectsPlayed.back();
+    }
+
     RecordingGraphics graphics;
+    RecordingAudio audio;
 
 private:
     KeyBindings savedBindings_;
