@@ -3,6 +3,8 @@
 #include <GL/glew.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -40,6 +42,28 @@ void SetWindowIcon(const std::string& path) {
     SDL_WM_SetIcon(icon, nullptr);
     SDL_FreeSurface(icon);
 }
+
+// Sound libraries (ALSA above all) write screenfuls of their own complaints
+// on stderr when there is no sound card; while the device is opened they are
+// sent to /dev/null, and the game says in one line what happened.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
 
 void SetUpGl() {
     glEnable(GL_TEXTURE_2D);
@@ -158,8 +182,13 @@ void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         std::cerr << "Mix_Init: Failed to init!\n" << SDL_GetError() << "\n";
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == -1 ||
-        Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) == -1) {
+    bool opened = false;
+    {
+        QuietStderr quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) == 0;
+    }
+    if (!opened) {
         std::cerr << "No sound device (" << SDL_GetError() << "): playing without sound\n";
         return;
     }
