@@ -38,10 +38,21 @@ void MainMenu::LoadLayout() {
 }
 
 void MainMenu::ShowMain() {
-    screen_ = kMain;
     saves_.Refresh();
     // Continue only makes sense with a save to continue from.
     if (!mainMenu_.buttons.empty()) mainMenu_.buttons[kContinue].visible = !saves_.Empty();
+    Show(kMain);
+}
+
+void MainMenu::Show(int screen) {
+    screen_ = screen;
+    // The screen opens under a pointer that may not move: light what is
+    // under it now, and nothing the keyboard chose on an earlier visit.
+    mainMenu_.ClearHover();
+    difficultyMenu_.ClearHover();
+    if (screen == kMain) mainMenu_.SyncHover();
+    if (screen == kDifficulty) difficultyMenu_.SyncHover();
+    backButton_.SyncHover();
 }
 
 bool MainMenu::Leaves(const SDL_Event& event) {
@@ -74,12 +85,15 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
                 ShowMain();
             } else if (const int32_t index = difficultyMenu_.HandleEvent(event); index != -1) {
                 gDifficulty = index;
-                screen_ = kCustomise;
+                Show(kCustomise);
+            } else if (event.type == SDL_KEYDOWN && difficultyMenu_.hoverIndex != -1) {
+                // The keyboard took the highlight: one lit button at a time.
+                backButton_.hover = false;
             }
             break;
         case kCustomise:
             // Backing out of the look returns to the difficulty, not the title.
-            if (Leaves(event)) screen_ = kDifficulty;
+            if (Leaves(event)) Show(kDifficulty);
             break;
         case kHelp:
             if (help_.HandleEvent(event, backButton_)) ShowMain();
@@ -99,23 +113,23 @@ void MainMenu::HandleMain(const SDL_Event& event, bool& change, StateId& next) {
             }
             break;
         case kNewGame:
-            screen_ = kDifficulty;
+            Show(kDifficulty);
             break;
         case kLoadGame:
-            screen_ = kLoad;
+            Show(kLoad);
             saves_.Refresh();
             break;
         case kOptionsButton:
-            screen_ = kOptions;
+            Show(kOptions);
             break;
         case kModsButton:
-            screen_ = kMods;
+            Show(kMods);
             break;
         case kHelpButton:
-            screen_ = kHelp;
+            Show(kHelp);
             break;
         case kCreditsButton:
-            screen_ = kCredits;
+            Show(kCredits);
             break;
         case kQuit:
             change = true;
