@@ -33,6 +33,8 @@ private:
     // Back to the main screen, with the save list and Continue brought up
     // to date.
     void ShowMain();
+    // Opens a sub-screen with its highlights brought up to date.
+    void Show(int screen);
     void HandleMain(const SDL_Event& event, bool& change, StateId& next);
     // Escape, or a left or right click on the back button.
     bool Leaves(const SDL_Event& event);
