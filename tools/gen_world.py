@@ -278,13 +278,32 @@ def write_xml(out):
 
 # ---------------------------------------------------------------- pictures
 
+def check_marker(name, pictures):
+    """The top rows of the screen must show only the level's marker colour:
+    the fixed first layer has it there, and no other layer reaches them."""
+    lv = levels.LEVELS[name]
+    rows = level_art.MARKER_CLEAR
+    w, h = lv["size"]
+    cam_y = min(0, h - art.SCREEN_H)          # levels are never taller than the screen
+    first = pictures[0].convert("RGB").crop((0, 0, art.SCREEN_W, rows))
+    if first.getcolors(1) != [(art.SCREEN_W * rows, lv["marker"])]:
+        raise SystemExit("gen_world: the top rows of %s's first layer are not its marker colour" % name)
+    for layer, img in zip(lv["layers"][1:], pictures[1:]):
+        top = layer[2] - cam_y * (100 - layer[6]) // 100
+        reach = rows - top
+        if reach > 0 and img.getchannel("A").crop((0, 0, img.size[0], min(img.size[1], reach))).getbbox():
+            raise SystemExit("gen_world: layer %s of %s draws into the marker rows" % (layer[0], name))
+
+
 def write_pictures(out):
     def save(img, rel):
         art.save_png(img, os.path.join(out, rel))
 
     for name in levels.ORDER:
-        for layer in levels.LEVELS[name]["layers"]:
-            save(getattr(level_art, layer[0])(), layer_path(name, layer[0]))
+        pictures = [getattr(level_art, layer[0])() for layer in levels.LEVELS[name]["layers"]]
+        check_marker(name, pictures)
+        for layer, img in zip(levels.LEVELS[name]["layers"], pictures):
+            save(img, layer_path(name, layer[0]))
     for entry in cast.LOOKS:
         paths = cast.player_paths(entry["id"])
         normal = figures.sheet(entry["look"])

@@ -52,7 +52,7 @@ LEVELS["bridge"] = {
     "obj": 3,
     "player": (344, 500, "right"),
     "people": [
-        ("keeper", 1560, 548, {}, None),
+        ("keeper", 1600, 548, {}, None),
         ("lamplighter", 540, 596, {"movement": 0}, None),
         ("guard", 2320, 560, {"movement": 1}, "guard_called"),
     ],

@@ -167,15 +167,15 @@ def look_button(looks, state, size):
         fig = figures.draw_figure(looks[0], figures.stand(), scale=scale)
         plate.alpha_composite(fig, ((w - fig.size[0]) // 2, 14))
     else:
-        small = scale * 0.78
+        small = scale * 0.62
         for i, look in enumerate(looks):
             fig = figures.draw_figure(look, figures.stand(), scale=small)
             dim = Image.new("RGBA", fig.size, art.rgba(art.NIGHT, 0))
             dim.putalpha(fig.getchannel("A").point(lambda v: v * 150 // 255))
             fig.alpha_composite(dim)
-            plate.alpha_composite(fig, (int(w / 2 - fig.size[0] / 2 + (i - 1) * 70), 14 + int(fig_h - fig.size[1])))
-        mark = art.font("EBGaramond12-Bold.otf", 120)
-        art.draw_text(plate, (w // 2, 128), "?", mark, art.GLOW if state != "normal" else art.PARCHMENT, anchor="mm",
+            plate.alpha_composite(fig, (int(w / 2 - fig.size[0] / 2 + (i - 1) * 64), 14 + int(fig_h - fig.size[1])))
+        mark = art.font("EBGaramond12-Bold.otf", 104)
+        art.draw_text(plate, (w // 2, 70), "?", mark, art.GLOW if state != "normal" else art.PARCHMENT, anchor="mm",
                       shadow_offset=(0, 3), shadow_blur=5)
     # a copper rule above the caption
     d = ImageDraw.Draw(plate)
