@@ -297,7 +297,7 @@ def check_marker(name, pictures):
 
 def write_pictures(out):
     def save(img, rel):
-        art.save_png(img, os.path.join(out, rel))
+        art.save_png(img, os.path.join(out, rel), compress_level=6)
 
     for name in levels.ORDER:
         pictures = [getattr(level_art, layer[0])() for layer in levels.LEVELS[name]["layers"]]
