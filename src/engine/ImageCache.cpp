@@ -4,6 +4,7 @@
 
 #include "app/LoadingScreen.h"
 #include "app/ResourcePaths.h"
+#include "engine/GraphicsDevice.h"
 #include "engine/MousePosition.h"
 #include "engine/XmlReaders.h"
 
@@ -36,7 +37,7 @@ void ImageCache::LoadImageList(bool showLoading, int slot, const std::string& pa
         if (LoadStr(name, "name", image, false) && LoadStr(file_path, "path", image, false)) {
             Texture& entry = slots_[slot][name];
             entry.Free();  // a name repeated in one list ends with the later file
-            entry.Load(file_path);
+            if (entry.Load(file_path)) Graphics().Label(entry.id, TextureKind::kImage, name);
         }
         if (showLoading) gLoadingScreen.DrawFrame();
     }
@@ -57,13 +58,13 @@ void ImageCache::LoadCommonImages() {
 void ImageCache::ReloadImage(int slot, const std::string& name, const std::string& path) {
     Texture& entry = slots_[slot][name];
     entry.Free();
-    entry.Load(path);
+    if (entry.Load(path)) Graphics().Label(entry.id, TextureKind::kImage, name);
 }
 
 void ImageCache::SetImage(int slot, const std::string& name, SDL_Surface* surface) {
     Texture& entry = slots_[slot][name];
     entry.Free();
-    entry.FromSurface(surface);
+    if (entry.FromSurface(surface)) Graphics().Label(entry.id, TextureKind::kImage, name);
     if (surface != nullptr) SDL_FreeSurface(surface);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/GraphicsDevice.h"
 #include "engine/XmlReaders.h"
 
 TextCache gTextCache;
@@ -76,6 +77,7 @@ void TextCache::DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32
         found->texture = Texture{};
         if (surface != nullptr) {
             found->texture.FromSurface(surface);
+            Graphics().Label(found->texture.id, TextureKind::kText, text);
             SDL_FreeSurface(surface);
         }
     }

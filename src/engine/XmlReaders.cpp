@@ -9,9 +9,7 @@ bool NodeValid(const XmlNode* node, bool echo) {
     return false;
 }
 
-namespace {
-
-const XmlAttr* Find(const char* name, const XmlNode* node, bool echo) {
+const XmlAttr* FindAttr(const char* name, const XmlNode* node, bool echo) {
     const XmlAttr* attr = node != nullptr ? node->first_attribute(name) : nullptr;
     if (attr == nullptr && echo) {
         std::cerr << "attribute " << name << " not found in "
@@ -20,9 +18,11 @@ const XmlAttr* Find(const char* name, const XmlNode* node, bool echo) {
     return attr;
 }
 
+namespace {
+
 template <typename T>
 bool LoadNumber(T& out, const char* name, const XmlNode* node, bool echo) {
-    const XmlAttr* attr = Find(name, node, echo);
+    const XmlAttr* attr = FindAttr(name, node, echo);
     if (attr == nullptr) return false;
     out = StringToNumber<T>(attr->value());
     return true;
@@ -31,7 +31,7 @@ bool LoadNumber(T& out, const char* name, const XmlNode* node, bool echo) {
 }  // namespace
 
 bool LoadStr(std::string& out, const char* name, const XmlNode* node, bool echo) {
-    const XmlAttr* attr = Find(name, node, echo);
+    const XmlAttr* attr = FindAttr(name, node, echo);
     if (attr == nullptr) return false;
     out.assign(attr->value(), attr->value_size());
     return true;

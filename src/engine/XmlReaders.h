@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/Color.h"
@@ -61,6 +62,29 @@ bool LoadXY(int16_t& x, int16_t& y, const XmlNode* node);
 // The colour is stored only when all three channels are present.
 bool LoadColor(Color& color, const XmlNode* node, const char* rName = "r", const char* gName = "g",
                const char* bName = "b", bool echo = true);
+
+// The attribute `name` of `node`, or null (writing "attribute <name> not found
+// in <element>" when `echo` is on). A null node has no attributes.
+const XmlAttr* FindAttr(const char* name, const XmlNode* node, bool echo = true);
+
+// Typed reader, so a loader reads as a flat list of keys:
+//   sprite.x = Read<int16_t>(node, "x", sprite.x);
+// The attribute converted to T (text: unchanged; numbers: StringToNumber;
+// bool: true only for "true"), or `fallback` when it is absent, reported as
+// the readers above do when `echo` is on.
+template <typename T>
+T Read(const XmlNode* node, const char* name, T fallback, bool echo = true) {
+    const XmlAttr* attr = FindAttr(name, node, echo);
+    if (attr == nullptr) return fallback;
+    if constexpr (std::is_same_v<T, std::string>) {
+        return std::string(attr->value(), attr->value_size());
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return std::string_view(attr->value(), attr->value_size()) == "true";
+    } else {
+        static_assert(std::is_integral_v<T>, "Read<T> reads text, flags and integers");
+        return StringToNumber<T>(std::string(attr->value(), attr->value_size()));
+    }
+}
 
 // A flag is true only for the exact text "true".
 bool IsTrue(const char* text);

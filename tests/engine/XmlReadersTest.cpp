@@ -80,6 +80,29 @@ TEST(XmlReadersTest, NumberAndStringReaders) {
     EXPECT_EQ(err.Text(), "attribute nope not found in el\n");
 }
 
+// The typed reader converts like the readers above and falls back, with the
+// same message, when the attribute is missing or the node is absent.
+TEST(XmlReadersTest, TypedReaderConvertsOrFallsBack) {
+    XmlFile file;
+    ASSERT_TRUE(file.LoadText(R"(<el n="-7" big="70000" s="a b" on="true" off="True"/>)"));
+    const XmlNode* el = file.Root("el");
+    CaptureStderr err;
+    EXPECT_EQ(Read<int16_t>(el, "n", 3), -7);
+    EXPECT_EQ(Read<uint16_t>(el, "n", 3), 65529);
+    EXPECT_EQ(Read<int16_t>(el, "big", 3), 0);
+    EXPECT_EQ(Read<int32_t>(el, "big", 3), 70000);
+    EXPECT_EQ(Read<std::string>(el, "s", "x"), "a b");
+    EXPECT_TRUE(Read<bool>(el, "on", false));
+    EXPECT_FALSE(Read<bool>(el, "off", true));
+    EXPECT_EQ(err.Text(), "");
+
+    EXPECT_EQ(Read<int32_t>(el, "nope", 42, false), 42);
+    EXPECT_EQ(err.Text(), "");
+    EXPECT_EQ(Read<std::string>(el, "nope", "keep"), "keep");
+    EXPECT_TRUE(Read<bool>(nullptr, "on", true));
+    EXPECT_EQ(err.Text(), "attribute nope not found in el\nattribute on not found in \n");
+}
+
 TEST(XmlReadersTest, LoadColorStoresAllThreeOrNothing) {
     XmlFile file;
     ASSERT_TRUE(file.LoadText(R"(<l><c r="300" b="7"/><full r="1" g="2" b="3"/>)"
