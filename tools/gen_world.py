@@ -289,7 +289,7 @@ def check_marker(name, pictures):
     if first.getcolors(1) != [(art.SCREEN_W * rows, lv["marker"])]:
         raise SystemExit("gen_world: the top rows of %s's first layer are not its marker colour" % name)
     for layer, img in zip(lv["layers"][1:], pictures[1:]):
-        top = layer[2] - cam_y * (100 - layer[6]) // 100
+        top = layer[2] - cam_y + int(cam_y * layer[6] / 100)
         reach = rows - top
         if reach > 0 and img.getchannel("A").crop((0, 0, img.size[0], min(img.size[1], reach))).getbbox():
             raise SystemExit("gen_world: layer %s of %s draws into the marker rows" % (layer[0], name))

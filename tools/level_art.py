@@ -1215,3 +1215,105 @@ def river_front():
         _reeds(b, rng, x - 40, x + 40, h, rng.uniform(120, 240), dark, n)
         x += rng.randrange(260, 420)
     return b.done()
+
+
+# ---------------------------------------------------------------- the fairground
+
+MEADOW_TOP = 470
+
+
+def fair_sky():
+    lv = levels.LEVELS["fairground"]
+    stops = [(0.30, (54, 36, 80)), (0.48, (92, 58, 100)), (0.60, (168, 92, 96)), (0.68, (214, 124, 84)), (1.0, (226, 146, 92))]
+    return sky(lv["marker"], seed=24, horizon=450, glow_x=900, stops=stops, stars=220)
+
+
+def fair_far():
+    """The town walls and roofs beyond the meadow, under the dusk."""
+    lv = levels.LEVELS["fairground"]
+    _, x0, y0, w, h = lv["layers"][1][:5]
+    rng = random.Random(141)
+    img = canvas(w, h)
+    img.alpha_composite(hills(w, h, 150, 10, 9, art.mix(scene.MOODS["dusk"]["haze"], (226, 146, 92), 0.2)))
+    town = skyline(w, h, 236, rng, lit=0.3, spire_x=420, min_h=40, max_h=90)
+    b = Big(w, h, SS)
+    b.rect((0, 196, w, 236), rgba(art.mix(TOWN, STONE, 0.25)))
+    for x in range(0, w, 28):
+        b.rect((x, 186, x + 16, 198), rgba(art.mix(TOWN, STONE, 0.25)))
+    img.alpha_composite(town)
+    img.alpha_composite(b.done())
+    grass = Big(w, h, 1)
+    grass.rect((0, 234, w, h), rgba((34, 44, 44)))
+    img.alpha_composite(grass.done())
+    return img
+
+
+def _tent(b, x0, x1, base, stripes):
+    cx = (x0 + x1) / 2
+    top = base - (x1 - x0) * 0.95
+    n = 8
+    for i in range(n):
+        a = x0 + (x1 - x0) * i / n
+        z = x0 + (x1 - x0) * (i + 1) / n
+        b.poly([(cx, top), (a, base - 60), (a, base), (z, base), (z, base - 60)], rgba(stripes[i % 2]))
+    b.poly([(cx - 24, base), (cx, base - 90), (cx + 24, base)], rgba((24, 18, 26)))
+    b.line([(cx, top), (cx, top - 26)], rgba(art.INK), 3)
+    b.poly([(cx, top - 26), (cx + 22, top - 20), (cx, top - 14)], rgba(art.AMBER))
+    b.line([(x0, base - 60), (cx, top), (x1, base - 60)], rgba(art.INK), 2)
+
+
+def fair_ground():
+    lv = levels.LEVELS["fairground"]
+    w, h = lv["size"]
+    rng = random.Random(151)
+    img = canvas(w, h)
+    b = Big(w, h, SS)
+    meadow = (44, 58, 52)
+    b.rect((0, MEADOW_TOP, w, h), rgba(meadow))
+    for _ in range(700):
+        x = rng.uniform(0, w)
+        y = rng.uniform(MEADOW_TOP, h)
+        t = (y - MEADOW_TOP) / (h - MEADOW_TOP)
+        b.line([(x, y), (x + rng.uniform(-3, 3), y - 4 - 8 * t)], rgba(art.mix(meadow, art.PARCHMENT, rng.uniform(0.05, 0.2))), 1.2)
+    b.poly([(0, 560), (w, 548), (w, 620), (0, 632)], rgba((86, 74, 62)))
+    for (x0, x1), stripes in zip(lv["tents"], ((art.EMBER, art.PARCHMENT), ((40, 80, 110), art.PARCHMENT))):
+        _tent(b, x0, x1, MEADOW_TOP + 12, stripes)
+    # the lantern booth: a counter full of paper lanterns
+    bx0, bx1 = lv["booth"]
+    for px in (bx0 + 6, bx1 - 14):
+        b.rect((px, 380, px + 8, MEADOW_TOP + 40), rgba(WOOD_DARK))
+    b.poly([(bx0 - 12, 384), (bx1 + 12, 384), (bx1 + 4, 360), (bx0 - 4, 360)], rgba(art.EMBER), outline=rgba(art.INK), width=2)
+    b.rrect((bx0, MEADOW_TOP + 4, bx1, MEADOW_TOP + 44), 2, rgba(WOOD), outline=rgba(art.INK), width=2)
+    lanterns = []
+    for i in range(7):
+        lx = bx0 + 16 + i * (bx1 - bx0 - 32) / 6.0
+        ly = MEADOW_TOP - 6 - (i % 2) * 10
+        c = [art.AMBER, art.EMBER, art.GLOW][i % 3]
+        b.ellipse((lx - 10, ly - 14, lx + 10, ly + 10), rgba(c), outline=rgba(art.INK), width=1)
+        lanterns.append((lx, ly))
+    img.alpha_composite(b.done())
+    sign_text(img, ((bx0 + bx1) / 2, 372), "LANTERNS", 14, font="DejaVuSansCondensed-Bold.ttf")
+    for lx, ly in lanterns:
+        halo(img, lx, ly, 30, 90)
+    img = pool(img, (bx0 + bx1) / 2, 540, 220, 60, 150)
+    return img
+
+
+def fair_front():
+    """Strings of lanterns over the meadow."""
+    lv = levels.LEVELS["fairground"]
+    w, h = lv["size"]
+    b = Big(w, h, SS)
+    lanterns = []
+    for a, z, sag, y0 in ((-40, 520, 110, 60), (520, 1320, 130, 70)):
+        pts = [(a + (z - a) * i / 24.0, y0 + sag * 4 * (i / 24.0) * (1 - i / 24.0)) for i in range(25)]
+        b.line(pts, rgba(art.INK), 2)
+        lanterns += pts[2:23:3]
+    for i, (x, y) in enumerate(lanterns):
+        c = [art.AMBER, art.EMBER, art.GLOW, (120, 170, 200)][i % 4]
+        b.line([(x, y), (x, y + 6)], rgba(art.INK), 1)
+        b.ellipse((x - 8, y + 5, x + 8, y + 23), rgba(c), outline=rgba(art.INK), width=1)
+    img = b.done()
+    for x, y in lanterns:
+        halo(img, x, y + 14, 28, 90)
+    return img

@@ -14,8 +14,8 @@ box (green). The player is drawn in the chosen look (default p1).
 The camera and the parallax follow the rules of the game: the camera centres
 the player and stays inside the level (negative for a level smaller than the
 screen); a layer is drawn at its position minus the part of the camera's
-movement it follows, (100 - vx) percent, and an animated layer shows its
-first frame.
+movement it ignores, vx percent (x - camera + camera * vx / 100), and an
+animated layer shows its first frame.
 """
 
 import os
@@ -85,8 +85,8 @@ def render(name, look, cam_x=None, boxes=False):
         w, h = int(layer.get("w")), int(layer.get("h"))
         vx, vy = int(layer.get("vx")), int(layer.get("vy"))
         pic = load(pictures[layer.get("img")]).crop((0, 0, w, h))
-        sx = x - cx * (100 - vx) // 100
-        sy = y - cy * (100 - vy) // 100
+        sx = x - cx + int(cx * vx / 100)
+        sy = y - cy + int(cy * vy / 100)
         paste(screen, pic, sx, sy)
         if i == obj:
             for sx_, sy_, frame, _ in sorted(sprites, key=lambda s: s[1] + s[2].size[1]):
