@@ -31,6 +31,7 @@ void MainMenu::LoadLayout() {
     if (difficulty != nullptr) difficultyTitle_.Load(difficulty->first_node("title"));
     backButton_.Load(root->first_node("back"));
     help_.Load(root->first_node("help"));
+    customisation_.LoadLayout(root->first_node("customize"));
     for (auto [element, background] :
          {std::pair{"option", &optionsBackground_}, std::pair{"mod", &modsBackground_}}) {
         if (const XmlNode* node = root->first_node(element); NodeValid(node)) {
@@ -81,7 +82,12 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
             break;
         case kCustomise:
             // Backing out of the look returns to the difficulty, not the title.
-            if (Leaves(event)) screen_ = kDifficulty;
+            if (Leaves(event)) {
+                screen_ = kDifficulty;
+            } else if (customisation_.HandleEvent(event)) {
+                change = true;
+                next = kStateNewGame;
+            }
             break;
         case kHelp:
             if (help_.HandleEvent(event, backButton_)) ShowMain();
@@ -170,6 +176,7 @@ void MainMenu::Draw() {
             break;
         case kCustomise:
             DrawBackground(gResourcePaths.bgSkin);
+            customisation_.Draw();
             backButton_.Draw();
             break;
         case kHelp:

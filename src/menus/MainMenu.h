@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameState.h"
+#include "menus/CustomisationScreen.h"
 #include "menus/SaveList.h"
 #include "ui/Button.h"
 #include "ui/ButtonMenu.h"
@@ -48,4 +49,5 @@ private:
     std::string optionsBackground_;
     std::string modsBackground_;
     SaveList saves_;
+    CustomisationScreen customisation_;
 };
