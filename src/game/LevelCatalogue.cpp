@@ -16,15 +16,16 @@ bool LoadLevelCatalogue(const std::string& path, LevelCatalogue& catalogue) {
         std::string name;
         LevelFiles files;
         std::string missing;
-        for (auto [attribute, field] : {std::pair{"name", &name}, std::pair{"layout", &files.layout},
-                                        std::pair{"res", &files.images}}) {
-            if (!LoadStr(*field, attribute, loc, false)) missing += std::string(" \"") + attribute + "\"";
+        for (auto [attribute, field] :
+             {std::pair{"name", &name}, std::pair{"layout", &files.layout},
+              std::pair{"res", &files.images}}) {
+            if (!LoadStr(*field, attribute, loc, false))
+                missing += std::string(" \"") + attribute + "\"";
         }
         if (missing.empty()) {
             catalogue[name] = files;
         } else {
-            std::cerr << path << ": loc \"" << name << "\" without" << missing
-                      << " is left out\n";
+            std::cerr << path << ": loc \"" << name << "\" without" << missing << " is left out\n";
         }
     }
     return true;

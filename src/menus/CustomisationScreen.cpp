@@ -38,8 +38,7 @@ void CustomisationScreen::LoadLayout(const XmlNode* node) {
     const uint16_t size = Read<uint16_t>(pagesNode, "size", 1, false);
     if (size != menus.size()) {
         std::cerr << "customize: orlan size=\"" << size << "\" but " << menus.size()
-                  << " menu elements; showing " << std::max<size_t>(menus.size(), 1)
-                  << " pages\n";
+                  << " menu elements; showing " << std::max<size_t>(menus.size(), 1) << " pages\n";
     }
     if (menus.empty()) return;
     pages_.assign(menus.size(), ButtonMenu{});
@@ -84,8 +83,9 @@ bool CustomisationScreen::HandleEvent(const SDL_Event& event) {
 
     const std::vector<PlayerLook>* looks = LooksOf(page_, pages_[page_].HandleEvent(event));
     if (looks == nullptr || looks->empty()) return false;
-    const PlayerLook& look =
-        looks->size() == 1 ? looks->front() : (*looks)[static_cast<size_t>(std::rand()) % looks->size()];
+    const PlayerLook& look = looks->size() == 1
+                                 ? looks->front()
+                                 : (*looks)[static_cast<size_t>(std::rand()) % looks->size()];
     gPlayerImagePaths.normal = look.normal;
     gPlayerImagePaths.digital = look.digital;
     gPlayerImagePaths.young = look.young;
