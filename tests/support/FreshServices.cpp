@@ -15,6 +15,7 @@
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
+#include "story/OpinionLimits.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void ResetAll() {
     gMousePosition = MousePosition{};
     gDifficulty = 1;
     gSelectedSavePath.clear();
+    ResetOpinionLimits();
     SetStoreBackend(nullptr);
     std::srand(1);
     std::filesystem::current_path(SourceRoot());
