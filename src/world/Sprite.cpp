@@ -76,7 +76,9 @@ void Sprite::Draw(int ox, int oy) const {
 }
 
 void Sprite::ColumnStep() {
-    if (clip.x < imageWidth - frameWidth) {
+    // Only whole frames: a sheet whose width is not a multiple of the frame
+    // wraps before its ragged end.
+    if (clip.x + 2 * frameWidth <= imageWidth) {
         clip.x = static_cast<int16_t>(clip.x + frameWidth);
     } else {
         clip.x = 0;
