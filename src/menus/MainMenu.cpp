@@ -36,6 +36,7 @@ void MainMenu::LoadLayout() {
     gOptionsScreen.LoadLayout(root->first_node("option"));
     mods_.LoadLayout(root->first_node("mod"));
     gHelpSlides.Load(root->first_node("help"));
+    customisation_.LoadLayout(root->first_node("customize"));
 }
 
 void MainMenu::ShowMain() {
@@ -91,7 +92,12 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
             break;
         case kCustomise:
             // Backing out of the look returns to the difficulty, not the title.
-            if (Leaves(event)) Show(kDifficulty);
+            if (Leaves(event)) {
+                Show(kDifficulty);
+            } else if (customisation_.HandleEvent(event)) {
+                change = true;
+                next = kStateNewGame;
+            }
             break;
         case kHelp:
             if (gHelpSlides.HandleEvent(event, backButton_)) ShowMain();
@@ -179,6 +185,7 @@ void MainMenu::Draw() {
             break;
         case kCustomise:
             DrawBackground(gResourcePaths.bgSkin);
+            customisation_.Draw();
             backButton_.Draw();
             break;
         case kHelp:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameState.h"
+#include "menus/CustomisationScreen.h"
 #include "menus/ModsMenu.h"
 #include "menus/SaveList.h"
 #include "ui/Button.h"
@@ -47,4 +48,5 @@ private:
     Button backButton_;
     ModsMenu mods_;
     SaveList saves_;
+    CustomisationScreen customisation_;
 };
