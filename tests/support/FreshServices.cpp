@@ -17,6 +17,7 @@
 #include "engine/TextCache.h"
 #include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
+#include "story/OpinionLimits.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void ResetAll() {
     gHelpSlides = HelpSlides{};
     gDifficulty = 1;
     gSelectedSavePath.clear();
+    ResetOpinionLimits();
     SetStoreBackend(nullptr);
     std::srand(1);
     std::filesystem::current_path(SourceRoot());

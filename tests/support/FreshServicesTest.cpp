@@ -12,6 +12,7 @@
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
+#include "story/OpinionLimits.h"
 #include "support/FakeStore.h"
 #include "support/FreshServices.h"
 #include "support/TestFiles.h"
@@ -35,6 +36,7 @@ TEST(FreshServicesTest, UndoesWhatATestChanged) {
         gMousePosition.hoverX = 12;
         gDifficulty = 3;
         gSelectedSavePath = "save/a.tbk";
+        gOpinionMax = 9;
         Clock::Advance(500);
         EXPECT_EQ(Clock::Now(), FreshServices::kStartTime + 500);
         SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 2, 32, 0xFF, 0xFF00, 0xFF0000, 0);
@@ -50,6 +52,7 @@ TEST(FreshServicesTest, UndoesWhatATestChanged) {
     EXPECT_EQ(gMousePosition.hoverX, 0);
     EXPECT_EQ(gDifficulty, 1);
     EXPECT_TRUE(gSelectedSavePath.empty());
+    EXPECT_EQ(gOpinionMax, kDefaultOpinionMax);
     EXPECT_EQ(SteamUserStats(), nullptr);
     EXPECT_EQ(Clock::Now(), FreshServices::kStartTime);
     EXPECT_FALSE(gImageCache.Has(ImageCache::kCommonSlot, "left_behind"));
