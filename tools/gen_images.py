@@ -15,6 +15,7 @@ from PIL import Image, ImageDraw
 
 import art
 import backgrounds
+import cast
 import help_slides
 import layout
 import ui_kit
@@ -108,9 +109,13 @@ def main():
         save(ui_kit.button(*layout.BACK, state), "ui/back_%s.png" % suffix)
         save(ui_kit.arrow_button(layout.ARROW, "prev", state), "ui/prev_%s.png" % suffix)
         save(ui_kit.arrow_button(layout.ARROW, "next", state), "ui/next_%s.png" % suffix)
-    save(ui_kit.slider_bar(400, 16), "ui/bar.png")
-    save(ui_kit.slider_knob(24, 40, False), "ui/knob.png")
-    save(ui_kit.slider_knob(24, 40, True), "ui/knob_s.png")
+        save(ui_kit.button(*layout.KEY_BUTTON, state), "ui/key_%s.png" % suffix)
+        save(ui_kit.button(*layout.SIZE_BUTTON, state), "ui/size_%s.png" % suffix)
+        save(ui_kit.toggle(*layout.TOGGLE, state), "ui/toggle_%s.png" % suffix)
+        save(ui_kit.mod_button(*layout.MOD_BUTTON, state), "ui/mod_%s.png" % suffix)
+    save(ui_kit.slider_bar(*layout.SLIDER_BAR), "ui/bar.png")
+    save(ui_kit.slider_knob(*layout.SLIDER_KNOB, False), "ui/knob.png")
+    save(ui_kit.slider_knob(*layout.SLIDER_KNOB, True), "ui/knob_s.png")
     save(ui_kit.panel(560, 400), "ui/panel.png")
 
     save(backgrounds.main_bg(), "menu/main_bg.png")
@@ -118,8 +123,15 @@ def main():
     save(backgrounds.diff_bg(), "menu/diff_bg.png")
     save(backgrounds.cred_bg(), "menu/cred_bg.png")
     save(backgrounds.skin_bg(), "menu/skin_bg.png")
+    save(backgrounds.opt_bg(), "menu/opt_bg.png")
+    save(backgrounds.mods_bg(), "menu/mods_bg.png")
     for i in range(len(help_slides.PAGES)):
         save(help_slides.page(i), "help/help_%d.png" % (i + 1))
+    # the buttons of the customisation screen: one per look, one for a look drawn by chance
+    for state, suffix in (("normal", "b"), ("pressed", "s"), ("hover", "h")):
+        for entry in cast.LOOKS:
+            save(ui_kit.look_button([entry["look"]], state, layout.LOOK), "menu/look_%s_%s.png" % (entry["id"], suffix))
+        save(ui_kit.look_button([e["look"] for e in cast.LOOKS], state, layout.LOOK), "menu/look_any_%s.png" % suffix)
 
 
 if __name__ == "__main__":

@@ -26,6 +26,7 @@
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
+#include "game/Game.h"
 #include "menus/MainMenu.h"
 
 std::string gSelectedSavePath;
@@ -224,6 +225,8 @@ std::unique_ptr<GameState> Application::MakeState(StateId id) {
             return std::make_unique<Splash>();
         case kStateMainMenu:
             return std::make_unique<MainMenu>();
+        case kStateNewGame:
+            return std::make_unique<Game>();
         default:
             // No playable game is built into this engine yet: asking for one
             // returns to the main menu instead of ending the program.

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Rect.h"
 
 struct SDL_Surface;
 
+// What a texture shows: a picture (named as the image cache or its file knows
+// it) or one rendered line of text.
+enum class TextureKind { kImage, kText };
+
 // Everything that reaches the GPU goes through the current device: texture
 // upload and deletion, the single quad-drawing primitive, and presenting a
-// frame. Tests install a recorder in its place, so screens can be checked
-// draw by draw without a window.
+// frame. Tests and scripted play install a recorder in its place, so screens
+// can be checked draw by draw, by the names of what they drew, without a
+// window.
 class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
@@ -22,6 +28,9 @@ public:
     virtual void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) = 0;
     // Shows the frame drawn so far and starts the next one on black.
     virtual void Present() = 0;
+    // Says what texture `id` shows, so a recorder can name what was drawn.
+    // Called once per upload, never per draw; the GPU has no use for it.
+    virtual void Label(uint32_t /*id*/, TextureKind /*kind*/, const std::string& /*name*/) {}
 };
 
 GraphicsDevice& Graphics();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/GraphicsDevice.h"
 #include "engine/MousePosition.h"
 #include "engine/XmlReaders.h"
 
@@ -28,7 +29,10 @@ Texture* ImageCache::Read(int slot, const std::string& name, const std::string& 
     Texture& entry = slots_[slot][name];
     entry.Free();  // a name repeated in one list ends with the later file
     waiting_[slot].erase(name);
-    if (entry.Load(path)) return &entry;
+    if (entry.Load(path)) {
+        Graphics().Label(entry.id, TextureKind::kImage, name);
+        return &entry;
+    }
     slots_[slot].erase(name);
     return nullptr;
 }
@@ -79,7 +83,7 @@ void ImageCache::SetImage(int slot, const std::string& name, SDL_Surface* surfac
     Texture& entry = slots_[slot][name];
     entry.Free();
     waiting_[slot].erase(name);
-    entry.FromSurface(surface);
+    if (entry.FromSurface(surface)) Graphics().Label(entry.id, TextureKind::kImage, name);
     if (surface != nullptr) SDL_FreeSurface(surface);
 }
 

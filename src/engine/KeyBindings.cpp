@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "engine/Keyboard.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 
@@ -96,8 +97,5 @@ bool KeyBindings::Matches(int index, int32_t key) const {
 
 bool KeyBindings::Held(int index) const {
     if (index < 0 || index >= kCount) return false;
-    int count = 0;
-    const Uint8* state = SDL_GetKeyState(&count);
-    auto down = [&](int32_t key) { return key > 0 && key < count && state[key] != 0; };
-    return down(entries[index].key) || down(entries[index].alt);
+    return Keyboard::IsDown(entries[index].key) || Keyboard::IsDown(entries[index].alt);
 }

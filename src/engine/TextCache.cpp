@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/FileProblem.h"
+#include "engine/GraphicsDevice.h"
 #include "engine/XmlReaders.h"
 
 TextCache gTextCache;
@@ -98,6 +99,7 @@ void TextCache::DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32
         found->texture = Texture{};
         if (surface != nullptr) {
             found->texture.FromSurface(surface);
+            Graphics().Label(found->texture.id, TextureKind::kText, text);
             SDL_FreeSurface(surface);
         }
     }

@@ -77,6 +77,7 @@ bool Texture::Load(const std::string& path) {
     SDL_FreeSurface(loaded);
     const bool ok = FromSurface(converted);
     if (converted != nullptr) SDL_FreeSurface(converted);
+    if (ok) Graphics().Label(id, TextureKind::kImage, path);
     return ok;
 }
 

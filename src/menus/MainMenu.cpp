@@ -7,6 +7,9 @@
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
+#include "menus/Credits.h"
+#include "screens/HelpSlides.h"
+#include "screens/OptionsScreen.h"
 
 MainMenu::MainMenu() {
     LoadLayout();
@@ -28,13 +31,12 @@ void MainMenu::LoadLayout() {
     difficultyMenu_.Load(difficulty);
     if (difficulty != nullptr) difficultyTitle_.Load(difficulty->first_node("title"));
     backButton_.Load(root->first_node("back"));
-    help_.Load(root->first_node("help"));
-    for (auto [element, background] :
-         {std::pair{"option", &optionsBackground_}, std::pair{"mod", &modsBackground_}}) {
-        if (const XmlNode* node = root->first_node(element); NodeValid(node)) {
-            LoadStr(*background, "bg", node);
-        }
-    }
+    // The options are read by the first main menu of the run only, so that
+    // choices not yet saved outlive it; the help goes back to its first page.
+    gOptionsScreen.LoadLayout(root->first_node("option"));
+    mods_.LoadLayout(root->first_node("mod"));
+    gHelpSlides.Load(root->first_node("help"));
+    customisation_.LoadLayout(root->first_node("customize"));
 }
 
 void MainMenu::ShowMain() {
@@ -67,18 +69,15 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
         case kMain:
             HandleMain(event, change, next);
             break;
-        case kOptions: {
-            // The options screen leaves on Escape or a left click only.
-            const bool back = backButton_.HandleEvent(event) == Button::kLeftClick;
-            if (back || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
-                ShowMain();
-            }
+        case kOptions:
+            if (gOptionsScreen.HandleEvent(event, backButton_)) ShowMain();
             break;
-        }
         case kCredits:
         case kLoad:
-        case kMods:
             if (Leaves(event)) ShowMain();
+            break;
+        case kMods:
+            if (mods_.HandleEvent(event) || Leaves(event)) ShowMain();
             break;
         case kDifficulty:
             if (Leaves(event)) {
@@ -93,10 +92,15 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
             break;
         case kCustomise:
             // Backing out of the look returns to the difficulty, not the title.
-            if (Leaves(event)) Show(kDifficulty);
+            if (Leaves(event)) {
+                Show(kDifficulty);
+            } else if (customisation_.HandleEvent(event)) {
+                change = true;
+                next = kStateNewGame;
+            }
             break;
         case kHelp:
-            if (help_.HandleEvent(event, backButton_)) ShowMain();
+            if (gHelpSlides.HandleEvent(event, backButton_)) ShowMain();
             break;
         default:
             break;
@@ -158,17 +162,16 @@ void MainMenu::Draw() {
             mainMenu_.Draw();
             break;
         case kOptions:
-            DrawBackground(optionsBackground_);
-            backButton_.Draw();
+            gOptionsScreen.Draw(backButton_);
             break;
         case kMods:
-            DrawBackground(modsBackground_);
+            mods_.Draw();
             backButton_.Draw();
             break;
         case kCredits:
             // The back button is not drawn, though a click on its place
             // still leaves.
-            DrawBackground(gResourcePaths.bgCred);
+            DrawCredits();
             break;
         case kLoad:
             DrawBackground(gResourcePaths.bgLoad);
@@ -182,10 +185,11 @@ void MainMenu::Draw() {
             break;
         case kCustomise:
             DrawBackground(gResourcePaths.bgSkin);
+            customisation_.Draw();
             backButton_.Draw();
             break;
         case kHelp:
-            help_.Draw(backButton_);
+            gHelpSlides.Draw(backButton_);
             break;
         default:
             break;

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "app/GameState.h"
+#include "menus/CustomisationScreen.h"
+#include "menus/ModsMenu.h"
 #include "menus/SaveList.h"
 #include "ui/Button.h"
 #include "ui/ButtonMenu.h"
-#include "ui/SlideShow.h"
 #include "ui/TextElement.h"
 
 // The title screen: a main button menu leading to the sub-screens below and,
@@ -45,9 +46,7 @@ private:
     ButtonMenu difficultyMenu_;
     TextElement difficultyTitle_;
     Button backButton_;
-    SlideShow help_;
-    // Backdrops of the options and mods screens ("bg" of their layouts).
-    std::string optionsBackground_;
-    std::string modsBackground_;
+    ModsMenu mods_;
     SaveList saves_;
+    CustomisationScreen customisation_;
 };

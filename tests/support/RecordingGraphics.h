@@ -4,39 +4,40 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/GraphicsDevice.h"
+#include "engine/RecordingDevice.h"
 
-// Stands in for the GPU: hands out texture names, remembers each uploaded
-// picture's size, and records every quad drawn. Installed for the lifetime of
-// the object.
-class RecordingGraphics : public GraphicsDevice {
+// The recorder installed for the lifetime of the object, keeping the whole
+// history a test may look at: every upload's size, every deletion and every
+// quad since the start (or since the test cleared `draws`). Names of what was
+// drawn come from the recorder itself: Drew(TextureKind::kImage, "mouse").
+class RecordingGraphics : public RecordingDevice {
 public:
-    struct Draw {
-        uint32_t texture;
-        std::optional<Rect> clip;
-        float x, y, w, h;
-    };
+    using Draw = DrawRecord;
 
-    RecordingGraphics() { SetGraphics(this); }
-    ~RecordingGraphics() override { SetGraphics(nullptr); }
+    RecordingGraphics() : previous_(&Graphics()) { SetGraphics(this); }
+    ~RecordingGraphics() override { SetGraphics(previous_); }
 
     uint32_t Upload(SDL_Surface* surface) override {
-        const uint32_t id = nextId++;
+        const uint32_t id = RecordingDevice::Upload(surface);
         sizes[id] = {surface->w, surface->h};
         return id;
     }
     void Delete(uint32_t id) override {
+        RecordingDevice::Delete(id);
         if (id != 0) deleted.push_back(id);
     }
     void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) override {
-        draws.push_back(
-            {id, clip != nullptr ? std::optional<Rect>(*clip) : std::nullopt, x, y, w, h});
+        RecordingDevice::DrawQuad(id, clip, x, y, w, h);
+        draws.push_back(Draws(Frame::kDrawing).back());
     }
-    void Present() override { ++presents; }
+    void Present() override {
+        RecordingDevice::Present();
+        ++presents;
+    }
 
     // Draws of one texture, in order.
     std::vector<Draw> DrawsOf(uint32_t id) const {
@@ -46,10 +47,14 @@ public:
         }
         return out;
     }
+    using RecordingDevice::DrawsOf;
 
-    uint32_t nextId = 1;
     std::map<uint32_t, std::pair<int, int>> sizes;
     std::vector<uint32_t> deleted;
     std::vector<Draw> draws;
     int presents = 0;
+
+private:
+    // Recorders nest: a test's own recorder inside a fixture's.
+    GraphicsDevice* previous_;
 };

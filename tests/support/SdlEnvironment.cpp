@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/Clock.h"
 
@@ -16,6 +17,9 @@ namespace {
 class SdlEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // Test data is found from the source root, wherever the tests were
+        // started.
+        std::filesystem::current_path(TOLLBROOK_SOURCE_DIR);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_NOPARACHUTE), 0)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
@@ -12,14 +13,13 @@
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
 #include "engine/XmlFile.h"
-#include "support/RecordingAudio.h"
-#include "support/RecordingGraphics.h"
+#include "support/FreshServices.h"
 #include "support/SdlEvents.h"
 #include "support/TestFiles.h"
 
 // Controls need images with real sizes, arrow and activate bindings, and a
 // mouse tracker fed before every event, the way a state drives them.
-class UiTest : public ::testing::Test {
+class UiTest : public ServicesTest {
 protected:
     void SetUp() override {
         savedBindings_ = gKeyBindings;
@@ -52,13 +52,24 @@ protected:
     }
     static uint32_t ImageId(const std::string& name) { return gImageCache.GetImage(name).id; }
 
-    // Loads DejaVu Sans under `id` so texts really render.
-    void LoadFont(uint16_t id) {
+    // Loads DejaVu Sans under `id` so texts really render; a screen full of
+    // texts needs a larger cache to keep every one of a frame.
+    void LoadFont(uint16_t id, int cacheSize = 16) {
         const std::string list = fontDir_.Write(
-            "fonts.xml", "<fonts cache_size=\"16\"><font id=\"" + std::to_string(id) +
+            "fonts.xml", "<fonts cache_size=\"" + std::to_string(cacheSize) + "\"><font id=\"" +
+                             std::to_string(id) +
                              "\" path=\"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\" "
                              "size=\"14\"/></fonts>");
         gTextCache.LoadFonts(list);
+    }
+    // The quads drawn so far of a rendered text, in any colour.
+    std::vector<RecordingGraphics::Draw> TextDraws(const std::string& text) const {
+        std::vector<RecordingGraphics::Draw> out;
+        for (const TextEntry& e : gTextCache.entries) {
+            if (e.empty || e.text != text) continue;
+            for (const auto& d : graphics.DrawsOf(e.texture.id)) out.push_back(d);
+        }
+        return out;
     }
 
     // The state tracks the mouse first, then hands the event on.
@@ -75,9 +86,6 @@ protected:
     std::string LastEffect() const {
         return audio.effectsPlayed.empty() ? "" : audio.effectsPlayed.back();
     }
-
-    RecordingGraphics graphics;
-    RecordingAudio audio;
 
 private:
     KeyBindings savedBindings_;

@@ -1,0 +1,348 @@
+#include "world/Level.h"
+
+#include <iostream>
+
+#include "app/DisplaySettings.h"
+#include "engine/AudioPlayer.h"
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "world/Overlap.h"
+
+namespace {
+
+constexpr const char* kTalkIcon = "talk_notify";
+constexpr const char* kMapExit = "Map";
+
+bool IsMouseEvent(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_MOUSEBUTTONUP;
+}
+
+}  // namespace
+
+Level::Level() { Reset(); }
+
+void Level::Reset() {
+    const uint16_t screenWidth = gDisplaySettings.screenWidth;
+    const uint16_t screenHeight = gDisplaySettings.screenHeight;
+    file_.clear();
+    tickLimit_ = static_cast<uint16_t>(gDisplaySettings.framesPerSecond / 20);
+    tickCounter_ = 0;
+    playerIndex_ = -1;
+    spriteLayer_ = 0;
+    sprites_.clear();
+    blockedAreas_.clear();
+    layers_.clear();
+    exits_.clear();
+    drawOrder_.clear();
+    triggerAreas_.clear();
+    camera_ = Rect{0, 0, screenWidth, screenHeight};
+    width_ = screenWidth;
+    height_ = screenHeight;
+    walkArea_ = Rect{0, 0, screenWidth, screenHeight};
+    peaceMusic_.clear();
+    fightMusic_.clear();
+    mapFlag_ = true;
+    mapAllowed_ = true;
+    playerDown_ = false;
+    playerDownShown_ = false;
+    exitHold_ = false;
+    mapExitHold_ = false;
+    threat_ = false;
+    talkIconShown_ = false;
+    allowSwitch_ = true;
+    attackInput_ = AttackInput{};
+}
+
+Sprite* Level::Player() {
+    return playerIndex_ >= 0 && static_cast<size_t>(playerIndex_) < sprites_.size()
+               ? &sprites_[static_cast<size_t>(playerIndex_)]
+               : nullptr;
+}
+
+const Sprite* Level::Player() const { return const_cast<Level*>(this)->Player(); }
+
+Sprite* Level::FindSprite(const std::string& name) {
+    for (Sprite& sprite : sprites_) {
+        if (sprite.name == name) return &sprite;
+    }
+    return nullptr;
+}
+
+std::string Level::PlayerName() const {
+    const Sprite* player = Player();
+    return player != nullptr ? player->name : std::string();
+}
+
+void Level::RefreshVisibility(const VisibilityTest& variables) {
+    for (Sprite& sprite : sprites_) {
+        sprite.visible = sprite.conditions.empty() || variables.Holds(sprite.conditions);
+    }
+}
+
+bool Level::SetSpritePath(const std::string& name, int32_t set) {
+    Sprite* sprite = FindSprite(name);
+    if (sprite == nullptr) {
+        std::cerr << file_ << ": no sprite " << name << " to send along a path\n";
+        return false;
+    }
+    if (set < 0 || static_cast<size_t>(set) >= movementSets_.size()) {
+        std::cerr << file_ << ": sprite " << name << ": movement " << set << " out of range ("
+                  << movementSets_.size() << " loaded)\n";
+        return false;
+    }
+    sprite->SetPath(movementSets_[static_cast<size_t>(set)]);
+    return true;
+}
+
+void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& event) {
+    Sprite* player = Player();
+    if (player == nullptr || player->currentMove.empty()) {
+        if (player != nullptr) {
+            const auto speed = static_cast<int16_t>(people.Stat(player->name, kSpeed, kCurrent));
+            const auto back = static_cast<int16_t>(-speed);
+            player->dy = gKeyBindings.Held(KeyBindings::kUp)     ? back
+                         : gKeyBindings.Held(KeyBindings::kDown) ? speed
+                                                                 : int16_t{0};
+            player->dx = gKeyBindings.Held(KeyBindings::kLeft)    ? back
+                         : gKeyBindings.Held(KeyBindings::kRight) ? speed
+                                                                  : int16_t{0};
+        }
+        if (event.type == SDL_KEYUP) {
+            if (!allowSwitch_) {
+                mode = 0;
+            } else if (gKeyBindings.Matches(KeyBindings::kModeSwitch, event.key.keysym.sym)) {
+                mode = 1 - mode;
+                if (player != nullptr) player->dx = player->dy = 0;
+                gAudioPlayer.FadeInMusic(mode);
+            }
+        }
+        // Standing still, the player fidgets through the sheet's columns.
+        if (player != nullptr && event.type != SDL_KEYDOWN && !IsMouseEvent(event) &&
+            player->dx == 0 && player->dy == 0) {
+            player->ColumnStep();
+        }
+    } else {
+        player->dx = player->dy = 0;
+    }
+    // An attack button means a fight, even where the mode key is refused.
+    if (attackInput_.Record(event)) {
+        if (mode != 1) {
+            mode = 1;
+            gAudioPlayer.FadeInMusic(1);
+        }
+        if (player != nullptr) player->dx = player->dy = 0;
+    }
+}
+
+LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& triggerIndex) {
+    LevelUpdateResult result;
+    threat_ = ThreatCheck(people);
+    if (playerDown_ && playerDownShown_) {
+        playerDown_ = false;
+        playerDownShown_ = false;
+        result.kind = LevelUpdateResult::kGameOver;
+        return result;
+    }
+
+    Sprite* player = Player();
+    if (const LevelExit* exit = ExitAt()) {
+        result.name = exit->destination;
+        result.entryX = exit->entryX;
+        result.entryY = exit->entryY;
+        // An exit is reported once and then held until the player leaves
+        // every exit: the map comes back to the same spot, and an exit the
+        // game cannot follow must not freeze the player in it.
+        bool& hold = exit->destination == kMapExit ? mapExitHold_ : exitHold_;
+        if (threat_) {
+            hold = true;
+        } else if (!hold) {
+            hold = true;
+            if (exit->destination == kMapExit) player->dx = player->dy = 0;
+            result.kind = LevelUpdateResult::kExit;
+            return result;
+        }
+    } else {
+        exitHold_ = false;
+        mapExitHold_ = false;
+        mapAllowed_ = threat_ ? false : mapFlag_;
+    }
+
+    // Until characters fight, a pending attack has done its work (switching
+    // to fight mode); taking it lets the player walk on.
+    attackInput_.TakeMoveType();
+
+    if (player != nullptr) {
+        player->x = static_cast<int16_t>(player->x + player->dx);
+        player->y = static_cast<int16_t>(player->y + player->dy);
+        if (Blocked(*player, people, result.name, mode != 0)) {
+            player->x = static_cast<int16_t>(player->x - player->dx);
+            player->y = static_cast<int16_t>(player->y - player->dy);
+        }
+    }
+    triggerIndex = TriggerAt();
+
+    if (tickCounter_ < tickLimit_) {
+        ++tickCounter_;
+    } else {
+        AnimationTick(people, mode);
+        tickCounter_ = 0;
+    }
+
+    if (!result.name.empty()) {
+        result.kind = LevelUpdateResult::kInteraction;
+    } else if (TalkCheck(people, result.name, mode != 0)) {
+        result.kind = LevelUpdateResult::kInteraction;
+    }
+    return result;
+}
+
+void Level::AnimationTick(PeopleAccess& people, int32_t mode) {
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        Sprite& sprite = sprites_[i];
+        if (static_cast<int32_t>(i) == playerIndex_) {
+            if (sprite.currentMove.empty()) sprite.WalkAnimate(mode == 1);
+            continue;
+        }
+        if (!sprite.visible || people.State(sprite.name) == kKnockedOut) continue;
+        if (!sprite.currentMove.empty()) continue;
+        const int32_t type = people.Type(sprite.name);
+        if (type == kHostile) {
+            sprite.WalkAnimate(true);
+        } else if (type == kCoward) {
+            sprite.WalkAnimate(false);
+        } else {
+            sprite.WalkAnimate(false);
+            sprite.FollowPath(people.Stat(sprite.name, kSpeed, kCurrent));
+        }
+    }
+}
+
+bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& name, bool silent) {
+    const Rect box = sprite.WalkingBox();
+    for (const Rect& area : blockedAreas_) {
+        if (Overlaps(box, area)) return true;
+    }
+    for (const Sprite& other : sprites_) {
+        if (!other.visible || other.name == sprite.name) continue;
+        if (!Overlaps(box, other.WalkingBox())) continue;
+        if (people.Type(other.name) != kObstacle) continue;
+        name = other.name;
+        if (!silent) ShowTalkIcon(other);
+        return true;
+    }
+    if (!Inside(box, walkArea_)) return true;
+    talkIconShown_ = false;
+    return false;
+}
+
+bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
+    const Sprite* player = Player();
+    if (player != nullptr) {
+        const Rect box = player->WalkingBox();
+        for (const Sprite& other : sprites_) {
+            if (!other.visible || &other == player) continue;
+            if (!Overlaps(box, other.WalkingBox())) continue;
+            if (people.State(other.name) != kStand || people.Type(other.name) == kHostile) {
+                continue;
+            }
+            name = other.name;
+            if (!silent) ShowTalkIcon(other);
+            return true;
+        }
+    }
+    talkIconShown_ = false;
+    return false;
+}
+
+bool Level::ThreatCheck(PeopleAccess& people) const {
+    const Sprite* player = Player();
+    for (const Sprite& other : sprites_) {
+        if (!other.visible || &other == player) continue;
+        if (people.Type(other.name) == kHostile && people.State(other.name) != kKnockedOut) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const LevelExit* Level::ExitAt() const {
+    const Sprite* player = Player();
+    if (player == nullptr) return nullptr;
+    const Rect box = player->WalkingBox();
+    for (const LevelExit& exit : exits_) {
+        if (Overlaps(box, exit.area)) return &exit;
+    }
+    return nullptr;
+}
+
+int32_t Level::TriggerAt() const {
+    const Sprite* player = Player();
+    if (player == nullptr) return -1;
+    const Rect box = player->WalkingBox();
+    for (size_t i = 0; i < triggerAreas_.size(); ++i) {
+        if (Overlaps(box, triggerAreas_[i])) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+void Level::ShowTalkIcon(const Sprite& over) {
+    const Texture& icon = gImageCache.GetImage(kTalkIcon);
+    talkIconX_ = static_cast<int16_t>(over.x + over.clip.w / 2 - icon.w * 0.5f);
+    talkIconY_ = static_cast<int16_t>(over.y - icon.h);
+    talkIconShown_ = true;
+}
+
+void Level::UpdateCamera() {
+    // In int: a level smaller than the screen gets a negative camera, which
+    // keeps it against the screen's right and bottom edges.
+    int cameraX = 0;
+    int cameraY = 0;
+    if (const Sprite* player = Player()) {
+        cameraX = player->x + player->clip.w / 2 - camera_.w / 2;
+        cameraY = player->y + player->clip.h / 2 - camera_.h / 2;
+    }
+    if (cameraX < 0) cameraX = 0;
+    if (cameraY < 0) cameraY = 0;
+    if (cameraX > width_ - camera_.w) cameraX = width_ - camera_.w;
+    if (cameraY > height_ - camera_.h) cameraY = height_ - camera_.h;
+    camera_.x = static_cast<int16_t>(cameraX);
+    camera_.y = static_cast<int16_t>(cameraY);
+}
+
+void Level::SortDrawOrder() {
+    // The order hardly changes between frames, so an insertion sort is all
+    // but free; a sprite passes another only when strictly nearer the front.
+    auto bottom = [this](uint16_t i) { return sprites_[i].y + sprites_[i].clip.h; };
+    for (size_t i = 1; i < drawOrder_.size(); ++i) {
+        const uint16_t moving = drawOrder_[i];
+        size_t j = i;
+        while (j > 0 && bottom(moving) < bottom(drawOrder_[j - 1])) {
+            drawOrder_[j] = drawOrder_[j - 1];
+            --j;
+        }
+        drawOrder_[j] = moving;
+    }
+}
+
+void Level::Draw() {
+    UpdateCamera();
+    SortDrawOrder();
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        layers_[i].Draw(camera_.x, camera_.y);
+        if (i != spriteLayer_) continue;
+        for (uint16_t index : drawOrder_) {
+            const Sprite& sprite = sprites_[index];
+            if (sprite.visible) sprite.Draw(-camera_.x, -camera_.y);
+        }
+        if (threat_) continue;
+        for (const LevelExit& exit : exits_) {
+            gImageCache.DrawExitArrow(exit.area, static_cast<uint32_t>(exit.direction), camera_.x,
+                                      camera_.y);
+        }
+    }
+    if (talkIconShown_) {
+        gImageCache.GetImage(kTalkIcon).Draw(static_cast<float>(talkIconX_ - camera_.x),
+                                             static_cast<float>(talkIconY_ - camera_.y));
+    }
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Rect.h"
+#include "world/AttackInput.h"
+#include "world/Layer.h"
+#include "world/LevelExit.h"
+#include "world/LevelUpdateResult.h"
+#include "world/MoveSet.h"
+#include "world/MovementPath.h"
+#include "world/PeopleAccess.h"
+#include "world/Sprite.h"
+#include "world/VisibilityTest.h"
+
+// The place the player is in: image layers, a walkable rectangle, blocked
+// and trigger rectangles, exits, music and the characters standing in it.
+// The game owns one for its whole life and reloads it at every level change;
+// the move sets and movement sets are read once per game and kept across
+// levels.
+//
+// Game modes: 0 talk, 1 fight.
+class Level {
+public:
+    Level();
+
+    // Empties the level down to a screen-sized walk area and no sprites.
+    void Reset();
+    // The per-game lists; false when the file cannot be read.
+    bool LoadMoveSets(const std::string& path);
+    bool LoadMovementSets(const std::string& path);
+    // Resets and reads a level file. `mode` picks the music to start,
+    // `variables` decides which sprites are visible, and the player is
+    // placed at (entryX, entryY) unless either is -1. False when the file
+    // cannot be read (the level is then empty).
+    bool Load(const std::string& layout, int32_t mode, const VisibilityTest& variables,
+              int16_t entryX = -1, int16_t entryY = -1);
+
+    // Movement keys, the mode key and the attack buttons.
+    void HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& event);
+    // One frame; writes the trigger area the player stands in (or -1).
+    LevelUpdateResult Update(PeopleAccess& people, int32_t mode, int32_t& triggerIndex);
+    void Draw();
+
+    // The player sprite's name (its person), empty without a player.
+    std::string PlayerName() const;
+    // Re-asks the story which sprites are visible.
+    void RefreshVisibility(const VisibilityTest& variables);
+    // Sends the named sprite along movement set `set`; an unknown sprite or
+    // a set out of range is reported and changes nothing.
+    bool SetSpritePath(const std::string& name, int32_t set);
+
+    // The player, or null when the level has none.
+    Sprite* Player();
+    const Sprite* Player() const;
+    // The first sprite of that name, or null.
+    Sprite* FindSprite(const std::string& name);
+
+    bool MapAllowed() const { return mapAllowed_; }
+    bool MapFlag() const { return mapFlag_; }
+    bool Threat() const { return threat_; }
+    bool AllowSwitch() const { return allowSwitch_; }
+    uint16_t Width() const { return width_; }
+    uint16_t Height() const { return height_; }
+    const Rect& WalkArea() const { return walkArea_; }
+    const Rect& Camera() const { return camera_; }
+    const std::string& PeaceMusic() const { return peaceMusic_; }
+    const std::string& FightMusic() const { return fightMusic_; }
+    const std::vector<Layer>& Layers() const { return layers_; }
+    uint16_t SpriteLayer() const { return spriteLayer_; }
+    const std::vector<Rect>& BlockedAreas() const { return blockedAreas_; }
+    const std::vector<Rect>& TriggerAreas() const { return triggerAreas_; }
+    const std::vector<LevelExit>& Exits() const { return exits_; }
+    std::vector<Sprite>& Sprites() { return sprites_; }
+    const std::vector<Sprite>& Sprites() const { return sprites_; }
+    const std::vector<uint16_t>& DrawOrder() const { return drawOrder_; }
+    const std::vector<MovementPath>& MovementSets() const { return movementSets_; }
+    const std::vector<MoveSet>& MoveSets() const { return moveSets_; }
+    bool TalkIconShown() const { return talkIconShown_; }
+    int16_t TalkIconX() const { return talkIconX_; }
+    int16_t TalkIconY() const { return talkIconY_; }
+
+    // The movement test: true when the sprite's walking box touches a
+    // blocked area or a visible obstacle (whose name goes to `name`), or
+    // leaves the walk area. Unless `silent`, touching an obstacle shows the
+    // talk icon over it.
+    bool Blocked(const Sprite& sprite, PeopleAccess& people, std::string& name, bool silent);
+    // True when the player touches a visible person who stands and is not
+    // hostile; the name goes to `name` and, unless `silent`, the talk icon
+    // appears over that person.
+    bool TalkCheck(PeopleAccess& people, std::string& name, bool silent);
+    // A visible hostile who is not knocked out is in the level.
+    bool ThreatCheck(PeopleAccess& people) const;
+    // The first exit the player's walking box touches, or null.
+    const LevelExit* ExitAt() const;
+    // The first trigger area the player's walking box touches, or -1.
+    int32_t TriggerAt() const;
+
+private:
+    // The child element `name`, or null after reporting it missing.
+    const XmlNode* Child(const XmlNode* parent, const char* name) const;
+    void ReadLayers(const XmlNode* node);
+    void ReadSprites(const XmlNode* node, int16_t entryX, int16_t entryY);
+    void ReadAreas(const XmlNode* node, const char* child, std::vector<Rect>& areas);
+    void ReadExits(const XmlNode* node);
+    void ReadMusic(const XmlNode* node, int32_t mode);
+    // Reports a player who starts where it cannot move, and holds the exits
+    // when the player arrives inside one.
+    void CheckPlayerStart();
+    // One animation tick of every character: walking frames and paths.
+    void AnimationTick(PeopleAccess& people, int32_t mode);
+    void ShowTalkIcon(const Sprite& over);
+    void UpdateCamera();
+    void SortDrawOrder();
+
+    std::string file_;
+    std::vector<Layer> layers_;
+    uint16_t width_ = 0;
+    uint16_t height_ = 0;
+    uint16_t spriteLayer_ = 0;
+    Rect walkArea_;
+    std::vector<Rect> blockedAreas_;
+    Rect camera_;
+    // -1 when the level has no player.
+    int32_t playerIndex_ = -1;
+    std::vector<uint16_t> drawOrder_;
+    uint16_t tickLimit_ = 0;
+    uint16_t tickCounter_ = 0;
+    AttackInput attackInput_;
+    std::vector<LevelExit> exits_;
+    std::string peaceMusic_;
+    std::string fightMusic_;
+    std::vector<Rect> triggerAreas_;
+    bool mapFlag_ = true;
+    bool mapAllowed_ = true;
+    bool playerDown_ = false;
+    bool playerDownShown_ = false;
+    int16_t talkIconX_ = 0;
+    int16_t talkIconY_ = 0;
+    bool talkIconShown_ = false;
+    bool exitHold_ = false;
+    bool mapExitHold_ = false;
+    bool threat_ = false;
+    std::vector<MoveSet> moveSets_;
+    bool allowSwitch_ = true;
+    std::vector<MovementPath> movementSets_;
+    std::vector<Sprite> sprites_;
+};

@@ -1,0 +1,42 @@
+#include "world/MovementPath.h"
+
+#include <iostream>
+
+#include "engine/XmlReaders.h"
+
+namespace {
+
+int32_t StepDirection(const std::string& text) {
+    if (text == "right") return Direction::kRight;
+    if (text == "up") return Direction::kUp;
+    if (text == "down") return Direction::kDown;
+    return Direction::kLeft;
+}
+
+}  // namespace
+
+bool ReadMovementFile(const std::string& path, std::vector<MovementPath>& sets) {
+    sets.clear();
+    XmlFile file(path);
+    const XmlNode* root = file.Root("movement");
+    if (root == nullptr) {
+        if (file.Loaded()) std::cerr << path << ": no movement element\n";
+        return false;
+    }
+    for (const XmlNode* node = root->first_node("set"); node != nullptr;
+         node = node->next_sibling("set")) {
+        const auto id = Read<uint16_t>(node, "id", static_cast<uint16_t>(sets.size()), false);
+        if (id >= sets.size()) sets.resize(static_cast<size_t>(id) + 1);
+        MovementPath& set = sets[id];
+        set = MovementPath{};
+        set.repeat = Read<bool>(node, "repeat", false);
+        for (const XmlNode* walk = node->first_node("walk"); walk != nullptr;
+             walk = walk->next_sibling("walk")) {
+            PathStep step;
+            step.direction = StepDirection(Read<std::string>(walk, "dir", ""));
+            step.count = Read<uint16_t>(walk, "steps", 0);
+            set.steps.push_back(step);
+        }
+    }
+    return true;
+}

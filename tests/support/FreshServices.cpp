@@ -1,0 +1,67 @@
+#include "support/FreshServices.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/DisplaySettings.h"
+#include "app/GameState.h"
+#include "app/LoadingScreen.h"
+#include "app/ResourcePaths.h"
+#include "app/StoreClient.h"
+#include "engine/AudioPlayer.h"
+#include "engine/Clock.h"
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/Keyboard.h"
+#include "engine/MousePosition.h"
+#include "engine/TextCache.h"
+#include "screens/HelpSlides.h"
+#include "screens/OptionsScreen.h"
+#include "story/OpinionLimits.h"
+
+namespace {
+
+// Textures go back to the recorder, which is installed at both ends.
+void ResetAll() {
+    gImageCache.FreeAll();
+    gImageCache = ImageCache{};
+    gTextCache.FreeAll();
+    gTextCache = TextCache{};
+    gAudioPlayer.FreeAll();
+    gAudioPlayer = AudioPlayer{};
+    gLoadingScreen.FreeAll();
+    gLoadingScreen = LoadingScreen{};
+    gDisplaySettings = DisplaySettings{};
+    gResourcePaths = ResourcePaths{};
+    gPlayerImagePaths = PlayerImagePaths{};
+    gKeyBindings = KeyBindings{};
+    gMousePosition = MousePosition{};
+    gOptionsScreen = OptionsScreen{};
+    gHelpSlides = HelpSlides{};
+    gDifficulty = 1;
+    gSelectedSavePath.clear();
+    ResetOpinionLimits();
+    SetStoreBackend(nullptr);
+    std::srand(1);
+    std::filesystem::current_path(SourceRoot());
+}
+
+}  // namespace
+
+FreshServices::FreshServices() {
+    ResetAll();
+    Clock::SetManual(kStartTime);
+    Keyboard::UseScripted();
+}
+
+FreshServices::~FreshServices() {
+    ResetAll();
+    Clock::UseReal();
+    Keyboard::UseReal();
+}
+
+std::string SourceRoot() { return TOLLBROOK_SOURCE_DIR; }
+
+std::string SourcePath(const std::string& relative) {
+    return (std::filesystem::path(TOLLBROOK_SOURCE_DIR) / relative).string();
+}
