@@ -68,15 +68,13 @@ bool Texture::Load(const std::string& path) {
         ReportUnreadable(path, IMG_GetError());
         return false;
     }
-    if (Uploadable(loaded)) {
-        const bool ok = FromSurface(loaded);
+    SDL_Surface* pixels = loaded;
+    if (!Uploadable(loaded)) {
+        pixels = ToAlphaFormat(loaded);
         SDL_FreeSurface(loaded);
-        return ok;
     }
-    SDL_Surface* converted = ToAlphaFormat(loaded);
-    SDL_FreeSurface(loaded);
-    const bool ok = FromSurface(converted);
-    if (converted != nullptr) SDL_FreeSurface(converted);
+    const bool ok = FromSurface(pixels);
+    if (pixels != nullptr) SDL_FreeSurface(pixels);
     if (ok) Graphics().Label(id, TextureKind::kImage, path);
     return ok;
 }
