@@ -34,6 +34,8 @@
 #include "play/ScriptReader.h"
 #include "play/ScriptRunner.h"
 #include "play/TimedState.h"
+#include "screens/HelpSlides.h"
+#include "screens/OptionsScreen.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +79,8 @@ void FreeServices() {
     gAudioPlayer.FreeAll();
     gLoadingScreen.FreeAll();
     gMousePosition = MousePosition{};
+    gOptionsScreen = OptionsScreen{};
+    gHelpSlides = HelpSlides{};
     gDifficulty = 1;
     gSelectedSavePath.clear();
 }
