@@ -46,7 +46,9 @@ def load_bg():
 
 def skin_bg():
     img = scene.backdrop("dusk", blur=4, shade=130)
-    return art.compose_panel(img, layout.SKIN_PANEL)
+    img = art.compose_panel(img, layout.SKIN_PANEL)
+    ruled_diamond(img, layout.SKIN_TITLE[0], layout.SKIN_TITLE[1] + 34, 150)
+    return img
 
 
 def cred_bg():

@@ -15,6 +15,7 @@ from PIL import Image, ImageDraw
 
 import art
 import backgrounds
+import cast
 import help_slides
 import layout
 import ui_kit
@@ -126,6 +127,11 @@ def main():
     save(backgrounds.mods_bg(), "menu/mods_bg.png")
     for i in range(len(help_slides.PAGES)):
         save(help_slides.page(i), "help/help_%d.png" % (i + 1))
+    # the buttons of the customisation screen: one per look, one for a look drawn by chance
+    for state, suffix in (("normal", "b"), ("pressed", "s"), ("hover", "h")):
+        for entry in cast.LOOKS:
+            save(ui_kit.look_button([entry["look"]], state, layout.LOOK), "menu/look_%s_%s.png" % (entry["id"], suffix))
+        save(ui_kit.look_button([e["look"] for e in cast.LOOKS], state, layout.LOOK), "menu/look_any_%s.png" % suffix)
 
 
 if __name__ == "__main__":

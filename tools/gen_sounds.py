@@ -248,6 +248,99 @@ def fight_theme():
     return mix
 
 
+def hearth_theme():
+    """A minor by the fire: a slow lute in three, a low drone and a recorder."""
+    beat = 60.0 / 80
+    bar = beat * 3
+    chords = ["Am", "F", "C", "G", "Am", "Dm", "E", "Am", "F", "C", "Dm", "E"]
+    mix = synth.LoopMix(bar * len(chords))
+    seed = 700
+    for b, chord in enumerate(chords):
+        t0 = b * bar
+        low = voiced(chord, 2)
+        mid = voiced(chord, 3)
+        seed += 1
+        mix.add(synth.pluck(low[0], bar * 1.8, seed, 0.25, 0.998), t0, 0.5, -0.15)
+        for i, f in enumerate([mid[0], mid[1], mid[2], mid[1], mid[2] * 2 if b % 2 else mid[0] * 2, mid[1]]):
+            seed += 1
+            mix.add(synth.pluck(f, 1.4, seed, 0.4, 0.9968), t0 + i * beat / 2, 0.26, 0.2 if i % 2 else -0.05)
+        pad(mix, chord, t0, bar + 0.8, 0.028, 2)
+    tune = [
+        (0, 0, 2, "E5"), (0, 2, 1, "C5"), (1, 0, 1.5, "A4"), (1, 1.5, 0.5, "C5"), (1, 2, 1, "F5"),
+        (2, 0, 3, "E5"), (3, 0, 1, "D5"), (3, 1, 1, "B4"), (3, 2, 1, "G4"),
+        (4, 0, 2, "A4"), (4, 2, 1, "C5"), (5, 0, 2, "F5"), (5, 2, 1, "D5"), (6, 0, 2, "G#4"), (6, 2, 1, "B4"),
+        (7, 0, 3, "A4"),
+        (8, 0, 1, "C5"), (8, 1, 1, "A4"), (8, 2, 1, "F4"), (9, 0, 2, "G4"), (9, 2, 1, "E5"),
+        (10, 0, 1.5, "F5"), (10, 1.5, 0.5, "E5"), (10, 2, 1, "D5"), (11, 0, 3, "B4"),
+    ]
+    for b, off, beats, name in tune:
+        flute(mix, name, b * bar + off * beat, beats, beat, 0.12, -0.15)
+    return mix
+
+
+def brawl_theme():
+    """D minor scuffle: a stamping beat, a sawing bass and fiddle-like stabs."""
+    beat = 60.0 / 150
+    bar = beat * 4
+    chords = ["Dm", "Dm", "C", "Dm", "Dm", "F", "C", "A"]
+    mix = synth.LoopMix(bar * len(chords))
+    seed = 900
+    for b, chord in enumerate(chords):
+        t0 = b * bar
+        low = voiced(chord, 2)
+        for i in range(8):
+            seed += 1
+            f = low[0] if i not in (3, 6) else low[1]
+            mix.add(synth.pluck(f, beat * 0.7, seed, 0.85, 0.99), t0 + i * beat / 2, 0.5 if i % 2 == 0 else 0.32, -0.1)
+        for step in (0.0, 1.0, 2.0, 3.0):
+            mix.add(synth.kick_drum(seed + int(step * 10), 0.9 if step in (0.0, 2.0) else 0.6), t0 + step * beat, 0.7, 0.0)
+        for step in (1.5, 3.5):
+            mix.add(synth.snare_drum(seed + 30 + int(step)), t0 + step * beat, 0.4, -0.1)
+        for i in range(8):
+            mix.add(synth.shaker(seed + 50 + i, 1.0 if i % 2 else 0.5), t0 + i * beat / 2, 0.12, 0.4)
+        for s in (0.5, 1.5, 2.5, 3.25):
+            for k, f in enumerate(voiced(chord, 4)):
+                seed += 1
+                mix.add(synth.pluck(f, beat * 0.5, seed, 0.95, 0.985), t0 + s * beat + k * 0.006, 0.11, 0.45)
+        pad(mix, chord, t0, bar + 0.2, 0.018, 3)
+    fiddle = [(0, 0, 1, "A5"), (0, 1, 1, "F5"), (0, 2, 2, "D5"), (2, 0, 1, "G5"), (2, 1, 1, "E5"), (2, 2, 2, "C5"),
+              (4, 0, 1, "A5"), (4, 1, 0.5, "G5"), (4, 1.5, 0.5, "F5"), (4, 2, 2, "A5"), (6, 0, 2, "G5"), (7, 0, 2, "C#5"),
+              (7, 2, 2, "E5")]
+    for b, off, beats, name in fiddle:
+        flute(mix, name, b * bar + off * beat, beats, beat, 0.09, 0.1)
+    return mix
+
+
+def river_theme():
+    """F major in six: rippling arpeggios under a slow tune, drops of water."""
+    eighth = 60.0 / 168
+    bar = eighth * 6
+    chords = ["F", "C", "Dm", "A", "F", "C", "G", "C", "Dm", "F", "C", "F"]
+    mix = synth.LoopMix(bar * len(chords))
+    seed = 1100
+    for b, chord in enumerate(chords):
+        t0 = b * bar
+        low = voiced(chord, 2)
+        mid = voiced(chord, 4)
+        seed += 1
+        mix.add(synth.pluck(low[0], bar * 1.5, seed, 0.2, 0.998), t0, 0.45, -0.2)
+        for i, f in enumerate([mid[0], mid[1], mid[2], mid[0] * 2, mid[2], mid[1]]):
+            seed += 1
+            mix.add(synth.pluck(f, 1.2, seed, 0.5, 0.9965), t0 + i * eighth, 0.2, 0.3 if i % 2 else -0.1)
+        pad(mix, chord, t0, bar + 0.6, 0.024, 3)
+        if b % 3 == 1:
+            seed += 1
+            drop = synth.envelope(synth.sweep(2400, 1300, 0.09, 2.0), 0.001, 0.005, 0.08)
+            mix.add(drop, t0 + 2.5 * eighth, 0.05, 0.6)
+    tune = [(0, 0, 3, "A4"), (0, 3, 3, "C5"), (1, 0, 6, "G4"), (2, 0, 3, "F4"), (2, 3, 3, "A4"), (3, 0, 6, "E4"),
+            (4, 0, 3, "F4"), (4, 3, 2, "A4"), (4, 5, 1, "C5"), (5, 0, 6, "E5"), (6, 0, 3, "D5"), (6, 3, 3, "B4"),
+            (7, 0, 6, "C5"), (8, 0, 3, "D5"), (8, 3, 3, "F5"), (9, 0, 6, "C5"), (10, 0, 3, "G4"), (10, 3, 3, "E4"),
+            (11, 0, 6, "F4")]
+    for b, off, beats, name in tune:
+        flute(mix, name, b * bar + off * eighth, beats, eighth, 0.11, -0.2)
+    return mix
+
+
 def corvane_sting():
     """The publisher's sting: a low swell and a bell chord, about 2.6 s."""
     mix = synth.LoopMix(3.2)
@@ -274,6 +367,9 @@ MUSIC = {
     "main_menu": (main_menu_theme, True, ["lowpass", "8500"]),
     "town": (town_theme, True, ["lowpass", "10000"]),
     "fight": (fight_theme, True, []),
+    "hearth": (hearth_theme, True, ["lowpass", "7000"]),
+    "brawl": (brawl_theme, True, []),
+    "river": (river_theme, True, ["lowpass", "9000"]),
     "corvane": (corvane_sting, False, []),
 }
 

@@ -13,6 +13,7 @@ import os
 import sys
 
 import art
+import cast
 import layout
 
 DECLARATION = '<?xml version="1.0" encoding="utf-8"?>\n'
@@ -145,7 +146,7 @@ def fonts():
 
 
 EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "pickup", "page"]
-MUSIC = ["main_menu", "town", "fight"]
+MUSIC = ["main_menu", "town", "fight", "hearth", "brawl", "river"]
 
 
 def effects():
@@ -181,6 +182,10 @@ def common_images():
     children.append(image("load_bg", "res/gfx/menu/load_bg.png"))
     children.append(image("opt_bg", "res/gfx/menu/opt_bg.png"))
     children.append(note("The help pages are loaded when help is first opened (see the layout)."))
+    children.append(note("Portraits of the townsfolk (middling, friendly, hostile) for the dialogs of every level."))
+    for person in cast.PEOPLE:
+        for name in cast.portrait_names(person["key"]):
+            children.append(image(name, cast.FACE_DIR + name + ".png"))
     return El("res", children=children)
 
 
@@ -191,6 +196,9 @@ def main_menu_images():
         children.append(image(name, "res/gfx/menu/%s.png" % name))
     for suffix in ("b", "s", "h"):
         children.append(image("mod_" + suffix, "res/gfx/ui/mod_%s.png" % suffix))
+    for look in [e["id"] for e in cast.LOOKS] + ["any"]:
+        for suffix in ("b", "s", "h"):
+            children.append(image("look_%s_%s" % (look, suffix), "res/gfx/menu/look_%s_%s.png" % (look, suffix)))
     return El("res", children=children)
 
 
@@ -240,7 +248,38 @@ def main_menu_layout():
         helps.add(El("slide", [("img", "help_%d" % i), ("path", "res/gfx/help/help_%d.png" % i)]))
 
     return El("main_menu", children=[
-        main, diff, back, options_layout(), mods_layout(), El("load"), helps, El("customize"),
+        main, diff, back, options_layout(), mods_layout(), El("load"), helps, customise_layout(),
+    ])
+
+
+def look_paths(entry):
+    paths = cast.player_paths(entry["id"])
+    return El("path", [(key, paths[key]) for key in ("normal", "digital", "young", "face", "face_y")])
+
+
+def look_button(x, images, title, blurb, looks):
+    el = button("button", x, layout.LOOK_Y, images, layout.LOOK)
+    el.add(caption(x + layout.LOOK[0] // 2, layout.LOOK_Y + layout.LOOK_CAPTION_DY, title))
+    el.add(tooltip(layout.SKIN_TOOLTIP, blurb))
+    for entry in looks:
+        el.add(look_paths(entry))
+    return el
+
+
+def customise_layout():
+    """Pages of looks: the three looks on the first, one drawn by chance on the second."""
+    looks = cast.LOOKS
+    first = El("menu", [("keyboard", "true")])
+    for x, entry in zip(layout.LOOK_XS, looks):
+        first.add(look_button(x, "look_" + entry["id"], entry["title"], entry["blurb"], [entry]))
+    second = El("menu", [("keyboard", "true")])
+    second.add(look_button(layout.LOOK_XS[1], "look_any", "Surprise me", "One of the three, chosen by chance", looks))
+    return El("customize", children=[
+        El("title", [("x", layout.SKIN_TITLE[0]), ("y", layout.SKIN_TITLE[1]), ("text", "Choose your look"), ("font", 6)]
+           + rgb("", art.PARCHMENT) + [("align", 1)]),
+        button("prev", layout.SKIN_PREV[0], layout.SKIN_PREV[1], "prev", layout.ARROW),
+        button("next", layout.SKIN_NEXT[0], layout.SKIN_NEXT[1], "next", layout.ARROW),
+        El("orlan", [("size", 2)], children=[first, second]),
     ])
 
 

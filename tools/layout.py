@@ -57,6 +57,17 @@ CRED_PANEL = (64, 152, 776, 600)
 CRED_RIBBON = (424, 38, 856, 82)
 CRED_CLOSING = (872, 568, 1256, 672)
 
+# Customisation: a title over the framed panel, three look buttons to a page,
+# page arrows outside the panel's sides, the look's description under them.
+SKIN_TITLE = (640, 124)
+LOOK = (272, 360)              # a look button
+LOOK_Y = 176
+LOOK_XS = [184, 504, 824]      # three to a page, 48 apart, centred on 640
+LOOK_CAPTION_DY = 326          # caption centre below the button's top
+SKIN_TOOLTIP = (640, 576)
+SKIN_PREV = (64, 328)
+SKIN_NEXT = (1280 - 64 - ARROW[0], 328)
+
 # Caption colours: parchment, amber while hovered or pressed.
 CAPTION = art.PARCHMENT
 CAPTION_SEL = art.AMBER

@@ -197,3 +197,40 @@ def talk_bubble(w=44, h=40):
             cx = (w / 2 + (i - 1) * 9) * k
             d.ellipse((cx - 2.6 * k, cy - 2.6 * k, cx + 2.6 * k, cy + 2.6 * k), fill=art.rgba(art.EMBER))
     return art.supersample(w, h, SS, paint)
+
+
+def look_button(looks, state, size):
+    """A tall plate showing a player look standing in a pool of lamplight; with
+    several looks, their shadows side by side under a question mark (a look
+    drawn by chance). The caption is drawn by the game under the figure."""
+    import figures
+
+    w, h = size
+    plate = _plate(w, h, state, radius=10)
+    light = art.radial_mask(w, h, w / 2, h * 0.5, w * 0.46, h * 0.42, 120 if state == "normal" else 175)
+    glow = Image.new("RGBA", (w, h), art.rgba(art.AMBER if state != "pressed" else art.COPPER, 0))
+    glow.putalpha(Image.composite(light, Image.new("L", (w, h), 0), plate.getchannel("A")))
+    plate.alpha_composite(glow)
+    fig_h = 284
+    scale = fig_h / float(figures.FRAME_H)
+    if len(looks) == 1:
+        fig = figures.draw_figure(looks[0], figures.stand(), scale=scale)
+        plate.alpha_composite(fig, ((w - fig.size[0]) // 2, 14))
+    else:
+        small = scale * 0.62
+        for i, look in enumerate(looks):
+            fig = figures.draw_figure(look, figures.stand(), scale=small)
+            dim = Image.new("RGBA", fig.size, art.rgba(art.NIGHT, 0))
+            dim.putalpha(fig.getchannel("A").point(lambda v: v * 150 // 255))
+            fig.alpha_composite(dim)
+            plate.alpha_composite(fig, (int(w / 2 - fig.size[0] / 2 + (i - 1) * 64), 14 + int(fig_h - fig.size[1])))
+        mark = art.font("EBGaramond12-Bold.otf", 104)
+        art.draw_text(plate, (w // 2, 70), "?", mark, art.GLOW if state != "normal" else art.PARCHMENT, anchor="mm",
+                      shadow_offset=(0, 3), shadow_blur=5)
+    # a copper rule above the caption
+    d = ImageDraw.Draw(plate)
+    rule_y = h - 56
+    d.line((28, rule_y, w // 2 - 12, rule_y), fill=art.rgba(art.COPPER), width=2)
+    d.line((w // 2 + 12, rule_y, w - 28, rule_y), fill=art.rgba(art.COPPER), width=2)
+    art.diamond(d, w // 2, rule_y, 5, art.rgba(art.AMBER if state != "normal" else art.COPPER))
+    return plate

@@ -1,7 +1,5 @@
 #include "menus/MainMenu.h"
 
-#include <SDL_mixer.h>
-
 #include "app/DisplaySettings.h"
 #include "app/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
@@ -15,9 +13,9 @@
 
 MainMenu::MainMenu() {
     LoadLayout();
-    Mix_HaltMusic();
+    gAudioPlayer.HaltMusic();
     gAudioPlayer.LoadMusic("main_menu", "main_menu");
-    if (gAudioPlayer.slots[0].music != nullptr) gAudioPlayer.FadeInMusic(0);
+    gAudioPlayer.FadeInMusic(0);
     ShowMain();
 }
 
@@ -38,13 +36,25 @@ void MainMenu::LoadLayout() {
     gOptionsScreen.LoadLayout(root->first_node("option"));
     mods_.LoadLayout(root->first_node("mod"));
     gHelpSlides.Load(root->first_node("help"));
+    customisation_.LoadLayout(root->first_node("customize"));
 }
 
 void MainMenu::ShowMain() {
-    screen_ = kMain;
     saves_.Refresh();
     // Continue only makes sense with a save to continue from.
     if (!mainMenu_.buttons.empty()) mainMenu_.buttons[kContinue].visible = !saves_.Empty();
+    Show(kMain);
+}
+
+void MainMenu::Show(int screen) {
+    screen_ = screen;
+    // The screen opens under a pointer that may not move: light what is
+    // under it now, and nothing the keyboard chose on an earlier visit.
+    mainMenu_.ClearHover();
+    difficultyMenu_.ClearHover();
+    if (screen == kMain) mainMenu_.SyncHover();
+    if (screen == kDifficulty) difficultyMenu_.SyncHover();
+    backButton_.SyncHover();
 }
 
 bool MainMenu::Leaves(const SDL_Event& event) {
@@ -74,12 +84,20 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
                 ShowMain();
             } else if (const int32_t index = difficultyMenu_.HandleEvent(event); index != -1) {
                 gDifficulty = index;
-                screen_ = kCustomise;
+                Show(kCustomise);
+            } else if (event.type == SDL_KEYDOWN && difficultyMenu_.hoverIndex != -1) {
+                // The keyboard took the highlight: one lit button at a time.
+                backButton_.hover = false;
             }
             break;
         case kCustomise:
             // Backing out of the look returns to the difficulty, not the title.
-            if (Leaves(event)) screen_ = kDifficulty;
+            if (Leaves(event)) {
+                Show(kDifficulty);
+            } else if (customisation_.HandleEvent(event)) {
+                change = true;
+                next = kStateNewGame;
+            }
             break;
         case kHelp:
             if (gHelpSlides.HandleEvent(event, backButton_)) ShowMain();
@@ -99,23 +117,23 @@ void MainMenu::HandleMain(const SDL_Event& event, bool& change, StateId& next) {
             }
             break;
         case kNewGame:
-            screen_ = kDifficulty;
+            Show(kDifficulty);
             break;
         case kLoadGame:
-            screen_ = kLoad;
+            Show(kLoad);
             saves_.Refresh();
             break;
         case kOptionsButton:
-            screen_ = kOptions;
+            Show(kOptions);
             break;
         case kModsButton:
-            screen_ = kMods;
+            Show(kMods);
             break;
         case kHelpButton:
-            screen_ = kHelp;
+            Show(kHelp);
             break;
         case kCreditsButton:
-            screen_ = kCredits;
+            Show(kCredits);
             break;
         case kQuit:
             change = true;
@@ -167,6 +185,7 @@ void MainMenu::Draw() {
             break;
         case kCustomise:
             DrawBackground(gResourcePaths.bgSkin);
+            customisation_.Draw();
             backButton_.Draw();
             break;
         case kHelp:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameState.h"
+#include "menus/CustomisationScreen.h"
 #include "menus/ModsMenu.h"
 #include "menus/SaveList.h"
 #include "ui/Button.h"
@@ -33,6 +34,8 @@ private:
     // Back to the main screen, with the save list and Continue brought up
     // to date.
     void ShowMain();
+    // Opens a sub-screen with its highlights brought up to date.
+    void Show(int screen);
     void HandleMain(const SDL_Event& event, bool& change, StateId& next);
     // Escape, or a left or right click on the back button.
     bool Leaves(const SDL_Event& event);
@@ -45,4 +48,5 @@ private:
     Button backButton_;
     ModsMenu mods_;
     SaveList saves_;
+    CustomisationScreen customisation_;
 };

@@ -15,6 +15,7 @@
 #include "app/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/KeyBindings.h"
+#include "engine/MixerAudio.h"
 #include "engine/TextCache.h"
 #include "engine/Texture.h"
 #include "engine/XmlReaders.h"
@@ -106,9 +107,14 @@ TEST_F(ContentTest, ControlsBindAllThirteenActions) {
     KeyBindings bindings;
     EXPECT_TRUE(bindings.LoadBindings(gResourcePaths.controls));
     EXPECT_EQ(err.Text(), "");
-    for (const KeyBinding& b : bindings.entries) {
+    // The file is what the game falls back to when it is lost: the two agree.
+    const KeyBindings defaults = KeyBindings::Defaults();
+    for (int i = 0; i < KeyBindings::kCount; ++i) {
+        const KeyBinding& b = bindings.entries[i];
         EXPECT_NE(b.key, 0) << b.name;
-        EXPECT_FALSE(b.name.empty());
+        EXPECT_EQ(b.key, defaults.entries[i].key) << b.name;
+        EXPECT_EQ(b.alt, defaults.entries[i].alt) << b.name;
+        EXPECT_EQ(b.name, defaults.entries[i].name);
     }
 }
 
@@ -139,17 +145,23 @@ TEST_F(ContentTest, SoundListsNamePlayableFiles) {
     }
     for (const auto& [name, path] : Entries(gResourcePaths.soundMusic, "music", "track")) {
         EXPECT_TRUE(fs::is_regular_file(path)) << name << ": " << path;
-        if (!mixer) continue;
-        Mix_Music* music = Mix_LoadMUS(path.c_str());
-        EXPECT_NE(music, nullptr) << name << ": " << path;
-        if (music != nullptr) Mix_FreeMusic(music);
     }
     if (mixer) {
+        MixerAudio device;
+        SetAudio(&device);
         AudioPlayer audio;
+        audio.musicList = gResourcePaths.soundMusic;
         audio.LoadEffects(gResourcePaths.soundEffects);
-        for (const auto& [name, chunk] : audio.effects) EXPECT_NE(chunk, nullptr) << name;
+        for (const auto& [name, effect] : audio.effects) EXPECT_NE(effect, 0u) << name;
+        for (const auto& [name, path] : Entries(gResourcePaths.soundMusic, "music", "track")) {
+            const AudioDevice::Handle music = device.LoadMusic(path);
+            EXPECT_NE(music, 0u) << name << ": " << path;
+            device.FreeMusic(music);
+        }
         EXPECT_TRUE(audio.LoadMusic("main_menu", "main_menu"));
+        EXPECT_NE(audio.slots[0].music, 0u);
         audio.FreeAll();
+        SetAudio(nullptr);
     }
     EXPECT_EQ(err.Text(), "");
 }

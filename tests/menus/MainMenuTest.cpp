@@ -63,7 +63,7 @@ protected:
         }
         gImageCache.mouseCursor = gImageCache.GetImage("mouse");
         gResourcePaths.mainMenuLayout = dir.Write("main_menu_l.xml", LayoutXml());
-        gResourcePaths.soundMusic = dir.Write("music.xml", "<music/>");
+        gAudioPlayer.musicList = dir.Write("music.xml", "<music/>");
         gResourcePaths.saveDir = dir.Path("save") + "/";
         gResourcePaths.modPath = dir.Path("mods") + "/";
         savedDifficulty_ = gDifficulty;
@@ -175,6 +175,46 @@ TEST_F(MainMenuTest, DifficultyIsRecordedAndTheLookBacksOutToIt) {
     EXPECT_EQ(menu.Screen(), MainMenu::kDifficulty);
     ClickBack(menu);
     EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+}
+
+// One highlighted button at a time, whether the pointer or the keyboard put
+// it there, also when a screen opens under a pointer that does not move.
+TEST_F(MainMenuTest, KeyboardAndPointerShareOneHighlight) {
+    MainMenu menu;
+    // The pointer rests where Hard will be; the keyboard opens the screen.
+    Send(menu, events::Motion(600, 125 + 60 * 2));
+    Key(menu, SDLK_DOWN);  // New game (Continue is hidden)
+    Key(menu, SDLK_RETURN);
+    ASSERT_EQ(menu.Screen(), MainMenu::kDifficulty);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(menu.Screen(), MainMenu::kCustomise);
+    EXPECT_EQ(gDifficulty, 2);
+
+    // Back from the look with the pointer on Back: the keyboard's old
+    // choice is not lit, so the activate key chooses nothing.
+    Send(menu, events::Motion(70, 675));
+    ClickBack(menu);
+    ASSERT_EQ(menu.Screen(), MainMenu::kDifficulty);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(menu.Screen(), MainMenu::kDifficulty);
+    // The keyboard takes the highlight from Back.
+    Key(menu, SDLK_DOWN);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(menu.Screen(), MainMenu::kCustomise);
+    EXPECT_EQ(gDifficulty, 0);
+    Key(menu, SDLK_ESCAPE);
+    Key(menu, SDLK_ESCAPE);
+    ASSERT_EQ(menu.Screen(), MainMenu::kMain);
+
+    // Clicked, left and come back to: Down goes on from the button under
+    // the pointer (Options), not from the first one.
+    Send(menu, events::Motion(200, 125 + 60 * MainMenu::kOptionsButton));
+    ClickMain(menu, MainMenu::kOptionsButton);
+    ASSERT_EQ(menu.Screen(), MainMenu::kOptions);
+    Key(menu, SDLK_ESCAPE);
+    Key(menu, SDLK_DOWN);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMods);
 }
 
 TEST_F(MainMenuTest, RightClickDoesNotLeaveTheOptions) {

@@ -29,7 +29,8 @@ protected:
         gKeyBindings.entries[KeyBindings::kLeft].key = SDLK_LEFT;
         gKeyBindings.entries[KeyBindings::kActivate].key = SDLK_RETURN;
         gMousePosition = MousePosition{};
-        gAudioPlayer.lastEffect.clear();
+        // Every effect loads under its own name as its "path".
+        gAudioPlayer.effects["click"] = audio.LoadEffect("click");
     }
 
     void TearDown() override {
@@ -39,7 +40,7 @@ protected:
         gImageCache.mouseCursor = Texture{};
         gKeyBindings = savedBindings_;
         gMousePosition = MousePosition{};
-        gAudioPlayer.lastEffect.clear();
+        gAudioPlayer.FreeAll();
     }
 
     // Puts a w by h picture under `name` into the screen slot; returns its id.
@@ -79,6 +80,11 @@ protected:
     }
     static SDL_Event KeyDown(SDLKey key, Uint16 unicode = 0) {
         return events::Key(true, key, unicode);
+    }
+
+    // The name of the last effect played, or "".
+    std::string LastEffect() const {
+        return audio.effectsPlayed.empty() ? "" : audio.effectsPlayed.back();
     }
 
 private:

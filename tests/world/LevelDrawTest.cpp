@@ -39,8 +39,7 @@ TEST_F(LevelDrawTest, OneFrameDrawsLayersCharactersArrowsAndTheTalkIcon) {
     EXPECT_EQ(d[3].y, 405 - 69);
     EXPECT_EQ(d[4].x, 1500 - 40 / 2 - 65 / 2);  // half a width left of a right exit
     EXPECT_EQ(d[6].y, 700 - 69);
-    EXPECT_EQ(d[7].x, 300 + 16 - 20);
-    EXPECT_EQ(d[7].y, 400 - 30 - 69);
+    EXPECT_TRUE(gpu.DrewAt(TextureKind::kImage, "talk_notify", 300 + 16 - 20, 400 - 30 - 69));
 
     // The keeper steps in front of the player once lower on the screen.
     level.FindSprite("keeper")->y = 410;
@@ -73,7 +72,6 @@ TEST_F(LevelDrawTest, LayersLagTheCameraByDepthAndAnimateByDelay) {
         "<layer x=\"500\" y=\"600\" w=\"100\" h=\"50\" delay=\"100\" repeat=\"false\" "
         "img=\"water\"/><layer x=\"0\" y=\"0\" w=\"2000\" h=\"800\" img=\"ground\"/></layers>";
     t.sprites = Figure("player", "hero", 1000, 700);
-    Clock::SetManual(1000);
     EXPECT_EQ(Load(t), "");
     EXPECT_TRUE(level.Layers()[2].repeat);
 
@@ -99,7 +97,6 @@ TEST_F(LevelDrawTest, LayersLagTheCameraByDepthAndAnimateByDelay) {
         EXPECT_EQ(drawOf(water).clip->x, s.column);
         EXPECT_EQ(drawOf(water).clip->w, 100);
     }
-    Clock::UseReal();
 }
 
 }  // namespace

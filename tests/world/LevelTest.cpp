@@ -171,7 +171,7 @@ TEST_F(LevelTest, LevelsWithoutPlayerOrLayersRunQuietly) {
         level.RefreshVisibility(variables);
         level.SetSpritePath("keeper", 0);
         EXPECT_EQ(level.Camera().x, 0) << c.name;
-        ReleaseAllKeys();
+        Hold(SDLK_RIGHT, false);
     }
 }
 

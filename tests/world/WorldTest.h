@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/DisplaySettings.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
+#include "engine/Keyboard.h"
+#include "support/FreshServices.h"
 #include "support/RecordingGraphics.h"
 #include "support/SdlEvents.h"
 #include "support/TestFiles.h"
@@ -62,30 +63,17 @@ public:
     std::set<std::string> set;
 };
 
-// Pictures with real sizes in the screen slot, the movement, mode and
-// attack bindings, and a keyboard the test holds keys on.
-class WorldTest : public ::testing::Test {
+// Fresh services with pictures of real sizes in the screen slot, the
+// movement, mode and attack bindings, and a scripted keyboard.
+class WorldTest : public ServicesTest {
 protected:
     void SetUp() override {
-        savedBindings_ = gKeyBindings;
-        savedDisplay_ = gDisplaySettings;
         gKeyBindings.entries[KeyBindings::kUp].key = SDLK_UP;
         gKeyBindings.entries[KeyBindings::kDown].key = SDLK_DOWN;
         gKeyBindings.entries[KeyBindings::kRight].key = SDLK_RIGHT;
         gKeyBindings.entries[KeyBindings::kLeft].key = SDLK_LEFT;
         gKeyBindings.entries[KeyBindings::kAttack1].key = SDLK_z;
         gKeyBindings.entries[KeyBindings::kModeSwitch].key = SDLK_TAB;
-        gDisplaySettings.screenWidth = 1280;
-        gDisplaySettings.screenHeight = 720;
-        gDisplaySettings.framesPerSecond = 60;
-        ReleaseAllKeys();
-    }
-
-    void TearDown() override {
-        ReleaseAllKeys();
-        gImageCache.FreeSlot(ImageCache::kScreenSlot);
-        gKeyBindings = savedBindings_;
-        gDisplaySettings = savedDisplay_;
     }
 
     static uint32_t AddImage(const std::string& name, int w, int h) {
@@ -95,24 +83,10 @@ protected:
         return gImageCache.GetImage(name).id;
     }
     static uint32_t ImageId(const std::string& name) { return gImageCache.GetImage(name).id; }
+    static void Hold(SDLKey key, bool down = true) { Keyboard::SetDown(key, down); }
 
-    static void Hold(SDLKey key, bool down = true) {
-        int count = 0;
-        Uint8* keys = SDL_GetKeyState(&count);
-        if (key < count) keys[key] = down ? 1 : 0;
-    }
-    static void ReleaseAllKeys() {
-        int count = 0;
-        Uint8* keys = SDL_GetKeyState(&count);
-        for (int i = 0; i < count; ++i) keys[i] = 0;
-    }
-
-    RecordingGraphics gpu;
+    RecordingGraphics& gpu = graphics;
     TempDir dir;
     FakePeople people;
     FakeVariables variables;
-
-private:
-    KeyBindings savedBindings_;
-    DisplaySettings savedDisplay_;
 };

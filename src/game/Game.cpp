@@ -1,0 +1,407 @@
+#include "game/Game.h"
+
+#include <iostream>
+#include <utility>
+
+#include "app/LoadingScreen.h"
+#include "app/ResourcePaths.h"
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/MousePosition.h"
+#include "game/StoryVisibility.h"
+
+namespace {
+
+// The pause and game-over screens' choices, by their place in the list.
+constexpr int32_t kResume = 0, kPauseQuit = 1;
+constexpr int32_t kLoadGame = 0, kGameOverQuit = 1;
+
+Game::Outlets WithDefaults(Game::Outlets outlets) {
+    if (!outlets.giveItem) {
+        outlets.giveItem = [](const std::string& itemList, const std::string& item) {
+            std::cerr << "No inventory to give item \"" << item << "\" of " << itemList << " to\n";
+        };
+    }
+    if (!outlets.save) {
+        outlets.save = [](const std::string& name) {
+            std::cerr << "No saved games yet: \"" << name << "\" was not written\n";
+            return false;
+        };
+    }
+    return outlets;
+}
+
+}  // namespace
+
+Game::Game(Outlets outlets)
+    : outlets_(WithDefaults(std::move(outlets))),
+      map_("Map", "Esc: back to the town", {}, "load_bg"),
+      pause_("Paused", "Esc: back to the game", {"Resume", "Quit to the main menu"}),
+      journal_("Journal", "Esc: back to the game"),
+      inventory_("Inventory", "Esc: back to the game"),
+      gameOver_("Knocked out", "The town goes dark", {"Load a game", "Quit to the main menu"}),
+      // The fixed backdrop of the load screen opened from the game-over screen.
+      loadBrowser_("Load a game", "Esc: back", {}, "load_bg") {
+    ready_ = LoadContent(gResourcePaths.modCurrent);
+    if (!ready_) return;
+    // The look first: the player's sprite takes its size from its sheet.
+    ReloadPlayerImages();
+    if (levels_.count(content_.startLevel) == 0) {
+        std::cerr << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
+                  << gResourcePaths.modCurrent << " is not in " << content_.levelList << "\n";
+        ready_ = false;
+        return;
+    }
+    if (!ChangeLevel(content_.startLevel, -1, -1)) {
+        ready_ = false;
+        return;
+    }
+    playOffset_ = 0;
+    playClock_.Start();
+}
+
+Game::~Game() = default;
+
+bool Game::LoadContent(const std::string& path) {
+    gLoadingScreen.DrawFrame();
+    currentLevel_.clear();
+    addressed_.clear();
+    handedOn_.clear();
+    interactPressed_ = false;
+    mode_ = kTalk;
+    screen_ = kPlay;
+    triggerIndex_ = -1;
+    autosaveToggle_ = false;
+    people_.Clear();
+    variables_.Clear();
+    gLoadingScreen.DrawFrame();
+
+    content_ = ContentIndex{};
+    if (!content_.Load(path)) {
+        std::cerr << "Couldn't start a game: no content index in " << path << "\n";
+        return false;
+    }
+    if (!LoadLevelCatalogue(content_.levelList, levels_)) {
+        std::cerr << "Couldn't start a game: " << path << " names no level catalogue that loads\n";
+        return false;
+    }
+    gLoadingScreen.DrawFrame();
+    level_.LoadMoveSets(content_.moves);
+    level_.LoadMovementSets(content_.movementList);
+    gLoadingScreen.DrawFrame();
+    people_.LoadPeopleIndex(content_.people);
+    gLoadingScreen.DrawFrame();
+    return true;
+}
+
+void Game::ReloadPlayerImages() const {
+    const int slot = ImageCache::kCommonSlot;
+    gImageCache.ReloadImage(slot, "player", gPlayerImagePaths.normal);
+    gImageCache.ReloadImage(slot, "player_d", gPlayerImagePaths.digital);
+    gImageCache.ReloadImage(slot, "player_y", gPlayerImagePaths.young);
+    gImageCache.ReloadImage(slot, "player_f", gPlayerImagePaths.face);
+    gImageCache.ReloadImage(slot, "player_yf", gPlayerImagePaths.face_y);
+}
+
+bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
+    const auto found = levels_.find(id);
+    if (found == levels_.end()) {
+        std::cerr << "No level \"" << id << "\" in " << content_.levelList << "\n";
+        return false;
+    }
+    gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
+    if (level_.Load(found->second.layout, mode_, StoryVisibility(variables_), x, y)) {
+        currentLevel_ = id;
+        return true;
+    }
+    // A level file that does not load leaves an empty level: rather than
+    // leave the player in nothing, go back where the player came from.
+    const std::string previous = currentLevel_;
+    if (previous.empty() || previous == id) {
+        std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout << "\n";
+        return false;
+    }
+    std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout
+              << "; staying in \"" << previous << "\"\n";
+    currentLevel_.clear();
+    if (!ChangeLevel(previous, -1, -1)) ready_ = false;
+    return false;
+}
+
+void Game::QuitToMainMenu(bool& change, StateId& next) {
+    change = true;
+    next = kStateMainMenu;
+    quitting_ = true;
+    gImageCache.LoadImageList(true, ImageCache::kScreenSlot, gResourcePaths.mainMenuImages);
+}
+
+bool Game::PlayerPosition(int16_t& x, int16_t& y) const {
+    const Sprite* player = level_.Player();
+    if (player == nullptr) return false;
+    x = player->x;
+    y = player->y;
+    return true;
+}
+
+void Game::ChangeHealth(int32_t kind, const std::string& name) {
+    Person* person = people_.Find(name);
+    if (person == nullptr) return;
+    const int32_t max = person->StatNumber(kHealth, kFull);
+    int32_t change = -max;
+    if (kind == 1) {
+        change = max;
+    } else if (kind == 0) {
+        switch (gDifficulty) {
+            case 0:
+                change = max;
+                break;
+            case 1:
+                change = max / 2;
+                break;
+            case 2:
+                change = max / 4;
+                break;
+            default:
+                change = 0;
+                break;
+        }
+    }
+    person->ChangeStat(kHealth, kCurrent, change);
+}
+
+void Game::Autosave() {
+    // A knocked-out player is about to see the game-over screen: saving now
+    // would put a lost fight over a good autosave.
+    const std::string player = level_.PlayerName();
+    if (const Person* person = people_.Find(player);
+        person != nullptr && person->state == kKnockedOut) {
+        return;
+    }
+    const std::string& name = autosaveToggle_ ? content_.autosave2 : content_.autosave1;
+    // The next autosave takes the other name only once this one is written,
+    // so a failed write never costs the older good one.
+    if (outlets_.save(name)) autosaveToggle_ = !autosaveToggle_;
+}
+
+bool Game::RunCommands() {
+    std::vector<GameCommand> commands;
+    commands.swap(commands_);
+    bool autosave = false;
+    for (const GameCommand& command : commands) {
+        switch (command.type) {
+            case GameCommand::kChangeLevel:
+                if (command.name == "Map") {
+                    OpenScreen(kMap);
+                } else {
+                    ChangeLevel(command.name, command.x, command.y);
+                }
+                break;
+            case GameCommand::kMoveSprite:
+                level_.SetSpritePath(command.name, command.x);
+                break;
+            case GameCommand::kHealth:
+                ChangeHealth(command.x, command.name);
+                break;
+            case GameCommand::kGiveItem:
+                outlets_.giveItem(content_.itemList, command.name);
+                break;
+            case GameCommand::kSave:
+                autosave = true;
+                break;
+            case GameCommand::kVariables:
+                level_.RefreshVisibility(StoryVisibility(variables_));
+                break;
+            case GameCommand::kMode:
+                mode_ = command.name == "fight" ? kFight : kTalk;
+                break;
+            case GameCommand::kQuit:
+                return true;
+            default:
+                std::cerr << "Unknown game command " << command.type << "\n";
+                break;
+        }
+    }
+    if (autosave) Autosave();
+    return false;
+}
+
+void Game::OpenScreen(int32_t screen) {
+    // The player stops: the keys let go on another screen never reach the
+    // level, which would otherwise walk on after play resumes.
+    if (Sprite* player = level_.Player(); player != nullptr) {
+        player->dx = 0;
+        player->dy = 0;
+    }
+    switch (screen) {
+        case kPause:
+            pause_.Reset();
+            break;
+        case kGameOver:
+            gameOver_.Reset();
+            break;
+        default:
+            break;
+    }
+    screen_ = screen;
+}
+
+void Game::Update(bool& change, StateId& next) {
+    if (quitting_) return;
+    if (!ready_) {
+        // Nothing to play: the reason is on stderr already.
+        QuitToMainMenu(change, next);
+        return;
+    }
+    if (screen_ == kPlay) {
+        const LevelUpdateResult result = level_.Update(people_, mode_, triggerIndex_);
+        switch (result.kind) {
+            case LevelUpdateResult::kInteraction:
+                addressed_ = result.name;
+                break;
+            case LevelUpdateResult::kExit:
+                if (result.name == "Map") {
+                    OpenScreen(kMap);
+                } else {
+                    ChangeLevel(result.name, result.entryX, result.entryY);
+                }
+                break;
+            case LevelUpdateResult::kGameOver:
+                // The frame ends here: nothing of the story may run for a
+                // player who has just been knocked out.
+                OpenScreen(kGameOver);
+                addressed_.clear();
+                return;
+            default:
+                break;
+        }
+        handedOn_ = interactPressed_ ? addressed_ : std::string();
+        interactPressed_ = false;
+        // A level that failed to load on the way leaves nothing to play.
+        if (RunCommands() || !ready_) QuitToMainMenu(change, next);
+    }
+    addressed_.clear();
+}
+
+int32_t Game::HudShortcut(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN) {
+        hudKeyPressed_ = true;
+        return 0;
+    }
+    if (event.type != SDL_KEYUP || !hudKeyPressed_) return 0;
+    hudKeyPressed_ = false;
+    const int32_t key = event.key.keysym.sym;
+    if (gKeyBindings.Matches(KeyBindings::kMap, key) && level_.MapAllowed()) return 2;
+    if (gKeyBindings.Matches(KeyBindings::kPause, key)) return 3;
+    if (gKeyBindings.Matches(KeyBindings::kJournal, key)) return 1;
+    if (gKeyBindings.Matches(KeyBindings::kInventory, key)) return 4;
+    return 0;
+}
+
+void Game::HandlePlay(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && mode_ == kTalk &&
+        gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
+        // Held until the next update takes it, so a press and release
+        // within one frame still counts.
+        interactPressed_ = true;
+    }
+    level_.HandleEvent(people_, mode_, event);
+    switch (HudShortcut(event)) {
+        case 1:
+            OpenScreen(kJournal);
+            break;
+        case 2:
+            OpenScreen(kMap);
+            break;
+        case 3:
+            OpenScreen(kPause);
+            break;
+        case 4:
+            OpenScreen(kInventory);
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
+    TrackMouse(event);
+    if (!ready_ || quitting_) return;
+    switch (screen_) {
+        case kPlay:
+            HandlePlay(event);
+            break;
+        case kMap:
+        case kJournal:
+        case kInventory: {
+            PanelScreen& panel = screen_ == kMap       ? map_
+                                 : screen_ == kJournal ? journal_
+                                                       : inventory_;
+            if (panel.HandleEvent(event) == PanelScreen::kLeave) screen_ = kPlay;
+            break;
+        }
+        case kPause:
+            switch (pause_.HandleEvent(event)) {
+                case PanelScreen::kLeave:
+                case kResume:
+                    screen_ = kPlay;
+                    break;
+                case kPauseQuit:
+                    QuitToMainMenu(change, next);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kGameOver:
+            switch (gameOver_.HandleEvent(event)) {
+                case kLoadGame:
+                    screen_ = kLoadBrowser;
+                    break;
+                case kGameOverQuit:
+                    QuitToMainMenu(change, next);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kLoadBrowser:
+            if (loadBrowser_.HandleEvent(event) == PanelScreen::kLeave) screen_ = kGameOver;
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::Draw() {
+    if (quitting_ || !ready_) {
+        // The level's pictures may be gone already: show the loading screen
+        // until the main menu takes over.
+        gLoadingScreen.background.Draw(0, 0);
+        return;
+    }
+    if (screen_ == kMap) {
+        map_.Draw();
+    } else {
+        level_.Draw();
+        switch (screen_) {
+            case kPause:
+                pause_.Draw();
+                break;
+            case kJournal:
+                journal_.Draw();
+                break;
+            case kInventory:
+                inventory_.Draw();
+                break;
+            case kGameOver:
+                gameOver_.Draw();
+                break;
+            case kLoadBrowser:
+                loadBrowser_.Draw();
+                break;
+            default:
+                break;
+        }
+    }
+    gImageCache.DrawMouse();
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GameState.h"
+#include "engine/Timer.h"
+#include "game/ContentIndex.h"
+#include "game/LevelCatalogue.h"
+#include "game/PanelScreen.h"
+#include "story/GameCommand.h"
+#include "story/People.h"
+#include "story/StoryVariables.h"
+#include "world/Level.h"
+
+// One game being played: the level the player is in, the people and the
+// story variables, the sub-screens over the level, and the requests of the
+// narrative carried out between frames.
+class Game : public GameState {
+public:
+    // Sub-screens.
+    static constexpr int32_t kPlay = 0, kMap = 1, kPause = 2, kJournal = 3, kInventory = 4,
+                             kGameOver = 5, kLoadBrowser = 6;
+    // Game modes.
+    static constexpr int32_t kTalk = 0, kFight = 1;
+
+    // What a game hands on to the parts that keep the player's things: an
+    // item of the item list given to the player, and a save written under a
+    // name (true when it was written).
+    struct Outlets {
+        std::function<void(const std::string& itemList, const std::string& item)> giveItem;
+        std::function<bool(const std::string& name)> save;
+    };
+
+    // A new game with the content index in use and the player's chosen look.
+    // Outlets left empty are replaced by ones that say on stderr that the
+    // item or the save went nowhere.
+    explicit Game(Outlets outlets = {});
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void HandleEvent(const SDL_Event& event, bool& change, StateId& next) override;
+    void Update(bool& change, StateId& next) override;
+    void Draw() override;
+
+    // Moves the player to level `id` at (x, y), or to the level's own start
+    // when either is -1. An id the catalogue lacks is reported and changes
+    // nothing. False when the player did not arrive there.
+    bool ChangeLevel(const std::string& id, int16_t x, int16_t y);
+    // Carries out the pending commands in order and empties the list; true
+    // when one of them asks to quit to the main menu.
+    bool RunCommands();
+    void QuitToMainMenu(bool& change, StateId& next);
+
+    // The narrative's requests waiting for RunCommands.
+    std::vector<GameCommand>& Commands() { return commands_; }
+    People& GetPeople() { return people_; }
+    StoryVariables& Variables() { return variables_; }
+    Level& GetLevel() { return level_; }
+
+    // Read-only views for tests and scripted play.
+    bool Ready() const { return ready_; }
+    int32_t Screen() const { return screen_; }
+    int32_t Mode() const { return mode_; }
+    const std::string& CurrentLevel() const { return currentLevel_; }
+    const Level& GetLevel() const { return level_; }
+    // The player's position in the level; false when the level has no player.
+    bool PlayerPosition(int16_t& x, int16_t& y) const;
+    // The person the player addressed (touched and pressed the activate key
+    // at in talk mode) in the last update, handed on to the narrative; empty
+    // when none.
+    const std::string& Addressed() const { return handedOn_; }
+    // Play time in milliseconds.
+    uint32_t PlayTime() const { return playOffset_ + playClock_.GetTicks(); }
+    // Whether the next autosave goes under the second name.
+    bool AutosaveToggle() const { return autosaveToggle_; }
+    const ContentIndex& Content() const { return content_; }
+
+private:
+    // Reads the content index and everything it names; false when the game
+    // has nothing to play (the reason is already on stderr).
+    bool LoadContent(const std::string& path);
+    // The player's look, from the paths the customisation chose.
+    void ReloadPlayerImages() const;
+    void HandlePlay(const SDL_Event& event);
+    // The heads-up display's keyboard shortcuts: 0 none, 1 journal, 2 map,
+    // 3 pause, 4 inventory. A key acts on its release, and only when its
+    // press was seen here too.
+    int32_t HudShortcut(const SDL_Event& event);
+    void OpenScreen(int32_t screen);
+    // The narrative's health command: kind 1 fills the person's health,
+    // 0 restores a part of it that shrinks with the difficulty, any other
+    // kind empties it. Only people already in the table are touched.
+    void ChangeHealth(int32_t kind, const std::string& name);
+    void Autosave();
+
+    Outlets outlets_;
+    bool ready_ = false;
+    bool quitting_ = false;
+    int32_t screen_ = kPlay;
+    Level level_;
+    std::vector<GameCommand> commands_;
+    LevelCatalogue levels_;
+    ContentIndex content_;
+    int32_t mode_ = kTalk;
+    bool interactPressed_ = false;
+    int32_t triggerIndex_ = -1;
+    People people_;
+    StoryVariables variables_;
+    std::string currentLevel_;
+    std::string addressed_;
+    std::string handedOn_;
+    Timer playClock_;
+    uint32_t playOffset_ = 0;
+    bool autosaveToggle_ = false;
+    bool hudKeyPressed_ = false;
+
+    PanelScreen map_;
+    PanelScreen pause_;
+    PanelScreen journal_;
+    PanelScreen inventory_;
+    PanelScreen gameOver_;
+    PanelScreen loadBrowser_;
+};

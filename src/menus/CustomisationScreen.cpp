@@ -1,0 +1,102 @@
+#include "menus/CustomisationScreen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/ResourcePaths.h"
+#include "engine/KeyBindings.h"
+#include "engine/XmlReaders.h"
+
+namespace {
+
+bool PageKeyUp(const SDL_Event& event, int binding) {
+    return event.type == SDL_KEYUP && gKeyBindings.Matches(binding, event.key.keysym.sym);
+}
+
+}  // namespace
+
+void CustomisationScreen::LoadLayout(const XmlNode* node) {
+    pages_.assign(1, ButtonMenu{});
+    firstLook_.assign(1, 0);
+    looks_.clear();
+    page_ = 0;
+    if (!NodeValid(node)) return;
+    title_.Load(node->first_node("title"));
+    prevButton_.Load(node->first_node("prev"));
+    nextButton_.Load(node->first_node("next"));
+
+    const XmlNode* pagesNode = node->first_node("orlan");
+    if (!NodeValid(pagesNode)) return;
+    // The pages are the "menu" children; "size" only repeats their number,
+    // so a size that disagrees is reported and the pages as written count.
+    std::vector<const XmlNode*> menus;
+    for (const XmlNode* menu = pagesNode->first_node("menu"); menu != nullptr;
+         menu = menu->next_sibling("menu")) {
+        menus.push_back(menu);
+    }
+    const uint16_t size = Read<uint16_t>(pagesNode, "size", 1, false);
+    if (size != menus.size()) {
+        std::cerr << "customize: orlan size=\"" << size << "\" but " << menus.size()
+                  << " menu elements; showing " << std::max<size_t>(menus.size(), 1) << " pages\n";
+    }
+    if (menus.empty()) return;
+    pages_.assign(menus.size(), ButtonMenu{});
+    firstLook_.clear();
+    for (size_t p = 0; p < menus.size(); ++p) {
+        pages_[p].Load(menus[p]);
+        firstLook_.push_back(looks_.size());
+        int number = 0;
+        for (const XmlNode* button = menus[p]->first_node("button"); button != nullptr;
+             button = button->next_sibling("button"), ++number) {
+            std::vector<PlayerLook>& looks = looks_.emplace_back();
+            for (const XmlNode* path = button->first_node("path"); path != nullptr;
+                 path = path->next_sibling("path")) {
+                PlayerLook& look = looks.emplace_back();
+                LoadStr(look.normal, "normal", path);
+                LoadStr(look.digital, "digital", path);
+                LoadStr(look.young, "young", path);
+                LoadStr(look.face, "face", path);
+                LoadStr(look.face_y, "face_y", path);
+            }
+            if (looks.empty()) {
+                std::cerr << "customize: button " << number << " of page " << p
+                          << " has no path; it chooses nothing\n";
+            }
+        }
+    }
+}
+
+const std::vector<PlayerLook>* CustomisationScreen::LooksOf(size_t page, int32_t index) const {
+    if (page >= pages_.size() || index < 0) return nullptr;
+    const size_t look = firstLook_[page] + static_cast<size_t>(index);
+    const size_t end = page + 1 < firstLook_.size() ? firstLook_[page + 1] : looks_.size();
+    return look < end ? &looks_[look] : nullptr;
+}
+
+bool CustomisationScreen::HandleEvent(const SDL_Event& event) {
+    const size_t last = pages_.size() - 1;
+    const bool prev = prevButton_.HandleEvent(event) == Button::kLeftClick;
+    if (page_ > 0 && (prev || PageKeyUp(event, KeyBindings::kAttack1))) --page_;
+    const bool next = nextButton_.HandleEvent(event) == Button::kLeftClick;
+    if (page_ < last && (next || PageKeyUp(event, KeyBindings::kAttack2))) ++page_;
+
+    const std::vector<PlayerLook>* looks = LooksOf(page_, pages_[page_].HandleEvent(event));
+    if (looks == nullptr || looks->empty()) return false;
+    const PlayerLook& look = looks->size() == 1
+                                 ? looks->front()
+                                 : (*looks)[static_cast<size_t>(std::rand()) % looks->size()];
+    gPlayerImagePaths.normal = look.normal;
+    gPlayerImagePaths.digital = look.digital;
+    gPlayerImagePaths.young = look.young;
+    gPlayerImagePaths.face = look.face;
+    gPlayerImagePaths.face_y = look.face_y;
+    return true;
+}
+
+void CustomisationScreen::Draw() const {
+    title_.Draw();
+    pages_[page_].Draw();
+    if (page_ > 0) prevButton_.Draw();
+    if (page_ + 1u < pages_.size()) nextButton_.Draw();
+}

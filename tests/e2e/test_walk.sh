@@ -1,0 +1,295 @@
+#!/usr/bin/env bash
+# A new game in the real window, by keyboard: New game, Normal, the second
+# look; the bridge appears with the player in that look's colours. Holding
+# Right walks the player and scrolls the town until the crates on the bridge
+# stop it; the lamplighter walks his round meanwhile; walking up to the
+# keeper shows the talk icon over him; the right exit leads to the market;
+# quitting from the pause screen returns to the main menu without a frame of
+# the missing-picture checker. Places and pictures come from the content.
+#
+# With E2E_SCREENSHOTS=DIR the customisation, bridge and market shots are
+# kept there as customise.png, bridge.png and market.png.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+PROBE="$E2E_PYTHON $E2E_DIR/colour_probe.py"
+# Loading a level in a debug build on a busy machine takes a while.
+E2E_WAIT=${E2E_WAIT:-40}
+
+e2e_case "walk the town"
+e2e_workdir
+menu_bg=$(e2e_background main) || exit 1
+diff_bg=$(e2e_background diff) || exit 1
+skin_bg=$(e2e_background skin) || exit 1
+loading=$E2E_GAME/res/gfx/load/loading.png
+catalogue=$E2E_GAME/$(e2e_xml "$E2E_GAME/res/default.xml" 'string(/config/level/@list)')
+[[ -f $catalogue ]] || e2e_fail "the content index names no level catalogue"
+
+# level_file ID FIELD: the level's "layout" or "res" file.
+level_file() {
+    local file
+    file=$(e2e_xml "$catalogue" "string(/world/loc[@name='$1']/@$2)")
+    [[ -n $file && -f $E2E_GAME/$file ]] || e2e_fail "level $1 has no $2 file in the catalogue"
+    echo "$E2E_GAME/$file"
+}
+# level_picture ID: the level's still layers as they show with the camera at
+# the top-left corner, as a layer list for xscreen.py (animated ones left out).
+level_picture() {
+    local layout images n i img x y delay path layers=""
+    layout=$(level_file "$1" layout) || exit 1
+    images=$(level_file "$1" res) || exit 1
+    n=$(e2e_xml "$layout" 'count(/level/layers/layer)')
+    for (( i = 1; i <= n; i++ )); do
+        img=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@img)")
+        delay=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@delay)")
+        [[ ${delay:-0} == 0 ]] || continue
+        x=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@x)")
+        y=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@y)")
+        path=$(e2e_xml "$images" "string(/res/image[@name='$img']/@path)")
+        [[ -n $path ]] || e2e_fail "layer $img of level $1 is not in its image list"
+        layers+="${layers:++}$E2E_GAME/$path@$x,$y"
+    done
+    echo "$layers"
+}
+# sprite ID NAME ATTRIBUTE: an attribute of a sprite of a level file.
+sprite() {
+    local layout
+    layout=$(level_file "$1" layout) || exit 1
+    e2e_xml "$layout" "string(/level/sprites/*[@name='$2']/@$3)"
+}
+# main_colour SHEET: the colour most of a character's sheet is painted in,
+# leaving out greys, browns and darks (outlines, hair, boots).
+main_colour() {
+    $E2E_PYTHON - "$1" <<'PY'
+import colorsys, sys
+from collections import Counter
+from PIL import Image
+pixels = Counter(p[:3] for p in Image.open(sys.argv[1]).convert("RGBA").getdata() if p[3] == 255)
+def vivid(c):
+    h, s, v = colorsys.rgb_to_hsv(*(x / 255 for x in c))
+    return s > 0.4 and v > 0.3
+print("%d,%d,%d" % max((n, c) for c, n in pixels.items() if vivid(c))[1])
+PY
+}
+probe() { $PROBE find "$1" --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" --colour "$2" ${3:+--region "$3"} --tolerance "${4:-10}"; }
+# found SHOT COLOUR [REGION] [TOLERANCE]: sets FOUND (count) and BOX (x0 y0 x1 y1).
+found() {
+    local out
+    out=$(probe "$@") || e2e_fail "could not look for colour $2"
+    read -r FOUND BOX_X0 BOX_Y0 BOX_X1 BOX_Y1 <<<"$out"
+}
+hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+
+bridge=$(level_picture bridge) || exit 1
+market=$(level_picture market) || exit 1
+layout_file=$E2E_GAME/res/layout/main_menu_l.xml
+look_path=$(e2e_xml "$layout_file" 'string(/main_menu/customize/orlan/menu[1]/button[2]/path[1]/@normal)')
+[[ -n $look_path ]] || e2e_fail "the customisation layout has no second look"
+declare -a coats
+for (( i = 1; i <= 3; i++ )); do
+    sheet=$(e2e_xml "$layout_file" "string(/main_menu/customize/orlan/menu[1]/button[$i]/path[1]/@normal)")
+    coats[i]=$(main_colour "$E2E_GAME/$sheet") || e2e_fail "cannot read the look $sheet"
+done
+echo "   coats of the three looks: ${coats[*]}"
+
+e2e_start
+e2e_wait_window 20
+e2e_focus
+e2e_move 1270 10
+e2e_wait_picture menu "$menu_bg" "$diff_bg"
+
+e2e_step "new game by keyboard"
+e2e_key Down Return
+e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
+e2e_key Down Down Return
+e2e_wait_picture customise "$skin_bg" "$diff_bg"
+# Right twice: the first look, then the second.
+e2e_key Right Right
+sleep 0.5
+e2e_shot customise
+customise_shot=$E2E_SHOT
+e2e_key Return
+e2e_wait_picture bridge "$bridge" "$loading" "$skin_bg"
+start=$E2E_SHOT
+
+e2e_step "the player in the second look"
+px=$(sprite bridge Traveller x) py=$(sprite bridge Traveller y)
+pw=$(sprite bridge Traveller w) ph=$(sprite bridge Traveller h)
+player_box="$px,$py,$pw,$ph"
+for (( i = 1; i <= 3; i++ )); do
+    found "$start" "${coats[i]}" "$player_box"
+    echo "   look $i coat pixels on the player: $FOUND"
+    if (( i == 2 )); then
+        (( FOUND >= 300 )) || e2e_fail "the player is not drawn in the second look's coat ${coats[2]} ($FOUND pixels)"
+        coat_top=$BOX_Y0
+    else
+        (( FOUND < 30 )) || e2e_fail "the player shows look $i's coat ${coats[i]} ($FOUND pixels)"
+    fi
+done
+coat=${coats[2]}
+
+e2e_step "the path walker walks"
+wx=$(sprite bridge Piet x) wy=$(sprite bridge Piet y)
+walker_colour=$(main_colour "$E2E_GAME/$(e2e_xml "$(level_file bridge res)" "string(/res/image[@name='$(sprite bridge Piet img)']/@path)")")
+[[ -n $wx && -n $walker_colour ]] || e2e_fail "the bridge has no path walker Piet"
+walker_region="$(( wx - 60 )),$(( wy - 30 )),400,190"
+found "$start" "$walker_colour" "$walker_region" 6
+walker_before="$BOX_X0 $BOX_Y0"
+(( FOUND > 50 )) || e2e_fail "the path walker is not on screen"
+e2e_wait_change walker "$start" "$walker_region"
+sleep 1
+e2e_shot walker
+found "$E2E_SHOT" "$walker_colour" "$walker_region" 6
+[[ "$BOX_X0 $BOX_Y0" != "$walker_before" ]] || e2e_fail "the path walker stands still ($walker_before)"
+echo "   path walker from $walker_before to $BOX_X0 $BOX_Y0"
+
+e2e_step "walk right until the crates"
+# The bottom strip of the bridge shows the town scrolling; only the level's
+# own pictures are there.
+strip="0,$(( E2E_LOGICAL_H - 30 )),$E2E_LOGICAL_W,30"
+e2e_shot before-walk
+xdotool keydown Right
+e2e_wait_change scrolled "$E2E_SHOT" "$strip"
+found "$E2E_SHOT" "$coat" "" 10
+(( BOX_X0 > px + 100 )) || { xdotool keyup Right; e2e_fail "the background scrolled but the player did not walk (coat at $BOX_X0)"; }
+# Still holding Right, the walk ends at the first blocked area.
+stopped=""
+e2e_shot walk-0
+for n in $(seq 1 30); do
+    sleep 0.5
+    previous=$E2E_SHOT
+    e2e_shot "walk-$n"
+    if (( $(e2e_shot_diff "$previous" "$E2E_SHOT" ${strip//,/ }) == 0 )); then stopped=$n; break; fi
+done
+xdotool keyup Right
+[[ -n $stopped ]] || e2e_fail "the player walked on through the blocked area"
+blocked=$(level_file bridge layout)
+bx=$(e2e_xml "$blocked" 'string(/level/nowalk_areas/area[1]/@x)')
+found "$E2E_SHOT" "$coat" "" 10
+echo "   stopped with the coat at x $BOX_X0..$BOX_X1 (blocked area at level x $bx)"
+
+e2e_step "down into the keeper's lane and up to him"
+# The keeper's walking box: the player's must overlap it, and pass below the
+# blocked areas on the way.
+kx=$(sprite bridge Aldous x) ky=$(sprite bridge Aldous y)
+box_y=$(e2e_xml "$blocked" "string(/level/sprites/player/box_v/@y)")
+box_h=$(e2e_xml "$blocked" "string(/level/sprites/player/box_v/@h)")
+keeper_box_y=$(( ky + $(e2e_xml "$blocked" "string(/level/sprites/*[@name='Aldous']/box_v/@y)") ))
+lowest_block=0
+for (( i = 1; i <= $(e2e_xml "$blocked" 'count(/level/nowalk_areas/area)'); i++ )); do
+    b=$(( $(e2e_xml "$blocked" "string(/level/nowalk_areas/area[$i]/@y)") + $(e2e_xml "$blocked" "string(/level/nowalk_areas/area[$i]/@h)") ))
+    (( b > lowest_block )) && lowest_block=$b
+done
+low=$(( lowest_block + 1 - box_y )) high=$(( keeper_box_y + $(e2e_xml "$blocked" "string(/level/sprites/*[@name='Aldous']/box_v/@h)") - box_y ))
+(( low <= high )) || e2e_fail "the keeper stands where the player cannot reach him"
+target=$(( (low + high) / 2 ))
+# The camera never moves up or down on the bridge (it is one screen high),
+# so the coat's top follows the player's y. Pulses of the keys, longer while
+# they move nothing: the frame rate of a loaded machine is unknown.
+pulse=0.06 last_y=""
+for n in $(seq 1 40); do
+    e2e_shot "lane-$n"
+    found "$E2E_SHOT" "$coat" "" 10
+    y=$(( py + BOX_Y0 - coat_top ))
+    if (( y >= low + 4 && y <= high - 4 )); then break; fi
+    [[ $y == "$last_y" ]] && pulse=$(awk "BEGIN { print $pulse * 1.5 }")
+    last_y=$y
+    if (( y < target )); then hold Down "$pulse"; else hold Up "$pulse"; fi
+    sleep 0.2
+done
+(( y >= low && y <= high )) || e2e_fail "could not bring the player into the keeper's lane (y $y, wanted $low..$high)"
+echo "   player at y $y (lane $low..$high)"
+
+# Then along the lane until the player touches the keeper: the keeper's coat
+# shows where he stands on screen, the player's where the player is.
+keeper_colour=$(main_colour "$E2E_GAME/$(e2e_xml "$(level_file bridge res)" "string(/res/image[@name='$(sprite bridge Aldous img)']/@path)")")
+lane="0,$ky,$E2E_LOGICAL_W,$(sprite bridge Aldous h)"
+centre() { echo $(( (BOX_X0 + BOX_X1) / 2 )); }
+xdotool keydown Right
+for n in $(seq 1 200); do
+    e2e_shot "to-keeper-$n"
+    found "$E2E_SHOT" "$keeper_colour" "$lane" 6
+    (( FOUND > 200 )) && keeper_x=$(centre) || keeper_x=99999
+    found "$E2E_SHOT" "$coat" "" 10
+    (( keeper_x - $(centre) < 250 )) && break
+done
+xdotool keyup Right
+(( keeper_x < 99999 )) || e2e_fail "the keeper never came into view"
+icon=$(e2e_image talk_notify) || exit 1
+icon_w=$($E2E_PYTHON -c 'import sys; from PIL import Image; print(Image.open(sys.argv[1]).size[0])' "$icon")
+pulse=0.1 last_x="" seen="" difference="" icon_x="" icon_y=""
+for n in $(seq 1 60); do
+    sleep 0.2
+    e2e_shot "beside-keeper-$n"
+    found "$E2E_SHOT" "$keeper_colour" "$lane" 6
+    keeper_x=$(centre)
+    found "$E2E_SHOT" "$coat" "" 10
+    player_x=$(centre)
+    gap=$(( keeper_x - player_x ))
+    # Walking boxes overlap within 40 pixels; the coats sit at the middle
+    # of their pictures.
+    if (( ${gap#-} <= 20 )); then
+        # The icon is centred over the keeper's picture, above it.
+        read -r difference icon_x icon_y < <($PROBE match "$E2E_SHOT" \
+            --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" \
+            --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" --picture "$icon" \
+            --region "$(( keeper_x - icon_w / 2 - 24 )),$(( ky - 50 )),48,20")
+        if (( difference <= 12 )); then seen=$n; break; fi
+        e2e_fail "no talk icon over the keeper with the player beside him (gap $gap; closest look: difference $difference at $icon_x,$icon_y)"
+    fi
+    # Longer pulses while they move nothing, shorter ones after overshooting.
+    way=Right
+    (( gap < 0 )) && way=Left
+    if [[ $player_x == "$last_x" ]]; then
+        pulse=$(awk "BEGIN { print $pulse * 1.5 }")
+    elif [[ $way != "${last_way:-$way}" ]]; then
+        pulse=$(awk "BEGIN { p = $pulse / 2; print (p < 0.03 ? 0.03 : p) }")
+    fi
+    last_x=$player_x last_way=$way
+    hold "$way" "$pulse"
+done
+[[ -n $seen ]] || e2e_fail "the player never got beside the keeper"
+talk_shot=$E2E_SHOT
+echo "   talk icon at $icon_x,$icon_y (difference $difference), keeper at x $keeper_x, player at x $player_x"
+
+e2e_step "the right exit leads to the market"
+xdotool keydown Right
+E2E_WAIT=$(( E2E_WAIT * 3 )) e2e_wait_picture market "$market" "$bridge" "$loading"
+xdotool keyup Right
+market_shot=$E2E_SHOT
+
+e2e_step "quit to the main menu"
+stop=$E2E_TMP/stop-watching
+$PROBE never --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" \
+    --colour 255,0,255 --tolerance 12 --min 200 --stop "$stop" --out "$E2E_TMP/worst-frame.png" \
+    --timeout 120 --ready "$E2E_TMP/watching" >"$E2E_TMP/never.log" 2>&1 &
+watcher=$!
+until [[ -e $E2E_TMP/watching ]]; do sleep 0.05; done
+sleep 0.3
+e2e_key p
+e2e_wait_change pause "$market_shot" "$(( E2E_LOGICAL_W / 2 - 100 )),$(( E2E_LOGICAL_H / 2 - 100 )),200,200"
+e2e_key Down Return
+e2e_wait_picture main-menu "$menu_bg" "$loading" "$diff_bg"
+sleep 0.5
+touch "$stop"
+wait "$watcher"
+status=$?
+E2E_SHOTS+=("$E2E_TMP/worst-frame.png")
+echo "   watched: $(cat "$E2E_TMP/never.log")"
+(( status == 0 )) || e2e_fail "a frame showed the missing-picture checker ($(cat "$E2E_TMP/never.log"))"
+
+e2e_step "clean standard error"
+[[ ! -s $E2E_GAME/stderr.txt ]] || e2e_fail "the game wrote to standard error"
+e2e_key alt+F4
+e2e_expect_exit 0
+
+if [[ -n ${E2E_SCREENSHOTS:-} ]]; then
+    mkdir -p "$E2E_SCREENSHOTS"
+    $E2E_PYTHON -c 'import sys
+from PIL import Image
+for source, target in zip(sys.argv[1::2], sys.argv[2::2]):
+    Image.open(source).save(target, optimize=True)' \
+        "$customise_shot" "$E2E_SCREENSHOTS/customise.png" "$start" "$E2E_SCREENSHOTS/bridge.png" \
+        "$market_shot" "$E2E_SCREENSHOTS/market.png"
+    echo "screenshots in $E2E_SCREENSHOTS"
+fi
+e2e_pass

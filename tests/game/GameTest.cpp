@@ -1,0 +1,471 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/LoadingScreen.h"
+#include "app/ResourcePaths.h"
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "game/Game.h"
+#include "support/FreshServices.h"
+#include "support/SdlEvents.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// A 32 by 48 figure walking on an 8-pixel strip at its feet.
+std::string Figure(const std::string& tag, const std::string& name, int x, int y,
+                   const std::string& extra = "", const std::string& img = "sheet") {
+    return "<" + tag + " name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" +
+           std::to_string(y) + "\" w=\"32\" h=\"48\" img=\"" + img +
+           "\"><box_v x=\"0\" y=\"40\" w=\"32\" h=\"8\"/>" + extra + "</" + tag + ">";
+}
+
+std::string LevelXml(const std::string& sprites, const std::string& exits,
+                     const std::string& background) {
+    return "<level w=\"2000\" h=\"720\"><walk_area x=\"0\" y=\"300\" w=\"2000\" h=\"400\"/>"
+           "<layers obj=\"0\"><layer x=\"0\" y=\"0\" w=\"2000\" h=\"720\" img=\"" +
+           background + "\"/></layers><sprites>" + sprites +
+           "</sprites><nowalk_areas/><trig_area/><exits>" + exits +
+           "</exits><music peace=\"none\" fight=\"none\"/></level>";
+}
+
+GameCommand Cmd(int32_t type, const std::string& name = "", int16_t x = -1, int16_t y = -1) {
+    GameCommand command;
+    command.type = type;
+    command.name = name;
+    command.x = x;
+    command.y = y;
+    return command;
+}
+
+std::string Exit(int x, const std::string& level, const std::string& entry) {
+    return "<exit x=\"" + std::to_string(x) + "\" y=\"300\" w=\"20\" h=\"400\" level=\"" + level +
+           "\" dir=\"right\">" + entry + "</exit>";
+}
+
+// A small content pack: levels "a" (the start) and "b", a catalogue entry
+// whose level file is missing, two movement sets and the player's person.
+class GameTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        gKeyBindings.entries[KeyBindings::kUp].key = SDLK_UP;
+        gKeyBindings.entries[KeyBindings::kDown].key = SDLK_DOWN;
+        gKeyBindings.entries[KeyBindings::kRight].key = SDLK_RIGHT;
+        gKeyBindings.entries[KeyBindings::kLeft].key = SDLK_LEFT;
+        gKeyBindings.entries[KeyBindings::kActivate].key = SDLK_RETURN;
+        gKeyBindings.entries[KeyBindings::kModeSwitch].key = SDLK_TAB;
+        gKeyBindings.entries[KeyBindings::kMap].key = SDLK_m;
+        gKeyBindings.entries[KeyBindings::kJournal].key = SDLK_o;
+        gKeyBindings.entries[KeyBindings::kInventory].key = SDLK_i;
+        gKeyBindings.entries[KeyBindings::kPause].key = SDLK_p;
+        gImageCache.defaultImage.Load(SourcePath("res/gfx/default.png"));
+
+        const std::string images =
+            "<res><image name=\"sheet\" path=\"" + dir.WriteImage("sheet.bmp", 128, 384) + "\"/>";
+        dir.Write("a_r.xml", images + "<image name=\"a_bg\" path=\"" +
+                                 dir.WriteImage("a.bmp", 64, 64) + "\"/></res>");
+        dir.Write("b_r.xml", images + "<image name=\"b_bg\" path=\"" +
+                                 dir.WriteImage("b.bmp", 64, 64) + "\"/></res>");
+        gResourcePaths.mainMenuImages =
+            dir.Write("menu_r.xml", "<res><image name=\"menu_bg\" path=\"" +
+                                        dir.WriteImage("menu.bmp", 64, 64) + "\"/></res>");
+        gPlayerImagePaths.normal = dir.WriteImage("hero.bmp", 128, 384);
+        gPlayerImagePaths.digital = gPlayerImagePaths.young = gPlayerImagePaths.normal;
+        gPlayerImagePaths.face = gPlayerImagePaths.face_y = dir.WriteImage("face.bmp", 8, 8);
+        for (const char* common : {"exit_right", "talk_notify", "mouse"}) {
+            gImageCache.ReloadImage(ImageCache::kCommonSlot, common, dir.WriteImage("c.bmp", 8, 8));
+        }
+        gImageCache.mouseCursor = gImageCache.GetImage("mouse");
+
+        // The hero stands next to Walker, who can be sent along a path, and
+        // Ghost shows only once "ghost" is set.
+        dir.Write("a.xml", LevelXml(Figure("player", "Hero", 100, 400, "", "player") +
+                                        Figure("person", "Walker", 120, 400) +
+                                        Figure("person", "Ghost", 900, 400,
+                                               "<visible><c var=\"ghost\" rel=\"and\" prefix=\"\"/>"
+                                               "</visible>"),
+                                    Exit(1500, "b", "<entry x=\"50\" y=\"500\"/>") +
+                                        Exit(1700, "nowhere", "<entry x=\"1\" y=\"1\"/>") +
+                                        Exit(1900, "Map", "<entry x=\"-1\" y=\"-1\"/>"),
+                                    "a_bg"));
+        dir.Write("b.xml", LevelXml(Figure("player", "Hero", 300, 400, "", "player"),
+                                    Exit(0, "a", "<entry x=\"1400\" y=\"400\"/>"), "b_bg"));
+        dir.Write("levels.xml",
+                  "<world><loc name=\"a\" layout=\"" + dir.Path("a.xml") + "\" res=\"" +
+                      dir.Path("a_r.xml") + "\"/><loc name=\"b\" layout=\"" + dir.Path("b.xml") +
+                      "\" res=\"" + dir.Path("b_r.xml") + "\"/><loc name=\"broken\" layout=\"" +
+                      dir.Path("gone.xml") + "\" res=\"" + dir.Path("b_r.xml") + "\"/></world>");
+        dir.Write("movement.xml",
+                  "<movement><set id=\"0\" repeat=\"true\"><walk dir=\"right\" steps=\"5\"/>"
+                  "</set><set id=\"1\"><walk dir=\"left\" steps=\"5\"/></set></movement>");
+        dir.Write("people.xml", "<characters op_min=\"0\" op_max=\"100\"><group>" +
+                                    dir.Path("hero.xml") + "</group></characters>");
+        dir.Write("hero.xml",
+                  "<people><person name=\"Hero\" opinion=\"50\" type=\"neutral\"><stats>"
+                  "<health cur=\"40\" val=\"100\"/><attack cur=\"5\" val=\"5\"/>"
+                  "<defense cur=\"3\" val=\"3\"/><speed cur=\"5\" val=\"5\"/></stats>"
+                  "</person></people>");
+        WriteIndex("a");
+    }
+
+    void WriteIndex(const std::string& start, const std::string& levelList = "") {
+        gResourcePaths.modCurrent = dir.Write(
+            "index.xml",
+            "<config><level list=\"" + (levelList.empty() ? dir.Path("levels.xml") : levelList) +
+                "\" start=\"" + start + "\"/><movement list=\"" + dir.Path("movement.xml") +
+                "\"/><event people=\"" + dir.Path("people.xml") +
+                "\"/><item list=\"items.xml\"/><save auto_1=\"one\" auto_2=\"two\" "
+                "quick=\"q\"/></config>");
+    }
+
+    // A new game whose item and save outlets are recorded here; saves
+    // succeed unless `saveWorks` is false.
+    std::unique_ptr<Game> NewGame() {
+        Game::Outlets outlets;
+        outlets.giveItem = [this](const std::string& list, const std::string& item) {
+            given.push_back(list + ":" + item);
+        };
+        outlets.save = [this](const std::string& name) {
+            saved.push_back(name);
+            return saveWorks;
+        };
+        CaptureStderr quiet;
+        auto game = std::make_unique<Game>(outlets);
+        loadMessages = quiet.Text();
+        return game;
+    }
+
+    struct Request {
+        bool change = false;
+        StateId next = kStateNone;
+    };
+    static Request Update(Game& game) {
+        Request r;
+        game.Update(r.change, r.next);
+        return r;
+    }
+    static Request Send(Game& game, const SDL_Event& event) {
+        Request r;
+        game.HandleEvent(event, r.change, r.next);
+        return r;
+    }
+    static Request Tap(Game& game, SDLKey key) {
+        const Request down = Send(game, events::Key(true, key));
+        const Request up = Send(game, events::Key(false, key));
+        return down.change ? down : up;
+    }
+    static bool DrewTexture(const RecordingGraphics& gpu, uint32_t id) {
+        return !gpu.DrawsOf(id).empty();
+    }
+
+    TempDir dir;
+    std::vector<std::string> given;
+    std::vector<std::string> saved;
+    bool saveWorks = true;
+    std::string loadMessages;
+};
+
+TEST_F(GameTest, ANewGameStartsInTheStartLevelWithThePlayersLook) {
+    auto game = NewGame();
+    ASSERT_TRUE(game->Ready()) << loadMessages;
+    EXPECT_EQ(game->CurrentLevel(), "a");
+    EXPECT_EQ(game->Screen(), Game::kPlay);
+    EXPECT_EQ(game->Mode(), Game::kTalk);
+    int16_t x = 0, y = 0;
+    ASSERT_TRUE(game->PlayerPosition(x, y));
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 400);
+    EXPECT_TRUE(gImageCache.Has(ImageCache::kCommonSlot, "player"));
+    EXPECT_TRUE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
+    ASSERT_NE(game->GetPeople().Find("Hero"), nullptr);
+    EXPECT_EQ(game->Content().autosave1, "one");
+
+    graphics.draws.clear();
+    game->Draw();
+    EXPECT_TRUE(DrewTexture(graphics, gImageCache.GetImage("a_bg").id));
+    EXPECT_TRUE(DrewTexture(graphics, gImageCache.GetImage("player").id));
+    EXPECT_FALSE(DrewTexture(graphics, gImageCache.defaultImage.id));
+}
+
+// Each batch of commands runs in a new game; `check` looks at the outcome.
+TEST_F(GameTest, RunCommandsCarriesOutEachCommandType) {
+    using C = GameCommand;
+    struct Case {
+        const char* what;
+        std::vector<GameCommand> commands;
+        bool quits;
+        std::function<void(Game&)> check;
+        std::function<void(Game&)> before = [](Game&) {};
+    };
+    const auto health = [](Game& g) {
+        return g.GetPeople().Find("Hero")->StatNumber(kHealth, kCurrent);
+    };
+    const auto walker = [](Game& g) { return g.GetLevel().FindSprite("Walker"); };
+    const std::vector<Case> cases = {
+        {"change level with an entry",
+         {Cmd(C::kChangeLevel, "b", 50, 500)},
+         false,
+         [](Game& g) {
+             int16_t x = 0, y = 0;
+             EXPECT_EQ(g.CurrentLevel(), "b");
+             ASSERT_TRUE(g.PlayerPosition(x, y));
+             EXPECT_EQ(x, 50);
+             EXPECT_EQ(y, 500);
+             EXPECT_TRUE(gImageCache.Has(ImageCache::kScreenSlot, "b_bg"));
+             EXPECT_FALSE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
+         }},
+        {"change level to the map",
+         {Cmd(C::kChangeLevel, "Map")},
+         false,
+         [](Game& g) {
+             EXPECT_EQ(g.Screen(), Game::kMap);
+             EXPECT_EQ(g.CurrentLevel(), "a");
+         }},
+        {"change level to an unknown id",
+         {Cmd(C::kChangeLevel, "nowhere", 5, 5)},
+         false,
+         [](Game& g) {
+             int16_t x = 0, y = 0;
+             EXPECT_EQ(g.CurrentLevel(), "a");
+             ASSERT_TRUE(g.PlayerPosition(x, y));
+             EXPECT_EQ(x, 100);
+             EXPECT_TRUE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
+         }},
+        {"change level to a file that does not load",
+         {Cmd(C::kChangeLevel, "broken")},
+         false,
+         [](Game& g) {
+             EXPECT_TRUE(g.Ready());
+             EXPECT_EQ(g.CurrentLevel(), "a");
+             EXPECT_NE(g.GetLevel().Player(), nullptr);
+             EXPECT_TRUE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
+         }},
+        {"move sprite along a set",
+         {Cmd(C::kMoveSprite, "Walker", 1)},
+         false,
+         [walker](Game& g) { EXPECT_TRUE(walker(g)->followingPath); }},
+        {"move sprite, set out of range",
+         {Cmd(C::kMoveSprite, "Walker", 2), Cmd(C::kMoveSprite, "Walker", -1)},
+         false,
+         [walker](Game& g) { EXPECT_FALSE(walker(g)->followingPath); }},
+        {"move an unknown sprite",
+         {Cmd(C::kMoveSprite, "Nobody", 0)},
+         false,
+         [walker](Game& g) { EXPECT_FALSE(walker(g)->followingPath); }},
+        {"health kill",
+         {Cmd(C::kHealth, "Hero", -1)},
+         false,
+         [health](Game& g) { EXPECT_EQ(health(g), 0); }},
+        {"health full",
+         {Cmd(C::kHealth, "Hero", 1)},
+         false,
+         [health](Game& g) { EXPECT_EQ(health(g), 100); }},
+        {"health restore on Normal: half",
+         {Cmd(C::kHealth, "Hero", -1), Cmd(C::kHealth, "Hero", 0)},
+         false,
+         [health](Game& g) { EXPECT_EQ(health(g), 50); }},
+        {"health of someone not in the table",
+         {Cmd(C::kHealth, "Stranger", 1)},
+         false,
+         [](Game& g) { EXPECT_EQ(g.GetPeople().Find("Stranger"), nullptr); }},
+        {"give item",
+         {Cmd(C::kGiveItem, "lamp")},
+         false,
+         [this](Game&) { EXPECT_EQ(given, std::vector<std::string>{"items.xml:lamp"}); }},
+        {"two saves write one autosave",
+         {Cmd(C::kSave), Cmd(C::kSave)},
+         false,
+         [this](Game& g) {
+             EXPECT_EQ(saved, std::vector<std::string>{"one"});
+             EXPECT_TRUE(g.AutosaveToggle());
+         }},
+        {"save then quit writes none",
+         {Cmd(C::kSave), Cmd(C::kQuit)},
+         true,
+         [this](Game&) { EXPECT_TRUE(saved.empty()); }},
+        {"quit skips what follows",
+         {Cmd(C::kQuit), Cmd(C::kChangeLevel, "b")},
+         true,
+         [](Game& g) { EXPECT_EQ(g.CurrentLevel(), "a"); }},
+        {"variables changed shows the sprites they allow",
+         {Cmd(C::kVariables)},
+         false,
+         [](Game& g) { EXPECT_TRUE(g.GetLevel().Sprites()[2].visible); },
+         [](Game& g) {
+             EXPECT_FALSE(g.GetLevel().Sprites()[2].visible);
+             g.Variables().Set("ghost");
+         }},
+        {"mode fight",
+         {Cmd(C::kMode, "fight")},
+         false,
+         [](Game& g) { EXPECT_EQ(g.Mode(), Game::kFight); }},
+        {"mode is exact",
+         {Cmd(C::kMode, "fight"), Cmd(C::kMode, "Fight")},
+         false,
+         [](Game& g) { EXPECT_EQ(g.Mode(), Game::kTalk); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        given.clear();
+        saved.clear();
+        auto game = NewGame();
+        ASSERT_TRUE(game->Ready()) << loadMessages;
+        c.before(*game);
+        game->Commands() = c.commands;
+        CaptureStderr quiet;
+        EXPECT_EQ(game->RunCommands(), c.quits);
+        EXPECT_TRUE(game->Commands().empty());
+        c.check(*game);
+    }
+}
+
+TEST_F(GameTest, AutosavesAlternateAndAFailedOneKeepsItsName) {
+    auto game = NewGame();
+    for (int i = 0; i < 3; ++i) {
+        game->Commands() = {Cmd(GameCommand::kSave)};
+        game->RunCommands();
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{"one", "two", "one"}));
+    saveWorks = false;
+    saved.clear();
+    for (int i = 0; i < 2; ++i) {
+        game->Commands() = {Cmd(GameCommand::kSave)};
+        game->RunCommands();
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{"two", "two"}));
+}
+
+// Broken content never leaves a game running with no level: the game says
+// why, and its first update asks for the main menu.
+TEST_F(GameTest, MissingContentGoesBackToTheMainMenu) {
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"no content index", [this] { gResourcePaths.modCurrent = dir.Path("none.xml"); },
+         "no content index in"},
+        {"no level catalogue", [this] { WriteIndex("a", dir.Path("none.xml")); },
+         "names no level catalogue that loads"},
+        {"start level not in the catalogue", [this] { WriteIndex("c"); }, "the start level \"c\""},
+        {"start level file does not load", [this] { WriteIndex("broken"); },
+         "Couldn't load level \"broken\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.breakIt();
+        auto game = NewGame();
+        EXPECT_FALSE(game->Ready());
+        EXPECT_NE(loadMessages.find(c.message), std::string::npos) << loadMessages;
+        // Every entry point copes before the main menu takes over.
+        Send(*game, events::Key(true, SDLK_RIGHT));
+        Tap(*game, SDLK_p);
+        game->Draw();
+        const Request r = Update(*game);
+        EXPECT_TRUE(r.change);
+        EXPECT_EQ(r.next, kStateMainMenu);
+        EXPECT_TRUE(gImageCache.Has(ImageCache::kScreenSlot, "menu_bg"));
+        graphics.draws.clear();
+        game->Draw();
+        EXPECT_FALSE(DrewTexture(graphics, gImageCache.defaultImage.id));
+    }
+}
+
+TEST_F(GameTest, QuittingFromThePauseMenuDrawsNoPictureThatIsGone) {
+    auto game = NewGame();
+    const uint32_t background = gImageCache.GetImage("a_bg").id;
+    EXPECT_EQ(Tap(*game, SDLK_p).change, false);
+    ASSERT_EQ(game->Screen(), Game::kPause);
+    Send(*game, events::Key(true, SDLK_DOWN));
+    const Request r = Send(*game, events::Key(true, SDLK_RETURN));
+    EXPECT_TRUE(r.change);
+    EXPECT_EQ(r.next, kStateMainMenu);
+    EXPECT_FALSE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
+    EXPECT_TRUE(gImageCache.Has(ImageCache::kScreenSlot, "menu_bg"));
+    // The rest of the frame, as the main loop runs it.
+    graphics.draws.clear();
+    game->Draw();
+    EXPECT_FALSE(DrewTexture(graphics, gImageCache.defaultImage.id));
+    EXPECT_FALSE(DrewTexture(graphics, background));
+}
+
+// The sub-screens open from the keys on their release and close with Escape.
+TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
+    auto game = NewGame();
+    const std::vector<std::pair<SDLKey, int32_t>> keys = {{SDLK_p, Game::kPause},
+                                                          {SDLK_m, Game::kMap},
+                                                          {SDLK_o, Game::kJournal},
+                                                          {SDLK_i, Game::kInventory}};
+    for (const auto& [key, screen] : keys) {
+        Send(*game, events::Key(true, key));
+        EXPECT_EQ(game->Screen(), Game::kPlay) << "a key opens a screen on its release";
+        Send(*game, events::Key(false, key));
+        EXPECT_EQ(game->Screen(), screen);
+        Update(*game);
+        game->Draw();
+        Send(*game, events::Key(true, SDLK_ESCAPE));
+        EXPECT_EQ(game->Screen(), Game::kPlay);
+    }
+    // The release of the key that closed a screen opens nothing.
+    Send(*game, events::Key(false, SDLK_p));
+    EXPECT_EQ(game->Screen(), Game::kPlay);
+    // "Resume" goes back to play.
+    Tap(*game, SDLK_p);
+    Send(*game, events::Key(true, SDLK_RETURN));
+    EXPECT_EQ(game->Screen(), Game::kPlay);
+}
+
+TEST_F(GameTest, WalkingIntoExitsChangesLevelOrOpensTheMap) {
+    auto game = NewGame();
+    Sprite* hero = game->GetLevel().Player();
+    hero->x = 1500;
+    Update(*game);
+    EXPECT_EQ(game->CurrentLevel(), "b");
+    int16_t x = 0, y = 0;
+    ASSERT_TRUE(game->PlayerPosition(x, y));
+    EXPECT_EQ(x, 50);
+
+    game->ChangeLevel("a", 1600, 400);
+    Update(*game);
+    // The unknown destination is reported once and then held, so the player
+    // can walk on.
+    CaptureStderr err;
+    game->GetLevel().Player()->x = 1700;
+    for (int i = 0; i < 5; ++i) Update(*game);
+    EXPECT_EQ(game->CurrentLevel(), "a");
+    const std::string text = err.Text();
+    EXPECT_NE(text.find("No level \"nowhere\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("No level"), text.rfind("No level")) << text;
+
+    game->GetLevel().Player()->x = 1800;
+    Update(*game);
+    game->GetLevel().Player()->x = 1900;
+    Update(*game);
+    EXPECT_EQ(game->Screen(), Game::kMap);
+}
+
+// The activate key hands the touched person to the narrative once, on the
+// next update, however quickly it was let go; in fight mode it does nothing.
+TEST_F(GameTest, ActivatingATouchedPersonHandsTheNameOnOnce) {
+    auto game = NewGame();
+    Update(*game);
+    EXPECT_EQ(game->Addressed(), "");
+    Tap(*game, SDLK_RETURN);
+    Update(*game);
+    EXPECT_EQ(game->Addressed(), "Walker");
+    Update(*game);
+    EXPECT_EQ(game->Addressed(), "");
+
+    game->Commands() = {Cmd(GameCommand::kMode, "fight")};
+    game->RunCommands();
+    Tap(*game, SDLK_RETURN);
+    Update(*game);
+    EXPECT_EQ(game->Addressed(), "");
+}
+
+}  // namespace

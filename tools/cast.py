@@ -1,0 +1,146 @@
+"""Who lives in Tollbrook: the player's looks and the townsfolk.
+
+One table per person: the outfit the figure painter draws, the file names of
+the sheet and the portraits, and what the people file says about them (type,
+stats, opinion, personality). The level writer places them; the people file
+writer and the picture generator read the same entries, so a name is spelt
+once.
+"""
+
+from figures import Look
+
+# ---------------------------------------------------------------- the player
+
+# Each look wears one flat, saturated colour on the body of the coat that
+# nothing else in the game uses, so a test can tell the looks apart on screen.
+LOOKS = [
+    {
+        "id": "p1", "title": "Wayfarer", "blurb": "A walker of long roads, light of purse",
+        "marker": (40, 160, 150),
+        "look": Look(skin=(214, 168, 132), hair=(58, 40, 32), hair_style="short", coat=(40, 160, 150), coat_len=0.7,
+                     collar=(30, 92, 90), trousers=(70, 62, 58), boots=(80, 52, 36), satchel=(140, 96, 56),
+                     belt=(92, 62, 40)),
+    },
+    {
+        "id": "p2", "title": "Minstrel", "blurb": "Sings for supper, talks for the rest",
+        "marker": (150, 70, 170),
+        "look": Look(skin=(236, 196, 168), hair=(150, 62, 36), hair_style="braid", coat=(150, 70, 170), coat_len=0.55,
+                     collar=(200, 184, 146), trousers=(52, 46, 62), boots=(64, 42, 32), hat="brim", hat_color=(58, 44, 60),
+                     hat_band=(200, 184, 146), scarf=(200, 184, 146)),
+    },
+    {
+        "id": "p3", "title": "Drover", "blurb": "Drives cattle to market and knows every ford",
+        "marker": (96, 168, 64),
+        "look": Look(skin=(138, 92, 64), hair=(30, 26, 26), hair_style="short", beard=(36, 30, 28), coat=(96, 168, 64),
+                     coat_len=0.2, sleeves=(196, 178, 140), trousers=(100, 80, 56), boots=(50, 36, 28), belt=(122, 58, 34),
+                     hat="flat", hat_color=(74, 66, 58), width=1.08),
+    },
+]
+
+PLAYER_DIR = "res/gfx/common/player/"
+
+
+def player_paths(look_id):
+    """The five pictures of a look, as the game's look table names them."""
+    return {
+        "normal": PLAYER_DIR + look_id + "_n.png",
+        "digital": PLAYER_DIR + look_id + "_d.png",
+        "young": PLAYER_DIR + look_id + "_y.png",
+        "face": PLAYER_DIR + "faces/" + look_id + "_f.png",
+        "face_y": PLAYER_DIR + "faces/" + look_id + "_yf.png",
+    }
+
+
+# The player's person. Its name is also the player sprite's name in every level.
+PLAYER = {
+    "name": "Traveller", "type": "neutral", "opinion": 50,
+    "stats": {"health": 100, "attack": 5, "defense": 3, "speed": 5},
+    "portraits": ("player_f", "player_f", "player_f"),
+    "hints": [], "likes": (-1, -1, -1), "hates": (-1, -1, -1),
+}
+
+# ---------------------------------------------------------------- townsfolk
+
+# sheet: picture name and file under res/gfx/people/; portraits under
+# res/gfx/people/faces/ named <key>_face, <key>_face_f (friendly) and
+# <key>_face_e (hostile). likes and hates are (body, opinion, tone) choices of
+# the conversation screen, -1 for none.
+PEOPLE = [
+    {
+        "key": "keeper", "name": "Aldous", "role": "keeper of the toll bridge", "type": "neutral", "opinion": 40,
+        "stats": {"health": 50, "attack": 4, "defense": 5, "speed": 3},
+        "look": Look(skin=(214, 156, 124), hair=(176, 174, 178), hair_style="short", beard=(184, 182, 186),
+                     coat=(38, 52, 92), coat_len=0.85, collar=(24, 30, 52), buttons=(226, 150, 84), trousers=(40, 40, 50),
+                     boots=(44, 32, 26), hat="peaked", hat_color=(34, 44, 78), hat_band=(184, 107, 60), stoop=6, belly=2),
+        "hints": ["Proud of his bridge and of every coin it earns", "Has no patience for excuses",
+                  "Softens for anyone who asks after his knees"],
+        "likes": (0, 2, 1), "hates": (2, 0, 2),
+    },
+    {
+        "key": "lamplighter", "name": "Piet", "role": "lamplighter, walks the bridge at dusk", "type": "neutral",
+        "opinion": 55, "stats": {"health": 30, "attack": 3, "defense": 2, "speed": 4},
+        "look": Look(skin=(226, 184, 150), hair=(120, 84, 50), hair_style="fringe", coat=(110, 78, 50), coat_len=0.5,
+                     collar=(70, 48, 32), trousers=(58, 56, 64), boots=(52, 38, 30), hat="cap", hat_color=(66, 54, 44),
+                     pole=(150, 112, 70), scarf=(122, 58, 34)),
+        "hints": ["Talks about the weather before anything else", "Likes a joke, hates a sneer"],
+        "likes": (1, 1, 0), "hates": (0, 0, 2),
+    },
+    {
+        "key": "guard", "name": "Hale", "role": "town watch, called to the bridge", "type": "neutral", "opinion": 45,
+        "stats": {"health": 80, "attack": 7, "defense": 6, "speed": 4},
+        "look": Look(skin=(196, 140, 100), hair=(40, 32, 28), hair_style="short", moustache=(40, 32, 28),
+                     coat=(104, 112, 128), coat_len=0.55, sleeves=(60, 58, 66), collar=(60, 58, 66), emblem=(184, 107, 60),
+                     trousers=(50, 48, 56), boots=(36, 30, 28), hat="kettle", hat_color=(130, 136, 150),
+                     scabbard=(70, 50, 36), belt=(70, 50, 36), width=1.1),
+        "hints": ["Follows orders to the letter", "Respects a straight answer"],
+        "likes": (2, 1, 0), "hates": (1, 2, 1),
+    },
+    {
+        "key": "washerwoman", "name": "Nell", "role": "washerwoman, never misses a quarrel", "type": "neutral",
+        "opinion": 55, "stats": {"health": 30, "attack": 3, "defense": 2, "speed": 3},
+        "look": Look(skin=(232, 186, 156), hair=(86, 56, 40), hair_style="bun", coat=(120, 96, 120), coat_len=0.2,
+                     skirt=(150, 96, 96), apron=(214, 204, 182), trousers=(150, 96, 96), boots=(70, 50, 40),
+                     hat="kerchief", hat_color=(200, 184, 146), hat_band=(184, 107, 60), basket=(156, 118, 70)),
+        "hints": ["Knows everyone's business", "Loves to be asked for news", "Cannot bear a braggart"],
+        "likes": (1, 2, 0), "hates": (2, 1, 1),
+    },
+    {
+        "key": "thug", "name": "Brick", "role": "hired fist of the market", "type": "hostile", "opinion": 20,
+        "stats": {"health": 60, "attack": 8, "defense": 4, "speed": 3},
+        "look": Look(skin=(206, 150, 118), hair=(60, 44, 36), hair_style="bald", beard=(70, 52, 42), coat=(58, 42, 36),
+                     coat_len=0.15, sleeves="bare", collar=(150, 60, 40), trousers=(36, 34, 40), boots=(30, 26, 26),
+                     belt=(30, 26, 26), width=1.3, height=1.04),
+        "hints": ["Sizes up everyone for a fight", "Respects only strength", "Slow to think, quick to swing"],
+        "likes": (2, 0, 2), "hates": (0, 2, 0),
+    },
+    {
+        "key": "vendor", "name": "Fennick", "role": "apple seller, first to run", "type": "coward", "opinion": 60,
+        "stats": {"health": 25, "attack": 2, "defense": 1, "speed": 4},
+        "look": Look(skin=(224, 170, 140), hair=(90, 70, 56), hair_style="bald", moustache=(110, 84, 64), coat=(176, 140, 60),
+                     coat_len=0.1, apron=(220, 206, 172), trousers=(80, 66, 56), boots=(60, 44, 34), width=1.12,
+                     height=0.92, belly=6),
+        "hints": ["Nervous around anyone with fists", "Can be talked into anything for a kind word"],
+        "likes": (0, 1, 0), "hates": (2, 0, 2),
+    },
+    {
+        "key": "fisher", "name": "Tobin", "role": "eel fisher under the bridge", "type": "neutral", "opinion": 50,
+        "stats": {"health": 35, "attack": 3, "defense": 3, "speed": 2},
+        "look": Look(skin=(200, 146, 112), hair=(210, 206, 200), hair_style="short", beard=(216, 212, 206),
+                     coat=(104, 112, 64), coat_len=0.75, collar=(70, 74, 44), trousers=(56, 56, 52), boots=(34, 36, 34),
+                     hat="hood", hat_color=(90, 98, 56), stoop=8),
+        "hints": ["Slow to speak, slower to trust", "Talks gladly about the river"],
+        "likes": (0, 0, 0), "hates": (1, 2, 2),
+    },
+]
+
+PEOPLE_BY_KEY = {p["key"]: p for p in PEOPLE}
+SHEET_DIR = "res/gfx/people/"
+FACE_DIR = "res/gfx/people/faces/"
+
+
+def sheet_path(key):
+    return SHEET_DIR + key + ".png"
+
+
+def portrait_names(key):
+    return (key + "_face", key + "_face_f", key + "_face_e")

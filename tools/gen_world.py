@@ -1,0 +1,381 @@
+#!/usr/bin/python3
+"""Writes the world of the default pack: levels, their pictures and image
+lists, the level catalogue, movement paths, people, move sets, character
+sheets and portraits.
+
+Usage: gen_world.py OUT_ROOT [--xml-only]
+
+Everything is computed from levels.py (where things are), cast.py (who is
+who), figures.py and portraits.py (how people look) and level_art.py (how
+places look). The XML is printed like the rest of the pack (gen_xml.py).
+"""
+
+import os
+import sys
+
+import art
+import cast
+import figures
+import level_art
+import levels
+import portraits
+from gen_xml import El, note, to_text
+
+LEVEL_DIR = "res/levels/"
+LEVEL_GFX = "res/gfx/levels/"
+
+
+def rect(name, r):
+    return El(name, [("x", r[0]), ("y", r[1]), ("w", r[2]), ("h", r[3])])
+
+
+def level_paths(name):
+    return LEVEL_DIR + name + "_l.xml", LEVEL_DIR + name + "_r.xml"
+
+
+def layer_path(level, image):
+    return LEVEL_GFX + level + "/" + image + ".png"
+
+
+# ---------------------------------------------------------------- levels
+
+def catalogue():
+    root = El("world")
+    for name in levels.ORDER:
+        layout, res = level_paths(name)
+        root.add(El("loc", [("name", name), ("layout", layout), ("res", res)]))
+    return root
+
+
+def character(element, name, image, box_x, box_y, moveset, extra=None, visible_if=None, facing=None):
+    x, y = levels.sprite_pos(box_x, box_y)
+    attrs = [("name", name), ("x", x), ("y", y), ("w", levels.FRAME[0]), ("h", levels.FRAME[1]), ("img", image),
+             ("moveset", moveset)]
+    if facing:
+        attrs.append(("dir", facing))
+    for key, value in sorted((extra or {}).items()):
+        attrs.append((key, value))
+    el = El(element, attrs)
+    el.add(rect("box_v", levels.BOX))
+    if visible_if:
+        el.add(El("visible", children=[El("cond", [("var", visible_if), ("rel", "and"), ("prefix", "")])]))
+    return el
+
+
+def level_file(name):
+    lv = levels.LEVELS[name]
+    w, h = lv["size"]
+    root = El("level", [("w", w), ("h", h), ("map", "true" if lv["map"] else "false")])
+    root.add(rect("walk_area", lv["walk"]))
+    layers = root.add(El("layers", [("obj", lv["obj"])]))
+    for image, x, y, lw, lh, vx, vy, delay in lv["layers"]:
+        layers.add(El("layer", [("x", x), ("y", y), ("w", lw), ("h", lh), ("vx", vx), ("vy", vy), ("delay", delay),
+                                ("img", image)]))
+    sprites = root.add(El("sprites"))
+    bx, by, facing = lv["player"]
+    sprites.add(character("player", cast.PLAYER["name"], "player", bx, by, 0, facing=facing))
+    for key, bx, by, extra, visible_if in lv["people"]:
+        person = cast.PEOPLE_BY_KEY[key]
+        sprites.add(character("person", person["name"], key, bx, by, levels.moveset_of(key), extra, visible_if))
+    blocked = root.add(El("nowalk_areas"))
+    for r in lv["blocked"]:
+        blocked.add(rect("area", r))
+    triggers = root.add(El("trig_area"))
+    for r in lv["triggers"]:
+        triggers.add(rect("trigger", r))
+    exits = root.add(El("exits"))
+    for area, dest, direction, (ex, ey) in lv["exits"]:
+        exit_el = rect("exit", area)
+        exit_el.attrs += [("level", dest), ("dir", direction or "none")]
+        exit_el.add(El("entry", [("x", ex), ("y", ey)]))
+        exits.add(exit_el)
+    peace, fight = lv["music"]
+    root.add(El("music", [("peace", peace), ("fight", fight)]))
+    root.add(El("mode", [("allow_switch", "true" if lv["allow_switch"] else "false")]))
+    return root
+
+
+def level_images(name):
+    lv = levels.LEVELS[name]
+    root = El("res", children=[note("Layers of the level, then the sheets of the people in it.")])
+    for layer in lv["layers"]:
+        root.add(El("image", [("name", layer[0]), ("path", layer_path(name, layer[0]))]))
+    seen = []
+    for key, *_ in lv["people"]:
+        if key not in seen:
+            seen.append(key)
+            root.add(El("image", [("name", key), ("path", cast.sheet_path(key))]))
+    return root
+
+
+def movement():
+    root = El("movement")
+    for i, (title, repeat, steps) in enumerate(levels.MOVEMENT):
+        root.add(note(title))
+        s = root.add(El("set", [("id", i), ("repeat", "true" if repeat else "false")]))
+        for direction, count in steps:
+            s.add(El("walk", [("dir", direction), ("steps", count)]))
+    return root
+
+
+# ---------------------------------------------------------------- people
+
+def person(p, portraits_names):
+    img, img_f, img_e = portraits_names
+    el = El("person", [("name", p["name"]), ("img", img), ("img_f", img_f), ("img_e", img_e), ("opinion", p["opinion"]),
+                       ("type", p["type"])])
+    stats = el.add(El("stats"))
+    for stat in ("health", "attack", "defense", "speed"):
+        value = p["stats"][stat]
+        stats.add(El(stat, [("cur", value), ("val", value)]))
+    hints = el.add(El("hints"))
+    for hint in p["hints"]:
+        hints.add(El("hint", [("text", hint)]))
+    for kind in ("likes", "hates"):
+        body, opinion, tone = p[kind]
+        el.add(El(kind, [("body", body), ("opinion", opinion), ("tone", tone)]))
+    return el
+
+
+GROUPS = [
+    ("res/people/player.xml", "The player's own person: the name every level gives the player sprite.", lambda: [cast.PLAYER]),
+    ("res/people/town.xml", "The townsfolk of the bridge and the market.",
+     lambda: [p for p in cast.PEOPLE if p["key"] != "fisher"]),
+    ("res/people/river.xml", "Folk of the riverbank.", lambda: [p for p in cast.PEOPLE if p["key"] == "fisher"]),
+]
+
+
+def people_index():
+    root = El("characters", [("op_min", 0), ("op_max", 100)])
+    for path, _, _ in GROUPS:
+        root.add(El("group", text=path))
+    return root
+
+
+def people_file(index):
+    _, title, members = GROUPS[index]
+    root = El("people", children=[note(title)])
+    for p in members():
+        names = p.get("portraits") or cast.portrait_names(p["key"])
+        if p.get("role"):
+            root.add(note("%s, %s" % (p["name"], p["role"])))
+        root.add(person(p, names))
+    return root
+
+
+# ---------------------------------------------------------------- moves
+
+BODY = (40, 12, 48, 144)     # vulnerable while a move plays: the whole figure
+NO_HIT = (0, 0, 0, 0)
+
+
+def mirror(r):
+    """The same rectangle for the frame facing left (the sheet is mirrored)."""
+    x, y, w, h = r
+    if w == 0 or h == 0:
+        return r
+    return (levels.FRAME[0] - x - w, y, w, h)
+
+
+def pose(side, row, col, hit=NO_HIT, dx=0):
+    fw, fh = levels.FRAME
+    right = side == "right"
+    el = El(side, [("dx", dx if right else -dx), ("dy", 0)])
+    el.add(rect("clip", (col * fw, (row if right else row + 1) * fh, fw, fh)))
+    el.add(rect("box_v", BODY))
+    el.add(rect("box_d", hit if right else mirror(hit)))
+    return el
+
+
+# A move's frames: (row of the right-facing poses, column, damage box facing right, step forwards).
+PUNCH = [(8, 0, NO_HIT, 0), (8, 1, (96, 36, 30, 120), 4), (8, 2, (96, 36, 30, 120), 0), (8, 3, NO_HIT, -4)]
+KICK = [(10, 0, NO_HIT, 0), (10, 1, (88, 60, 40, 96), 0), (10, 2, (88, 60, 40, 96), 0), (10, 3, NO_HIT, 0)]
+SHOVE = [(12, 0, NO_HIT, -2), (12, 1, (86, 40, 38, 116), 8), (12, 2, (86, 40, 38, 116), 2), (12, 3, NO_HIT, -8)]
+HIT = [(14, 0, NO_HIT, -6), (14, 1, NO_HIT, -4), (14, 1, NO_HIT, 0)]
+KO = [(14, 3, NO_HIT, 0)]
+TO_FIGHT = [(6, 0, NO_HIT, 0)]
+TO_TALK = [(2, 0, NO_HIT, 0)]
+
+
+def move(kind, frames, damage=0, effect="hit", sound="", attack=False, delay=0, reach=None):
+    el = El("move", [("type", kind), ("damage", damage), ("effect", effect), ("sound", sound), ("stun", 0), ("delay", delay),
+                     ("attack", "true" if attack else "false")])
+    if reach:
+        r = el.add(El("range"))
+        r.add(rect("left", mirror(reach)))
+        r.add(rect("right", reach))
+    fl = el.add(El("framelist"))
+    for row, col, hit, dx in frames:
+        fl.add(El("frame", children=[pose("left", row, col, hit, dx), pose("right", row, col, hit, dx)]))
+    return el
+
+
+def common_moves():
+    return [
+        note("Reactions and the moves every character can be made to play."),
+        move("hit", HIT, effect=""),
+        move("ko_idle", KO, effect=""),
+        move("mode_fight", TO_FIGHT, effect=""),
+        move("mode_talk", TO_TALK, effect=""),
+    ]
+
+
+def player_moves():
+    return El("moves", children=[
+        note("The player's attacks: punch, kick and shove on the three attack buttons."),
+        move("p", PUNCH, 4, sound="punch"),
+        move("k", KICK, 6, sound="kick"),
+        move("s", SHOVE, 5, sound="swing"),
+    ] + common_moves())
+
+
+def townsfolk_moves():
+    return El("moves", children=[
+        note("Anyone provoked into a fight swings a slow punch."),
+        move("p", PUNCH, 2, sound="punch", attack=True, delay=900),
+    ] + common_moves())
+
+
+def brawler_moves():
+    return El("moves", children=[
+        note("A practised fighter: a quick punch, and a kick that reaches from further away."),
+        move("p", PUNCH, 4, sound="punch", attack=True, delay=700),
+        move("k", KICK, 6, sound="kick", attack=True, delay=1100, reach=(80, 0, 48, 160)),
+    ] + common_moves())
+
+
+def move_list():
+    root = El("movelist")
+    for i, (path, title) in enumerate(levels.MOVE_SETS):
+        root.add(note(title))
+        root.add(El("set", [("id", i), ("path", path)]))
+    return root
+
+
+XML = [
+    ("res/levels/levels.xml", catalogue),
+    ("res/levels/movement.xml", movement),
+    ("res/people/people.xml", people_index),
+    ("res/fight/moves.xml", move_list),
+    ("res/fight/player.xml", player_moves),
+    ("res/fight/townsfolk.xml", townsfolk_moves),
+    ("res/fight/brawler.xml", brawler_moves),
+]
+for _i in range(len(GROUPS)):
+    XML.append((GROUPS[_i][0], (lambda i: lambda: people_file(i))(_i)))
+for _name in levels.ORDER:
+    XML.append((level_paths(_name)[0], (lambda n: lambda: level_file(n))(_name)))
+    XML.append((level_paths(_name)[1], (lambda n: lambda: level_images(n))(_name)))
+
+
+def _touch(a, b):
+    """Rectangles (x, y, w, h) overlap, edges touching included, as the game tests them."""
+    return a[0] <= b[0] + b[2] and b[0] <= a[0] + a[2] and a[1] <= b[1] + b[3] and b[1] <= a[1] + a[3]
+
+
+def _inside(box, area):
+    return box[0] >= area[0] and box[1] >= area[1] and box[0] + box[2] <= area[0] + area[2] and box[1] + box[3] <= area[1] + area[3]
+
+
+def check_places():
+    """Everyone can move where they start, every walker's route stays walkable,
+    and every entry puts the player somewhere free and outside the exits."""
+    bw, bh = levels.BOX[2], levels.BOX[3]
+    speeds = {p["key"]: p["stats"]["speed"] for p in cast.PEOPLE}
+    steps = {"right": (1, 0), "left": (-1, 0), "up": (0, -1), "down": (0, 1)}
+
+    def free(name, box, what, exits_too=False):
+        lv = levels.LEVELS[name]
+        if not _inside(box, lv["walk"]):
+            raise SystemExit("gen_world: %s in %s leaves the walk area" % (what, name))
+        for r in lv["blocked"]:
+            if _touch(box, r):
+                raise SystemExit("gen_world: %s in %s stands in a blocked area" % (what, name))
+        if exits_too:
+            for area, *_ in lv["exits"]:
+                if _touch(box, area):
+                    raise SystemExit("gen_world: %s in %s stands in an exit" % (what, name))
+
+    for name in levels.ORDER:
+        lv = levels.LEVELS[name]
+        bx, by, _ = lv["player"]
+        free(name, (bx, by, bw, bh), "the player's start", exits_too=True)
+        for key, x, y, extra, _ in lv["people"]:
+            free(name, (x, y, bw, bh), key)
+            if "movement" in extra:
+                _, repeat, route = levels.MOVEMENT[extra["movement"]]
+                for direction, count in route:
+                    dx, dy = steps[direction]
+                    for _ in range(count):
+                        x += dx * speeds[key]
+                        y += dy * speeds[key]
+                        free(name, (x, y, bw, bh), key + " on its path")
+        for area, dest, _, (ex, ey) in lv["exits"]:
+            if dest == "Map":
+                continue
+            if dest not in levels.LEVELS:
+                raise SystemExit("gen_world: an exit of %s leads to %s, which is not a level" % (name, dest))
+            free(dest, (ex + levels.BOX[0], ey + levels.BOX[1], bw, bh), "the entry from " + name, exits_too=True)
+
+
+def write_xml(out):
+    check_places()
+    for rel, make in XML:
+        path = os.path.join(out, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(to_text(make()))
+
+
+# ---------------------------------------------------------------- pictures
+
+def check_marker(name, pictures):
+    """The top rows of the screen must show only the level's marker colour:
+    the fixed first layer has it there, and no other layer reaches them."""
+    lv = levels.LEVELS[name]
+    rows = level_art.MARKER_CLEAR
+    w, h = lv["size"]
+    cam_y = min(0, h - art.SCREEN_H)          # levels are never taller than the screen
+    first = pictures[0].convert("RGB").crop((0, 0, art.SCREEN_W, rows))
+    if first.getcolors(1) != [(art.SCREEN_W * rows, lv["marker"])]:
+        raise SystemExit("gen_world: the top rows of %s's first layer are not its marker colour" % name)
+    for layer, img in zip(lv["layers"][1:], pictures[1:]):
+        top = layer[2] - cam_y + int(cam_y * layer[6] / 100)
+        reach = rows - top
+        if reach > 0 and img.getchannel("A").crop((0, 0, img.size[0], min(img.size[1], reach))).getbbox():
+            raise SystemExit("gen_world: layer %s of %s draws into the marker rows" % (layer[0], name))
+
+
+def write_pictures(out):
+    def save(img, rel):
+        art.save_png(img, os.path.join(out, rel), compress_level=6)
+
+    for name in levels.ORDER:
+        pictures = [getattr(level_art, layer[0])() for layer in levels.LEVELS[name]["layers"]]
+        check_marker(name, pictures)
+        for layer, img in zip(levels.LEVELS[name]["layers"], pictures):
+            save(img, layer_path(name, layer[0]))
+    for entry in cast.LOOKS:
+        paths = cast.player_paths(entry["id"])
+        normal = figures.sheet(entry["look"])
+        save(normal, paths["normal"])
+        save(figures.digital(normal), paths["digital"])
+        save(figures.sheet(figures.young(entry["look"])), paths["young"])
+        save(portraits.portrait(entry["look"], ""), paths["face"])
+        save(portraits.portrait(figures.young(entry["look"]), "", child=True), paths["face_y"])
+    for p in cast.PEOPLE:
+        save(figures.sheet(p["look"]), cast.sheet_path(p["key"]))
+        for image, mood in zip(cast.portrait_names(p["key"]), ("", "f", "e")):
+            save(portraits.portrait(p["look"], mood), cast.FACE_DIR + image + ".png")
+
+
+def main():
+    args = sys.argv[1:]
+    out = args[0] if args and not args[0].startswith("--") else art.REPO
+    write_xml(out)
+    if "--xml-only" not in args:
+        write_pictures(out)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,237 @@
+"""Where everything is in each level: size, layers, walk area, blocked areas,
+trigger areas, exits, people and music.
+
+The level files, their image lists, the level catalogue and the previews are
+all written from these tables, and the painters in level_art.py draw the
+pictures to the same numbers, so a wall in the picture and its blocked area
+cannot drift apart.
+
+Coordinates are level pixels, y growing downwards. People are placed by their
+walking box (the feet), which is what the game tests against the walk area
+and the exits; the sprite's own position is the top-left of its frame.
+"""
+
+import figures
+
+FRAME = (figures.FRAME_W, figures.FRAME_H)
+BOX = (44, 132, 40, 24)      # walking box of every character, relative to its frame
+
+
+def sprite_pos(box_x, box_y):
+    """Frame position of a character whose walking box has its top-left at (box_x, box_y)."""
+    return box_x - BOX[0], box_y - BOX[1]
+
+
+def entry(box_x, box_y):
+    return sprite_pos(box_x, box_y)
+
+
+NO_ENTRY = (-1, -1)   # the "Map" exits: the map chooses where the player goes
+
+# Layers: (image name, x, y, w, h, vx, vy, delay). vx and vy say how much of the
+# camera's movement the layer ignores, in percent: 0 scrolls with the level,
+# 100 stays fixed on the screen, 50 moves at half speed (far away), below 0
+# moves faster than the level (close to the eye). delay > 0 animates a
+# horizontal strip of frames, each w wide, changing every delay milliseconds.
+#
+# Sprites: (element, person key, box x, box y, extra attributes, visible-if variable).
+
+LEVELS = {}
+
+LEVELS["bridge"] = {
+    "size": (2560, 720), "map": True, "allow_switch": True, "music": ("town", "fight"),
+    "marker": (28, 36, 76),
+    "walk": (0, 470, 2560, 190),
+    "layers": [
+        ("bridge_sky", 0, 0, 1280, 720, 100, 100, 0),
+        ("bridge_far", 0, 160, 1920, 330, 50, 50, 0),
+        ("bridge_flag", 1398, 64, 72, 40, 0, 0, 160),
+        ("bridge_deck", 0, 0, 2560, 720, 0, 0, 0),
+        ("bridge_front", 0, 300, 2560, 420, 0, 0, 0),
+    ],
+    "obj": 3,
+    "player": (344, 500, "right"),
+    "people": [
+        ("keeper", 1600, 548, {}, None),
+        ("lamplighter", 540, 596, {"movement": 0}, None),
+        ("guard", 2320, 560, {"movement": 1}, "guard_called"),
+    ],
+    "blocked": [
+        (880, 470, 120, 70),      # crates and a barrel against the far parapet
+        (1296, 470, 208, 60),     # the toll house
+    ],
+    "triggers": [
+        (1180, 470, 100, 190),    # 0: the approach to the toll gate
+        (1900, 470, 100, 190),    # 1: the crown of the bridge, the market in sight
+    ],
+    "exits": [
+        ((0, 470, 16, 190), "riverbank", "left", entry(2140, 560)),
+        ((2544, 470, 16, 190), "market", "right", entry(60, 560)),
+        ((1372, 524, 56, 16), "toll_house", "up", entry(460, 496)),
+        ((650, 650, 80, 10), "riverbank", "down", entry(1720, 540)),
+        ((2380, 470, 60, 12), "market", None, entry(1590, 500)),     # the wharf steps, unmarked
+        ((40, 470, 100, 12), "Map", "up", NO_ENTRY),                 # the high road
+    ],
+    # fixed points the painter shares
+    "toll_house": (1296, 1504),
+    "crates": (880, 1000),
+    "piers": [300, 620, 940, 1260, 1580, 1900, 2220],
+    "near_posts": [230, 1040, 1840],
+    "stairs": (640, 740),
+    "wharf": (2380, 2440),
+}
+
+LEVELS["market"] = {
+    "size": (1920, 720), "map": True, "allow_switch": True, "music": ("town", "fight"),
+    "marker": (58, 34, 70),
+    "walk": (0, 480, 1920, 180),
+    "layers": [
+        ("market_sky", 0, 0, 1280, 720, 100, 100, 0),
+        ("market_far", 0, 100, 1600, 380, 50, 50, 0),
+        ("market_square", 0, 0, 1920, 720, 0, 0, 0),
+        ("market_fountain", 1040, 376, 96, 112, 0, 0, 140),
+        ("market_front", 0, 0, 1920, 720, 0, 0, 0),
+    ],
+    "obj": 3,
+    "player": (60, 560, "right"),
+    "people": [
+        ("vendor", 700, 540, {}, None),
+        ("washerwoman", 1200, 590, {"movement": 2}, None),
+        ("thug", 1480, 560, {}, "market_brawl"),
+    ],
+    "blocked": [
+        (600, 480, 220, 40),      # the apple stall's counter
+        (1000, 480, 176, 60),     # the fountain
+    ],
+    "triggers": [
+        (600, 522, 240, 138),     # 0: in front of the apple stall
+    ],
+    "exits": [
+        ((0, 480, 16, 180), "bridge", "left", entry(2480, 560)),
+        ((1904, 480, 16, 180), "Map", "right", NO_ENTRY),             # the east gate and the roads
+        ((1560, 480, 60, 10), "bridge", None, entry(2300, 520)),      # the alley down to the wharf, unmarked
+    ],
+    "stall": (600, 820),
+    "fountain": (1000, 1176),
+    "alley": (1560, 1620),
+}
+
+LEVELS["toll_house"] = {
+    # Smaller than the screen: the game keeps the level against the bottom
+    # right of the screen, so the room is drawn 160 px in from the level's
+    # left and top edges' far sides. The level is 1120x640 and the room fills
+    # its top-left 960x560; the camera then sits at (-160, -80) and the room
+    # appears centred, framed by a surround fixed to the screen.
+    "size": (1120, 640), "map": False, "allow_switch": False, "music": ("hearth", "brawl"),
+    "marker": (40, 26, 20),
+    "walk": (40, 340, 880, 200),
+    "layers": [
+        ("toll_surround", 0, 0, 1280, 720, 100, 100, 0),
+        ("toll_room", 0, 0, 960, 560, 0, 0, 0),
+        ("toll_fire", 92, 232, 112, 72, 0, 0, 120),
+        ("toll_front", 0, 380, 960, 180, 0, 0, 0),
+    ],
+    "obj": 2,
+    "player": (460, 496, "right"),
+    "people": [],
+    "blocked": [
+        (560, 340, 220, 50),      # the keeper's desk
+        (60, 340, 180, 30),       # the hearth
+    ],
+    "triggers": [
+        (560, 392, 220, 60),      # 0: at the desk, by the ledger
+    ],
+    "exits": [
+        ((420, 528, 120, 12), "bridge", "down", entry(1380, 545)),
+    ],
+    "room": (960, 560),
+    "desk": (560, 780),
+    "hearth": (60, 240),
+}
+
+LEVELS["riverbank"] = {
+    "size": (2240, 720), "map": True, "allow_switch": True, "music": ("river", "fight"),
+    "marker": (18, 46, 58),
+    "walk": (0, 500, 2240, 150),
+    "layers": [
+        ("river_sky", 0, 0, 1280, 720, 100, 100, 0),
+        ("river_far", 0, 200, 1760, 300, 50, 50, 0),
+        ("river_bridge", 0, 0, 2000, 500, 25, 25, 0),
+        ("river_bank", 0, 0, 2240, 720, 0, 0, 0),
+        ("river_front", 0, 420, 2480, 300, -25, -25, 0),
+    ],
+    "obj": 3,
+    "player": (300, 560, "right"),
+    "people": [
+        ("fisher", 940, 540, {}, None),
+    ],
+    "blocked": [
+        (1200, 500, 180, 40),     # an upturned punt on the mud
+    ],
+    "triggers": [
+        (880, 500, 140, 150),     # 0: the jetty, where Tobin fishes
+    ],
+    "exits": [
+        ((2224, 500, 16, 150), "bridge", "right", entry(60, 560)),
+        ((1700, 500, 80, 10), "bridge", "up", entry(670, 600)),        # the stairs up to the deck
+        ((0, 500, 16, 150), "Map", "left", NO_ENTRY),                  # the towpath out of town
+    ],
+    "jetty": (860, 1040),
+    "boat": (1200, 1380),
+    "stairs": (1690, 1790),
+}
+
+LEVELS["fairground"] = {
+    # The lantern fair on the meadow outside the walls, where the second sample
+    # pack opens. Exactly one screen: the camera never moves.
+    "size": (1280, 720), "map": True, "allow_switch": True, "music": ("main_menu", "brawl"),
+    "marker": (52, 22, 44),
+    "walk": (0, 480, 1280, 180),
+    "layers": [
+        ("fair_sky", 0, 0, 1280, 720, 100, 100, 0),
+        ("fair_far", 0, 240, 1280, 260, 0, 0, 0),
+        ("fair_ground", 0, 0, 1280, 720, 0, 0, 0),
+        ("fair_front", 0, 0, 1280, 720, 0, 0, 0),
+    ],
+    "obj": 2,
+    "player": (120, 580, "right"),
+    "people": [
+        ("lamplighter", 380, 520, {"movement": 2}, None),
+        ("vendor", 640, 530, {}, None),
+        ("washerwoman", 960, 590, {}, None),
+    ],
+    "blocked": [
+        (560, 480, 180, 34),      # the lantern booth
+    ],
+    "triggers": [
+        (560, 516, 180, 80),      # 0: in front of the booth
+    ],
+    "exits": [
+        ((0, 480, 16, 180), "riverbank", "left", entry(60, 560)),
+        ((1264, 480, 16, 180), "Map", "right", NO_ENTRY),
+    ],
+    "booth": (560, 740),
+    "tents": [(80, 300), (900, 1160)],
+}
+
+# Catalogue order: the start level first.
+ORDER = ["bridge", "market", "toll_house", "riverbank", "fairground"]
+
+# Movement sets by id: (name, repeat, [(dir, steps)]). A step moves the
+# walker by its "speed" stat once per animation tick (15 a second).
+MOVEMENT = [
+    ("lamplighter's round on the bridge", True, [("right", 40), ("up", 8), ("left", 40), ("down", 8)]),
+    ("the watch marches to the gate", False, [("left", 60)]),
+    ("pacing to and fro: Nell by the fountain, Piet at the fair", True, [("right", 12), ("left", 12)]),
+]
+
+# Move sets by id: (file, description).
+MOVE_SETS = [
+    ("res/fight/player.xml", "the player"),
+    ("res/fight/townsfolk.xml", "townsfolk who can be provoked"),
+    ("res/fight/brawler.xml", "a fighter with a reaching kick"),
+]
+
+
+def moveset_of(key):
+    return 2 if key == "thug" else 1
