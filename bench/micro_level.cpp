@@ -101,9 +101,18 @@ void BM_LevelFrame40Characters(benchmark::State& state) {
         text = ReadFile(layout);
         // Sheets of the player's size, so the level's own pictures stay.
         SetPicture("bench_sheet", 256, 768);
+        // Up to `characters` in all, the bridge's own people included.
+        int own = 0;
+        XmlFile bridge(layout);
+        const XmlNode* root = bridge.Root("level");
+        const XmlNode* sprites = root != nullptr ? root->first_node("sprites") : nullptr;
+        for (const XmlNode* n = sprites != nullptr ? sprites->first_node() : nullptr; n != nullptr;
+             n = n->next_sibling()) {
+            own += n->type() == rapidxml::node_element ? 1 : 0;
+        }
         const size_t at = text.find("<sprites>");
         if (at != std::string::npos) {
-            text.insert(at + 9, Characters(characters - 1, "bench_sheet", 420));
+            text.insert(at + 9, Characters(characters - own, "bench_sheet", 420));
         }
     } else {
         SetPicture("sky", 2400, 720);

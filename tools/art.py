@@ -72,10 +72,12 @@ def mix(a, b, t):
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
 
 
-def save_png(img, path):
-    """Writes a PNG without time stamps or other varying chunks."""
+def save_png(img, path, compress_level=9):
+    """Writes a PNG without time stamps or other varying chunks. The big,
+    mostly empty character sheets and level layers use a lower level: the
+    files are hardly larger and are written many times faster."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    img.save(path, "PNG", compress_level=9)
+    img.save(path, "PNG", compress_level=compress_level)
 
 
 def vertical_gradient(w, h, stops):

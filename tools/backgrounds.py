@@ -58,6 +58,37 @@ def cred_bg():
     return art.compose_panel(img, layout.CRED_CLOSING, ornaments=False)
 
 
+def heading(img, text, cx, cy, rule_below=None, half=120):
+    art.draw_text(img, (cx, cy), text, art.game_font(6), art.PARCHMENT, anchor="mm", shadow_offset=(0, 3), shadow_blur=4)
+    if rule_below is not None:
+        ruled_diamond(img, cx, cy + rule_below, half)
+
+
+def opt_bg():
+    """Two panels: sound and window on the left, the key table on the right,
+    with their headings and the key table's column labels painted in."""
+    img = scene.backdrop("dusk", blur=4, shade=130)
+    img = art.compose_panel(img, layout.OPT_LEFT_PANEL)
+    img = art.compose_panel(img, layout.OPT_KEYS_PANEL)
+    for text, cx, cy in layout.OPT_HEADINGS:
+        heading(img, text, cx, cy, layout.OPT_RULE_BELOW)
+    label = art.game_font(2)
+    y = layout.KEY_LABEL_Y
+    art.draw_text(img, (layout.KEY_DESC_X, y), "ACTION", label, art.CREAM, anchor="lm", shadow=False)
+    for text, x in (("KEY", layout.KEY_PRIMARY_X), ("ALTERNATIVE", layout.KEY_ALT_X)):
+        art.draw_text(img, (x + layout.KEY_BUTTON[0] // 2, y), text, label, art.CREAM, anchor="mm", shadow=False)
+    return img
+
+
+def mods_bg():
+    img = scene.backdrop("dusk", blur=4, shade=130)
+    img = art.compose_panel(img, layout.MODS_PANEL)
+    heading(img, "Content packs", layout.MODS_TITLE[0], layout.MODS_TITLE[1], 30, 180)
+    art.draw_text(img, layout.MODS_HINT, "The pack you choose is used by the next new game", art.game_font(5), art.CREAM,
+                  anchor="mm", shadow_offset=(0, 2), shadow_blur=3)
+    return img
+
+
 def loading_bg():
     """Night over the town; the animation runs centred near the bottom edge."""
     img = scene.backdrop("night", seed=11, blur=2, shade=90)

@@ -12,7 +12,7 @@ bends the shin backwards.
 
 import math
 
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import art
 
@@ -150,7 +150,10 @@ class Painter:
         self.d.line([self.p(q) for q in pts], fill=art.rgba(fill, alpha), width=max(1, int(width * self.k)), joint="curve")
 
     def result(self, w, h, scale):
-        return self.img.resize((int(w * scale), int(h * scale)), Image.LANCZOS)
+        size = (int(w * scale), int(h * scale))
+        if self.img.size == (size[0] * SS, size[1] * SS):
+            return self.img.reduce(SS)
+        return self.img.resize(size, Image.LANCZOS)
 
 
 class Body:
@@ -568,24 +571,20 @@ def young(look):
 
 def digital(img):
     """The look as a figure of light: luminance mapped to a cyan ramp, with scan lines."""
-    r, g, b, a = img.split()
-    lum = Image.merge("RGB", (r, g, b)).convert("L")
-    lum = lum.point(lambda v: min(255, int(40 + v * 1.3)))
-    ramp_dark, ramp_light = (12, 52, 70), (150, 255, 236)
-    lut = [art.mix(ramp_dark, ramp_light, i / 255.0) for i in range(256)]
-    out = Image.new("RGB", img.size)
-    px_l = lum.load()
-    px_o = out.load()
+    a = img.getchannel("A")
+    lum = img.convert("RGB").convert("L").point(lambda v: min(255, int(40 + v * 1.3)))
     w, h = img.size
-    for y in range(h):
-        dim = 0.72 if y % 3 == 0 else 1.0
-        for x in range(w):
-            c = lut[px_l[x, y]]
-            px_o[x, y] = (int(c[0] * dim), int(c[1] * dim), int(c[2] * dim))
-    glow = a.filter(ImageFilter.GaussianBlur(2)).point(lambda v: int(v * 0.55))
-    halo = Image.new("RGBA", img.size, (90, 230, 220, 0))
-    halo.putalpha(glow)
-    body = out.convert("RGBA")
+    stripes = Image.new("L", (1, h))
+    stripes.putdata([184 if y % 3 == 0 else 255 for y in range(h)])
+    stripes = stripes.resize((w, h), Image.NEAREST)
+    dark, light = (12, 52, 70), (150, 255, 236)
+    channels = []
+    for i in range(3):
+        ramp = lum.point([int(dark[i] + (light[i] - dark[i]) * v / 255.0 + 0.5) for v in range(256)])
+        channels.append(ImageChops.multiply(ramp, stripes))
+    body = Image.merge("RGB", channels).convert("RGBA")
     body.putalpha(a.point(lambda v: int(v * 0.9)))
+    halo = Image.new("RGBA", img.size, (90, 230, 220, 0))
+    halo.putalpha(a.filter(ImageFilter.GaussianBlur(2)).point(lambda v: int(v * 0.55)))
     halo.alpha_composite(body)
     return halo

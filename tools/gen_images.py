@@ -109,9 +109,13 @@ def main():
         save(ui_kit.button(*layout.BACK, state), "ui/back_%s.png" % suffix)
         save(ui_kit.arrow_button(layout.ARROW, "prev", state), "ui/prev_%s.png" % suffix)
         save(ui_kit.arrow_button(layout.ARROW, "next", state), "ui/next_%s.png" % suffix)
-    save(ui_kit.slider_bar(400, 16), "ui/bar.png")
-    save(ui_kit.slider_knob(24, 40, False), "ui/knob.png")
-    save(ui_kit.slider_knob(24, 40, True), "ui/knob_s.png")
+        save(ui_kit.button(*layout.KEY_BUTTON, state), "ui/key_%s.png" % suffix)
+        save(ui_kit.button(*layout.SIZE_BUTTON, state), "ui/size_%s.png" % suffix)
+        save(ui_kit.toggle(*layout.TOGGLE, state), "ui/toggle_%s.png" % suffix)
+        save(ui_kit.mod_button(*layout.MOD_BUTTON, state), "ui/mod_%s.png" % suffix)
+    save(ui_kit.slider_bar(*layout.SLIDER_BAR), "ui/bar.png")
+    save(ui_kit.slider_knob(*layout.SLIDER_KNOB, False), "ui/knob.png")
+    save(ui_kit.slider_knob(*layout.SLIDER_KNOB, True), "ui/knob_s.png")
     save(ui_kit.panel(560, 400), "ui/panel.png")
 
     save(backgrounds.main_bg(), "menu/main_bg.png")
@@ -119,6 +123,8 @@ def main():
     save(backgrounds.diff_bg(), "menu/diff_bg.png")
     save(backgrounds.cred_bg(), "menu/cred_bg.png")
     save(backgrounds.skin_bg(), "menu/skin_bg.png")
+    save(backgrounds.opt_bg(), "menu/opt_bg.png")
+    save(backgrounds.mods_bg(), "menu/mods_bg.png")
     for i in range(len(help_slides.PAGES)):
         save(help_slides.page(i), "help/help_%d.png" % (i + 1))
     # the buttons of the customisation screen: one per look, one for a look drawn by chance

@@ -268,7 +268,58 @@ for _name in levels.ORDER:
     XML.append((level_paths(_name)[1], (lambda n: lambda: level_images(n))(_name)))
 
 
+def _touch(a, b):
+    """Rectangles (x, y, w, h) overlap, edges touching included, as the game tests them."""
+    return a[0] <= b[0] + b[2] and b[0] <= a[0] + a[2] and a[1] <= b[1] + b[3] and b[1] <= a[1] + a[3]
+
+
+def _inside(box, area):
+    return box[0] >= area[0] and box[1] >= area[1] and box[0] + box[2] <= area[0] + area[2] and box[1] + box[3] <= area[1] + area[3]
+
+
+def check_places():
+    """Everyone can move where they start, every walker's route stays walkable,
+    and every entry puts the player somewhere free and outside the exits."""
+    bw, bh = levels.BOX[2], levels.BOX[3]
+    speeds = {p["key"]: p["stats"]["speed"] for p in cast.PEOPLE}
+    steps = {"right": (1, 0), "left": (-1, 0), "up": (0, -1), "down": (0, 1)}
+
+    def free(name, box, what, exits_too=False):
+        lv = levels.LEVELS[name]
+        if not _inside(box, lv["walk"]):
+            raise SystemExit("gen_world: %s in %s leaves the walk area" % (what, name))
+        for r in lv["blocked"]:
+            if _touch(box, r):
+                raise SystemExit("gen_world: %s in %s stands in a blocked area" % (what, name))
+        if exits_too:
+            for area, *_ in lv["exits"]:
+                if _touch(box, area):
+                    raise SystemExit("gen_world: %s in %s stands in an exit" % (what, name))
+
+    for name in levels.ORDER:
+        lv = levels.LEVELS[name]
+        bx, by, _ = lv["player"]
+        free(name, (bx, by, bw, bh), "the player's start", exits_too=True)
+        for key, x, y, extra, _ in lv["people"]:
+            free(name, (x, y, bw, bh), key)
+            if "movement" in extra:
+                _, repeat, route = levels.MOVEMENT[extra["movement"]]
+                for direction, count in route:
+                    dx, dy = steps[direction]
+                    for _ in range(count):
+                        x += dx * speeds[key]
+                        y += dy * speeds[key]
+                        free(name, (x, y, bw, bh), key + " on its path")
+        for area, dest, _, (ex, ey) in lv["exits"]:
+            if dest == "Map":
+                continue
+            if dest not in levels.LEVELS:
+                raise SystemExit("gen_world: an exit of %s leads to %s, which is not a level" % (name, dest))
+            free(dest, (ex + levels.BOX[0], ey + levels.BOX[1], bw, bh), "the entry from " + name, exits_too=True)
+
+
 def write_xml(out):
+    check_places()
     for rel, make in XML:
         path = os.path.join(out, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -278,13 +329,32 @@ def write_xml(out):
 
 # ---------------------------------------------------------------- pictures
 
+def check_marker(name, pictures):
+    """The top rows of the screen must show only the level's marker colour:
+    the fixed first layer has it there, and no other layer reaches them."""
+    lv = levels.LEVELS[name]
+    rows = level_art.MARKER_CLEAR
+    w, h = lv["size"]
+    cam_y = min(0, h - art.SCREEN_H)          # levels are never taller than the screen
+    first = pictures[0].convert("RGB").crop((0, 0, art.SCREEN_W, rows))
+    if first.getcolors(1) != [(art.SCREEN_W * rows, lv["marker"])]:
+        raise SystemExit("gen_world: the top rows of %s's first layer are not its marker colour" % name)
+    for layer, img in zip(lv["layers"][1:], pictures[1:]):
+        top = layer[2] - cam_y + int(cam_y * layer[6] / 100)
+        reach = rows - top
+        if reach > 0 and img.getchannel("A").crop((0, 0, img.size[0], min(img.size[1], reach))).getbbox():
+            raise SystemExit("gen_world: layer %s of %s draws into the marker rows" % (layer[0], name))
+
+
 def write_pictures(out):
     def save(img, rel):
-        art.save_png(img, os.path.join(out, rel))
+        art.save_png(img, os.path.join(out, rel), compress_level=6)
 
     for name in levels.ORDER:
-        for layer in levels.LEVELS[name]["layers"]:
-            save(getattr(level_art, layer[0])(), layer_path(name, layer[0]))
+        pictures = [getattr(level_art, layer[0])() for layer in levels.LEVELS[name]["layers"]]
+        check_marker(name, pictures)
+        for layer, img in zip(levels.LEVELS[name]["layers"], pictures):
+            save(img, layer_path(name, layer[0]))
     for entry in cast.LOOKS:
         paths = cast.player_paths(entry["id"])
         normal = figures.sheet(entry["look"])

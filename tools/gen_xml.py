@@ -136,7 +136,9 @@ def controls():
 # ---------------------------------------------------------------- lists
 
 def fonts():
-    root = El("fonts", [("cache_size", 64)])
+    # The options screen alone shows about sixty strings at once (the key
+    # table is 39 of them); a frame must not evict its own texts.
+    root = El("fonts", [("cache_size", 96)])
     for font_id in sorted(art.FONTS):
         file_name, size, _ = art.FONTS[font_id]
         root.add(El("font", [("id", font_id), ("path", "res/fonts/" + file_name), ("size", size)]))
@@ -172,14 +174,14 @@ def common_images():
         note("Buttons, slider and panel: here rather than in the main menu list because the"),
         note("options, load and help screens also open from the pause menu during a game."),
     ]
-    for kind in ("button", "back", "prev", "next"):
+    for kind in ("button", "back", "prev", "next", "key", "size", "toggle"):
         for suffix in ("b", "s", "h"):
             children.append(image("%s_%s" % (kind, suffix), "%s%s_%s.png" % (ui, kind, suffix)))
     for name in ("bar", "knob", "knob_s", "panel"):
         children.append(image(name, ui + name + ".png"))
     children.append(image("load_bg", "res/gfx/menu/load_bg.png"))
-    for i in range(1, 5):
-        children.append(image("help_%d" % i, "res/gfx/help/help_%d.png" % i))
+    children.append(image("opt_bg", "res/gfx/menu/opt_bg.png"))
+    children.append(note("The help pages are loaded when help is first opened (see the layout)."))
     children.append(note("Portraits of the townsfolk (middling, friendly, hostile) for the dialogs of every level."))
     for person in cast.PEOPLE:
         for name in cast.portrait_names(person["key"]):
@@ -188,10 +190,12 @@ def common_images():
 
 
 def main_menu_images():
-    children = [note("Backgrounds seen only from the main menu. The buttons, the load background and")]
-    children.append(note("the help pages are in the common list, so that the pause menu finds them too."))
-    for name in ("main_bg", "diff_bg", "cred_bg", "skin_bg"):
+    children = [note("Backgrounds seen only from the main menu. The buttons, the load and options")]
+    children.append(note("backgrounds are in the common list, so that the pause menu finds them too."))
+    for name in ("main_bg", "diff_bg", "cred_bg", "skin_bg", "mods_bg"):
         children.append(image(name, "res/gfx/menu/%s.png" % name))
+    for suffix in ("b", "s", "h"):
+        children.append(image("mod_" + suffix, "res/gfx/ui/mod_%s.png" % suffix))
     for look in [e["id"] for e in cast.LOOKS] + ["any"]:
         for suffix in ("b", "s", "h"):
             children.append(image("look_%s_%s" % (look, suffix), "res/gfx/menu/look_%s_%s.png" % (look, suffix)))
@@ -239,13 +243,12 @@ def main_menu_layout():
     helps.add(button("prev", layout.HELP_PREV[0], layout.HELP_PREV[1], "prev", layout.ARROW))
     helps.add(button("next", layout.HELP_NEXT[0], layout.HELP_NEXT[1], "next", layout.ARROW))
     for i in range(1, 5):
-        helps.add(El("slide", [("img", "help_%d" % i)]))
+        # The slides name their files: the pictures are loaded when help is
+        # first shown, not with the rest at start-up.
+        helps.add(El("slide", [("img", "help_%d" % i), ("path", "res/gfx/help/help_%d.png" % i)]))
 
     return El("main_menu", children=[
-        main, diff, back,
-        # The options and mods screens sit on the framed panel backdrop.
-        El("option", [("bg", "load_bg")]), El("mod", [("bg", "load_bg")]), El("load"), helps,
-        customise_layout(),
+        main, diff, back, options_layout(), mods_layout(), El("load"), helps, customise_layout(),
     ])
 
 
@@ -280,6 +283,72 @@ def customise_layout():
     ])
 
 
+def text(tag, pos, words, font, color, align=0):
+    return El(tag, [("x", pos[0]), ("y", pos[1]), ("text", words), ("font", font)] + rgb("", color) + [("align", align)])
+
+
+def options_layout():
+    L = layout
+    opt = El("option", [("bg", "opt_bg")])
+
+    keys = opt.add(El("keybind"))
+    row = [("y", L.KEY_ROW_Y), ("inc", L.KEY_ROW_STEP)]
+    keys.add(El("primary", [("x", L.KEY_PRIMARY_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
+    keys.add(El("alt", [("x", L.KEY_ALT_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
+    # Action names sit on the middle line of their row's buttons.
+    keys.add(El("desc", [("x", L.KEY_DESC_X), ("y", L.KEY_ROW_Y + 5), ("inc", L.KEY_ROW_STEP), ("font", 0)]
+                + rgb("", art.CREAM)))
+    keys.add(El("img", [("img_b", "key_b"), ("img_s", "key_s"), ("img_h", "key_h"), ("click", "click")]))
+    keys.add(El("prompt", [("text", "Press a key"), ("font", 2)] + rgb("", art.AMBER)))
+
+    opt.add(button("save", L.OPT_SAVE[0], L.OPT_SAVE[1], "back", L.BACK, "Save"))
+    opt.add(text("restart", L.OPT_RESTART, "Restart Tollbrook to use the new window settings", 0, art.AMBER, 1))
+    opt.add(text("failed", L.OPT_FAILED, "The options could not be saved", 0, art.AMBER, 1))
+
+    res = opt.add(El("resolution"))
+    res.add(button("cancel", L.OPT_CANCEL[0], L.OPT_CANCEL[1], "back", L.BACK, "Cancel"))
+    res.add(button("change", L.OPT_CHANGE[0], L.OPT_CHANGE[1], "back", L.BACK, "Change size"))
+    res.add(button("custom", L.OPT_CUSTOM[0], L.OPT_CUSTOM[1], "back", L.BACK, "Custom size"))
+    for tag, label in (("width", "Width"), ("height", "Height")):
+        field = res.add(El(tag, [("x", L.OPT_LABEL_X + 96), ("y", L.OPT_TYPE_Y), ("text", ""), ("size", 4),
+                                 ("font", 0)] + rgb("", art.PARCHMENT)))
+        field.add(text("caption", (L.OPT_LABEL_X, L.OPT_TYPE_Y), label, 0, art.CREAM))
+    res.add(text("info", (L.OPT_LABEL_X, L.OPT_INFO_Y), "Window size: ", 0, art.PARCHMENT))
+    res.add(text("range", (L.OPT_LABEL_X, L.OPT_RANGE_Y), "Type a size from ", 2, art.CREAM))
+    res.add(El("slot", [("img_b", "size_b"), ("img_s", "size_s"), ("img_h", "size_h"),
+                        ("x", L.OPT_CHANGE[0]), ("y", L.OPT_CHANGE[1]), ("w", L.SIZE_STEP[0]), ("h", L.SIZE_STEP[1])]
+               + rgb("", layout.CAPTION) + [("font", 2)]
+               + [("r_s", layout.CAPTION_SEL[0]), ("g_s", layout.CAPTION_SEL[1]), ("b_s", layout.CAPTION_SEL[2]),
+                  ("click", "click")]))
+    for w, h in L.OPT_SIZES:
+        res.add(El("dim", [("x", w), ("y", h)]))
+
+    # A toggle: the hover picture is a rim drawn over the plate (type 1), so
+    # the tick stays visible under the pointer.
+    toggle = opt.add(El("fullscreen", [("x", L.OPT_FULLSCREEN[0]), ("y", L.OPT_FULLSCREEN[1]), ("img_b", "toggle_b"),
+                                       ("img_s", "toggle_s"), ("img_h", "toggle_h"), ("type", 1),
+                                       ("w", L.TOGGLE[0]), ("h", L.TOGGLE[1]), ("click", "click")]))
+    toggle.add(caption(L.OPT_FULLSCREEN[0] + 140, L.OPT_FULLSCREEN[1] + L.TOGGLE[1] // 2, "Full screen"))
+
+    volume = opt.add(El("volume"))
+    for tag, label, y in L.OPT_SLIDERS:
+        slider = volume.add(El(tag, [("x", L.OPT_SLIDER_X), ("y", y), ("bar", "bar"), ("knob", "knob"),
+                                     ("knob_s", "knob_s")]))
+        slider.add(text("caption", (L.OPT_LABEL_X, y + 10), label, 0, art.PARCHMENT))
+    return opt
+
+
+def mods_layout():
+    L = layout
+    mods = El("mod", [("bg", "mods_bg"), ("img_b", "mod_b"), ("img_s", "mod_s"), ("img_h", "mod_h"), ("click", "click"),
+                      ("font", 1)] + rgb("", art.PARCHMENT)
+              + [("x", L.MODS_GRID[0]), ("y", L.MODS_GRID[1]), ("w", L.MODS_STEP[0]), ("h", L.MODS_STEP[1])])
+    mods.add(El("name", [("x", L.MOD_NAME[0]), ("y", L.MOD_NAME[1])]))
+    mods.add(button("prev", L.MODS_PREV[0], L.MODS_PREV[1], "prev", L.ARROW))
+    mods.add(button("next", L.MODS_NEXT[0], L.MODS_NEXT[1], "next", L.ARROW))
+    return mods
+
+
 # ---------------------------------------------------------------- content indexes
 
 def content_index(level_list, start, save_names):
@@ -309,6 +378,12 @@ def riverside_index():
     return content_index("res/levels/levels.xml", "riverbank", ("riverside_auto_1", "riverside_auto_2", "riverside_quick"))
 
 
+def lanternfair_index():
+    # A small second pack: the night of the lantern fair, opening in the
+    # fairground, with autosaves of its own.
+    return content_index("res/levels/levels.xml", "fairground", ("lanternfair_auto_1", "lanternfair_auto_2", "lanternfair_quick"))
+
+
 FILES = [
     ("res/settings.xml", settings),
     ("res/controls.xml", controls),
@@ -320,7 +395,14 @@ FILES = [
     ("res/layout/main_menu_l.xml", main_menu_layout),
     ("res/default.xml", default_index),
     ("mods/riverside.tbkmod", riverside_index),
+    ("mods/lanternfair.tbkmod", lanternfair_index),
 ]
+
+
+# Files the game rewrites when the options are saved. Its printer ends a
+# document with an empty line, so these do too: saving unchanged options then
+# leaves them byte for byte as shipped.
+GAME_WRITTEN = {"res/settings.xml", "res/controls.xml"}
 
 
 def main():
@@ -329,7 +411,7 @@ def main():
         path = os.path.join(out, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(to_text(make()))
+            f.write(to_text(make()) + ("\n" if rel in GAME_WRITTEN else ""))
 
 
 if __name__ == "__main__":

@@ -80,3 +80,50 @@ def main_button_pos(i):
 
 def diff_button_pos(i):
     return DIFF_X, DIFF_Y + i * DIFF_STEP
+
+
+# Options: sound and window size on the left panel, the keys on the right.
+OPT_LEFT_PANEL = (48, 40, 592, 616)
+OPT_KEYS_PANEL = (624, 40, 1232, 616)
+OPT_HEADINGS = [("Sound", 320, 66), ("Window", 320, 254), ("Keys", 928, 66)]  # centred
+OPT_RULE_BELOW = 26                 # the rule under a heading, from its centre
+OPT_LABEL_X = 88                    # left edge of the labels in the left panel
+SLIDER_BAR = (360, 40)              # the track is drawn across the middle
+SLIDER_KNOB = (24, 40)
+OPT_SLIDERS = [("music", "Music", 124), ("effects", "Effects", 180)]   # bar top y
+OPT_SLIDER_X = 200
+OPT_INFO_Y = 300
+OPT_CHANGE = (OPT_LABEL_X, 340)     # "Change size", also the size grid origin
+SIZE_BUTTON = (116, 44)
+SIZE_STEP = (124, 52)
+OPT_SIZES = [(1024, 576), (1152, 648), (1280, 720), (1366, 768),
+             (1600, 900), (1920, 1080), (2560, 1440), (3840, 2160)]
+OPT_CUSTOM = (OPT_LABEL_X, 452)
+OPT_CANCEL = (304, 452)
+OPT_TYPE_Y = 352                    # the width or height being typed
+OPT_RANGE_Y = 396
+TOGGLE = (240, 48)
+OPT_FULLSCREEN = (OPT_LABEL_X, 540)
+OPT_SAVE = (1280 - 40 - BACK[0], BACK_POS[1])
+OPT_RESTART = (640, 672)            # centred between the back and save buttons
+OPT_FAILED = (640, 644)
+
+# The key table: one row per action, a button for each of its two keys.
+KEY_BUTTON = (160, 32)
+KEY_ROW_Y = 134
+KEY_ROW_STEP = 36
+KEY_DESC_X = 656
+KEY_PRIMARY_X = 832
+KEY_ALT_X = 1016
+KEY_LABEL_Y = 118                   # column labels, centred
+
+# Mods: a grid of four columns and three rows on the framed panel.
+MODS_PANEL = (136, 72, 1144, 616)
+MODS_TITLE = (640, 112)
+MOD_BUTTON = (224, 112)
+MODS_GRID = (168, 164)
+MODS_STEP = (240, 132)
+MOD_NAME = (20, 14)                 # the name inside a button
+MODS_PREV = (64, 316)
+MODS_NEXT = (1280 - 64 - ARROW[0], 316)
+MODS_HINT = (640, 588)

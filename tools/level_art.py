@@ -21,6 +21,7 @@ import scene
 
 SS = 2                       # supersampling of the silhouettes and shapes
 MARKER_ROWS = 96             # rows of flat marker colour at the top of each sky
+MARKER_CLEAR = 32            # rows no layer may draw into, on any level
 
 STONE = (86, 80, 98)         # lit stone of the bridge and the town
 STONE_DARK = (56, 52, 70)
@@ -341,9 +342,9 @@ def sign_text(img, xy, text, size=18, color=art.PARCHMENT, font="EBGaramond12-Bo
 
 # ---------------------------------------------------------------- the bridge
 
-COPING = (380, 396)
-BALUSTERS = (396, 462)
-PLINTH = (462, 478)
+COPING = (412, 426)
+BALUSTERS = (426, 466)
+PLINTH = (466, 478)
 DECK_TOP = 476
 
 
@@ -404,21 +405,21 @@ def _balustrade(b, x0, x1):
     x = x0 + 8
     while x + 14 < x1:
         cx = x + 7
-        pts = [(cx - 5, BALUSTERS[0]), (cx + 5, BALUSTERS[0]), (cx + 4, BALUSTERS[0] + 8), (cx + 7, BALUSTERS[0] + 34),
-               (cx + 5, BALUSTERS[1] - 8), (cx + 6, BALUSTERS[1]), (cx - 6, BALUSTERS[1]), (cx - 5, BALUSTERS[1] - 8),
-               (cx - 7, BALUSTERS[0] + 34), (cx - 4, BALUSTERS[0] + 8)]
+        top, bot = BALUSTERS
+        mid = top + (bot - top) * 0.62
+        pts = [(cx - 4, top), (cx + 4, top), (cx + 3, top + 6), (cx + 7, mid), (cx + 4, bot - 5), (cx + 6, bot), (cx - 6, bot),
+               (cx - 4, bot - 5), (cx - 7, mid), (cx - 3, top + 6)]
         b.poly(pts, rgba(STONE_DARK))
-        b.poly([(cx - 1, BALUSTERS[0] + 2), (cx + 4, BALUSTERS[0] + 8), (cx + 6, BALUSTERS[0] + 34), (cx + 4, BALUSTERS[1] - 6), (cx, BALUSTERS[1] - 4)],
-               rgba(STONE))
-        x += 26
+        b.poly([(cx - 1, top + 2), (cx + 3, top + 6), (cx + 6, mid), (cx + 3, bot - 4), (cx, bot - 3)], rgba(STONE))
+        x += 22
 
 
-def _pier(b, x, with_lamp=True, top=352):
+def _pier(b, x, with_lamp=True, top=388):
     b.rect((x - 22, top, x + 22, PLINTH[1]), rgba(STONE_DARK))
     b.rect((x - 18, top, x + 18, PLINTH[1]), rgba(STONE))
     b.rect((x - 26, top - 8, x + 26, top), rgba(STONE_HI))
-    b.line([(x - 18, top + 40), (x + 18, top + 40)], rgba(MORTAR), 1)
-    b.line([(x - 18, top + 80), (x + 18, top + 80)], rgba(MORTAR), 1)
+    b.line([(x - 18, top + 30), (x + 18, top + 30)], rgba(MORTAR), 1)
+    b.line([(x - 18, top + 60), (x + 18, top + 60)], rgba(MORTAR), 1)
     if with_lamp:
         lamp(b, x, top - 96, top - 8, (30, 28, 42), width=5)
 
@@ -445,29 +446,27 @@ def _toll_house(img, b, x0, x1):
     b.line([(x0 - 18, wall_top + 6), (x1 + 12, wall_top + 6)], rgba(art.INK), 3)
     b.ellipse((cx - 5, roof_top - 6, cx + 5, roof_top + 4), rgba(art.COPPER))
     # door: arched planks under a lantern, with the step in front
-    dx0, dx1 = 1372, 1428
-    b.rect((dx0 - 6, 430, dx1 + 6, base), rgba(STONE_HI))
-    b.poly([(dx0, base), (dx0, 452), (dx0 + 8, 440), ((dx0 + dx1) / 2, 436), (dx1 - 8, 440), (dx1, 452), (dx1, base)], rgba(WOOD_DARK))
-    for x in range(dx0 + 9, dx1, 10):
-        b.line([(x, 446), (x, base - 2)], rgba(art.mix(WOOD_DARK, art.INK, 0.4)), 1.5)
-    b.line([(dx0 + 4, 470), (dx1 - 4, 470)], rgba((60, 60, 66)), 3)
-    b.line([(dx0 + 4, 510), (dx1 - 4, 510)], rgba((60, 60, 66)), 3)
-    b.ellipse((dx1 - 14, 486, dx1 - 8, 492), rgba(art.AMBER))
+    dx0, dx1 = 1366, 1434
+    b.rect((dx0 - 8, 376, dx1 + 8, base), rgba(STONE_HI))
+    b.poly([(dx0, base), (dx0, 402), (dx0 + 10, 388), ((dx0 + dx1) / 2, 382), (dx1 - 10, 388), (dx1, 402), (dx1, base)], rgba(WOOD_DARK))
+    for x in range(dx0 + 11, dx1, 11):
+        b.line([(x, 392), (x, base - 2)], rgba(art.mix(WOOD_DARK, art.INK, 0.4)), 1.5)
+    b.line([(dx0 + 4, 420), (dx1 - 4, 420)], rgba((60, 60, 66)), 3)
+    b.line([(dx0 + 4, 500), (dx1 - 4, 500)], rgba((60, 60, 66)), 3)
+    b.ellipse((dx1 - 15, 462, dx1 - 8, 469), rgba(art.AMBER))
     b.rect((dx0 - 10, base - 4, dx1 + 10, base + 4), rgba(STONE))
     # windows with warm light
-    for wx in (x0 + 30, x1 - 64):
-        b.rect((wx - 4, 318, wx + 38, 384), rgba(STONE_HI))
-        b.rect((wx, 322, wx + 34, 380), rgba(art.GLOW))
-        b.rect((wx + 15, 322, wx + 19, 380), rgba(WOOD_DARK))
-        b.rect((wx, 348, wx + 34, 352), rgba(WOOD_DARK))
-    # the hanging sign
-    b.line([(cx - 30, 392), (cx - 30, 402)], rgba(art.INK), 2)
-    b.line([(cx + 30, 392), (cx + 30, 402)], rgba(art.INK), 2)
-    b.rrect((cx - 40, 400, cx + 40, 424), 3, rgba(art.EMBER), outline=rgba(art.INK), width=2)
+    for wx in (x0 + 24, x1 - 58):
+        b.rect((wx - 4, 282, wx + 38, 348), rgba(STONE_HI))
+        b.rect((wx, 286, wx + 34, 344), rgba(art.GLOW))
+        b.rect((wx + 15, 286, wx + 19, 344), rgba(WOOD_DARK))
+        b.rect((wx, 312, wx + 34, 316), rgba(WOOD_DARK))
+    # the sign over the door
+    b.rrect((cx - 40, 340, cx + 40, 366), 3, rgba(art.EMBER), outline=rgba(art.INK), width=2)
     # lantern by the door
-    b.line([(dx1 + 14, 426), (dx1 + 24, 426)], rgba(art.INK), 3)
-    b.poly([(dx1 + 18, 426), (dx1 + 30, 426), (dx1 + 28, 446), (dx1 + 20, 446)], rgba(art.INK))
-    b.rect((dx1 + 21, 430, dx1 + 27, 443), rgba(art.GLOW))
+    b.line([(dx1 + 10, 396), (dx1 + 22, 396)], rgba(art.INK), 3)
+    b.poly([(dx1 + 16, 396), (dx1 + 28, 396), (dx1 + 26, 418), (dx1 + 18, 418)], rgba(art.INK))
+    b.rect((dx1 + 19, 400, dx1 + 25, 415), rgba(art.GLOW))
     # the barrier: a striped arm raised on its post
     px = x1 + 14
     b.rect((px - 5, 452, px + 5, 542), rgba(WOOD_DARK))
@@ -480,7 +479,7 @@ def _toll_house(img, b, x0, x1):
         c = (arm[0] + (tip[0] - arm[0]) * t1, arm[1] + (tip[1] - arm[1]) * t1)
         b.line([a, c], rgba(art.INK), 9)
         b.line([a, c], rgba(art.EMBER if i % 2 == 0 else art.PARCHMENT), 6)
-    return (cx, 412)
+    return (cx, 353)
 
 
 def _west_end(b, rng):
@@ -567,8 +566,8 @@ def bridge_deck():
         img = pool(img, x, 650, 190, 56, 170)
     img = pool(img, 1456, 545, 100, 34, 150)
     for x in lv["piers"]:
-        halo(img, x, 352 - 96 - 2, 44, 120)
-    halo(img, 1452, 438, 30, 110)
+        halo(img, x, 388 - 96 - 2, 44, 120)
+    halo(img, 1456, 408, 30, 110)
     # the deck darkens towards the viewer
     shade = art.vertical_gradient(w, h, [(0.0, (0, 0, 0)), (0.72, (0, 0, 0)), (1.0, (0, 0, 0))])
     mask = Image.new("L", (w, h), 0)
@@ -654,14 +653,17 @@ def _facade(b, x0, x1, top, colour, rng, sign=None, awning=None, door=True):
     # ground floor: a door and a shop window
     if door:
         dx = x0 + (x1 - x0) * 0.2
-        b.rect((dx, SQUARE_TOP - 84, dx + 40, SQUARE_TOP), rgba(WOOD_DARK))
-        b.ellipse((dx + 30, SQUARE_TOP - 44, dx + 35, SQUARE_TOP - 39), rgba(art.AMBER))
+        b.rect((dx - 4, SQUARE_TOP - 134, dx + 60, SQUARE_TOP), rgba(WOOD_DARK))
+        b.rect((dx + 2, SQUARE_TOP - 128, dx + 54, SQUARE_TOP), rgba(art.mix(WOOD_DARK, WOOD, 0.5)))
+        b.line([(dx + 28, SQUARE_TOP - 128), (dx + 28, SQUARE_TOP)], rgba(WOOD_DARK), 2)
+        b.ellipse((dx + 42, SQUARE_TOP - 66, dx + 48, SQUARE_TOP - 60), rgba(art.AMBER))
         sx = x0 + (x1 - x0) * 0.55
-        b.rect((sx, SQUARE_TOP - 80, sx + 56, SQUARE_TOP - 24), rgba(WOOD_DARK))
-        b.rect((sx + 4, SQUARE_TOP - 76, sx + 52, SQUARE_TOP - 28), rgba(art.mix(art.GLOW, art.AMBER, 0.4)))
+        b.rect((sx, SQUARE_TOP - 112, sx + 76, SQUARE_TOP - 30), rgba(WOOD_DARK))
+        b.rect((sx + 5, SQUARE_TOP - 107, sx + 71, SQUARE_TOP - 35), rgba(art.mix(art.GLOW, art.AMBER, 0.4)))
+        b.line([(sx + 38, SQUARE_TOP - 107), (sx + 38, SQUARE_TOP - 35)], rgba(WOOD_DARK), 3)
     if awning:
         ax0, ax1 = x0 + 6, x1 - 6
-        ay = SQUARE_TOP - 110
+        ay = SQUARE_TOP - 150
         n = max(2, int((ax1 - ax0) // 22))
         for i in range(n):
             c = awning[i % 2]
@@ -838,7 +840,7 @@ def market_front():
         for i in range(21):
             t = i / 20.0
             x = a + (z - a) * t
-            y = 34 + sag * 4 * t * (1 - t)
+            y = 44 + sag * 4 * t * (1 - t)
             pts.append((x, y))
         b.line(pts, rgba(art.INK), 2)
         for i in range(2, 20, 3):
@@ -1077,7 +1079,7 @@ def river_bridge():
     b = Big(w, h, SS)
     stone = (38, 38, 62)
     edge = (64, 60, 88)
-    deck_top, deck_bot = 104, 190
+    deck_top, deck_bot = 164, 246
     b.rect((0, deck_top - 34, w, 470), rgba(stone))
     # balusters of the parapet against the sky
     for x in range(6, w, 24):
@@ -1090,22 +1092,22 @@ def river_bridge():
         px = i * span + 120
         a, z = px + 34, px + span - 34
         # the opening of an arch, punched through so the far bank shows
-        b.rect((a, 270, z, 471), (0, 0, 0, 0))
-        b.ellipse((a, 222, z, 318), (0, 0, 0, 0))
-        b.d.arc(((a - 6) * b.k, 216 * b.k, (z + 6) * b.k, 324 * b.k), 180, 360, fill=rgba(edge), width=4 * b.k)
+        b.rect((a, 310, z, 471), (0, 0, 0, 0))
+        b.ellipse((a, 262, z, 358), (0, 0, 0, 0))
+        b.d.arc(((a - 6) * b.k, 256 * b.k, (z + 6) * b.k, 364 * b.k), 180, 360, fill=rgba(edge), width=4 * b.k)
         # voussoirs round the arch
         for k in range(1, 12):
             ang = math.pi + math.pi * k / 12.0
-            cx, cy, rx, ry = (a + z) / 2, 270, (z - a) / 2 + 3, 51
+            cx, cy, rx, ry = (a + z) / 2, 310, (z - a) / 2 + 3, 51
             b.line([(cx + rx * math.cos(ang), cy + ry * math.sin(ang)), (cx + (rx + 14) * math.cos(ang), cy + (ry + 14) * math.sin(ang))],
                    rgba(art.mix(stone, art.INK, 0.4)), 2)
         # cutwaters at the foot of each pier
         b.poly([(px - 34, 470), (px, 496), (px + 34, 470)], rgba(stone))
-        b.rect((px - 34, 300, px - 26, 470), rgba(edge))
+        b.rect((px - 34, 340, px - 26, 470), rgba(edge))
         lamp(b, px, deck_top - 104, deck_top - 42, (26, 26, 40), width=5)
     img = b.done()
     for i in range(-1, w // span + 2):
-        halo(img, i * span + 120, deck_top - 106, 40, 110)
+        halo(img, i * span + 120, deck_top - 106, 24, 110)
     return img
 
 
@@ -1213,3 +1215,105 @@ def river_front():
         _reeds(b, rng, x - 40, x + 40, h, rng.uniform(120, 240), dark, n)
         x += rng.randrange(260, 420)
     return b.done()
+
+
+# ---------------------------------------------------------------- the fairground
+
+MEADOW_TOP = 470
+
+
+def fair_sky():
+    lv = levels.LEVELS["fairground"]
+    stops = [(0.30, (54, 36, 80)), (0.48, (92, 58, 100)), (0.60, (168, 92, 96)), (0.68, (214, 124, 84)), (1.0, (226, 146, 92))]
+    return sky(lv["marker"], seed=24, horizon=450, glow_x=900, stops=stops, stars=220)
+
+
+def fair_far():
+    """The town walls and roofs beyond the meadow, under the dusk."""
+    lv = levels.LEVELS["fairground"]
+    _, x0, y0, w, h = lv["layers"][1][:5]
+    rng = random.Random(141)
+    img = canvas(w, h)
+    img.alpha_composite(hills(w, h, 150, 10, 9, art.mix(scene.MOODS["dusk"]["haze"], (226, 146, 92), 0.2)))
+    town = skyline(w, h, 236, rng, lit=0.3, spire_x=420, min_h=40, max_h=90)
+    b = Big(w, h, SS)
+    b.rect((0, 196, w, 236), rgba(art.mix(TOWN, STONE, 0.25)))
+    for x in range(0, w, 28):
+        b.rect((x, 186, x + 16, 198), rgba(art.mix(TOWN, STONE, 0.25)))
+    img.alpha_composite(town)
+    img.alpha_composite(b.done())
+    grass = Big(w, h, 1)
+    grass.rect((0, 234, w, h), rgba((34, 44, 44)))
+    img.alpha_composite(grass.done())
+    return img
+
+
+def _tent(b, x0, x1, base, stripes):
+    cx = (x0 + x1) / 2
+    top = base - (x1 - x0) * 0.95
+    n = 8
+    for i in range(n):
+        a = x0 + (x1 - x0) * i / n
+        z = x0 + (x1 - x0) * (i + 1) / n
+        b.poly([(cx, top), (a, base - 60), (a, base), (z, base), (z, base - 60)], rgba(stripes[i % 2]))
+    b.poly([(cx - 24, base), (cx, base - 90), (cx + 24, base)], rgba((24, 18, 26)))
+    b.line([(cx, top), (cx, top - 26)], rgba(art.INK), 3)
+    b.poly([(cx, top - 26), (cx + 22, top - 20), (cx, top - 14)], rgba(art.AMBER))
+    b.line([(x0, base - 60), (cx, top), (x1, base - 60)], rgba(art.INK), 2)
+
+
+def fair_ground():
+    lv = levels.LEVELS["fairground"]
+    w, h = lv["size"]
+    rng = random.Random(151)
+    img = canvas(w, h)
+    b = Big(w, h, SS)
+    meadow = (44, 58, 52)
+    b.rect((0, MEADOW_TOP, w, h), rgba(meadow))
+    for _ in range(700):
+        x = rng.uniform(0, w)
+        y = rng.uniform(MEADOW_TOP, h)
+        t = (y - MEADOW_TOP) / (h - MEADOW_TOP)
+        b.line([(x, y), (x + rng.uniform(-3, 3), y - 4 - 8 * t)], rgba(art.mix(meadow, art.PARCHMENT, rng.uniform(0.05, 0.2))), 1.2)
+    b.poly([(0, 560), (w, 548), (w, 620), (0, 632)], rgba((86, 74, 62)))
+    for (x0, x1), stripes in zip(lv["tents"], ((art.EMBER, art.PARCHMENT), ((40, 80, 110), art.PARCHMENT))):
+        _tent(b, x0, x1, MEADOW_TOP + 12, stripes)
+    # the lantern booth: a counter full of paper lanterns
+    bx0, bx1 = lv["booth"]
+    for px in (bx0 + 6, bx1 - 14):
+        b.rect((px, 380, px + 8, MEADOW_TOP + 40), rgba(WOOD_DARK))
+    b.poly([(bx0 - 12, 384), (bx1 + 12, 384), (bx1 + 4, 360), (bx0 - 4, 360)], rgba(art.EMBER), outline=rgba(art.INK), width=2)
+    b.rrect((bx0, MEADOW_TOP + 4, bx1, MEADOW_TOP + 44), 2, rgba(WOOD), outline=rgba(art.INK), width=2)
+    lanterns = []
+    for i in range(7):
+        lx = bx0 + 16 + i * (bx1 - bx0 - 32) / 6.0
+        ly = MEADOW_TOP - 6 - (i % 2) * 10
+        c = [art.AMBER, art.EMBER, art.GLOW][i % 3]
+        b.ellipse((lx - 10, ly - 14, lx + 10, ly + 10), rgba(c), outline=rgba(art.INK), width=1)
+        lanterns.append((lx, ly))
+    img.alpha_composite(b.done())
+    sign_text(img, ((bx0 + bx1) / 2, 372), "LANTERNS", 14, font="DejaVuSansCondensed-Bold.ttf")
+    for lx, ly in lanterns:
+        halo(img, lx, ly, 30, 90)
+    img = pool(img, (bx0 + bx1) / 2, 540, 220, 60, 150)
+    return img
+
+
+def fair_front():
+    """Strings of lanterns over the meadow."""
+    lv = levels.LEVELS["fairground"]
+    w, h = lv["size"]
+    b = Big(w, h, SS)
+    lanterns = []
+    for a, z, sag, y0 in ((-40, 520, 110, 60), (520, 1320, 130, 70)):
+        pts = [(a + (z - a) * i / 24.0, y0 + sag * 4 * (i / 24.0) * (1 - i / 24.0)) for i in range(25)]
+        b.line(pts, rgba(art.INK), 2)
+        lanterns += pts[2:23:3]
+    for i, (x, y) in enumerate(lanterns):
+        c = [art.AMBER, art.EMBER, art.GLOW, (120, 170, 200)][i % 4]
+        b.line([(x, y), (x, y + 6)], rgba(art.INK), 1)
+        b.ellipse((x - 8, y + 5, x + 8, y + 23), rgba(c), outline=rgba(art.INK), width=1)
+    img = b.done()
+    for x, y in lanterns:
+        halo(img, x, y + 14, 28, 90)
+    return img

@@ -52,7 +52,7 @@ LEVELS["bridge"] = {
     "obj": 3,
     "player": (344, 500, "right"),
     "people": [
-        ("keeper", 1560, 548, {}, None),
+        ("keeper", 1600, 548, {}, None),
         ("lamplighter", 540, 596, {"movement": 0}, None),
         ("guard", 2320, 560, {"movement": 1}, "guard_called"),
     ],
@@ -181,15 +181,48 @@ LEVELS["riverbank"] = {
     "stairs": (1690, 1790),
 }
 
+LEVELS["fairground"] = {
+    # The lantern fair on the meadow outside the walls, where the second sample
+    # pack opens. Exactly one screen: the camera never moves.
+    "size": (1280, 720), "map": True, "allow_switch": True, "music": ("main_menu", "brawl"),
+    "marker": (52, 22, 44),
+    "walk": (0, 480, 1280, 180),
+    "layers": [
+        ("fair_sky", 0, 0, 1280, 720, 100, 100, 0),
+        ("fair_far", 0, 240, 1280, 260, 0, 0, 0),
+        ("fair_ground", 0, 0, 1280, 720, 0, 0, 0),
+        ("fair_front", 0, 0, 1280, 720, 0, 0, 0),
+    ],
+    "obj": 2,
+    "player": (120, 580, "right"),
+    "people": [
+        ("lamplighter", 380, 520, {"movement": 2}, None),
+        ("vendor", 640, 530, {}, None),
+        ("washerwoman", 960, 590, {}, None),
+    ],
+    "blocked": [
+        (560, 480, 180, 34),      # the lantern booth
+    ],
+    "triggers": [
+        (560, 516, 180, 80),      # 0: in front of the booth
+    ],
+    "exits": [
+        ((0, 480, 16, 180), "riverbank", "left", entry(60, 560)),
+        ((1264, 480, 16, 180), "Map", "right", NO_ENTRY),
+    ],
+    "booth": (560, 740),
+    "tents": [(80, 300), (900, 1160)],
+}
+
 # Catalogue order: the start level first.
-ORDER = ["bridge", "market", "toll_house", "riverbank"]
+ORDER = ["bridge", "market", "toll_house", "riverbank", "fairground"]
 
 # Movement sets by id: (name, repeat, [(dir, steps)]). A step moves the
 # walker by its "speed" stat once per animation tick (15 a second).
 MOVEMENT = [
     ("lamplighter's round on the bridge", True, [("right", 40), ("up", 8), ("left", 40), ("down", 8)]),
     ("the watch marches to the gate", False, [("left", 60)]),
-    ("Nell paces by the fountain", True, [("right", 12), ("left", 12)]),
+    ("pacing to and fro: Nell by the fountain, Piet at the fair", True, [("right", 12), ("left", 12)]),
 ]
 
 # Move sets by id: (file, description).

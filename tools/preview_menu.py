@@ -5,7 +5,8 @@ Usage: preview_menu.py OUT_DIR
 
 Composes the generated backgrounds, button images and captions at the
 positions of the layout, with one button shown hovered, and writes
-main.png, difficulty.png and help.png into OUT_DIR. Run it after
+main.png, difficulty.png, customise.png, customise_2.png
+and help.png into OUT_DIR. Run it after
 generate_all.sh; it reads the pictures from res/.
 """
 
@@ -15,6 +16,7 @@ import sys
 from PIL import Image
 
 import art
+import cast
 import layout
 
 REPO = art.REPO
@@ -50,6 +52,29 @@ def main(out):
         button(screen, (x, y), layout.WIDE, caption, "hover" if i == 1 else "normal", tip, layout.DIFF_TOOLTIP)
     button(screen, layout.BACK_POS, layout.BACK, "Back", "normal")
     screen.convert("RGB").save(os.path.join(out, "difficulty.png"))
+
+    screen = load("res/gfx/menu/skin_bg.png")
+    art.draw_text(screen, layout.SKIN_TITLE, "Choose your look", art.game_font(6), art.PARCHMENT, anchor="mm", shadow=False)
+    for i, (x, entry) in enumerate(zip(layout.LOOK_XS, cast.LOOKS)):
+        state = "h" if i == 1 else "b"
+        screen.alpha_composite(load("res/gfx/menu/look_%s_%s.png" % (entry["id"], state)), (x, layout.LOOK_Y))
+        color = layout.CAPTION_SEL if i == 1 else layout.CAPTION
+        art.draw_text(screen, (x + layout.LOOK[0] // 2, layout.LOOK_Y + layout.LOOK_CAPTION_DY), entry["title"], art.game_font(3), color,
+                      anchor="mm", shadow=False)
+        if i == 1:
+            art.draw_text(screen, layout.SKIN_TOOLTIP, entry["blurb"], art.game_font(2), layout.TOOLTIP, anchor="mm", shadow=False)
+    screen.alpha_composite(load("res/gfx/ui/next_b.png"), layout.SKIN_NEXT)
+    button(screen, layout.BACK_POS, layout.BACK, "Back", "normal")
+    screen.convert("RGB").save(os.path.join(out, "customise.png"))
+
+    screen = load("res/gfx/menu/skin_bg.png")
+    art.draw_text(screen, layout.SKIN_TITLE, "Choose your look", art.game_font(6), art.PARCHMENT, anchor="mm", shadow=False)
+    screen.alpha_composite(load("res/gfx/menu/look_any_h.png"), (layout.LOOK_XS[1], layout.LOOK_Y))
+    art.draw_text(screen, (layout.LOOK_XS[1] + layout.LOOK[0] // 2, layout.LOOK_Y + layout.LOOK_CAPTION_DY), "Surprise me",
+                  art.game_font(3), layout.CAPTION_SEL, anchor="mm", shadow=False)
+    screen.alpha_composite(load("res/gfx/ui/prev_b.png"), layout.SKIN_PREV)
+    button(screen, layout.BACK_POS, layout.BACK, "Back", "normal")
+    screen.convert("RGB").save(os.path.join(out, "customise_2.png"))
 
     screen = load("res/gfx/help/help_2.png")
     screen.alpha_composite(load("res/gfx/ui/prev_b.png"), layout.HELP_PREV)

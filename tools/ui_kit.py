@@ -60,14 +60,64 @@ def arrow_button(size, direction, state):
     return plate
 
 
-def slider_bar(w, h):
+def slider_bar(w, h, track=16):
+    """The track runs across the middle of a picture as tall as the knob,
+    because the game draws the knob's top level with the bar's."""
     def paint(img, d, k):
-        d.rounded_rectangle((0, 0, w * k - 1, h * k - 1), radius=h * k // 2, fill=art.rgba(art.INK, 235), outline=art.rgba(art.COPPER), width=2 * k)
-        d.rounded_rectangle((5 * k, h * k // 2 - k, w * k - 5 * k, h * k // 2 + k), radius=k, fill=art.rgba(art.SLATE_HI))
+        y0 = (h - track) * k // 2
+        y1 = y0 + track * k
+        d.rounded_rectangle((0, y0, w * k - 1, y1 - 1), radius=track * k // 2, fill=art.rgba(art.INK, 235), outline=art.rgba(art.COPPER), width=2 * k)
+        mid = (y0 + y1) // 2
+        d.rounded_rectangle((5 * k, mid - k, w * k - 5 * k, mid + k), radius=k, fill=art.rgba(art.SLATE_HI))
         for i in range(1, 8):
             x = w * k * i // 8
-            d.line((x, 4 * k, x, h * k - 4 * k), fill=art.rgba(art.COPPER, 110), width=k)
+            d.line((x, y0 + 4 * k, x, y1 - 4 * k), fill=art.rgba(art.COPPER, 110), width=k)
     return art.supersample(w, h, SS, paint)
+
+
+def toggle(w, h, state):
+    """A check box on a plate. Normal: empty box; pressed: the plate sunk
+    and the box ticked (the game swaps the two while the toggle is on);
+    hover: only an amber rim, drawn over whichever plate shows."""
+    if state == "hover":
+        def rim(img, d, k):
+            d.rounded_rectangle((k, k, w * k - 1 - k, h * k - 1 - k), radius=7 * k, outline=art.rgba(art.AMBER), width=2 * k)
+            for cx in (14 * k, w * k - 14 * k):
+                art.diamond(d, cx, h * k // 2, 5 * k, art.rgba(art.AMBER))
+        return art.supersample(w, h, SS, rim)
+    plate = _plate(w, h, "normal" if state == "normal" else "pressed")
+    ticked = state == "pressed"
+
+    def box(img, d, k):
+        x0, y0 = 26 * k, (h // 2 - 12) * k
+        d.rounded_rectangle((x0, y0, x0 + 24 * k, y0 + 24 * k), radius=4 * k, fill=art.rgba(art.INK), outline=art.rgba(art.COPPER), width=2 * k)
+        if ticked:
+            d.line([(x0 + 5 * k, y0 + 12 * k), (x0 + 10 * k, y0 + 18 * k), (x0 + 20 * k, y0 + 6 * k)],
+                   fill=art.rgba(art.AMBER), width=4 * k, joint="curve")
+    plate.alpha_composite(art.supersample(w, h, SS, box))
+    return plate
+
+
+def mod_button(w, h, state):
+    """A content pack's plate: room for its name at the top, an open book
+    and a rule below."""
+    plate = _plate(w, h, state)
+    color = art.PARCHMENT if state == "normal" else art.AMBER
+
+    def ornament(img, d, k):
+        y = (h - 30) * k
+        d.line((20 * k, y, (w - 64) * k, y), fill=art.rgba(art.COPPER), width=2 * k)
+        art.diamond(d, 20 * k, y, 4 * k, art.rgba(art.AMBER))
+        # the book: two pages with a spine
+        cx, cy = (w - 38) * k, (h - 32) * k
+        for sign in (-1, 1):
+            d.polygon([(cx, cy - 10 * k), (cx + sign * 18 * k, cy - 14 * k), (cx + sign * 18 * k, cy + 10 * k), (cx, cy + 14 * k)],
+                      fill=art.rgba(art.INK), outline=art.rgba(color))
+            for i in range(3):
+                yy = cy - 6 * k + i * 6 * k
+                d.line((cx + sign * 4 * k, yy, cx + sign * 14 * k, yy - 3 * k), fill=art.rgba(color, 150), width=k)
+    plate.alpha_composite(art.supersample(w, h, SS, ornament))
+    return plate
 
 
 def slider_knob(w, h, dragging):
@@ -167,15 +217,15 @@ def look_button(looks, state, size):
         fig = figures.draw_figure(looks[0], figures.stand(), scale=scale)
         plate.alpha_composite(fig, ((w - fig.size[0]) // 2, 14))
     else:
-        small = scale * 0.78
+        small = scale * 0.62
         for i, look in enumerate(looks):
             fig = figures.draw_figure(look, figures.stand(), scale=small)
             dim = Image.new("RGBA", fig.size, art.rgba(art.NIGHT, 0))
             dim.putalpha(fig.getchannel("A").point(lambda v: v * 150 // 255))
             fig.alpha_composite(dim)
-            plate.alpha_composite(fig, (int(w / 2 - fig.size[0] / 2 + (i - 1) * 70), 14 + int(fig_h - fig.size[1])))
-        mark = art.font("EBGaramond12-Bold.otf", 120)
-        art.draw_text(plate, (w // 2, 128), "?", mark, art.GLOW if state != "normal" else art.PARCHMENT, anchor="mm",
+            plate.alpha_composite(fig, (int(w / 2 - fig.size[0] / 2 + (i - 1) * 64), 14 + int(fig_h - fig.size[1])))
+        mark = art.font("EBGaramond12-Bold.otf", 104)
+        art.draw_text(plate, (w // 2, 70), "?", mark, art.GLOW if state != "normal" else art.PARCHMENT, anchor="mm",
                       shadow_offset=(0, 3), shadow_blur=5)
     # a copper rule above the caption
     d = ImageDraw.Draw(plate)

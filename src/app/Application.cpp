@@ -3,10 +3,12 @@
 #include <GL/glew.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 #include "app/DisplaySettings.h"
@@ -20,6 +22,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
+#include "engine/MousePosition.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
 #include "menus/MainMenu.h"
@@ -41,6 +44,28 @@ void SetWindowIcon(const std::string& path) {
     SDL_FreeSurface(icon);
 }
 
+// Sound libraries (ALSA above all) write screenfuls of their own complaints
+// on stderr when there is no sound card; while the device is opened they are
+// sent to /dev/null, and the game says in one line what happened.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
 void SetUpGl() {
     glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -61,9 +86,21 @@ void SetUpGl() {
 
 }  // namespace
 
+bool ContentFolderPresent(const std::string& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return true;
+    std::cerr << "No " << folder << "/ folder in " << std::filesystem::current_path(error).string()
+              << ": start Tollbrook from the folder that holds " << folder
+              << "/ (./run.sh in the source tree does)\n";
+    return false;
+}
+
 bool Application::Init() {
-    if (SDL_Init(SDL_INIT_EVERYTHING) == -1 || TTF_Init() == -1) {
-        std::cerr << "Couldn't initialize SDL :(";
+    if (!ContentFolderPresent()) return false;
+    // Sound is opened on its own further down: a machine without a sound
+    // card still plays the game.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 || TTF_Init() == -1) {
+        std::cerr << "Couldn't initialize SDL :(\n" << SDL_GetError() << "\n";
         return false;
     }
 
@@ -80,41 +117,86 @@ bool Application::Init() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 4);
     SDL_EnableKeyRepeat(0, 15);
 
-    if (const SDL_VideoInfo* info = SDL_GetVideoInfo(); info != nullptr) {
-        gDisplaySettings.desktopWidth = static_cast<uint16_t>(info->current_w);
-        gDisplaySettings.desktopHeight = static_cast<uint16_t>(info->current_h);
-    }
-    surface = SDL_SetVideoMode(gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight,
-                               gDisplaySettings.bitsPerPixel, videoFlags);
-    if (surface == nullptr) {
-        std::cerr << "Couldn't set video mode: " << SDL_GetError() << "\n";
-        return false;
-    }
-
+    if (!OpenWindow(videoFlags)) return false;
     const GLenum glewError = glewInit();
     if (glewError != GLEW_OK) {
-        std::fprintf(stderr, "Failed to initialize GLEW %d: %s\n", static_cast<int>(glewError),
-                     reinterpret_cast<const char*>(glewGetErrorString(glewError)));
+        std::cerr << "Failed to initialize GLEW " << glewError << ": "
+                  << reinterpret_cast<const char*>(glewGetErrorString(glewError)) << "\n";
         return false;
     }
     SetUpGl();
+    SetMouseScale(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight,
+                  gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight);
 
     SDL_ShowCursor(SDL_DISABLE);
     SDL_EnableUNICODE(1);
-
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-        std::cerr << "Mix_Init: Failed to init!\n" << SDL_GetError();
-    }
-    if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) == -1) {
-        std::fprintf(stderr, "Mix_OpenAudio: %s\n", SDL_GetError());
-        return false;
-    }
-    Mix_Volume(-1, volume.effects);
-    Mix_VolumeMusic(volume.music);
+    OpenAudio(volume.music, volume.effects);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    gKeyBindings.LoadBindings(gResourcePaths.controls);
+    gKeyBindings.LoadBindingsOrDefaults(gResourcePaths.controls);
     return true;
+}
+
+bool Application::OpenWindow(uint32_t videoFlags) {
+    DisplaySettings& d = gDisplaySettings;
+    if (const SDL_VideoInfo* info = SDL_GetVideoInfo(); info != nullptr) {
+        d.desktopWidth = static_cast<uint16_t>(info->current_w);
+        d.desktopHeight = static_cast<uint16_t>(info->current_h);
+    }
+    const bool windowed = (videoFlags & SDL_FULLSCREEN) == 0;
+    const bool fits =
+        !windowed || d.desktopWidth == 0 || d.desktopHeight == 0 ||
+        (d.resolutionWidth <= d.desktopWidth && d.resolutionHeight <= d.desktopHeight);
+    if (fits) {
+        surface =
+            SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel, videoFlags);
+        if (surface != nullptr) return true;
+        std::cerr << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight << " "
+                  << (windowed ? "window" : "full-screen mode") << ": " << SDL_GetError() << "\n";
+    } else {
+        std::cerr << "A " << d.resolutionWidth << "x" << d.resolutionHeight
+                  << " window does not fit the " << d.desktopWidth << "x" << d.desktopHeight
+                  << " screen\n";
+    }
+
+    const DisplaySettings defaults;
+    if (windowed && d.resolutionWidth == defaults.resolutionWidth &&
+        d.resolutionHeight == defaults.resolutionHeight &&
+        d.bitsPerPixel == defaults.bitsPerPixel) {
+        return false;  // that was the fallback already
+    }
+    std::cerr << "Trying a " << defaults.resolutionWidth << " by " << defaults.resolutionHeight
+              << " window instead (" << kSettingsPath << " is left as it is)\n";
+    d.resolutionWidth = defaults.resolutionWidth;
+    d.resolutionHeight = defaults.resolutionHeight;
+    d.bitsPerPixel = defaults.bitsPerPixel;
+    d.fullscreen = false;
+    surface = SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel,
+                               videoFlags & ~static_cast<uint32_t>(SDL_FULLSCREEN));
+    if (surface != nullptr) return true;
+    std::cerr << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight
+              << " window either: " << SDL_GetError() << "\n";
+    return false;
+}
+
+void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+        std::cerr << "Mix_Init: Failed to init!\n" << SDL_GetError() << "\n";
+    }
+    bool opened = false;
+    {
+        QuietStderr quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) == 0;
+    }
+    if (!opened) {
+        std::cerr << "No sound device (" << SDL_GetError() << "): playing without sound\n";
+        return;
+    }
+    audioOpen_ = true;
+    SetAudio(&mixer_);
+    Mix_Volume(-1, effectsVolume);
+    Mix_VolumeMusic(musicVolume);
 }
 
 std::unique_ptr<GameState> Application::MakeState(StateId id) {
@@ -145,8 +227,10 @@ void Application::Shutdown() {
     gAudioPlayer.FreeAll();
     gTextCache.FreeAll();
     gLoadingScreen.FreeAll();
+    SetAudio(nullptr);
     TTF_Quit();
-    Mix_CloseAudio();
+    if (audioOpen_) Mix_CloseAudio();
+    audioOpen_ = false;
     Mix_Quit();
     SDL_Quit();
 }

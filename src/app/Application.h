@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "app/GameState.h"
+#include "engine/MixerAudio.h"
 
 // Start-up, the main loop and the orderly shutdown of the whole program.
 class Application {
@@ -17,4 +19,19 @@ public:
     static std::unique_ptr<GameState> MakeState(StateId id);
 
     SDL_Surface* surface = nullptr;
+
+private:
+    // Opens the window the settings ask for; a mode that fails, or a window
+    // larger than the desktop, gets one try at a 1280 by 720 window.
+    bool OpenWindow(uint32_t videoFlags);
+    // Opens the sound device, or says in one line that the game plays
+    // without sound.
+    void OpenAudio(int32_t musicVolume, int32_t effectsVolume);
+
+    MixerAudio mixer_;
+    bool audioOpen_ = false;
 };
+
+// Whether the working folder holds the game's content; if not, says where it
+// looked and how to start the game.
+bool ContentFolderPresent(const std::string& folder = "res");

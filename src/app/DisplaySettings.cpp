@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <iostream>
-
 #include "app/ResourcePaths.h"
+#include "app/SettingNumber.h"
 #include "app/VolumeSettings.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
@@ -13,14 +12,9 @@ DisplaySettings gDisplaySettings;
 
 namespace {
 
-// A size of 0 would give an empty window or projection; fall back to the
-// default and say so, naming the element.
-void KeepPositive(uint16_t& value, uint16_t fallback, const char* element, const char* attribute) {
-    if (value != 0) return;
-    std::cerr << kSettingsPath << ": " << element << " " << attribute << " is 0, using " << fallback
-              << "\n";
-    value = fallback;
-}
+// Sizes beyond what any screen or texture holds, like 0 or "-1", are
+// mistakes of a hand-edited file: they take the default.
+constexpr int64_t kMaxSize = 16384;
 
 }  // namespace
 
@@ -33,19 +27,19 @@ void ReadDisplaySettings(const XmlNode* settings, uint32_t& videoFlags) {
         if (d.fullscreen) videoFlags |= SDL_FULLSCREEN;
     }
     if (const XmlNode* screen = settings->first_node("screen"); NodeValid(screen)) {
-        LoadNum(d.screenWidth, "w", screen);
-        LoadNum(d.screenHeight, "h", screen);
-        LoadNum(d.bitsPerPixel, "bpp", screen);
-        LoadNum(d.framesPerSecond, "fps", screen);
-        KeepPositive(d.screenWidth, defaults.screenWidth, "screen", "w");
-        KeepPositive(d.screenHeight, defaults.screenHeight, "screen", "h");
-        KeepPositive(d.framesPerSecond, defaults.framesPerSecond, "screen", "fps");
+        const auto kDefault = OutOfRange::kDefault;
+        ReadSettingNumber(d.screenWidth, screen, "w", 1, kMaxSize, defaults.screenWidth, kDefault);
+        ReadSettingNumber(d.screenHeight, screen, "h", 1, kMaxSize, defaults.screenHeight,
+                          kDefault);
+        ReadSettingNumber(d.bitsPerPixel, screen, "bpp", 8, 32, defaults.bitsPerPixel, kDefault);
+        ReadSettingNumber(d.framesPerSecond, screen, "fps", 1, 1000, defaults.framesPerSecond,
+                          kDefault);
     }
     if (const XmlNode* resolution = settings->first_node("resolution"); NodeValid(resolution)) {
-        LoadNum(d.resolutionWidth, "w", resolution);
-        LoadNum(d.resolutionHeight, "h", resolution);
-        KeepPositive(d.resolutionWidth, defaults.resolutionWidth, "resolution", "w");
-        KeepPositive(d.resolutionHeight, defaults.resolutionHeight, "resolution", "h");
+        ReadSettingNumber(d.resolutionWidth, resolution, "w", 1, kMaxSize, defaults.resolutionWidth,
+                          OutOfRange::kDefault);
+        ReadSettingNumber(d.resolutionHeight, resolution, "h", 1, kMaxSize,
+                          defaults.resolutionHeight, OutOfRange::kDefault);
     }
 }
 

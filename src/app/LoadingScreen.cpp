@@ -14,9 +14,11 @@ void LoadingScreen::Load() {
     for (int i = 0; i < 4; ++i) frames[i].Load(kFrames[i]);
     offsetX = frames[0].w * 0.5f;
     offsetY = frames[0].h + 30;
+    loaded_ = true;
 }
 
 void LoadingScreen::DrawFrame() {
+    if (!loaded_) Load();
     background.Draw(0, 0);
     const uint16_t halfWidth = gDisplaySettings.screenWidth / 2;
     frames[current].Draw(static_cast<float>(halfWidth) - offsetX,
@@ -35,4 +37,5 @@ void LoadingScreen::DrawFrame() {
 void LoadingScreen::FreeAll() {
     background.Free();
     for (Texture& frame : frames) frame.Free();
+    loaded_ = false;
 }

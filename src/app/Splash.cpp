@@ -1,5 +1,7 @@
 #include "app/Splash.h"
 
+#include <malloc.h>
+
 #include "app/LoadingScreen.h"
 #include "app/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
@@ -8,23 +10,31 @@
 
 Splash::Splash() {
     image.Load("res/gfx/corvane.png");
-    music = Mix_LoadMUS("res/sounds/music/corvane.ogg");
-    if (music != nullptr) Mix_PlayMusic(music, 1);
+    music = Audio().LoadMusic("res/sounds/music/corvane.ogg");
+    Audio().PlayMusic(music, 1);
 }
 
 Splash::~Splash() {
     image.Free();
-    if (music != nullptr) Mix_FreeMusic(music);
+    Audio().FreeMusic(music);
 }
 
 void Splash::HandleEvent(const SDL_Event&, bool&, StateId&) {}
 
 void Splash::Update(bool& change, StateId& next) {
     if (!firstFrame && !loaded) {
-        gLoadingScreen.Load();
-        gImageCache.LoadCommonImages();
-        gAudioPlayer.LoadEffects(gResourcePaths.soundEffects);
-        gTextCache.LoadFonts(gResourcePaths.fonts);
+        const ResourcePaths& paths = gResourcePaths;
+        // The loading screen and the backgrounds of the menu's sub-screens
+        // are read when first shown: start-up never draws them.
+        gImageCache.loadingStep = [] { gLoadingScreen.DrawFrame(); };
+        gImageCache.deferred.insert({paths.bgLoad, paths.bgDiff, paths.bgCred, paths.bgSkin});
+        gImageCache.LoadCommonImages(paths.common, paths.mainMenuImages);
+        gAudioPlayer.musicList = paths.soundMusic;
+        gAudioPlayer.LoadEffects(paths.soundEffects);
+        gTextCache.LoadFonts(paths.fonts);
+        // Decoding leaves megabytes of freed buffers in the heap; give them
+        // back before the menu settles in.
+        malloc_trim(0);
         loaded = true;
     }
     if (loaded) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include "app/GameState.h"
+#include "engine/AudioDevice.h"
 #include "engine/Texture.h"
 
 // The studio picture and tune shown while the common resources load: the
@@ -18,7 +17,7 @@ public:
     void Draw() override;
 
     Texture image;
-    Mix_Music* music = nullptr;
+    AudioDevice::Handle music = 0;
     float x = 0;
     float y = 0;
     bool firstFrame = true;

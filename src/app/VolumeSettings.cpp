@@ -1,27 +1,12 @@
 #include "app/VolumeSettings.h"
 
-#include <iostream>
-
-#include "app/DisplaySettings.h"
+#include "app/SettingNumber.h"
 #include "engine/XmlReaders.h"
-
-namespace {
-
-void KeepInMixerRange(int32_t& volume, const char* attribute) {
-    if (volume >= 0 && volume <= 128) return;
-    const int32_t clamped = volume < 0 ? 0 : 128;
-    std::cerr << kSettingsPath << ": volume " << attribute << " " << volume
-              << " is outside 0..128, using " << clamped << "\n";
-    volume = clamped;
-}
-
-}  // namespace
 
 void VolumeSettings::Read(const XmlNode* settings) {
     const XmlNode* volume = settings->first_node("volume");
     if (!NodeValid(volume)) return;
-    LoadNum(music, "music", volume);
-    LoadNum(effects, "effects", volume);
-    KeepInMixerRange(music, "music");
-    KeepInMixerRange(effects, "effects");
+    // A volume out of range is brought to the nearest limit: "200" means loud.
+    ReadSettingNumber(music, volume, "music", 0, 128, music, OutOfRange::kNearest);
+    ReadSettingNumber(effects, volume, "effects", 0, 128, effects, OutOfRange::kNearest);
 }

@@ -2,7 +2,9 @@
 
 int main(int, char**) {
     Application app;
-    if (app.Init()) app.MainLoop();
+    const bool started = app.Init();
+    if (started) app.MainLoop();
     app.Shutdown();
-    return 0;
+    // A start that failed has said why on stderr; the exit code says so too.
+    return started ? 0 : 1;
 }

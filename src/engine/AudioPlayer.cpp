@@ -1,6 +1,5 @@
 #include "engine/AudioPlayer.h"
 
-#include "app/ResourcePaths.h"
 #include "engine/XmlReaders.h"
 
 AudioPlayer gAudioPlayer;
@@ -27,20 +26,16 @@ bool ForEachTrack(const std::string& path, const char* rootName, Visit visit) {
 
 void AudioPlayer::LoadEffects(const std::string& path) {
     ForEachTrack(path, "effects", [this](const std::string& name, const std::string& file) {
-        Mix_Chunk*& chunk = effects[name];
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
-        SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-        chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        AudioDevice::Handle& effect = effects[name];
+        Audio().FreeEffect(effect);
+        effect = Audio().LoadEffect(file);
         return false;
     });
 }
 
 void AudioPlayer::PlayEffect(int loops, const std::string& name) {
-    lastEffect = name;
     auto found = effects.find(name);
-    if (found != effects.end() && found->second != nullptr) {
-        Mix_PlayChannelTimed(-1, found->second, loops, -1);
-    }
+    if (found != effects.end()) Audio().PlayEffect(found->second, loops);
 }
 
 bool AudioPlayer::LoadMusic(const std::string& first, const std::string& second) {
@@ -52,51 +47,62 @@ bool AudioPlayer::LoadMusic(const std::string& first, const std::string& second)
             // Freeing the old fight tune stops it; when it was the one playing
             // (changing level in fight mode) the new one takes over, or the
             // level would fall silent.
-            const bool fightPlaying = playingSlot == 1 && Mix_PlayingMusic() != 0;
+            const bool fightPlaying = playingSlot == 1 && Audio().MusicPlaying();
+            ReleaseSlot(1);
             if (LoadSlots(nullptr, &second) && fightPlaying) FadeInMusic(1);
         }
         return false;
     }
-    for (MusicSlot& slot : slots) {
-        if (slot.music != nullptr) Mix_FreeMusic(slot.music);
-        slot = MusicSlot{};
-    }
+    ReleaseSlot(0);
+    ReleaseSlot(1);
     playingSlot = -1;
     return LoadSlots(&first, &second);
+}
+
+void AudioPlayer::ReleaseSlot(int slot) {
+    if (slots[slot].music != slots[1 - slot].music) Audio().FreeMusic(slots[slot].music);
+    slots[slot] = MusicSlot{};
 }
 
 bool AudioPlayer::LoadSlots(const std::string* first, const std::string* second) {
     const std::string* wanted[2] = {first, second};
     bool found[2] = {first == nullptr, second == nullptr};
-    ForEachTrack(gResourcePaths.soundMusic, "music",
-                 [&](const std::string& name, const std::string& file) {
-                     // One track may fill both slots (the menu plays one tune).
-                     for (int i = 0; i < 2; ++i) {
-                         if (wanted[i] == nullptr || name != *wanted[i]) continue;
-                         if (slots[i].music != nullptr) Mix_FreeMusic(slots[i].music);
-                         slots[i].name = name;
-                         slots[i].music = Mix_LoadMUS(file.c_str());
-                         found[i] = true;
-                     }
-                     return found[0] && found[1];
-                 });
+    ForEachTrack(musicList, "music", [&](const std::string& name, const std::string& file) {
+        // One track may fill both slots (the menu plays one tune); it is
+        // opened once and shared.
+        AudioDevice::Handle music = 0;
+        bool opened = false;
+        for (int i = 0; i < 2; ++i) {
+            if (wanted[i] == nullptr || name != *wanted[i]) continue;
+            if (!opened) {
+                music = Audio().LoadMusic(file);
+                opened = true;
+            }
+            ReleaseSlot(i);
+            slots[i].name = name;
+            slots[i].music = music;
+            found[i] = true;
+        }
+        return found[0] && found[1];
+    });
     return found[0] && found[1];
 }
 
 void AudioPlayer::FadeInMusic(int slot) {
-    if (slot < 0 || slot > 1 || slots[slot].music == nullptr) return;
-    Mix_FadeInMusic(slots[slot].music, -1, 1000);
+    if (slot < 0 || slot > 1 || slots[slot].music == 0) return;
+    Audio().FadeInMusic(slots[slot].music, -1, 1000);
     playingSlot = slot;
 }
 
-void AudioPlayer::FreeAll() {
-    for (MusicSlot& slot : slots) {
-        if (slot.music != nullptr) Mix_FreeMusic(slot.music);
-        slot = MusicSlot{};
-    }
+void AudioPlayer::HaltMusic() {
+    Audio().HaltMusic();
     playingSlot = -1;
-    for (auto& [name, chunk] : effects) {
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
-    }
+}
+
+void AudioPlayer::FreeAll() {
+    ReleaseSlot(0);
+    ReleaseSlot(1);
+    playingSlot = -1;
+    for (auto& [name, effect] : effects) Audio().FreeEffect(effect);
     effects.clear();
 }

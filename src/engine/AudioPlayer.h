@@ -1,17 +1,18 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <string>
 #include <unordered_map>
 
+#include "engine/AudioDevice.h"
+
 struct MusicSlot {
     std::string name;
-    Mix_Music* music = nullptr;
+    AudioDevice::Handle music = 0;
 };
 
 // Sound effects by name and the two music slots of the current place:
-// 0 peace, 1 fight (the menu puts the same track in both).
+// 0 peace, 1 fight (the menu puts the same track in both). Everything is
+// played through the current audio device.
 class AudioPlayer {
 public:
     void LoadEffects(const std::string& path);
@@ -20,13 +21,13 @@ public:
     // when they were already loaded (the music goes on) or not both found.
     bool LoadMusic(const std::string& first, const std::string& second);
     void FadeInMusic(int slot);
+    void HaltMusic();
     void FreeAll();
 
-    std::unordered_map<std::string, Mix_Chunk*> effects;
+    // The music list the slots are filled from.
+    std::string musicList = "res/sounds/music.xml";
+    std::unordered_map<std::string, AudioDevice::Handle> effects;
     MusicSlot slots[2];
-    // The last effect asked for by name, played or not; lets tests and the
-    // debugger see which cue a control triggered.
-    std::string lastEffect;
     // The slot last faded in, or -1: tells whether the fight tune is the one
     // playing when a level swaps it.
     int playingSlot = -1;
@@ -35,6 +36,8 @@ private:
     // Fills the slots whose wanted name is given from the music list; true
     // when every wanted name was found.
     bool LoadSlots(const std::string* first, const std::string* second);
+    // Empties a slot; its tune is freed unless the other slot plays it too.
+    void ReleaseSlot(int slot);
 };
 
 extern AudioPlayer gAudioPlayer;

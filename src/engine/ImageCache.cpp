@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "app/LoadingScreen.h"
-#include "app/ResourcePaths.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/MousePosition.h"
 #include "engine/XmlReaders.h"
@@ -24,6 +22,19 @@ ImageCache::ImageCache() {
 void ImageCache::FreeSlot(int slot) {
     for (auto& [name, texture] : slots_[slot]) texture.Free();
     slots_[slot].clear();
+    waiting_[slot].clear();
+}
+
+Texture* ImageCache::Read(int slot, const std::string& name, const std::string& path) const {
+    Texture& entry = slots_[slot][name];
+    entry.Free();  // a name repeated in one list ends with the later file
+    waiting_[slot].erase(name);
+    if (entry.Load(path)) {
+        Graphics().Label(entry.id, TextureKind::kImage, name);
+        return &entry;
+    }
+    slots_[slot].erase(name);
+    return nullptr;
 }
 
 void ImageCache::LoadImageList(bool showLoading, int slot, const std::string& path) {
@@ -35,20 +46,29 @@ void ImageCache::LoadImageList(bool showLoading, int slot, const std::string& pa
          image = image->next_sibling("image")) {
         std::string name, file_path;
         if (LoadStr(name, "name", image, false) && LoadStr(file_path, "path", image, false)) {
-            Texture& entry = slots_[slot][name];
-            entry.Free();  // a name repeated in one list ends with the later file
-            if (entry.Load(file_path)) Graphics().Label(entry.id, TextureKind::kImage, name);
+            if (deferred.count(name) > 0) {
+                if (auto old = slots_[slot].find(name); old != slots_[slot].end()) {
+                    old->second.Free();
+                    slots_[slot].erase(old);
+                }
+                waiting_[slot][name] = file_path;
+            } else {
+                Read(slot, name, file_path);
+            }
         }
-        if (showLoading) gLoadingScreen.DrawFrame();
+        if (showLoading && loadingStep) loadingStep();
     }
 }
 
-void ImageCache::LoadCommonImages() {
+void ImageCache::LoadCommonImages(const std::string& commonList, const std::string& menuList) {
     defaultImage.Free();
-    defaultImage.Load("res/gfx/default.png");
-    LoadImageList(false, kCommonSlot, gResourcePaths.common);
-    LoadImageList(false, kScreenSlot, gResourcePaths.mainMenuImages);
-    mouseCursor = slots_[kCommonSlot]["mouse"];
+    defaultImage.Load(defaultImagePath);
+    LoadImageList(false, kCommonSlot, commonList);
+    LoadImageList(false, kScreenSlot, menuList);
+    mouseCursor = Texture{};
+    if (auto mouse = slots_[kCommonSlot].find("mouse"); mouse != slots_[kCommonSlot].end()) {
+        mouseCursor = mouse->second;
+    }
     for (int i = 0; i < 4; ++i) {
         exitCursors[i].name = kExitNames[i];
         exitCursors[i].clip.w = i < 2 ? 55 : 65;
@@ -56,14 +76,13 @@ void ImageCache::LoadCommonImages() {
 }
 
 void ImageCache::ReloadImage(int slot, const std::string& name, const std::string& path) {
-    Texture& entry = slots_[slot][name];
-    entry.Free();
-    if (entry.Load(path)) Graphics().Label(entry.id, TextureKind::kImage, name);
+    Read(slot, name, path);
 }
 
 void ImageCache::SetImage(int slot, const std::string& name, SDL_Surface* surface) {
     Texture& entry = slots_[slot][name];
     entry.Free();
+    waiting_[slot].erase(name);
     if (entry.FromSurface(surface)) Graphics().Label(entry.id, TextureKind::kImage, name);
     if (surface != nullptr) SDL_FreeSurface(surface);
 }
@@ -72,6 +91,11 @@ const Texture& ImageCache::GetImage(const std::string& name) const {
     for (int slot : {kScreenSlot, kCommonSlot}) {
         auto found = slots_[slot].find(name);
         if (found != slots_[slot].end()) return found->second;
+        auto waiting = waiting_[slot].find(name);
+        if (waiting != waiting_[slot].end()) {
+            const std::string path = waiting->second;
+            if (const Texture* loaded = Read(slot, name, path)) return *loaded;
+        }
     }
     return defaultImage;
 }

@@ -1,5 +1,9 @@
 #include "engine/KeyBindings.h"
 
+#include <SDL.h>
+
+#include <iostream>
+
 #include "engine/Keyboard.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
@@ -17,12 +21,52 @@ int32_t ReadKey(const XmlNode* node, const char* name) {
 
 }  // namespace
 
+KeyBindings KeyBindings::Defaults() {
+    KeyBindings d;
+    d.entries = {{
+        {SDLK_UP, SDLK_w, "Up"},
+        {SDLK_DOWN, SDLK_s, "Down"},
+        {SDLK_RIGHT, SDLK_d, "Right"},
+        {SDLK_LEFT, SDLK_a, "Left"},
+        {SDLK_z, SDLK_j, "Punch"},
+        {SDLK_x, SDLK_k, "Kick"},
+        {SDLK_c, SDLK_l, "Special"},
+        {SDLK_TAB, SDLK_q, "Mode"},
+        {SDLK_RETURN, SDLK_KP_ENTER, "Activate"},
+        {SDLK_m, SDLK_F1, "Map"},
+        {SDLK_o, SDLK_F2, "Journal"},
+        {SDLK_i, SDLK_F3, "Inventory"},
+        {SDLK_p, SDLK_PAUSE, "Pause"},
+    }};
+    return d;
+}
+
+void KeyBindings::LoadBindingsOrDefaults(const std::string& path) {
+    *this = Defaults();
+    KeyBindings read = Defaults();
+    int count = 0;
+    if (!read.Read(path, count)) {
+        std::cerr << path << ": using the default key bindings\n";
+        return;
+    }
+    if (count < kCount) {
+        std::cerr << path << ": " << count << " of " << kCount
+                  << " actions found, the others keep their default keys\n";
+    }
+    *this = read;
+}
+
 bool KeyBindings::LoadBindings(const std::string& path) {
+    int count = 0;
+    return Read(path, count);
+}
+
+bool KeyBindings::Read(const std::string& path, int& count) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("controls");
     if (!NodeValid(root)) return false;
-    int index = 0;
+    int& index = count;
     for (const XmlNode* child = root->first_node(); child != nullptr && index < kCount;
          child = child->next_sibling()) {
         if (child->type() != rapidxml::node_element) continue;

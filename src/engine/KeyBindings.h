@@ -20,12 +20,24 @@ public:
     static constexpr int kInventory = 11, kPause = 12;
     static constexpr int kCount = 13;
 
+    // Reads the controls file; false (bindings unchanged) when it cannot be
+    // read or has no "controls" root.
     bool LoadBindings(const std::string& path);
+    // The start-up read: a file that cannot be read leaves the defaults in
+    // force, one that names fewer than 13 actions keeps the defaults of the
+    // rest; either is said on stderr. The keyboard is never left dead.
+    void LoadBindingsOrDefaults(const std::string& path);
+    // The bindings the game ships with (res/controls.xml).
+    static KeyBindings Defaults();
     bool SaveBindings(const std::string& path) const;
     bool Matches(int index, int32_t key) const;
     bool Held(int index) const;
 
     std::array<KeyBinding, kCount> entries{};
+
+private:
+    // Reads the file over the entries; `count` is how many it bound.
+    bool Read(const std::string& path, int& count);
 };
 
 extern KeyBindings gKeyBindings;

@@ -1,7 +1,5 @@
 #include "engine/MousePosition.h"
 
-#include "app/DisplaySettings.h"
-
 MousePosition gMousePosition;
 
 namespace {
@@ -15,17 +13,25 @@ int16_t ToLogical(int value, uint16_t logical, uint16_t real) {
 
 }  // namespace
 
+void SetMouseScale(uint16_t screenWidth, uint16_t screenHeight, uint16_t windowWidth,
+                   uint16_t windowHeight) {
+    gMousePosition.screenWidth = screenWidth;
+    gMousePosition.screenHeight = screenHeight;
+    gMousePosition.windowWidth = windowWidth;
+    gMousePosition.windowHeight = windowHeight;
+}
+
 void TrackMouse(const SDL_Event& event) {
-    const DisplaySettings& d = gDisplaySettings;
+    MousePosition& m = gMousePosition;
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            gMousePosition.hoverX = ToLogical(event.motion.x, d.screenWidth, d.resolutionWidth);
-            gMousePosition.hoverY = ToLogical(event.motion.y, d.screenHeight, d.resolutionHeight);
+            m.hoverX = ToLogical(event.motion.x, m.screenWidth, m.windowWidth);
+            m.hoverY = ToLogical(event.motion.y, m.screenHeight, m.windowHeight);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            gMousePosition.clickX = ToLogical(event.button.x, d.screenWidth, d.resolutionWidth);
-            gMousePosition.clickY = ToLogical(event.button.y, d.screenHeight, d.resolutionHeight);
+            m.clickX = ToLogical(event.button.x, m.screenWidth, m.windowWidth);
+            m.clickY = ToLogical(event.button.y, m.screenHeight, m.windowHeight);
             break;
         default:
             break;

@@ -3,10 +3,32 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/FileProblem.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/XmlReaders.h"
 
 TextCache gTextCache;
+
+namespace {
+
+// Opens the font file ourselves: SDL_ttf would pass a path that holds '%'
+// to a format string when it cannot open it.
+TTF_Font* OpenFont(const std::string& path, int size) {
+    if (const std::string problem = FileProblem(path); !problem.empty()) {
+        ReportUnreadable(path, problem);
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    if (stream == nullptr) {
+        ReportUnreadable(path, SDL_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFontRW(stream, 1, size);
+    if (font == nullptr) ReportUnreadable(path, TTF_GetError());
+    return font;
+}
+
+}  // namespace
 
 void TextCache::LoadFonts(const std::string& path) {
     XmlFile file(path);
@@ -33,7 +55,7 @@ void TextCache::LoadFonts(const std::string& path) {
         }
         if (fonts.size() < static_cast<size_t>(id) + 1) fonts.resize(id + 1, nullptr);
         if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
-        fonts[id] = TTF_OpenFont(fontPath.c_str(), size);
+        fonts[id] = OpenFont(fontPath, size);
         if (fonts[id] != nullptr) TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
     }
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/FileProblem.h"
 #include "engine/GraphicsDevice.h"
 
 namespace {
@@ -25,6 +26,21 @@ SDL_Surface* ToAlphaFormat(SDL_Surface* loaded) {
     return SDL_ConvertSurface(loaded, &format, SDL_SWSURFACE);
 }
 
+// True when the GPU can take the decoded pixels as they are: 8-bit red, green
+// and blue (and alpha) channels in either byte order, no colour key. Opaque
+// pictures then skip the conversion to 32 bits with alpha.
+bool Uploadable(const SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if ((s->flags & SDL_SRCCOLORKEY) != 0 || f->palette != nullptr || f->Gmask != 0x00FF00) {
+        return false;
+    }
+    const bool rgb = f->Rmask == 0x0000FF && f->Bmask == 0xFF0000;
+    const bool bgr = f->Rmask == 0xFF0000 && f->Bmask == 0x0000FF;
+    if (!rgb && !bgr) return false;
+    if (f->BytesPerPixel == 3) return f->Amask == 0;
+    return f->BytesPerPixel == 4 && f->Amask == 0xFF000000u;
+}
+
 }  // namespace
 
 bool Texture::FromSurface(SDL_Surface* surface) {
@@ -36,8 +52,27 @@ bool Texture::FromSurface(SDL_Surface* surface) {
 }
 
 bool Texture::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) return false;
+    // The file is opened here rather than by name in the library, so a
+    // failure is explained by us and no path ever reaches a format string.
+    if (const std::string problem = FileProblem(path); !problem.empty()) {
+        ReportUnreadable(path, problem);
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    if (stream == nullptr) {
+        ReportUnreadable(path, SDL_GetError());
+        return false;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    if (loaded == nullptr) {
+        ReportUnreadable(path, IMG_GetError());
+        return false;
+    }
+    if (Uploadable(loaded)) {
+        const bool ok = FromSurface(loaded);
+        SDL_FreeSurface(loaded);
+        return ok;
+    }
     SDL_Surface* converted = ToAlphaFormat(loaded);
     SDL_FreeSurface(loaded);
     const bool ok = FromSurface(converted);

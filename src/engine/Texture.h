@@ -16,7 +16,8 @@ struct Texture {
 
     // Uploads the surface; false (record unchanged) when there is none.
     bool FromSurface(SDL_Surface* surface);
-    // Loads an image file; a missing or unreadable file leaves id 0.
+    // Loads an image file; a missing or unreadable file leaves id 0 and is
+    // reported as "Couldn't open <path>: <reason>".
     bool Load(const std::string& path);
     // Draws at (x, y) at its own size, or only `clip` at the clip's size.
     void Draw(float x, float y, const Rect* clip = nullptr) const;

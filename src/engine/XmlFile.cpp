@@ -48,6 +48,7 @@ bool XmlFile::LoadText(const std::string& text, const std::string& name) {
 }
 
 bool XmlFile::Parse(const std::string& name) {
+    name_ = name;
     // rapidxml reports malformed documents by throwing; no loader should ever
     // see that, so a broken file simply counts as not loaded.
     try {
@@ -61,7 +62,22 @@ bool XmlFile::Parse(const std::string& name) {
     return true;
 }
 
-XmlNode* XmlFile::Root(const char* name) const {
+XmlNode* XmlFile::Root(const char* name, bool echo) const {
     if (!Loaded()) return nullptr;
-    return doc_.first_node(name);
+    XmlNode* root = doc_.first_node(name);
+    if (root != nullptr || !echo) return root;
+    // An empty file or a file of another kind: the loader's own "node not
+    // found" alone would not say which file it was.
+    const XmlNode* other = doc_.first_node();
+    while (other != nullptr && other->type() != rapidxml::node_element) {
+        other = other->next_sibling();
+    }
+    if (other == nullptr) {
+        std::cerr << name_ << ": no root element, expected \"" << name << "\"\n";
+    } else {
+        std::cerr << name_ << ": the root element is \""
+                  << std::string(other->name(), other->name_size()) << "\", expected \"" << name
+                  << "\"\n";
+    }
+    return nullptr;
 }

@@ -24,8 +24,9 @@ public:
     bool LoadText(const std::string& text, const std::string& name = "<text>");
 
     bool Loaded() const { return buffer_ != nullptr; }
-    // The first root element called `name`, or null.
-    XmlNode* Root(const char* name) const;
+    // The first root element called `name`, or null. A loaded file without
+    // it says so, naming the file, unless `echo` is off.
+    XmlNode* Root(const char* name, bool echo = true) const;
     XmlDocument& Document() { return doc_; }
 
 private:
@@ -33,4 +34,5 @@ private:
 
     XmlDocument doc_;
     std::unique_ptr<char[]> buffer_;
+    std::string name_;
 };

@@ -1,8 +1,12 @@
 #include "engine/XmlWriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <rapidxml/rapidxml_print.hpp>
@@ -35,23 +39,65 @@ std::string XmlWriter::Print() const {
     return out;
 }
 
+namespace {
+
+// The folder part of a path, "." for a bare file name.
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool Fail(const std::string& path, int error) {
+    std::cerr << "Couldn't write " << path << ": " << std::strerror(error) << "\n";
+    return false;
+}
+
+}  // namespace
+
 bool XmlWriter::Save(const std::string& path) const {
     const std::string text = Print();
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) {
-        std::cerr << "Couldn't write " << path << "\n";
-        return false;
+    // A fresh name beside the file that nothing else can hold: a leftover
+    // temporary file or folder never blocks a save.
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return Fail(path, errno);
+
+    // The new file keeps the old one's permissions; a first save gets the
+    // usual ones rather than mkstemp's private 0600.
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+
+    int error = 0;
+    size_t written = 0;
+    while (error == 0 && written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno != EINTR) error = errno;
+        if (n > 0) written += static_cast<size_t>(n);
+    }
     // On disk before the rename, or a power cut could leave the new name on
     // an empty file.
-    ok = (std::fflush(f) == 0) && (fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
         std::remove(temp.c_str());
-        std::cerr << "Couldn't write " << path << "\n";
-        return false;
+        return Fail(path, error);
+    }
+    // The rename itself lives in the folder: sync it too, so the new name
+    // survives a power cut.
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return true;
 }

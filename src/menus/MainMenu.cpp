@@ -1,7 +1,5 @@
 #include "menus/MainMenu.h"
 
-#include <SDL_mixer.h>
-
 #include "app/DisplaySettings.h"
 #include "app/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
@@ -9,12 +7,15 @@
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
+#include "menus/Credits.h"
+#include "screens/HelpSlides.h"
+#include "screens/OptionsScreen.h"
 
 MainMenu::MainMenu() {
     LoadLayout();
-    Mix_HaltMusic();
+    gAudioPlayer.HaltMusic();
     gAudioPlayer.LoadMusic("main_menu", "main_menu");
-    if (gAudioPlayer.slots[0].music != nullptr) gAudioPlayer.FadeInMusic(0);
+    gAudioPlayer.FadeInMusic(0);
     ShowMain();
 }
 
@@ -30,21 +31,30 @@ void MainMenu::LoadLayout() {
     difficultyMenu_.Load(difficulty);
     if (difficulty != nullptr) difficultyTitle_.Load(difficulty->first_node("title"));
     backButton_.Load(root->first_node("back"));
-    help_.Load(root->first_node("help"));
+    // The options are read by the first main menu of the run only, so that
+    // choices not yet saved outlive it; the help goes back to its first page.
+    gOptionsScreen.LoadLayout(root->first_node("option"));
+    mods_.LoadLayout(root->first_node("mod"));
+    gHelpSlides.Load(root->first_node("help"));
     customisation_.LoadLayout(root->first_node("customize"));
-    for (auto [element, background] :
-         {std::pair{"option", &optionsBackground_}, std::pair{"mod", &modsBackground_}}) {
-        if (const XmlNode* node = root->first_node(element); NodeValid(node)) {
-            LoadStr(*background, "bg", node);
-        }
-    }
 }
 
 void MainMenu::ShowMain() {
-    screen_ = kMain;
     saves_.Refresh();
     // Continue only makes sense with a save to continue from.
     if (!mainMenu_.buttons.empty()) mainMenu_.buttons[kContinue].visible = !saves_.Empty();
+    Show(kMain);
+}
+
+void MainMenu::Show(int screen) {
+    screen_ = screen;
+    // The screen opens under a pointer that may not move: light what is
+    // under it now, and nothing the keyboard chose on an earlier visit.
+    mainMenu_.ClearHover();
+    difficultyMenu_.ClearHover();
+    if (screen == kMain) mainMenu_.SyncHover();
+    if (screen == kDifficulty) difficultyMenu_.SyncHover();
+    backButton_.SyncHover();
 }
 
 bool MainMenu::Leaves(const SDL_Event& event) {
@@ -59,38 +69,38 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
         case kMain:
             HandleMain(event, change, next);
             break;
-        case kOptions: {
-            // The options screen leaves on Escape or a left click only.
-            const bool back = backButton_.HandleEvent(event) == Button::kLeftClick;
-            if (back || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
-                ShowMain();
-            }
+        case kOptions:
+            if (gOptionsScreen.HandleEvent(event, backButton_)) ShowMain();
             break;
-        }
         case kCredits:
         case kLoad:
-        case kMods:
             if (Leaves(event)) ShowMain();
+            break;
+        case kMods:
+            if (mods_.HandleEvent(event) || Leaves(event)) ShowMain();
             break;
         case kDifficulty:
             if (Leaves(event)) {
                 ShowMain();
             } else if (const int32_t index = difficultyMenu_.HandleEvent(event); index != -1) {
                 gDifficulty = index;
-                screen_ = kCustomise;
+                Show(kCustomise);
+            } else if (event.type == SDL_KEYDOWN && difficultyMenu_.hoverIndex != -1) {
+                // The keyboard took the highlight: one lit button at a time.
+                backButton_.hover = false;
             }
             break;
         case kCustomise:
             // Backing out of the look returns to the difficulty, not the title.
             if (Leaves(event)) {
-                screen_ = kDifficulty;
+                Show(kDifficulty);
             } else if (customisation_.HandleEvent(event)) {
                 change = true;
                 next = kStateNewGame;
             }
             break;
         case kHelp:
-            if (help_.HandleEvent(event, backButton_)) ShowMain();
+            if (gHelpSlides.HandleEvent(event, backButton_)) ShowMain();
             break;
         default:
             break;
@@ -107,23 +117,23 @@ void MainMenu::HandleMain(const SDL_Event& event, bool& change, StateId& next) {
             }
             break;
         case kNewGame:
-            screen_ = kDifficulty;
+            Show(kDifficulty);
             break;
         case kLoadGame:
-            screen_ = kLoad;
+            Show(kLoad);
             saves_.Refresh();
             break;
         case kOptionsButton:
-            screen_ = kOptions;
+            Show(kOptions);
             break;
         case kModsButton:
-            screen_ = kMods;
+            Show(kMods);
             break;
         case kHelpButton:
-            screen_ = kHelp;
+            Show(kHelp);
             break;
         case kCreditsButton:
-            screen_ = kCredits;
+            Show(kCredits);
             break;
         case kQuit:
             change = true;
@@ -152,17 +162,16 @@ void MainMenu::Draw() {
             mainMenu_.Draw();
             break;
         case kOptions:
-            DrawBackground(optionsBackground_);
-            backButton_.Draw();
+            gOptionsScreen.Draw(backButton_);
             break;
         case kMods:
-            DrawBackground(modsBackground_);
+            mods_.Draw();
             backButton_.Draw();
             break;
         case kCredits:
             // The back button is not drawn, though a click on its place
             // still leaves.
-            DrawBackground(gResourcePaths.bgCred);
+            DrawCredits();
             break;
         case kLoad:
             DrawBackground(gResourcePaths.bgLoad);
@@ -180,7 +189,7 @@ void MainMenu::Draw() {
             backButton_.Draw();
             break;
         case kHelp:
-            help_.Draw(backButton_);
+            gHelpSlides.Draw(backButton_);
             break;
         default:
             break;

@@ -4,10 +4,10 @@
 
 #include "app/GameState.h"
 #include "menus/CustomisationScreen.h"
+#include "menus/ModsMenu.h"
 #include "menus/SaveList.h"
 #include "ui/Button.h"
 #include "ui/ButtonMenu.h"
-#include "ui/SlideShow.h"
 #include "ui/TextElement.h"
 
 // The title screen: a main button menu leading to the sub-screens below and,
@@ -34,6 +34,8 @@ private:
     // Back to the main screen, with the save list and Continue brought up
     // to date.
     void ShowMain();
+    // Opens a sub-screen with its highlights brought up to date.
+    void Show(int screen);
     void HandleMain(const SDL_Event& event, bool& change, StateId& next);
     // Escape, or a left or right click on the back button.
     bool Leaves(const SDL_Event& event);
@@ -44,10 +46,7 @@ private:
     ButtonMenu difficultyMenu_;
     TextElement difficultyTitle_;
     Button backButton_;
-    SlideShow help_;
-    // Backdrops of the options and mods screens ("bg" of their layouts).
-    std::string optionsBackground_;
-    std::string modsBackground_;
+    ModsMenu mods_;
     SaveList saves_;
     CustomisationScreen customisation_;
 };

@@ -1,24 +1,17 @@
 #include "story/ConditionList.h"
 
-#include "engine/XmlReaders.h"
 #include "story/StoryVariables.h"
 
-void ConditionList::Load(const XmlNode* node) {
-    conditions.clear();
-    if (node == nullptr) return;
-    for (const XmlNode* child = node->first_node(); child != nullptr;
-         child = child->next_sibling()) {
-        if (child->type() != rapidxml::node_element) continue;
-        Condition c;
-        c.var = Read<std::string>(child, "var", "");
-        c.orNext = Read<std::string>(child, "rel", "") == "or";
-        c.negate = Read<std::string>(child, "prefix", "") == "!";
-        conditions.push_back(c);
-    }
-}
+void ConditionList::Load(const XmlNode* node) { conditions = ReadSpriteConditions(node); }
 
 bool ConditionList::Evaluate(const StoryVariables& variables) {
-    result = true;
+    result = Holds(conditions, variables);
+    return result;
+}
+
+bool ConditionList::Holds(const std::vector<Condition>& conditions,
+                          const StoryVariables& variables) {
+    bool result = true;
     bool joinByOr = false;
     for (const Condition& c : conditions) {
         const bool value = variables.IsSet(c.var) != c.negate;

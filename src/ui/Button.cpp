@@ -47,6 +47,10 @@ void Button::Draw() const {
     if (caption.enabled) caption.DrawIn(captionColor);
 }
 
+void Button::SyncHover() {
+    hover = visible && !pressed && Inside(gMousePosition.hoverX, gMousePosition.hoverY);
+}
+
 bool Button::Inside(int px, int py) const { return Rect{x, y, w, h}.Contains(px, py); }
 
 int32_t Button::HandleEvent(const SDL_Event& event) {

@@ -25,6 +25,9 @@ public:
     // Reads the pointer from the mouse position the owning state has
     // already updated for this event.
     int32_t HandleEvent(const SDL_Event& event);
+    // Lights the button when the pointer is over it now, and only then: for
+    // a screen that has just opened under a pointer that has not moved.
+    void SyncHover();
 
     TextElement tooltip;
     ButtonCaption caption;

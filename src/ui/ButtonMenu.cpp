@@ -25,6 +25,19 @@ void ButtonMenu::EnableKeyboard() {
     horizontalOrder = verticalOrder;
 }
 
+void ButtonMenu::SyncHover() {
+    hoverIndex = -1;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i].SyncHover();
+        if (buttons[i].hover) hoverIndex = static_cast<int32_t>(i);
+    }
+}
+
+void ButtonMenu::ClearHover() {
+    hoverIndex = -1;
+    for (Button& button : buttons) button.hover = false;
+}
+
 void ButtonMenu::Draw() const {
     for (const Button& button : buttons) button.Draw();
 }

@@ -21,6 +21,11 @@ public:
     // Turns keyboard control on for the buttons held now; menus that build
     // their buttons in code call this once they are all added.
     void EnableKeyboard();
+    // Drops any keyboard selection and lights the button under the pointer:
+    // one highlighted button when a screen opens, wherever it came from.
+    void SyncHover();
+    // Drops the keyboard selection and every highlight.
+    void ClearHover();
 
     std::vector<Button> buttons;
     int32_t hoverIndex = -1;

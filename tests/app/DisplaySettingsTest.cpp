@@ -100,10 +100,49 @@ TEST_F(DisplaySettingsTest, ZeroSizesAndMissingAttributesKeepTheDefaults) {
     EXPECT_EQ(d.resolutionHeight, 720);
     const std::string out = err.Text();
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 4) << out;
-    EXPECT_NE(out.find("screen w is 0"), std::string::npos) << out;
-    EXPECT_NE(out.find("screen fps is 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen w \"0\" is outside 1..16384, using 1280\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("screen fps \"abc\" is outside 1..1000, using 60\n"), std::string::npos)
+        << out;
     EXPECT_NE(out.find("attribute w not found in resolution\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("resolution h is 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("resolution h \"0\" is outside"), std::string::npos) << out;
+}
+
+// "-1" once read as 65535 (a menu shrunk into a corner, a failing video
+// mode); every value out of range now takes the default, with its text.
+TEST_F(DisplaySettingsTest, OutOfRangeNumbersTakeTheDefault) {
+    struct Case {
+        const char* text;
+        bool kept;
+    };
+    const Case cases[] = {{"-1", false},
+                          {"65535", false},
+                          {"99999999999", false},
+                          {"99999999999999999999999", false},
+                          {"16", true},
+                          {" 24", true},
+                          {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        gDisplaySettings = DisplaySettings{};
+        const std::string v = c.text;
+        CaptureStderr err;
+        Read("<fullscreen>false</fullscreen><screen w=\"" + v + "\" h=\"" + v + "\" bpp=\"" + v +
+             "\" fps=\"" + v + "\"/><resolution w=\"" + v + "\" h=\"" + v + "\"/>");
+        const DisplaySettings& d = gDisplaySettings;
+        const int16_t n = c.kept ? static_cast<int16_t>(std::stoi(v)) : 0;
+        EXPECT_EQ(d.screenWidth, c.kept ? n : 1280);
+        EXPECT_EQ(d.screenHeight, c.kept ? n : 720);
+        EXPECT_EQ(d.bitsPerPixel, c.kept ? n : 32);
+        EXPECT_EQ(d.framesPerSecond, c.kept ? n : 60);
+        EXPECT_EQ(d.resolutionWidth, c.kept ? n : 1280);
+        EXPECT_EQ(d.resolutionHeight, c.kept ? n : 720);
+        const std::string out = err.Text();
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), c.kept ? 0 : 6) << out;
+        if (!c.kept) {
+            EXPECT_NE(out.find("screen bpp \"" + v + "\""), std::string::npos) << out;
+        }
+    }
 }
 
 // Every path field, so that a field the writer or the reader forgets shows.

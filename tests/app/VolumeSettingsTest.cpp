@@ -18,6 +18,8 @@ TEST(VolumeSettingsTest, ReadsAndKeepsVolumesInTheMixerRange) {
         {R"(<volume music="50" effects="128"/>)", 50, 128, 0},
         {R"(<volume music="0" effects="0"/>)", 0, 0, 0},
         {R"(<volume music="-5" effects="300"/>)", 0, 128, 2},
+        // Too large for 32 bits: once read as 0, silently muting the game.
+        {R"(<volume music="99999999999" effects="70000"/>)", 128, 128, 2},
         {R"(<volume music="abc"/>)", 0, 100, 1},  // missing effects keeps 100
         {"", 100, 100, 1},                        // no volume element at all
     };

@@ -15,9 +15,13 @@
 #include "app/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/KeyBindings.h"
+#include "engine/MixerAudio.h"
 #include "engine/TextCache.h"
 #include "engine/Texture.h"
 #include "engine/XmlReaders.h"
+#include "menus/Credits.h"
+#include "menus/ModsMenu.h"
+#include "screens/OptionsScreen.h"
 #include "support/RecordingGraphics.h"
 #include "support/TestFiles.h"
 
@@ -103,9 +107,14 @@ TEST_F(ContentTest, ControlsBindAllThirteenActions) {
     KeyBindings bindings;
     EXPECT_TRUE(bindings.LoadBindings(gResourcePaths.controls));
     EXPECT_EQ(err.Text(), "");
-    for (const KeyBinding& b : bindings.entries) {
+    // The file is what the game falls back to when it is lost: the two agree.
+    const KeyBindings defaults = KeyBindings::Defaults();
+    for (int i = 0; i < KeyBindings::kCount; ++i) {
+        const KeyBinding& b = bindings.entries[i];
         EXPECT_NE(b.key, 0) << b.name;
-        EXPECT_FALSE(b.name.empty());
+        EXPECT_EQ(b.key, defaults.entries[i].key) << b.name;
+        EXPECT_EQ(b.alt, defaults.entries[i].alt) << b.name;
+        EXPECT_EQ(b.name, defaults.entries[i].name);
     }
 }
 
@@ -136,17 +145,23 @@ TEST_F(ContentTest, SoundListsNamePlayableFiles) {
     }
     for (const auto& [name, path] : Entries(gResourcePaths.soundMusic, "music", "track")) {
         EXPECT_TRUE(fs::is_regular_file(path)) << name << ": " << path;
-        if (!mixer) continue;
-        Mix_Music* music = Mix_LoadMUS(path.c_str());
-        EXPECT_NE(music, nullptr) << name << ": " << path;
-        if (music != nullptr) Mix_FreeMusic(music);
     }
     if (mixer) {
+        MixerAudio device;
+        SetAudio(&device);
         AudioPlayer audio;
+        audio.musicList = gResourcePaths.soundMusic;
         audio.LoadEffects(gResourcePaths.soundEffects);
-        for (const auto& [name, chunk] : audio.effects) EXPECT_NE(chunk, nullptr) << name;
+        for (const auto& [name, effect] : audio.effects) EXPECT_NE(effect, 0u) << name;
+        for (const auto& [name, path] : Entries(gResourcePaths.soundMusic, "music", "track")) {
+            const AudioDevice::Handle music = device.LoadMusic(path);
+            EXPECT_NE(music, 0u) << name << ": " << path;
+            device.FreeMusic(music);
+        }
         EXPECT_TRUE(audio.LoadMusic("main_menu", "main_menu"));
+        EXPECT_NE(audio.slots[0].music, 0u);
         audio.FreeAll();
+        SetAudio(nullptr);
     }
     EXPECT_EQ(err.Text(), "");
 }
@@ -189,7 +204,13 @@ TEST_F(ContentTest, MainMenuUsesOnlyListedImages) {
         for (const XmlNode* c = node->first_node(); c != nullptr; c = c->next_sibling()) {
             if (c->type() == rapidxml::node_element) todo.push_back(c);
         }
-        for (const char* attr : {"img", "img_b", "img_s", "img_h", "bar", "knob", "knob_s"}) {
+        // A picture loaded on first use names its own file instead.
+        std::string path;
+        if (LoadStr(path, "path", node, false)) {
+            EXPECT_TRUE(fs::is_regular_file(path)) << node->name() << " path=\"" << path << "\"";
+            continue;
+        }
+        for (const char* attr : {"img", "img_b", "img_s", "img_h", "bar", "knob", "knob_s", "bg"}) {
             std::string name;
             if (!LoadStr(name, attr, node, false)) continue;
             ++references;
@@ -197,6 +218,73 @@ TEST_F(ContentTest, MainMenuUsesOnlyListedImages) {
         }
     }
     EXPECT_GT(references, 0);
+}
+
+// The help pages are big and seldom seen: they are loaded when help opens,
+// so no image list loads them at start-up.
+TEST_F(ContentTest, HelpPagesAreNotLoadedAtStartUp) {
+    XmlFile layout(gResourcePaths.mainMenuLayout);
+    const XmlNode* help = layout.Root("main_menu")->first_node("help");
+    ASSERT_NE(help, nullptr);
+    std::set<std::string> listed;
+    for (const std::string& list : {gResourcePaths.common, gResourcePaths.mainMenuImages}) {
+        for (const auto& [name, path] : Entries(list, "res", "image")) listed.insert(name);
+    }
+    int slides = 0;
+    for (const XmlNode* s = help->first_node("slide"); s != nullptr; s = s->next_sibling("slide")) {
+        std::string name, path;
+        EXPECT_TRUE(LoadStr(name, "img", s) && LoadStr(path, "path", s));
+        EXPECT_FALSE(listed.count(name)) << name;
+        ++slides;
+    }
+    EXPECT_GT(slides, 0);
+}
+
+// The options and mods screens read their whole layout without a word on
+// stderr (a missing element or attribute would write one).
+TEST_F(ContentTest, OptionsAndModsLayoutsAreComplete) {
+    RecordingGraphics gpu;
+    XmlFile layout(gResourcePaths.mainMenuLayout);
+    const XmlNode* root = layout.Root("main_menu");
+    ASSERT_NE(root, nullptr);
+    CaptureStderr err;
+    OptionsScreen options;
+    options.settingsPath = kSettingsPath;
+    options.LoadLayout(root->first_node("option"));
+    EXPECT_TRUE(options.loaded);
+    EXPECT_TRUE(options.restartNotice.enabled);
+    EXPECT_TRUE(options.saveFailedNotice.enabled);
+    EXPECT_EQ(options.resolutionMenu.sizes.size(), 3u) << "sizes up to the 1280x720 desktop";
+    ModsMenu mods;
+    mods.LoadLayout(root->first_node("mod"));
+    EXPECT_EQ(err.Text(), "");
+    EXPECT_GE(mods.mods.size(), 3u) << "the default content and two sample mods";
+}
+
+// Every line of the credits fits its panel painted in the background.
+TEST_F(ContentTest, CreditsFitTheirPanels) {
+    TextCache cache;
+    cache.LoadFonts(gResourcePaths.fonts);
+    int count = 0;
+    const CreditLine* lines = CreditLines(count);
+    ASSERT_EQ(count, 17);
+    for (int i = 0; i < count; ++i) {
+        const CreditLine& line = lines[i];
+        ASSERT_LT(line.font, cache.fonts.size());
+        ASSERT_NE(cache.fonts[line.font], nullptr);
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(cache.fonts[line.font], line.text, &w, &h), 0);
+        const int left = line.align == 1 ? line.x - w / 2 : line.x;
+        const int right = left + w;
+        // The ribbon at the top, the closing box at the bottom right, the
+        // main panel for the rest (less their rims and inner lines).
+        int boxLeft = 72, boxRight = 768;
+        if (i == 0) boxLeft = 432, boxRight = 848;
+        if (i >= 15) boxLeft = 880, boxRight = 1248;
+        EXPECT_GE(left, boxLeft) << line.text;
+        EXPECT_LE(right, boxRight) << line.text;
+    }
+    cache.FreeAll();
 }
 
 TEST_F(ContentTest, ContentIndexFilesHaveAConfigRoot) {

@@ -301,6 +301,20 @@ e2e_color_distance() {
     echo "$d"
 }
 
+# e2e_away_from PICTURE LX,LY,LW,LH: how far a region of the last shot is
+# from the same region of PICTURE drawn alone: the larger of the difference
+# of the mean colours and of the grey-level spreads (text and edges raise
+# the spread). About 0 when nothing is drawn there over the picture.
+e2e_away_from() {
+    local shot want d spread
+    shot=($(e2e_measure "$E2E_SHOT" "mean:$2" "spread:$2"))
+    want=($(e2e_measure "=$1" "mean:$2" "spread:$2"))
+    d=$(e2e_color_distance "${shot[0]}" "${want[0]}")
+    spread=$(( shot[1] - want[1] ))
+    spread=${spread#-}
+    echo $(( d > spread ? d : spread ))
+}
+
 # e2e_wait_picture NAME PICTURE [OTHER...]: takes screenshots until the window
 # looks like PICTURE (see xscreen.py judge: 60% of it alike, the rest may be
 # covered by what the game draws over it) and more like it than like each

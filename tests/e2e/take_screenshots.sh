@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real game in a private Xvfb
 # display: the splash, the main menu, the main menu with the pointer on New
-# game, and the difficulty screen.
+# game, the difficulty screen, the options (also waiting for a key with the
+# size list open), the mods menu and the credits.
 #
 #   tests/e2e/take_screenshots.sh <path-to-tollbrook> [OUT_DIR]   (default docs/screenshots)
 if [[ -z ${XVFB_PID:-} ]]; then
@@ -48,11 +49,67 @@ sleep 0.5
 e2e_shot difficulty
 cp "$E2E_SHOT" "$out/difficulty.png"
 
+# Back to the main menu, then the options.
+e2e_key Escape
+e2e_move 1000 560
+e2e_wait_picture menu-again "$menu_bg" "$diff_bg"
+options_bg=$(e2e_image "$(e2e_xml "$layout" 'string(/main_menu/option/@bg)')") || exit 1
+mods_bg=$(e2e_image "$(e2e_xml "$layout" 'string(/main_menu/mod/@bg)')") || exit 1
+cred_bg=$(e2e_background cred) || exit 1
+num() { e2e_xml "$layout" "string($1)"; }
+open_main_button() {
+    e2e_click $(( $(button main "$1" x) + 100 )) $(( $(button main "$1" y) + 25 ))
+}
+open_main_button 4
+e2e_wait_picture options "$options_bg" "$menu_bg"
+# A smaller window chosen (the second size): the restart notice shows.
+change_x=$(( $(num /main_menu/option/resolution/change/@x) + 40 ))
+change_y=$(( $(num /main_menu/option/resolution/change/@y) + 20 ))
+slot=/main_menu/option/resolution/slot
+second_x=$(( $(num $slot/@x) + $(num $slot/@w) + 40 )) second_y=$(( $(num $slot/@y) + 20 ))
+e2e_click "$change_x" "$change_y"
+sleep 0.3
+e2e_click "$second_x" "$second_y"
+e2e_move 1150 600
+sleep 0.5
+e2e_shot options
+cp "$E2E_SHOT" "$out/options.png"
+
+# The key table waiting for a new Pause alternative, with the size list
+# open and the pointer on a size.
+e2e_click "$change_x" "$change_y"
+e2e_click $(( $(num /main_menu/option/keybind/alt/@x) + 20 )) $(( $(num /main_menu/option/keybind/alt/@y) + 12 * $(num /main_menu/option/keybind/alt/@inc) + 10 ))
+e2e_move "$second_x" "$second_y"
+sleep 0.5
+e2e_shot key-bindings
+cp "$E2E_SHOT" "$out/key_bindings.png"
+e2e_key Escape
+
+e2e_move 1000 560
+e2e_wait_picture menu-for-mods "$menu_bg" "$options_bg"
+open_main_button 5
+e2e_wait_picture mods "$mods_bg" "$menu_bg"
+e2e_move $(( $(num /main_menu/mod/@x) + $(num /main_menu/mod/@w) * 2 + 60 )) $(( $(num /main_menu/mod/@y) + 60 ))
+sleep 0.5
+e2e_shot mods
+cp "$E2E_SHOT" "$out/mods.png"
+e2e_key Escape
+
+e2e_move 1000 560
+e2e_wait_picture menu-for-credits "$menu_bg" "$mods_bg"
+open_main_button 7
+e2e_wait_picture credits "$cred_bg" "$menu_bg"
+e2e_move 1000 120
+sleep 0.5
+e2e_shot credits
+cp "$E2E_SHOT" "$out/credits.png"
+
 e2e_key alt+F4
 e2e_expect_exit 0
 # The shots are saved for speed; the kept copies are compressed well.
 $E2E_PYTHON -c 'import sys
 from PIL import Image
 for name in sys.argv[1:]:
-    Image.open(name).save(name, optimize=True)' "$out"/{splash,main_menu,main_menu_hover,difficulty}.png
+    Image.open(name).save(name, optimize=True)' \
+    "$out"/{splash,main_menu,main_menu_hover,difficulty,options,key_bindings,mods,credits}.png
 echo "screenshots in $out: $(cd "$out" && echo *.png)"

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-#include "app/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "support/RecordingGraphics.h"
 #include "support/TestFiles.h"
 
 namespace {
+
+size_t Lines(const std::string& text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 constexpr int kScreen = ImageCache::kScreenSlot;
 constexpr int kCommon = ImageCache::kCommonSlot;
@@ -93,22 +96,69 @@ TEST_F(ImageCacheTest, LoadingScreenIsShownOncePerImageElement) {
                                                  {"noPath", ""},
                                                  {"", "nameless.bmp"},
                                                  {"gone", dir.Path("gone.bmp")}});
+    int steps = 0;
+    cache.loadingStep = [&steps] { ++steps; };
+    CaptureStderr err;
     cache.LoadImageList(false, kScreen, list);
-    EXPECT_EQ(gpu.presents, 0);
+    EXPECT_EQ(steps, 0);
     cache.LoadImageList(true, kScreen, list);
-    EXPECT_EQ(gpu.presents, 4);
-    // A missing picture leaves an entry that draws nothing visible.
-    EXPECT_TRUE(cache.Has(kScreen, "gone"));
-    EXPECT_EQ(cache.GetImage("gone").id, 0u);
+    EXPECT_EQ(steps, 4);
+}
+
+// A picture that cannot be loaded is named with the reason, and the default
+// picture is drawn in its place so the author sees where it is missing.
+TEST_F(ImageCacheTest, UnloadablePicturesAreReportedAndShowTheDefault) {
+    ASSERT_TRUE(cache.defaultImage.Load(dir.WriteImage("default.bmp", 5, 5)));
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", dir.Path("gone.png"), "No such file or directory"},
+        {"empty", dir.Write("empty.png", ""), "the file is empty"},
+        {"truncated",
+         dir.Write("cut.bmp", TempDir::Read(dir.WriteImage("whole.bmp", 30, 30)).substr(0, 100)),
+         ""},
+        {"not a picture", dir.Write("text.png", "just some text"), ""},
+        {"percent", dir.Path("%s%s%n.png"), "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptureStderr err;
+        cache.LoadImageList(false, kScreen, WriteList("l.xml", {{c.name, c.path}}));
+        EXPECT_EQ(err.Text().rfind("Couldn't open " + c.path + ": " + c.reason, 0), 0u)
+            << err.Text();
+        EXPECT_EQ(Lines(err.Text()), 1u);
+        EXPECT_EQ(&cache.GetImage(c.name), &cache.defaultImage);
+    }
+}
+
+// Deferred pictures are read on their first lookup, once, and a reload of
+// their list forgets them again.
+TEST_F(ImageCacheTest, DeferredPicturesLoadOnFirstUse) {
+    cache.deferred = {"big"};
+    const std::string list = WriteList("l.xml", {{"big", dir.WriteImage("big.bmp", 40, 30)},
+                                                 {"small", dir.WriteImage("s.bmp", 4, 3)}});
+    cache.LoadImageList(false, kScreen, list);
+    EXPECT_EQ(gpu.sizes.size(), 1u);
+    EXPECT_TRUE(cache.Has(kScreen, "big"));
+    EXPECT_FALSE(cache.Loaded(kScreen, "big"));
+
+    EXPECT_EQ(cache.GetImage("big").w, 40);
+    EXPECT_EQ(cache.GetImage("big").id, IdOfSize(40, 30));
+    EXPECT_EQ(gpu.sizes.size(), 2u);
+
+    cache.LoadImageList(false, kScreen, list);
+    EXPECT_FALSE(cache.Loaded(kScreen, "big"));
+    EXPECT_EQ(gpu.deleted.size(), 2u);  // both pictures of the first load
+    cache.FreeSlot(kScreen);
+    EXPECT_FALSE(cache.Has(kScreen, "big"));
 }
 
 TEST_F(ImageCacheTest, CommonImagesBringTheMouseCursor) {
-    const ResourcePaths saved = gResourcePaths;
-    gResourcePaths.common = WriteList("common.xml", {{"mouse", dir.WriteImage("m.bmp", 16, 24)}});
-    gResourcePaths.mainMenuImages =
-        WriteList("menu.xml", {{"main_bg", dir.WriteImage("bg.bmp", 8, 8)}});
-    cache.LoadCommonImages();
-    gResourcePaths = saved;
+    cache.LoadCommonImages(WriteList("common.xml", {{"mouse", dir.WriteImage("m.bmp", 16, 24)}}),
+                           WriteList("menu.xml", {{"main_bg", dir.WriteImage("bg.bmp", 8, 8)}}));
 
     EXPECT_EQ(cache.mouseCursor.id, IdOfSize(16, 24));
     EXPECT_TRUE(cache.Has(kScreen, "main_bg"));

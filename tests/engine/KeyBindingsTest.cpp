@@ -61,7 +61,43 @@ TEST(KeyBindingsTest, MissingOrBrokenFileKeepsTheBindings) {
     EXPECT_FALSE(bindings.LoadBindings(dir.Path("none.xml")));
     EXPECT_FALSE(bindings.LoadBindings(dir.Write("other.xml", "<keys><up key=\"1\"/></keys>")));
     EXPECT_EQ(bindings.entries[0].key, SDLK_UP);
-    EXPECT_EQ(err.Text(), "Couldn't open " + dir.Path("none.xml") + "\nnode not found \n");
+    EXPECT_EQ(err.Text(),
+              "Couldn't open " + dir.Path("none.xml") + "\n" + dir.Path("other.xml") +
+                  ": the root element is \"keys\", expected \"controls\"\nnode not found \n");
+}
+
+// At start-up a controls file that cannot be read must not leave the
+// keyboard dead: the shipped bindings take over, and the reason is said.
+TEST(KeyBindingsTest, StartUpFallsBackToTheDefaultBindings) {
+    TempDir dir;
+    const KeyBindings defaults = KeyBindings::Defaults();
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* lastLine;
+        int32_t up;
+    };
+    const Case cases[] = {
+        {"missing", dir.Path("none.xml"), "using the default key bindings", SDLK_UP},
+        {"empty", dir.Write("empty.xml", ""), "using the default key bindings", SDLK_UP},
+        {"truncated", dir.Write("cut.xml", "<controls><Up key=\"273\" alt=\"119\"/><Do"),
+         "using the default key bindings", SDLK_UP},
+        {"partial", dir.Write("part.xml", "<controls><Up key=\"97\" alt=\"0\"/></controls>"),
+         "1 of 13 actions found, the others keep their default keys", SDLK_a},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyBindings bindings;
+        CaptureStderr err;
+        bindings.LoadBindingsOrDefaults(c.path);
+        EXPECT_NE(err.Text().find(c.path + ": " + c.lastLine + "\n"), std::string::npos)
+            << err.Text();
+        EXPECT_EQ(bindings.entries[KeyBindings::kUp].key, c.up);
+        for (int i = 1; i < KeyBindings::kCount; ++i) {
+            EXPECT_EQ(bindings.entries[i].key, defaults.entries[i].key);
+            EXPECT_EQ(bindings.entries[i].name, defaults.entries[i].name);
+        }
+    }
 }
 
 TEST(KeyBindingsTest, MatchesEitherKeyAndNeverKeyZero) {

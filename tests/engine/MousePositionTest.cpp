@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/DisplaySettings.h"
 #include "engine/MousePosition.h"
 #include "support/SdlEvents.h"
 
@@ -9,16 +8,10 @@ namespace {
 class MousePositionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gDisplaySettings.screenWidth = 1280;
-        gDisplaySettings.screenHeight = 720;
-        gDisplaySettings.resolutionWidth = 1920;
-        gDisplaySettings.resolutionHeight = 1080;
         gMousePosition = MousePosition{};
+        SetMouseScale(1280, 720, 1920, 1080);
     }
-    void TearDown() override {
-        gDisplaySettings = DisplaySettings{};
-        gMousePosition = MousePosition{};
-    }
+    void TearDown() override { gMousePosition = MousePosition{}; }
 };
 
 TEST_F(MousePositionTest, WindowPixelsBecomeScreenUnits) {

@@ -14,16 +14,17 @@ constexpr Color kWhite{255, 255, 255};
 
 class TextCacheTest : public ::testing::Test {
 protected:
-    // Font 0 and font 3 are real; 1 names a file that is not there, 2 lacks
-    // its size and is skipped.
+    // Font 0 and font 3 are real; 1 names a file that is not there (with a
+    // '%' in its name, which once reached a format string and crashed), 2
+    // lacks its size and is skipped.
     void LoadFonts(const std::string& cacheSize) {
         const std::string size = cacheSize.empty() ? "" : " cache_size=\"" + cacheSize + "\"";
         const std::string real = std::string(" path=\"") + kFont + "\"";
-        cache.LoadFonts(dir.Write("fonts.xml", "<fonts" + size + ">" + "<font id=\"0\"" + real +
-                                                   " size=\"20\"/>" + "<font id=\"3\"" + real +
-                                                   " size=\"12\"/>" +
-                                                   "<font id=\"1\" path=\"no.ttf\" size=\"12\"/>" +
-                                                   "<font id=\"2\"" + real + "/>" + "</fonts>"));
+        cache.LoadFonts(dir.Write(
+            "fonts.xml", "<fonts" + size + ">" + "<font id=\"0\"" + real + " size=\"20\"/>" +
+                             "<font id=\"3\"" + real + " size=\"12\"/>" +
+                             "<font id=\"1\" path=\"%s%s%n.ttf\" size=\"12\"/>" + "<font id=\"2\"" +
+                             real + "/>" + "</fonts>"));
     }
     void TearDown() override { cache.FreeAll(); }
 
@@ -51,7 +52,9 @@ TEST_F(TextCacheTest, FontListSetsTheCacheAndSkipsIncompleteFonts) {
     {
         CaptureStderr err;
         LoadFonts("");
-        EXPECT_EQ(err.Text(), "attribute cache_size not found in fonts\n");
+        EXPECT_EQ(err.Text(),
+                  "attribute cache_size not found in fonts\n"
+                  "Couldn't open %s%s%n.ttf: No such file or directory\n");
     }
     EXPECT_EQ(cache.entries.size(), 20u);
     ASSERT_EQ(cache.fonts.size(), 4u);
@@ -59,6 +62,16 @@ TEST_F(TextCacheTest, FontListSetsTheCacheAndSkipsIncompleteFonts) {
     EXPECT_EQ(cache.fonts[1], nullptr);
     EXPECT_EQ(cache.fonts[2], nullptr);
     EXPECT_NE(cache.fonts[3], nullptr);
+}
+
+TEST_F(TextCacheTest, AFileThatIsNoFontIsNamedWithTheReason) {
+    const std::string notAFont = dir.Write("not_a_font.ttf", "this is text");
+    CaptureStderr err;
+    cache.LoadFonts(dir.Write("fonts.xml", "<fonts cache_size=\"2\"><font id=\"0\" path=\"" +
+                                               notAFont + "\" size=\"12\"/></fonts>"));
+    EXPECT_EQ(cache.fonts.at(0), nullptr);
+    EXPECT_EQ(err.Text().rfind("Couldn't open " + notAFont + ": ", 0), 0u) << err.Text();
+    EXPECT_GT(err.Text().size(), ("Couldn't open " + notAFont + ": \n").size());
 }
 
 TEST_F(TextCacheTest, FullCacheReplacesEntriesInTurn) {

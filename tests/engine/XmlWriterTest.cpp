@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/XmlWriter.h"
 #include "support/TestFiles.h"
@@ -54,19 +56,43 @@ TEST(XmlWriterTest, SpecialCharactersSurviveARoundTrip) {
     EXPECT_EQ(v, awkward);
 }
 
-TEST(XmlWriterTest, SaveReplacesTheTargetWhole) {
+// Everything in a folder, by name.
+std::vector<std::string> Listing(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path(""))) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(XmlWriterTest, SaveReplacesTheTargetWholeAndKeepsItsPermissions) {
     TempDir dir;
     const std::string path = dir.Write("settings.xml", std::string(5000, 'x'));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    // A leftover of an older version's temporary name no longer blocks it.
+    std::filesystem::create_directories(path + ".tmp");
     XmlWriter writer;
     BuildSample(writer);
     CaptureStderr err;
     ASSERT_TRUE(writer.Save(path));
     EXPECT_EQ(TempDir::Read(path), writer.Print());
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_EQ(Listing(dir), (std::vector<std::string>{"settings.xml", "settings.xml.tmp"}));
     EXPECT_EQ(err.Text(), "");
+
+    // A first save gets ordinary permissions, not a temporary file's private ones.
+    ASSERT_TRUE(writer.Save(dir.Path("new.xml")));
+    EXPECT_NE(std::filesystem::status(dir.Path("new.xml")).permissions() &
+                  std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
 }
 
-TEST(XmlWriterTest, FailedSaveLeavesTheOldFileAndSaysSo) {
+TEST(XmlWriterTest, FailedSaveLeavesTheOldFileAndSaysWhy) {
     TempDir dir;
     XmlWriter writer;
     BuildSample(writer);
@@ -74,17 +100,8 @@ TEST(XmlWriterTest, FailedSaveLeavesTheOldFileAndSaysSo) {
         // Into a folder that does not exist.
         CaptureStderr err;
         EXPECT_FALSE(writer.Save(dir.Path("nowhere/settings.xml")));
-        EXPECT_EQ(err.Text(), "Couldn't write " + dir.Path("nowhere/settings.xml") + "\n");
-    }
-    {
-        // The temporary file cannot be made (a folder sits in its place): the
-        // existing file keeps every byte.
-        const std::string path = dir.Write("controls.xml", "<controls/>");
-        std::filesystem::create_directories(path + ".tmp");
-        CaptureStderr err;
-        EXPECT_FALSE(writer.Save(path));
-        EXPECT_EQ(TempDir::Read(path), "<controls/>");
-        EXPECT_EQ(err.Text(), "Couldn't write " + path + "\n");
+        EXPECT_EQ(err.Text(), "Couldn't write " + dir.Path("nowhere/settings.xml") +
+                                  ": No such file or directory\n");
     }
     {
         // The rename fails (the target is a folder): nothing is left behind.
@@ -92,9 +109,9 @@ TEST(XmlWriterTest, FailedSaveLeavesTheOldFileAndSaysSo) {
         std::filesystem::create_directories(path + "/inside");
         CaptureStderr err;
         EXPECT_FALSE(writer.Save(path));
-        EXPECT_TRUE(std::filesystem::is_directory(path));
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-        EXPECT_EQ(err.Text(), "Couldn't write " + path + "\n");
+        EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
+        EXPECT_EQ(Listing(dir), std::vector<std::string>{"taken"});
+        EXPECT_EQ(err.Text(), "Couldn't write " + path + ": Is a directory\n");
     }
 }
 

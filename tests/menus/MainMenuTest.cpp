@@ -7,6 +7,7 @@
 
 #include "app/ResourcePaths.h"
 #include "menus/MainMenu.h"
+#include "screens/OptionsScreen.h"
 #include "ui/UiTest.h"
 
 namespace {
@@ -35,7 +36,13 @@ std::string LayoutXml() {
           <next x="1200" y="300" w="50" h="50" img_b="next" img_s="next" img_h="next" type="0" click="c"/>
           <slide img="help0"/><slide img="help1"/>
         </help>
-        <option bg="opt_bg"/><mod bg="mod_bg"/><load/><customize/>
+        <option bg="opt_bg">
+          <fullscreen x="900" y="100" w="100" h="40" img_b="main_b" img_s="main_b" img_h="main_b"
+                      type="0" click="c"/>
+        </option>
+        <mod bg="mod_bg" img_b="entry" img_s="entry" img_h="entry" font="0" r="1" g="1" b="1"
+             x="500" y="100" w="220" h="120"><name x="0" y="0"/></mod>
+        <load/><customize/>
         </main_menu>)";
     return xml;
 }
@@ -56,8 +63,9 @@ protected:
         }
         gImageCache.mouseCursor = gImageCache.GetImage("mouse");
         gResourcePaths.mainMenuLayout = dir.Write("main_menu_l.xml", LayoutXml());
-        gResourcePaths.soundMusic = dir.Write("music.xml", "<music/>");
+        gAudioPlayer.musicList = dir.Write("music.xml", "<music/>");
         gResourcePaths.saveDir = dir.Path("save") + "/";
+        gResourcePaths.modPath = dir.Path("mods") + "/";
         savedDifficulty_ = gDifficulty;
     }
     void TearDown() override {
@@ -169,6 +177,46 @@ TEST_F(MainMenuTest, DifficultyIsRecordedAndTheLookBacksOutToIt) {
     EXPECT_EQ(menu.Screen(), MainMenu::kMain);
 }
 
+// One highlighted button at a time, whether the pointer or the keyboard put
+// it there, also when a screen opens under a pointer that does not move.
+TEST_F(MainMenuTest, KeyboardAndPointerShareOneHighlight) {
+    MainMenu menu;
+    // The pointer rests where Hard will be; the keyboard opens the screen.
+    Send(menu, events::Motion(600, 125 + 60 * 2));
+    Key(menu, SDLK_DOWN);  // New game (Continue is hidden)
+    Key(menu, SDLK_RETURN);
+    ASSERT_EQ(menu.Screen(), MainMenu::kDifficulty);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(menu.Screen(), MainMenu::kCustomise);
+    EXPECT_EQ(gDifficulty, 2);
+
+    // Back from the look with the pointer on Back: the keyboard's old
+    // choice is not lit, so the activate key chooses nothing.
+    Send(menu, events::Motion(70, 675));
+    ClickBack(menu);
+    ASSERT_EQ(menu.Screen(), MainMenu::kDifficulty);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(menu.Screen(), MainMenu::kDifficulty);
+    // The keyboard takes the highlight from Back.
+    Key(menu, SDLK_DOWN);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(menu.Screen(), MainMenu::kCustomise);
+    EXPECT_EQ(gDifficulty, 0);
+    Key(menu, SDLK_ESCAPE);
+    Key(menu, SDLK_ESCAPE);
+    ASSERT_EQ(menu.Screen(), MainMenu::kMain);
+
+    // Clicked, left and come back to: Down goes on from the button under
+    // the pointer (Options), not from the first one.
+    Send(menu, events::Motion(200, 125 + 60 * MainMenu::kOptionsButton));
+    ClickMain(menu, MainMenu::kOptionsButton);
+    ASSERT_EQ(menu.Screen(), MainMenu::kOptions);
+    Key(menu, SDLK_ESCAPE);
+    Key(menu, SDLK_DOWN);
+    Key(menu, SDLK_RETURN);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMods);
+}
+
 TEST_F(MainMenuTest, RightClickDoesNotLeaveTheOptions) {
     MainMenu menu;
     ClickMain(menu, 3);
@@ -191,6 +239,37 @@ TEST_F(MainMenuTest, HelpPagesUntilTheBackButton) {
     EXPECT_EQ(Drawn(menu).front().texture, ImageId("help0"));
     ClickBack(menu);
     EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+}
+
+TEST_F(MainMenuTest, ChoosingAModReturnsToTheMainScreenWhichShowsIt) {
+    dir.Write("mods/riverside.tbkmod", "<config/>");
+    AddImage("entry", 200, 100);
+    MainMenu menu;
+    ClickMain(menu, 4);
+    ASSERT_EQ(menu.Screen(), MainMenu::kMods);
+    // The second cell: the first mod after the game's own content.
+    EXPECT_FALSE(Click(menu, 800, 125).change);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+    EXPECT_EQ(gResourcePaths.modCurrent, dir.Path("mods/riverside.tbkmod"));
+
+    ClickMain(menu, 4);
+    Click(menu, 600, 125);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+    EXPECT_EQ(gResourcePaths.modCurrent, kDefaultContentIndex);
+}
+
+TEST_F(MainMenuTest, OptionsChoicesOutliveTheMenuThatMadeThem) {
+    {
+        MainMenu menu;
+        ClickMain(menu, 3);
+        Click(menu, 950, 120);  // full screen
+        EXPECT_TRUE(gOptionsScreen.pendingFullscreen);
+        Key(menu, SDLK_ESCAPE);
+        EXPECT_EQ(menu.Screen(), MainMenu::kMain);
+    }
+    MainMenu next;
+    EXPECT_TRUE(gOptionsScreen.loaded);
+    EXPECT_TRUE(gOptionsScreen.pendingFullscreen);
 }
 
 TEST_F(MainMenuTest, QuitAsksToEndTheProgram) {

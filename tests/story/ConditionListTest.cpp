@@ -6,12 +6,14 @@
 #include "engine/XmlFile.h"
 #include "story/ConditionList.h"
 #include "story/StoryVariables.h"
+#include "story/VariableVisibility.h"
 #include "support/TestFiles.h"
 
 namespace {
 
 // Read left to right without precedence; only the exact "or" and "!" count,
-// and the last condition's "rel" joins nothing.
+// and the last condition's "rel" joins nothing. Sprites' conditions in the
+// level are judged the same way.
 TEST(ConditionListTest, EvaluatesLeftToRight) {
     struct Case {
         const char* conditions;  // children of "visible"
@@ -51,6 +53,8 @@ TEST(ConditionListTest, EvaluatesLeftToRight) {
         EXPECT_EQ(err.Text(), "");
         EXPECT_EQ(list.Evaluate(variables), c.expected);
         EXPECT_EQ(list.result, c.expected);
+        // The level asks the same question of its sprites.
+        EXPECT_EQ(VariableVisibility(variables).Holds(list.conditions), c.expected);
     }
 }
 

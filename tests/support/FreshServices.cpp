@@ -15,6 +15,8 @@
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
+#include "screens/HelpSlides.h"
+#include "screens/OptionsScreen.h"
 #include "story/OpinionLimits.h"
 
 namespace {
@@ -34,6 +36,8 @@ void ResetAll() {
     gPlayerImagePaths = PlayerImagePaths{};
     gKeyBindings = KeyBindings{};
     gMousePosition = MousePosition{};
+    gOptionsScreen = OptionsScreen{};
+    gHelpSlides = HelpSlides{};
     gDifficulty = 1;
     gSelectedSavePath.clear();
     ResetOpinionLimits();

@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "support/RecordingAudio.h"
 #include "support/RecordingGraphics.h"
 
 // Every program-wide service as the game starts it, for the lifetime of the
 // object: display settings, resource and player paths, image and text caches,
-// audio, loading screen, key bindings, keyboard and mouse, difficulty, the
-// selected save, the store backend, the random sequence and the working
-// directory (the source root). The clock is manual, standing at kStartTime,
-// and a recorder takes the GPU's place. Whatever a test loads or changes is
+// audio, loading screen, key bindings, keyboard and mouse, the options and
+// help screens every menu shares, difficulty, the selected save, the store
+// backend, the random sequence and the working directory (the source root). The clock is manual,
+// standing at kStartTime, and a recorder takes the GPU's place. Whatever a test loads or changes is
 // released and reset again when it ends, so no test leaks into the next.
 class FreshServices {
 public:
@@ -24,6 +25,8 @@ public:
     FreshServices& operator=(const FreshServices&) = delete;
 
     RecordingGraphics graphics;
+    // Stands in for the sound card, so what is played can be asked for.
+    RecordingAudio audio;
 };
 
 // The base fixture for tests of anything that uses the services.
@@ -31,6 +34,7 @@ class ServicesTest : public ::testing::Test {
 protected:
     FreshServices services;
     RecordingGraphics& graphics = services.graphics;
+    RecordingAudio& audio = services.audio;
 };
 
 // The folder holding res/, mods/ and tests/, wherever the tests were started.

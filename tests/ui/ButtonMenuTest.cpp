@@ -67,7 +67,7 @@ TEST_F(ButtonMenuTest, ActivateKeyReturnsTheSelectionSilently) {
     Send(menu, KeyDown(SDLK_DOWN));
     Send(menu, KeyDown(SDLK_DOWN));
     EXPECT_EQ(Send(menu, KeyDown(SDLK_RETURN)), 1);
-    EXPECT_EQ(gAudioPlayer.lastEffect, "");
+    EXPECT_EQ(LastEffect(), "");
     // Only the press activates.
     EXPECT_EQ(Send(menu, events::Key(false, SDLK_RETURN)), -1);
 }
@@ -83,7 +83,7 @@ TEST_F(ButtonMenuTest, PointerSelectsAndClickReturnsTheIndex) {
 
     EXPECT_EQ(Send(menu, Press(50, 25)), -1);
     EXPECT_EQ(Send(menu, Release(50, 25)), 0);
-    EXPECT_EQ(gAudioPlayer.lastEffect, "click");
+    EXPECT_EQ(LastEffect(), "click");
     // A right click is not reported.
     Send(menu, Press(50, 225, SDL_BUTTON_RIGHT));
     EXPECT_EQ(Send(menu, Release(50, 225, SDL_BUTTON_RIGHT)), -1);

@@ -69,7 +69,7 @@ TEST_F(ButtonTest, ClickNeedsPressAndReleaseStrictlyInside) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Button button = Loaded();
-        gAudioPlayer.lastEffect.clear();
+        audio.effectsPlayed.clear();
         int32_t result = -1;
         for (size_t i = 0; i < c.events.size(); ++i) {
             result = Send(button, c.events[i]);
@@ -80,7 +80,7 @@ TEST_F(ButtonTest, ClickNeedsPressAndReleaseStrictlyInside) {
         EXPECT_EQ(result, c.last);
         EXPECT_FALSE(button.pressed);
         EXPECT_FALSE(button.hover);
-        EXPECT_EQ(gAudioPlayer.lastEffect, c.sound);
+        EXPECT_EQ(LastEffect(), c.sound);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
@@ -28,7 +29,8 @@ protected:
         gKeyBindings.entries[KeyBindings::kLeft].key = SDLK_LEFT;
         gKeyBindings.entries[KeyBindings::kActivate].key = SDLK_RETURN;
         gMousePosition = MousePosition{};
-        gAudioPlayer.lastEffect.clear();
+        // Every effect loads under its own name as its "path".
+        gAudioPlayer.effects["click"] = audio.LoadEffect("click");
     }
 
     void TearDown() override {
@@ -38,7 +40,7 @@ protected:
         gImageCache.mouseCursor = Texture{};
         gKeyBindings = savedBindings_;
         gMousePosition = MousePosition{};
-        gAudioPlayer.lastEffect.clear();
+        gAudioPlayer.FreeAll();
     }
 
     // Puts a w by h picture under `name` into the screen slot; returns its id.
@@ -50,13 +52,24 @@ protected:
     }
     static uint32_t ImageId(const std::string& name) { return gImageCache.GetImage(name).id; }
 
-    // Loads DejaVu Sans under `id` so texts really render.
-    void LoadFont(uint16_t id) {
+    // Loads DejaVu Sans under `id` so texts really render; a screen full of
+    // texts needs a larger cache to keep every one of a frame.
+    void LoadFont(uint16_t id, int cacheSize = 16) {
         const std::string list = fontDir_.Write(
-            "fonts.xml", "<fonts cache_size=\"16\"><font id=\"" + std::to_string(id) +
+            "fonts.xml", "<fonts cache_size=\"" + std::to_string(cacheSize) + "\"><font id=\"" +
+                             std::to_string(id) +
                              "\" path=\"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\" "
                              "size=\"14\"/></fonts>");
         gTextCache.LoadFonts(list);
+    }
+    // The quads drawn so far of a rendered text, in any colour.
+    std::vector<RecordingGraphics::Draw> TextDraws(const std::string& text) const {
+        std::vector<RecordingGraphics::Draw> out;
+        for (const TextEntry& e : gTextCache.entries) {
+            if (e.empty || e.text != text) continue;
+            for (const auto& d : graphics.DrawsOf(e.texture.id)) out.push_back(d);
+        }
+        return out;
     }
 
     // The state tracks the mouse first, then hands the event on.
@@ -67,6 +80,11 @@ protected:
     }
     static SDL_Event KeyDown(SDLKey key, Uint16 unicode = 0) {
         return events::Key(true, key, unicode);
+    }
+
+    // The name of the last effect played, or "".
+    std::string LastEffect() const {
+        return audio.effectsPlayed.empty() ? "" : audio.effectsPlayed.back();
     }
 
 private:

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// A point in level coordinates.
+struct InspectedPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// A person's values that scripts and tests may read.
+enum class PersonField { kOpinion, kType, kState, kHealth };
+
+// What a running state lets scripted play and tests read of it, without
+// changing anything. A state answers only what it has: std::nullopt means
+// "not available here" (the main menu has no level; a game without a story
+// has no variables), never a made-up default. Each answer is cheap enough to
+// ask once a frame.
+class Inspectable {
+public:
+    virtual ~Inspectable() = default;
+
+    // The sub-screen on show, by name: "main", "options", "credits", "load",
+    // "difficulty", "customise", "mods", "help" in the main menu; "play",
+    // "map", "pause", "journal", "inventory", "game_over", "load" in a game.
+    virtual std::optional<std::string> SubScreen() const { return std::nullopt; }
+    // The id of the level being played.
+    virtual std::optional<std::string> Level() const { return std::nullopt; }
+    // Where the player's sprite stands in the level.
+    virtual std::optional<InspectedPoint> PlayerPosition() const { return std::nullopt; }
+    // 0 talk, 1 fight.
+    virtual std::optional<int32_t> Mode() const { return std::nullopt; }
+    // Whether a story variable is set.
+    virtual std::optional<bool> Variable(const std::string& /*name*/) const { return std::nullopt; }
+    // One value of a person; std::nullopt too for a name the people table
+    // lacks, since looking must not add anyone.
+    virtual std::optional<int32_t> Person(const std::string& /*name*/,
+                                          PersonField /*field*/) const {
+        return std::nullopt;
+    }
+    // How many entries the quest with this title has; 0 when the journal has
+    // no such quest.
+    virtual std::optional<int32_t> QuestEntries(const std::string& /*title*/) const {
+        return std::nullopt;
+    }
+    // How many items of this name the player carries, equipped or stored.
+    virtual std::optional<int32_t> ItemCount(const std::string& /*name*/) const {
+        return std::nullopt;
+    }
+};

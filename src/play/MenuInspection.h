@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/Inspectable.h"
+#include "menus/MainMenu.h"
+
+// Reads the main menu for scripted play: which of its screens is on show.
+class MenuInspection : public Inspectable {
+public:
+    explicit MenuInspection(const MainMenu& menu) : menu_(menu) {}
+
+    std::optional<std::string> SubScreen() const override;
+
+private:
+    const MainMenu& menu_;
+};

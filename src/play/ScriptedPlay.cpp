@@ -1,0 +1,265 @@
+#include "play/ScriptedPlay.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/Application.h"
+#include "app/DisplaySettings.h"
+#include "app/GameLoop.h"
+#include "app/LoadingScreen.h"
+#include "app/ResourcePaths.h"
+#include "app/SettingsFile.h"
+#include "app/Splash.h"
+#include "app/VolumeSettings.h"
+#include "engine/AudioPlayer.h"
+#include "engine/Clock.h"
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/Keyboard.h"
+#include "engine/MousePosition.h"
+#include "engine/RecordingDevice.h"
+#include "engine/TextCache.h"
+#include "menus/MainMenu.h"
+#include "play/FrameProfile.h"
+#include "play/MenuInspection.h"
+#include "play/PlayWorkspace.h"
+#include "play/ScriptReader.h"
+#include "play/ScriptRunner.h"
+#include "play/TimedState.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTool = "tollbrook-play: ";
+// Where the manual clock starts; any value works, this one is not zero so
+// nothing mistakes the first frame for "never".
+constexpr uint32_t kClockStart = 1000;
+
+// SDL with no window and no sound card: the dummy drivers still give fonts,
+// pictures and a mixer that plays into nothing.
+bool StartHeadless(std::string& error) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE) == -1 ||
+        TTF_Init() == -1) {
+        error = std::string("couldn't start SDL: ") + SDL_GetError();
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    // Without a mixer the game still runs; music and effects are skipped.
+    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);
+    return true;
+}
+
+void StopHeadless() {
+    Mix_CloseAudio();
+    Mix_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+// Everything a run loads goes back through the device it was loaded with,
+// and what the game changes as it runs starts over: a second run in the same
+// process must not find the first run's pointer or difficulty.
+void FreeServices() {
+    gImageCache.FreeAll();
+    gImageCache = ImageCache{};
+    gTextCache.FreeAll();
+    gAudioPlayer.FreeAll();
+    gLoadingScreen.FreeAll();
+    gMousePosition = MousePosition{};
+    gDifficulty = 1;
+    gSelectedSavePath.clear();
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+// Builds the real states and remembers what runs, for the conditions.
+class StateWatch {
+public:
+    explicit StateWatch(FrameProfile& profile) : profile_(profile) {}
+
+    std::unique_ptr<GameState> Make(StateId id) {
+        menu_.reset();
+        inspect_ = nullptr;
+        const auto start = std::chrono::steady_clock::now();
+        std::unique_ptr<GameState> state = Application::MakeState(id);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (state == nullptr) return nullptr;
+        id_ = id;
+        if (auto* menu = dynamic_cast<MainMenu*>(state.get())) {
+            kind_ = "menu";
+            menu_ = std::make_unique<MenuInspection>(*menu);
+            inspect_ = menu_.get();
+        } else if (dynamic_cast<Splash*>(state.get()) != nullptr) {
+            kind_ = "splash";
+        } else {
+            kind_ = "game";
+            inspect_ = dynamic_cast<const Inspectable*>(state.get());
+        }
+        profile_.AddStateChange(kind_, ms);
+        return std::make_unique<TimedState>(std::move(state), profile_);
+    }
+
+    PlayView View(bool running, const RecordingDevice& recorder) const {
+        PlayView view;
+        view.recorder = &recorder;
+        view.difficulty = gDifficulty;
+        view.saveDir = gResourcePaths.saveDir;
+        view.saveExt = gResourcePaths.saveExt;
+        if (running) {
+            view.state = kind_;
+            view.id = id_;
+            view.inspect = inspect_;
+        }
+        return view;
+    }
+
+private:
+    FrameProfile& profile_;
+    std::string kind_ = "ended";
+    StateId id_ = kStateQuit;
+    std::unique_ptr<MenuInspection> menu_;
+    const Inspectable* inspect_ = nullptr;
+};
+
+// The run itself, once the platform is up and the workspace entered.
+int Play(const PlayOptions& options, const std::string& scriptText, std::ostream& out,
+         std::ostream& err) {
+    if (!options.window) {
+        uint32_t flags = 0;
+        VolumeSettings volume;
+        ReadSettingsFile(kSettingsPath, flags, volume);
+        Mix_Volume(-1, volume.effects);
+        Mix_VolumeMusic(volume.music);
+        gKeyBindings.LoadBindings(gResourcePaths.controls);
+    }
+    if (!options.content.empty()) gResourcePaths.modCurrent = options.content;
+    if (!fs::is_regular_file(gResourcePaths.modCurrent)) {
+        err << kTool << "content file " << gResourcePaths.modCurrent << " not found\n";
+        return 1;
+    }
+
+    Script script;
+    std::string error;
+    if (!ReadScript(scriptText, options.script, gKeyBindings, script, error)) {
+        err << error << "\n";
+        return 1;
+    }
+
+    FreeServices();
+    std::srand(options.seed);
+    Keyboard::UseScripted();
+    GraphicsDevice* previous = &Graphics();
+    RecordingDevice recorder(options.window ? previous : nullptr);
+    SetGraphics(&recorder);
+    if (!options.window) Clock::SetManual(kClockStart);
+
+    ScriptRunner::Screen screen;
+    screen.frameBudgetMs = GameLoop::FrameBudget(gDisplaySettings.framesPerSecond);
+    screen.logicalW = gDisplaySettings.screenWidth;
+    screen.logicalH = gDisplaySettings.screenHeight;
+    screen.windowW = gDisplaySettings.resolutionWidth;
+    screen.windowH = gDisplaySettings.resolutionHeight;
+    ScriptRunner runner(script, gKeyBindings, screen, options.trace ? &out : nullptr);
+
+    FrameProfile profile;
+    StateWatch watch(profile);
+    ScriptRunner::Status status = ScriptRunner::Status::kRunning;
+    const auto wallStart = std::chrono::steady_clock::now();
+    {
+        GameLoop loop([&watch](StateId id) { return watch.Make(id); },
+                      [&runner, &options](SDL_Event& event) {
+                          if (runner.Poll(event)) return true;
+                          // A watcher may close the window; their keys and
+                          // mouse do not play.
+                          while (options.window && SDL_PollEvent(&event)) {
+                              if (event.type == SDL_QUIT) return true;
+                          }
+                          return false;
+                      });
+        uint64_t frame = 0;
+        int line = -1;
+        while (status == ScriptRunner::Status::kRunning) {
+            const bool running = loop.Step();
+            if (running) {
+                ++frame;
+                profile.EndFrame();
+            }
+            status = runner.AfterFrame(frame, watch.View(running, recorder));
+            if (options.onStep && runner.Line() != line) options.onStep(line = runner.Line());
+            if (!running) break;
+        }
+        // The state goes before the services it drew with.
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    FreeServices();
+    SetGraphics(previous);
+    Keyboard::UseReal();
+    Clock::UseReal();
+
+    if (options.profile) profile.Print(out, screen.frameBudgetMs, wall);
+    if (status == ScriptRunner::Status::kPassed) return 0;
+    err << (runner.Failure().empty() ? options.script + ": the game stopped before the script ended"
+                                     : runner.Failure())
+        << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int RunScriptedPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    std::string scriptText;
+    if (!ReadFile(options.script, scriptText)) {
+        err << kTool << "couldn't read the script " << options.script << "\n";
+        return 1;
+    }
+    PlayOptions resolved = options;
+    // Paths on the command line mean what they meant where it was typed.
+    if (!resolved.content.empty()) resolved.content = fs::absolute(resolved.content).string();
+
+    PlayWorkspace workspace;
+    std::string error;
+    if (!workspace.Enter(resolved.dataRoot, resolved.dir, error)) {
+        err << kTool << error << "\n";
+        return 1;
+    }
+
+    int result = 1;
+    if (!resolved.ownPlatform) {
+        result = Play(resolved, scriptText, out, err);
+    } else if (resolved.window) {
+        Application app;
+        if (app.Init()) {
+            result = Play(resolved, scriptText, out, err);
+        } else {
+            err << kTool << "couldn't open the game's window\n";
+        }
+        app.Shutdown();
+    } else if (StartHeadless(error)) {
+        result = Play(resolved, scriptText, out, err);
+        StopHeadless();
+    } else {
+        err << kTool << error << "\n";
+    }
+    return result;
+}

@@ -1,0 +1,123 @@
+#include "screens/OptionsScreen.h"
+
+#include <SDL_mixer.h>
+
+#include "app/ResourcePaths.h"
+#include "app/VolumeSettings.h"
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/XmlReaders.h"
+
+OptionsScreen gOptionsScreen;
+
+namespace {
+
+bool EscapePressed(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+}
+
+// The volume of every mixing channel; without open audio there are none.
+void SetEffectsVolume(int volume) {
+    if (Mix_AllocateChannels(-1) > 0) Mix_Volume(-1, volume);
+}
+
+// The volumes in force. Without open audio the mixer has no channel to ask,
+// so the effects volume comes from the settings file instead, and saving the
+// options does not turn it down to nothing.
+VolumeSettings CurrentVolumes(const std::string& settingsPath) {
+    VolumeSettings volume;
+    if (Mix_AllocateChannels(-1) > 0) {
+        volume.effects = Mix_Volume(0, -1);
+    } else {
+        XmlFile file(settingsPath);
+        if (const XmlNode* root = file.Root("settings"); root != nullptr) volume.Read(root);
+    }
+    volume.music = Mix_VolumeMusic(-1);
+    return volume;
+}
+
+}  // namespace
+
+void OptionsScreen::LoadLayout(const XmlNode* node) {
+    if (loaded || !NodeValid(node)) return;
+    loaded = true;
+    LoadStr(background, "bg", node);
+    keyBindingMenu.LoadLayout(node->first_node("keybind"));
+    saveButton.Load(node->first_node("save"));
+    restartNotice.Load(node->first_node("restart"));
+    saveFailedNotice.Load(node->first_node("failed"));
+    resolutionMenu.LoadLayout(node->first_node("resolution"));
+    fullscreenButton.Load(node->first_node("fullscreen"));
+    offImages = {fullscreenButton.imgNormal, fullscreenButton.imgPressed,
+                 fullscreenButton.imgHover};
+    onImages = {offImages[1], offImages[0], offImages[2]};
+    pendingFullscreen = gDisplaySettings.fullscreen;
+    ShowFullscreenChoice();
+    // A slider missing from the layout still saves the volume in force.
+    const VolumeSettings volumes = CurrentVolumes(settingsPath);
+    musicSlider.value = volumes.music;
+    effectsSlider.value = volumes.effects;
+    if (const XmlNode* volume = node->first_node("volume"); NodeValid(volume)) {
+        musicSlider.Load(volume->first_node("music"), volumes.music);
+        effectsSlider.Load(volume->first_node("effects"), volumes.effects);
+    }
+}
+
+void OptionsScreen::ShowFullscreenChoice() {
+    const auto& images = pendingFullscreen ? onImages : offImages;
+    fullscreenButton.imgNormal = images[0];
+    fullscreenButton.imgPressed = images[1];
+    fullscreenButton.imgHover = images[2];
+}
+
+bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
+    const int32_t toggle = fullscreenButton.HandleEvent(event);
+    if (toggle == Button::kLeftClick || toggle == Button::kRightClick) {
+        pendingFullscreen = !pendingFullscreen;
+        ShowFullscreenChoice();
+    }
+    // Every part sees every event, so the key press that a waiting key button
+    // takes (Escape included) also reaches the tests below.
+    keyBindingMenu.HandleEvent(event);
+    if (musicSlider.HandleEvent(event)) Mix_VolumeMusic(musicSlider.value);
+    if (effectsSlider.HandleEvent(event)) SetEffectsVolume(effectsSlider.value);
+    resolutionMenu.HandleEvent(event);
+    if (EscapePressed(event) || back.HandleEvent(event) == Button::kLeftClick) {
+        keyBindingMenu.Reset();
+        saveFailed = false;
+        return true;
+    }
+    if (saveButton.HandleEvent(event) == Button::kLeftClick) saveFailed = !Save();
+    return false;
+}
+
+bool OptionsScreen::Save() {
+    // Both files are written each time, even when one fails, so that as much
+    // of the player's choice as possible is kept.
+    const bool controls = gKeyBindings.SaveBindings(gResourcePaths.controls);
+    const bool settings =
+        WriteSettings(pendingFullscreen, resolutionMenu.chosen.w, resolutionMenu.chosen.h,
+                      musicSlider.value, effectsSlider.value, settingsPath);
+    return controls && settings;
+}
+
+bool OptionsScreen::RestartNeeded() const {
+    return resolutionMenu.chosen.w != gDisplaySettings.resolutionWidth ||
+           resolutionMenu.chosen.h != gDisplaySettings.resolutionHeight ||
+           pendingFullscreen != gDisplaySettings.fullscreen;
+}
+
+void OptionsScreen::Draw(const Button& back) const {
+    gImageCache.GetImage(background).Draw(0, 0);
+    // A slider the layout leaves out has no pictures and is not drawn.
+    for (const Slider* slider : {&musicSlider, &effectsSlider}) {
+        if (!slider->imgBar.empty()) slider->Draw();
+    }
+    fullscreenButton.Draw();
+    keyBindingMenu.Draw();
+    resolutionMenu.Draw();
+    saveButton.Draw();
+    back.Draw();
+    if (RestartNeeded()) restartNotice.Draw();
+    if (saveFailed) saveFailedNotice.Draw();
+}

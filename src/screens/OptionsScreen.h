@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+
+#include "app/DisplaySettings.h"
+#include "engine/XmlFile.h"
+#include "screens/KeyBindingMenu.h"
+#include "screens/ResolutionMenu.h"
+#include "ui/Button.h"
+#include "ui/Slider.h"
+#include "ui/TextElement.h"
+
+// Volumes, window size, full screen and keys. Volumes and keys apply at once;
+// the display choices at the next start, which a notice says while they
+// differ from those in use. Nothing reaches the disk until Save. One screen
+// serves the whole program: the main menu and the pause menu both show
+// `gOptionsScreen`, each passing its own back button.
+class OptionsScreen {
+public:
+    // Reads the "option" layout the first time only; later calls do nothing,
+    // so choices not yet saved survive a new main menu.
+    void LoadLayout(const XmlNode* node);
+    // True when the player leaves (Escape or a left click on `back`).
+    bool HandleEvent(const SDL_Event& event, Button& back);
+    void Draw(const Button& back) const;
+
+    // Writes the controls file and the settings file; false when either
+    // could not be written (the old file then stays whole).
+    bool Save();
+    // The window size or full screen chosen differs from the one in use.
+    bool RestartNeeded() const;
+
+    bool loaded = false;
+    std::string background;
+    KeyBindingMenu keyBindingMenu;
+    Button saveButton;
+    TextElement restartNotice;
+    // Shown after a save that failed, until one succeeds or the screen is left.
+    TextElement saveFailedNotice;
+    bool saveFailed = false;
+    ResolutionMenu resolutionMenu;
+    Button fullscreenButton;
+    // Normal, pressed and hover image of the toggle when off, and when on
+    // (the off set with normal and pressed exchanged).
+    std::array<std::string, 3> offImages;
+    std::array<std::string, 3> onImages;
+    bool pendingFullscreen = false;
+    Slider musicSlider;
+    Slider effectsSlider;
+    std::string settingsPath = kSettingsPath;
+
+private:
+    void ShowFullscreenChoice();
+};
+
+extern OptionsScreen gOptionsScreen;

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameLoop.h"
+#include "play/ScriptReader.h"
+#include "play/ScriptRunner.h"
+#include "support/FreshServices.h"
+
+namespace {
+
+// A state that writes down, frame by frame, what reached it.
+class LoggingState : public GameState, public Inspectable {
+public:
+    explicit LoggingState(std::vector<std::string>& log) : log_(log) {}
+
+    void HandleEvent(const SDL_Event& e, bool& change, StateId& next) override {
+        std::string line = "frame " + std::to_string(frame_) + ": ";
+        switch (e.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                line += std::string(e.type == SDL_KEYDOWN ? "down " : "up ") +
+                        SDL_GetKeyName(e.key.keysym.sym);
+                if (e.key.keysym.unicode != 0)
+                    line += " '" + std::string(1, e.key.keysym.unicode) + "'";
+                if ((e.key.keysym.mod & KMOD_SHIFT) != 0) line += " shift";
+                break;
+            case SDL_MOUSEMOTION:
+                line += "motion " + std::to_string(e.motion.x) + "," + std::to_string(e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                line += std::string(e.type == SDL_MOUSEBUTTONDOWN ? "button down " : "button up ") +
+                        std::to_string(e.button.x) + "," + std::to_string(e.button.y);
+                break;
+            case SDL_QUIT:
+                line += "quit";
+                change = true;
+                next = kStateQuit;
+                break;
+        }
+        log_.push_back(line);
+    }
+    void Update(bool&, StateId&) override {
+        ++frame_;
+        if (gKeyBindings.Held(KeyBindings::kRight))
+            log_.push_back("frame " + std::to_string(frame_) + ": right held");
+    }
+    void Draw() override {}
+    std::optional<std::string> SubScreen() const override { return "idle"; }
+
+private:
+    std::vector<std::string>& log_;
+    int frame_ = 0;
+};
+
+class ScriptRunnerTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        gKeyBindings.entries[KeyBindings::kRight] = {SDLK_RIGHT, 0, "Right"};
+        gKeyBindings.entries[KeyBindings::kActivate] = {SDLK_RETURN, SDLK_KP_ENTER, "Activate"};
+    }
+
+    // Runs the script against a LoggingState; returns the final status.
+    ScriptRunner::Status Run(const std::string& text, ScriptRunner::Screen screen = {}) {
+        std::string error;
+        EXPECT_TRUE(ReadScript(text, "t.play", gKeyBindings, script, error)) << error;
+        runner = std::make_unique<ScriptRunner>(script, gKeyBindings, screen);
+        LoggingState* state = nullptr;
+        GameLoop loop(
+            [&](StateId) {
+                auto made = std::make_unique<LoggingState>(log);
+                state = made.get();
+                return made;
+            },
+            [&](SDL_Event& e) { return runner->Poll(e); });
+        ScriptRunner::Status status = ScriptRunner::Status::kRunning;
+        for (uint64_t frame = 1; status == ScriptRunner::Status::kRunning && frame < 1000;
+             ++frame) {
+            const bool running = loop.Step();
+            PlayView view;
+            if (running) {
+                view.state = "game";
+                view.id = kStateNewGame;
+                view.inspect = state;
+            }
+            status = runner->AfterFrame(running ? frame : frame - 1, view);
+            if (!running) break;
+        }
+        return status;
+    }
+
+    Script script;
+    std::unique_ptr<ScriptRunner> runner;
+    std::vector<std::string> log;
+};
+
+// Presses arrive one frame after the step, releases the frame after; a held
+// key is held for the updates of the frames it lasts, as SDL's table would be.
+TEST_F(ScriptRunnerTest, SendsEachStepsEventsInTheirFrames) {
+    ScriptRunner::Screen window;
+    window.windowW = 1920;
+    window.windowH = 1080;
+    ASSERT_EQ(Run("tap Activate\nhold Right 3 frames\nclick 640 360\ntype \"Hi\"\nclose", window),
+              ScriptRunner::Status::kPassed)
+        << runner->Failure();
+    const std::vector<std::string> expected = {
+        "frame 2: down return",
+        "frame 3: up return",
+        "frame 4: down right",
+        "frame 5: right held",
+        "frame 6: right held",
+        "frame 7: right held",
+        "frame 7: up right",
+        "frame 8: motion 960,540",  // logical units become window pixels
+        "frame 8: button down 960,540",
+        "frame 9: button up 960,540",
+        "frame 10: down h 'H' shift",
+        "frame 10: up h shift",
+        "frame 11: down i 'i'",
+        "frame 11: up i",
+        "frame 12: quit",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(ScriptRunnerTest, ActionsUseTheKeyBoundWhenTheStepRuns) {
+    gKeyBindings.entries[KeyBindings::kActivate].key = 0;  // only the alternative is left
+    ASSERT_EQ(Run("press Activate\nwait 1 frame"), ScriptRunner::Status::kPassed);
+    EXPECT_EQ(log, std::vector<std::string>{"frame 2: down enter"});
+}
+
+TEST_F(ScriptRunnerTest, SaysWhichLineFailedAndWhy) {
+    struct Row {
+        const char* script;
+        const char* failure;
+    };
+    const Row rows[] = {
+        {"wait 2 frames\nexpect screen == help",
+         "t.play:2: expected screen == help but screen is idle"},
+        {"wait until screen == help timeout 5 frames",
+         "t.play:1: expected screen == help within 5 frames but screen is idle"},
+        {"close\nwait 1 frame", "t.play:2: the game ended at frame 2, before: wait 1 frame"},
+        {"close\nwait until level == x",
+         "t.play:2: expected level == x but the game ended at frame 2 (the level is not available "
+         "after the game ended)"},
+    };
+    for (const Row& row : rows) {
+        log.clear();
+        EXPECT_EQ(Run(row.script), ScriptRunner::Status::kFailed) << row.script;
+        EXPECT_EQ(runner->Failure(), row.failure);
+    }
+    EXPECT_EQ(Run("close\nexpect state == ended"), ScriptRunner::Status::kPassed);
+    log.clear();
+    EXPECT_EQ(Run("wait 1 frame\npress Right"), ScriptRunner::Status::kPassed);
+    EXPECT_EQ(log, std::vector<std::string>{"frame 3: down right"});  // the last press arrives
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "play/ScriptedPlay.h"
+#include "support/FreshServices.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// Whole runs of the real splash and main menu on the shipped content, in
+// this process (so the sanitizers watch them too).
+class ScriptedPlayTest : public ServicesTest {
+protected:
+    struct Run {
+        int status = -1;
+        std::string out;
+        std::string err;
+    };
+
+    Run Play(const std::string& script, PlayOptions options = {}) {
+        options.script = script;
+        options.dataRoot = SourceRoot();
+        options.ownPlatform = false;
+        std::ostringstream out, err;
+        Run run;
+        run.status = RunScriptedPlay(options, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+    std::string Write(const std::string& text) { return dir.Write("t.play", text); }
+
+    TempDir dir;
+};
+
+TEST_F(ScriptedPlayTest, PlaysTheMainMenuScript) {
+    const Run run = Play(SourcePath("tests/play/main_menu.play"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(ScriptedPlayTest, FailuresGiveOneClearLine) {
+    const std::string script = Write(
+        "wait until screen == main timeout 5s\n"
+        "expect drawn text \"New game\"\n"
+        "expect screen == help\n");
+    const Run failed = Play(script);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, script + ":3: expected screen == help but screen is main\n");
+
+    const std::string slow = Write("wait until screen == help timeout 1s\n");
+    const Run timedOut = Play(slow);
+    EXPECT_EQ(timedOut.status, 1);
+    EXPECT_EQ(timedOut.err, slow + ":1: expected screen == help within 1 s but screen is main\n");
+
+    PlayOptions elsewhere;
+    elsewhere.content = "no/such/pack.tbkmod";
+    const Run missing = Play(Write("expect state == splash\n"), elsewhere);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "tollbrook-play: content file " +
+                               std::filesystem::absolute("no/such/pack.tbkmod").string() +
+                               " not found\n");
+
+    const std::string bad = Write("tap Activate\ntap Jump\n");
+    const Run unreadable = Play(bad);
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err, bad +
+                                  ":2: unknown key \"Jump\": neither an action of the controls "
+                                  "file nor an SDL key name\n");
+
+    const Run noScript = Play(dir.Path("none.play"));
+    EXPECT_EQ(noScript.status, 1);
+    EXPECT_EQ(noScript.err,
+              "tollbrook-play: couldn't read the script " + dir.Path("none.play") + "\n");
+}
+
+TEST_F(ScriptedPlayTest, TheSameScriptAndSeedGiveTheSameTrace) {
+    PlayOptions traced;
+    traced.trace = true;
+    traced.seed = 7;
+    const Run first = Play(SourcePath("tests/play/main_menu.play"), traced);
+    const Run second = Play(SourcePath("tests/play/main_menu.play"), traced);
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.out.find("] menu/help "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("| end of script"), std::string::npos);
+    EXPECT_EQ(first.out, second.out);
+}
+
+TEST_F(ScriptedPlayTest, ProfilesOurCodePerFrame) {
+    PlayOptions profiled;
+    profiled.profile = true;
+    const Run run = Play(Write("wait until screen == main timeout 5s\nwait 60 frames\n"), profiled);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("profile: 63 frames, 1.01 s of play in ", 0), 0u) << run.out;
+    for (const char* row : {"\n  update ", "\n  draw ", "\n  frame ", "state changes: 2"}) {
+        EXPECT_NE(run.out.find(row), std::string::npos) << row;
+    }
+}
+
+}  // namespace
