@@ -14,9 +14,10 @@
 #    /proc/<pid>/status), without the probe; for the X server as well, which
 #    does the other half of the drawing work.
 #
-# Prints the figures and how they compare with the goals (main menu within
-# 0.3 s of launch; idle CPU at most 1.3 times the bare window's; resident
-# memory at most 20 MB above it). It never fails on the figures.
+# Prints the figures and how they compare with the goals (launch to the main
+# menu at most 1.3 times the bare window's launch to its first frame; idle
+# CPU at most 1.3 times the bare window's; resident memory at most 20 MB
+# above it). It never fails on the figures.
 #
 #   bench/startup.sh [BUILD_DIR]
 #
@@ -169,7 +170,9 @@ printf '%-36s %14s %14s\n' "peak resident memory (VmHWM)" "$(mb "$hwm_game")" "$
 echo "runs, launch to main menu (ms): ${game_menu[*]}"
 echo "runs, launch to first frame (ms): game ${game_first[*]}; bare window ${bare_first[*]}"
 echo
-echo "goal: main menu within 300 ms of launch: $g_menu ms ($(verdict "$g_menu <= 300"))"
+menu_ratio=$(awk -v g="$g_menu" -v b="$b_first" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "n/a" }')
+echo "goal: launch to the main menu at most 1.3 x the bare window's launch to its first frame:" \
+    "$g_menu ms against $b_first ms, ratio $menu_ratio ($(verdict "$g_menu <= 1.3 * $b_first"))"
 if [[ $ratio == n/a ]]; then cpu_verdict="the bare window used no CPU"; else cpu_verdict=$(verdict "$ratio <= 1.3"); fi
 echo "goal: idle CPU at most 1.3 x the bare window's: ratio $ratio ($cpu_verdict)"
 echo "goal: resident memory at most 20 MB above the bare window's: $(mb "$rss_diff") ($(verdict "$rss_diff <= 20480"))"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that the folders of src/ include each other in one direction only.
 
-    engine < ui < world < story < game, screens < menus < app
+    engine < ui < world < story < game, screens < menus < app < play
 
 A folder may include its own headers and those of the folders before it in
 that order; game may also include screens (a game owns its screens), never
@@ -16,7 +16,7 @@ import pathlib
 import re
 import sys
 
-ORDER = ["engine", "ui", "world", "story", "game", "screens", "menus", "app"]
+ORDER = ["engine", "ui", "world", "story", "game", "screens", "menus", "app", "play"]
 # Folders a folder may include besides itself and those before it in ORDER.
 ALSO = {"game": {"screens"}}
 # ... and folders before it that it may not include.
@@ -35,7 +35,7 @@ def allowed(folder, target, header):
     if target == "app":
         if ORDER.index(folder) < ORDER.index("world"):
             return f"{folder}/ includes nothing from app/: pass in what it needs"
-        if header not in SERVICES:
+        if ORDER.index(folder) < ORDER.index("app") and header not in SERVICES:
             return f"only app/'s service headers may be included from {folder}/, not {header}"
         return None
     if target in NOT.get(folder, set()):

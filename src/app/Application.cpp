@@ -3,7 +3,9 @@
 #include <GL/glew.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,6 +68,23 @@ private:
     int saved_;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver is unloaded when the window closes, before the leak check at
+// exit: what it leaked would show as "<unknown module>", which no
+// suppression of third-party code can name. Sanitized builds keep the
+// driver's libraries loaded to the end so their leaks carry their names.
+int PinDriver(dl_phdr_info* info, size_t, void*) {
+    const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+    if (name.find("/dri/") != std::string::npos || name.find("libgallium") != std::string::npos) {
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+    return 0;
+}
+void PinGlDriver() { dl_iterate_phdr(PinDriver, nullptr); }
+#else
+void PinGlDriver() {}
+#endif
+
 void SetUpGl() {
     glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -125,6 +144,7 @@ bool Application::Init() {
         return false;
     }
     SetUpGl();
+    PinGlDriver();
     SetMouseScale(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight,
                   gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight);
 

@@ -68,15 +68,17 @@ bool Texture::Load(const std::string& path) {
         ReportUnreadable(path, IMG_GetError());
         return false;
     }
+    bool ok = false;
     if (Uploadable(loaded)) {
-        const bool ok = FromSurface(loaded);
+        ok = FromSurface(loaded);
         SDL_FreeSurface(loaded);
-        return ok;
+    } else {
+        SDL_Surface* converted = ToAlphaFormat(loaded);
+        SDL_FreeSurface(loaded);
+        ok = FromSurface(converted);
+        if (converted != nullptr) SDL_FreeSurface(converted);
     }
-    SDL_Surface* converted = ToAlphaFormat(loaded);
-    SDL_FreeSurface(loaded);
-    const bool ok = FromSurface(converted);
-    if (converted != nullptr) SDL_FreeSurface(converted);
+    // Known by its path until a cache gives it a name.
     if (ok) Graphics().Label(id, TextureKind::kImage, path);
     return ok;
 }

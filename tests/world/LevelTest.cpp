@@ -283,7 +283,7 @@ TEST_F(LevelTest, TheModeKeyTheAttackButtonsAndAllowSwitch) {
             EXPECT_EQ(mode, s.modeAfter) << c.mode << " step " << step;
             if (s.event.type == SDL_KEYDOWN && s.event.key.keysym.sym == SDLK_z) {
                 EXPECT_EQ(level.Player()->dx, 0);
-                if (gAudioPlayer.slots[1].music != nullptr) {
+                if (gAudioPlayer.slots[1].music != 0) {
                     EXPECT_EQ(gAudioPlayer.playingSlot, 1);
                 }
             }
