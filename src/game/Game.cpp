@@ -8,7 +8,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
-#include "game/StoryVisibility.h"
+#include "story/VariableVisibility.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
         return false;
     }
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
-    if (level_.Load(found->second.layout, mode_, StoryVisibility(variables_), x, y)) {
+    if (level_.Load(found->second.layout, mode_, VariableVisibility(variables_), x, y)) {
         currentLevel_ = id;
         return true;
     }
@@ -135,16 +135,44 @@ void Game::QuitToMainMenu(bool& change, StateId& next) {
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, gResourcePaths.mainMenuImages);
 }
 
-bool Game::PlayerPosition(int16_t& x, int16_t& y) const {
+std::optional<std::string> Game::SubScreen() const {
+    static const char* const kNames[] = {"play",      "map",       "pause", "journal",
+                                         "inventory", "game_over", "load"};
+    if (!ready_ || screen_ < kPlay || screen_ > kLoadBrowser) return std::nullopt;
+    return kNames[screen_];
+}
+
+std::optional<std::string> Game::Level() const {
+    if (currentLevel_.empty()) return std::nullopt;
+    return currentLevel_;
+}
+
+std::optional<InspectedPoint> Game::PlayerPosition() const {
     const Sprite* player = level_.Player();
-    if (player == nullptr) return false;
-    x = player->x;
-    y = player->y;
-    return true;
+    if (player == nullptr) return std::nullopt;
+    return InspectedPoint{player->x, player->y};
+}
+
+std::optional<bool> Game::Variable(const std::string& name) const { return variables_.IsSet(name); }
+
+std::optional<int32_t> Game::Person(const std::string& name, PersonField field) const {
+    const ::Person* person = people_.Find(name);
+    if (person == nullptr) return std::nullopt;
+    switch (field) {
+        case PersonField::kOpinion:
+            return person->opinion.number;
+        case PersonField::kType:
+            return person->type;
+        case PersonField::kState:
+            return person->state;
+        case PersonField::kHealth:
+            return person->StatNumber(kHealth, kCurrent);
+    }
+    return std::nullopt;
 }
 
 void Game::ChangeHealth(int32_t kind, const std::string& name) {
-    Person* person = people_.Find(name);
+    ::Person* person = people_.Find(name);
     if (person == nullptr) return;
     const int32_t max = person->StatNumber(kHealth, kFull);
     int32_t change = -max;
@@ -173,7 +201,7 @@ void Game::Autosave() {
     // A knocked-out player is about to see the game-over screen: saving now
     // would put a lost fight over a good autosave.
     const std::string player = level_.PlayerName();
-    if (const Person* person = people_.Find(player);
+    if (const ::Person* person = people_.Find(player);
         person != nullptr && person->state == kKnockedOut) {
         return;
     }
@@ -209,7 +237,7 @@ bool Game::RunCommands() {
                 autosave = true;
                 break;
             case GameCommand::kVariables:
-                level_.RefreshVisibility(StoryVisibility(variables_));
+                level_.RefreshVisibility(VariableVisibility(variables_));
                 break;
             case GameCommand::kMode:
                 mode_ = command.name == "fight" ? kFight : kTalk;
