@@ -75,6 +75,7 @@ TEST_F(PeopleTest, BrokenIndexAndFilesAreReported) {
     CaptureStderr err;
     EXPECT_TRUE(people.LoadPeopleIndex(index));
     EXPECT_EQ(err.Text(), index + ": characters op_min 80 is above op_max 20, keeping 0..100\n" +
+                              noRoot + ": the root element is \"folk\", expected \"people\"\n" +
                               "node not found \n" + "Couldn't open " + dir_.Path("missing.xml") +
                               "\n" + "attribute name not found in person\n");
     EXPECT_EQ(gOpinionMin, 0);
