@@ -68,13 +68,17 @@ bool Texture::Load(const std::string& path) {
         ReportUnreadable(path, IMG_GetError());
         return false;
     }
-    SDL_Surface* pixels = loaded;
-    if (!Uploadable(loaded)) {
-        pixels = ToAlphaFormat(loaded);
+    bool ok = false;
+    if (Uploadable(loaded)) {
+        ok = FromSurface(loaded);
         SDL_FreeSurface(loaded);
+    } else {
+        SDL_Surface* converted = ToAlphaFormat(loaded);
+        SDL_FreeSurface(loaded);
+        ok = FromSurface(converted);
+        if (converted != nullptr) SDL_FreeSurface(converted);
     }
-    const bool ok = FromSurface(pixels);
-    if (pixels != nullptr) SDL_FreeSurface(pixels);
+    // Known by its path until a cache gives it a name.
     if (ok) Graphics().Label(id, TextureKind::kImage, path);
     return ok;
 }

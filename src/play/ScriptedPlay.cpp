@@ -27,13 +27,17 @@
 #include "engine/MousePosition.h"
 #include "engine/RecordingDevice.h"
 #include "engine/TextCache.h"
+#include "game/Game.h"
 #include "menus/MainMenu.h"
 #include "play/FrameProfile.h"
+#include "play/GameInspection.h"
 #include "play/MenuInspection.h"
 #include "play/PlayWorkspace.h"
 #include "play/ScriptReader.h"
 #include "play/ScriptRunner.h"
 #include "play/TimedState.h"
+#include "screens/HelpSlides.h"
+#include "screens/OptionsScreen.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +81,8 @@ void FreeServices() {
     gAudioPlayer.FreeAll();
     gLoadingScreen.FreeAll();
     gMousePosition = MousePosition{};
+    gOptionsScreen = OptionsScreen{};
+    gHelpSlides = HelpSlides{};
     gDifficulty = 1;
     gSelectedSavePath.clear();
 }
@@ -97,6 +103,7 @@ public:
 
     std::unique_ptr<GameState> Make(StateId id) {
         menu_.reset();
+        game_.reset();
         inspect_ = nullptr;
         const auto start = std::chrono::steady_clock::now();
         std::unique_ptr<GameState> state = Application::MakeState(id);
@@ -111,6 +118,10 @@ public:
             inspect_ = menu_.get();
         } else if (dynamic_cast<Splash*>(state.get()) != nullptr) {
             kind_ = "splash";
+        } else if (auto* game = dynamic_cast<Game*>(state.get())) {
+            kind_ = "game";
+            game_ = std::make_unique<GameInspection>(*game);
+            inspect_ = game_.get();
         } else {
             kind_ = "game";
             inspect_ = dynamic_cast<const Inspectable*>(state.get());
@@ -138,6 +149,7 @@ private:
     std::string kind_ = "ended";
     StateId id_ = kStateQuit;
     std::unique_ptr<MenuInspection> menu_;
+    std::unique_ptr<GameInspection> game_;
     const Inspectable* inspect_ = nullptr;
 };
 

@@ -40,7 +40,7 @@ TEST_F(PeopleContentTest, EveryPeopleFileLoadsCleanly) {
             if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
             const std::string path = entry.path().string();
             XmlFile file(path);
-            const XmlNode* root = file.Root("people");
+            const XmlNode* root = file.Root("people", false);
             if (root == nullptr) continue;
             ++files;
             People people;

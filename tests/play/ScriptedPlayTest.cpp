@@ -41,6 +41,36 @@ TEST_F(ScriptedPlayTest, PlaysTheMainMenuScript) {
     EXPECT_EQ(run.err, "");
 }
 
+// A new game read through its own views: the walk, then the people and the
+// story as they stand at the start.
+TEST_F(ScriptedPlayTest, PlaysTheWalkAndReadsTheGame) {
+    const Run walk = Play(SourcePath("tests/play/walk_bridge_market.play"));
+    EXPECT_EQ(walk.status, 0) << walk.err;
+
+    const std::string start =
+        "wait until screen == main timeout 5s\nclick 260 291\nclick 640 349\nclick 320 356\n"
+        "wait until screen == play timeout 10s\n";
+    const Run read = Play(Write(start + "expect mode == talk\n"
+                                        "expect not var met_keeper\n"
+                                        "expect person Aldous type == neutral\n"
+                                        "expect person Aldous state == stand\n"
+                                        "expect person Aldous opinion == 40\n"
+                                        "expect person Aldous health == 50\n"));
+    EXPECT_EQ(read.status, 0) << read.err;
+
+    // Someone nobody described is not in the game.
+    const std::string nobody = Write(start + "expect person Nobody opinion == 0\n");
+    EXPECT_EQ(Play(nobody).err,
+              nobody +
+                  ":6: expected person Nobody opinion == 0 but Nobody's opinion is not "
+                  "available in the game\n");
+    const std::string quest = Write(start + "expect quest \"Lost ring\"\n");
+    EXPECT_EQ(Play(quest).err,
+              quest +
+                  ":6: expected quest \"Lost ring\" but the journal is not available in the "
+                  "game\n");
+}
+
 TEST_F(ScriptedPlayTest, FailuresGiveOneClearLine) {
     const std::string script = Write(
         "wait until screen == main timeout 5s\n"

@@ -6,14 +6,12 @@
 #include "engine/XmlFile.h"
 #include "story/ConditionList.h"
 #include "story/StoryVariables.h"
-#include "story/VariableVisibility.h"
 #include "support/TestFiles.h"
 
 namespace {
 
 // Read left to right without precedence; only the exact "or" and "!" count,
-// and the last condition's "rel" joins nothing. Sprites' conditions in the
-// level are judged the same way.
+// and the last condition's "rel" joins nothing.
 TEST(ConditionListTest, EvaluatesLeftToRight) {
     struct Case {
         const char* conditions;  // children of "visible"
@@ -53,8 +51,7 @@ TEST(ConditionListTest, EvaluatesLeftToRight) {
         EXPECT_EQ(err.Text(), "");
         EXPECT_EQ(list.Evaluate(variables), c.expected);
         EXPECT_EQ(list.result, c.expected);
-        // The level asks the same question of its sprites.
-        EXPECT_EQ(VariableVisibility(variables).Holds(list.conditions), c.expected);
+        EXPECT_EQ(ConditionList::Holds(list.conditions, variables), c.expected);
     }
 }
 
