@@ -10,8 +10,10 @@
 #include "app/GameState.h"
 #include "engine/Timer.h"
 #include "game/ContentIndex.h"
+#include "game/Inspectable.h"
 #include "game/LevelCatalogue.h"
 #include "game/PanelScreen.h"
+#include "screens/Hud.h"
 #include "story/EventManager.h"
 #include "story/GameCommand.h"
 #include "story/People.h"
@@ -21,7 +23,7 @@
 // One game being played: the level the player is in, the people and the
 // story variables, the sub-screens over the level, and the requests of the
 // narrative carried out between frames.
-class Game : public GameState {
+class Game : public GameState, public Inspectable {
 public:
     // Sub-screens.
     static constexpr int32_t kPlay = 0, kMap = 1, kPause = 2, kJournal = 3, kInventory = 4,
@@ -64,16 +66,29 @@ public:
     StoryVariables& Variables() { return story_.Variables(); }
     EventManager& Story() { return story_; }
     const EventManager& Story() const { return story_; }
-    Level& GetLevel() { return level_; }
+    ::Level& GetLevel() { return level_; }
 
-    // Read-only views for tests and scripted play.
+    // What scripted play and tests may read.
+    std::optional<std::string> SubScreen() const override;
+    std::optional<std::string> Level() const override;
+    std::optional<InspectedPoint> PlayerPosition() const override;
+    std::optional<int32_t> Mode() const override { return mode_; }
+    std::optional<bool> Variable(const std::string& name) const override;
+    std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
+
+    // The knock-out: the game-over screen with a quote drawn by chance.
+    void EnterGameOver();
+    const Hud& GetHud() const { return hud_; }
+    Hud& GetHud() { return hud_; }
+    // The health the heads-up display shows: the player's current health,
+    // 0 when the player has no person.
+    int32_t PlayerHealth() const;
+
+    // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }
     int32_t Screen() const { return screen_; }
-    int32_t Mode() const { return mode_; }
     const std::string& CurrentLevel() const { return currentLevel_; }
-    const Level& GetLevel() const { return level_; }
-    // The player's position in the level; false when the level has no player.
-    bool PlayerPosition(int16_t& x, int16_t& y) const;
+    const ::Level& GetLevel() const { return level_; }
     // The person the player addressed (touched and pressed the activate key
     // at in talk mode) in the last update, handed on to the narrative; empty
     // when none.
@@ -91,10 +106,8 @@ private:
     // The player's look, from the paths the customisation chose.
     void ReloadPlayerImages() const;
     void HandlePlay(const SDL_Event& event);
-    // The heads-up display's keyboard shortcuts: 0 none, 1 journal, 2 map,
-    // 3 pause, 4 inventory. A key acts on its release, and only when its
-    // press was seen here too.
-    int32_t HudShortcut(const SDL_Event& event);
+    void HandlePause(const SDL_Event& event, bool& change, StateId& next);
+    void HandleLoadBrowser(const SDL_Event& event);
     void OpenScreen(int32_t screen);
     void Autosave();
 
@@ -102,7 +115,7 @@ private:
     bool ready_ = false;
     bool quitting_ = false;
     int32_t screen_ = kPlay;
-    Level level_;
+    ::Level level_;
     std::vector<GameCommand> commands_;
     LevelCatalogue levels_;
     ContentIndex content_;
@@ -117,12 +130,13 @@ private:
     Timer playClock_;
     uint32_t playOffset_ = 0;
     bool autosaveToggle_ = false;
-    bool hudKeyPressed_ = false;
 
+    Hud hud_;
     PanelScreen map_;
-    PanelScreen pause_;
     PanelScreen journal_;
     PanelScreen inventory_;
-    PanelScreen gameOver_;
     PanelScreen loadBrowser_;
+    // Where leaving the load browser goes back to: the pause menu or the
+    // game-over screen, whichever opened it.
+    int32_t loadReturn_ = kGameOver;
 };
