@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ImageCache.h"
+#include "engine/XmlReaders.h"
 #include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
 
