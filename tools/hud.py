@@ -34,7 +34,7 @@ TRAY_TOOLTIP_Y = TRAY_Y - 22
 # Health plate and threat indicator, bottom left.
 HEALTH_PLATE = (144, 56)
 HEALTH_POS = (16, TRAY_Y)
-HEALTH_TEXT = (HEALTH_POS[0] + 60, TRAY_Y + 12)
+HEALTH_TEXT = (HEALTH_POS[0] + 62, TRAY_Y + 17)
 MODE_SIZE = (56, 56)
 MODE_POS = (HEALTH_POS[0] + HEALTH_PLATE[0] + 8, TRAY_Y)
 
@@ -104,7 +104,7 @@ def layout_xml(El, rgb, button, caption, tooltip, text):
         el.add(tooltip((x + TRAY_BUTTON[0] // 2, TRAY_TOOLTIP_Y), tip))
         tray.add(el)
     tray.add(El("mode", [("rpg", "mode_rpg"), ("fight", "mode_fight"), ("x", MODE_POS[0]), ("y", MODE_POS[1])]))
-    health = tray.add(El("health", [("x", HEALTH_TEXT[0]), ("y", HEALTH_TEXT[1]), ("font", 1)] + rgb("", art.PARCHMENT)))
+    health = tray.add(El("health", [("x", HEALTH_TEXT[0]), ("y", HEALTH_TEXT[1]), ("font", 0)] + rgb("", art.PARCHMENT)))
     health.add(El("bg", [("img", "hud_health"), ("x", HEALTH_POS[0]), ("y", HEALTH_POS[1])]))
 
     pause = El("pause")

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The heads-up display, the pause menu and the game-over screen in the real
 # window. A new game of the "knockout" fixture pack (tests/play/packs), whose
-# one event knocks the player out on the approach to the toll gate: the tray
-# shows over the bridge; P brings up the pause menu and Escape puts it away;
-# walking to the gate ends in the game-over screen with a quote under its
-# heading; its menu leads back to the main menu.
+# one event knocks the player out on reaching the riverbank: the tray shows
+# over the bridge; P brings up the pause menu and Escape puts it away;
+# walking left to the riverbank ends in the game-over screen with a quote
+# under its heading; its menu leads back to the main menu.
 #
 # With E2E_SCREENSHOTS=DIR the shots are kept there as hud.png, pause.png
 # and game_over.png.
@@ -49,19 +49,6 @@ wait_for() {
     done
     e2e_fail "$1: region $3 never looked like $(basename "${2%@*}") (last distance $distance)"
 }
-# gone NAME PICTURE REGION: screenshots until it no longer does.
-gone() {
-    local deadline distance
-    deadline=$(e2e_deadline "$E2E_WAIT")
-    while e2e_before "$deadline"; do
-        e2e_shot "$1"
-        distance=$(e2e_away_from "$2" "$3")
-        (( distance > 30 )) && return 0
-        sleep 0.2
-    done
-    e2e_fail "$1: region $3 still looks like $(basename "${2%@*}")"
-}
-
 e2e_start
 e2e_wait_window 20
 e2e_focus
@@ -82,16 +69,13 @@ e2e_key p
 wait_for pause "$save_button" "$save_region"
 pause_shot=$E2E_SHOT
 e2e_key Escape
-gone resumed "$save_button" "$save_region"
+e2e_wait_change resumed "$pause_shot" "$save_region" 10
 wait_for resumed "$tray" "$tray_region"
 
-e2e_step "knocked out at the toll gate"
-xdotool keydown Down
-sleep 0.7
-xdotool keyup Down
-xdotool keydown Right
+e2e_step "knocked out on the riverbank"
+xdotool keydown Left
 wait_for game-over "$over" "$title_region" 20
-xdotool keyup Right
+xdotool keyup Left
 sleep 0.5
 e2e_shot game-over
 over_shot=$E2E_SHOT
