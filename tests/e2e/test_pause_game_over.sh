@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The heads-up display, the pause menu and the game-over screen in the real
-# window. A new game of the "knockout" fixture pack (tests/play/packs), whose
+# window. A new game of the "knockout" story (tests/play/fixtures), whose
 # one event knocks the player out on reaching the riverbank: the tray shows
 # over the bridge; P brings up the pause menu and Escape puts it away;
 # walking left to the riverbank ends in the game-over screen with a quote
@@ -15,8 +15,8 @@ E2E_WAIT=${E2E_WAIT:-40}
 e2e_case "pause and game over"
 e2e_workdir
 mkdir -p "$E2E_GAME/tests/play"
-cp -r "$E2E_REPO/tests/play/packs" "$E2E_GAME/tests/play/packs"
-sed -i 's|cur="[^"]*"|cur="tests/play/packs/knockout.tbkmod"|' "$E2E_GAME/res/settings.xml"
+cp -r "$E2E_REPO/tests/play/fixtures" "$E2E_GAME/tests/play/fixtures"
+sed -i 's|cur="[^"]*"|cur="tests/play/fixtures/knockout.xml"|' "$E2E_GAME/res/settings.xml"
 menu_bg=$(e2e_background main) || exit 1
 diff_bg=$(e2e_background diff) || exit 1
 hud=$E2E_GAME/$(e2e_xml "$E2E_GAME/res/default.xml" 'string(/config/hud/@layout)')

@@ -521,9 +521,9 @@ TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
 
     // Walking keys go to the story, not the level.
     const auto before = game->PlayerPosition();
+    ASSERT_TRUE(before);
     Send(*game, events::Key(true, SDLK_LEFT));
     Update(*game);
-    ASSERT_TRUE(before && game->PlayerPosition());
     EXPECT_EQ(game->PlayerPosition()->x, before->x);
     Send(*game, events::Key(false, SDLK_LEFT));
 
