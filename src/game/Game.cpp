@@ -183,11 +183,14 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
 }
 
 void Game::Autosave() {
-    // A knocked-out player is about to see the game-over screen: saving now
-    // would put a lost fight over a good autosave.
+    // A knocked-out player, or one whose health has just run out, is about
+    // to see the game-over screen: saving now would put a lost fight over a
+    // good autosave, and loading it would only knock the player out again.
     const std::string player = level_.PlayerName();
     if (const ::Person* person = story_.GetPeople().Find(player);
-        person != nullptr && person->state == kKnockedOut) {
+        person != nullptr &&
+        (person->state == kKnockedOut ||
+         (person->StatNumber(kHealth, kFull) > 0 && person->StatNumber(kHealth, kCurrent) <= 0))) {
         return;
     }
     const std::string& name = autosaveToggle_ ? content_.autosave2 : content_.autosave1;

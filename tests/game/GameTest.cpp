@@ -543,7 +543,12 @@ TEST_F(GameTest, AKnockedOutPlayerReachesGameOverAndItsMenu) {
     ASSERT_TRUE(game->Ready()) << loadMessages;
     ::Person* hero = game->GetPeople().Find("Hero");
     ASSERT_NE(hero, nullptr);
-    hero->ChangeStat(kHealth, kCurrent, -1000);
+    // The story takes the last of the player's health and asks for an
+    // autosave in the same breath: no save of a player about to go down.
+    game->Commands() = {Cmd(GameCommand::kHealth, "Hero", -1), Cmd(GameCommand::kSave)};
+    game->RunCommands();
+    EXPECT_EQ(hero->StatNumber(kHealth, kCurrent), 0);
+    EXPECT_TRUE(saved.empty());
     for (int i = 0; i < 20 && game->Screen() == Game::kPlay; ++i) Update(*game);
     ASSERT_EQ(game->Screen(), Game::kGameOver);
     EXPECT_EQ(game->SubScreen(), "game_over");
