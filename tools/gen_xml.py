@@ -186,6 +186,9 @@ def common_images():
     for person in cast.PEOPLE:
         for name in cast.portrait_names(person["key"]):
             children.append(image(name, cast.FACE_DIR + name + ".png"))
+    import gen_items  # it builds its XML with this module's helpers
+    children.append(note("The inventory, journal and map, their slots, tabs and places, and the items."))
+    children += [image(name, path) for name, path in gen_items.image_names()]
     return El("res", children=children)
 
 

@@ -13,8 +13,11 @@
 #include "game/Inspectable.h"
 #include "game/LevelCatalogue.h"
 #include "game/PanelScreen.h"
+#include "screens/Inventory.h"
+#include "screens/MapScreen.h"
 #include "story/EventManager.h"
 #include "story/GameCommand.h"
+#include "story/Journal.h"
 #include "story/People.h"
 #include "story/StoryVariables.h"
 #include "world/Level.h"
@@ -39,8 +42,8 @@ public:
     };
 
     // A new game with the content index in use and the player's chosen look.
-    // Outlets left empty are replaced by ones that say on stderr that the
-    // item or the save went nowhere.
+    // An empty item outlet gives items to the game's own inventory; an empty
+    // save outlet says on stderr that the save went nowhere.
     explicit Game(Outlets outlets = {});
     ~Game() override;
     Game(const Game&) = delete;
@@ -58,6 +61,10 @@ public:
     // when one of them asks to quit to the main menu.
     bool RunCommands();
     void QuitToMainMenu(bool& change, StateId& next);
+    // Finds the item `id` in the item list and puts it into the inventory,
+    // raising the new-item marker; false, said on stderr, when the list has
+    // no such item or the inventory no room for it.
+    bool GiveItem(const std::string& itemList, const std::string& id);
 
     // The narrative's requests waiting for RunCommands.
     std::vector<GameCommand>& Commands() { return commands_; }
@@ -66,6 +73,11 @@ public:
     EventManager& Story() { return story_; }
     const EventManager& Story() const { return story_; }
     ::Level& GetLevel() { return level_; }
+    Journal& GetJournal() { return journal_; }
+    Inventory& GetInventory() { return inventory_; }
+    MapScreen& Map() { return map_; }
+    // The player's person, whose stats the equipment changes.
+    ::Person& Player() { return story_.GetPeople()[level_.PlayerName()]; }
 
     // What scripted play and tests may read.
     std::optional<std::string> SubScreen() const override;
@@ -74,6 +86,8 @@ public:
     std::optional<int32_t> Mode() const override { return mode_; }
     std::optional<bool> Variable(const std::string& name) const override;
     std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
+    std::optional<int32_t> QuestEntries(const std::string& title) const override;
+    std::optional<int32_t> ItemCount(const std::string& name) const override;
 
     // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }
@@ -125,10 +139,10 @@ private:
     bool autosaveToggle_ = false;
     bool hudKeyPressed_ = false;
 
-    PanelScreen map_;
+    MapScreen map_;
     PanelScreen pause_;
-    PanelScreen journal_;
-    PanelScreen inventory_;
+    Journal journal_;
+    Inventory inventory_;
     PanelScreen gameOver_;
     PanelScreen loadBrowser_;
 };

@@ -402,7 +402,8 @@ TEST_F(GameTest, QuittingFromThePauseMenuDrawsNoPictureThatIsGone) {
     EXPECT_FALSE(DrewTexture(graphics, background));
 }
 
-// The sub-screens open from the keys on their release and close with Escape.
+// The sub-screens open from the keys on their release and close with Escape
+// (the map on its release, like its own key).
 TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
     auto game = NewGame();
     const std::vector<std::pair<SDLKey, int32_t>> keys = {{SDLK_p, Game::kPause},
@@ -416,7 +417,7 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
         EXPECT_EQ(game->Screen(), screen);
         Update(*game);
         game->Draw();
-        Send(*game, events::Key(true, SDLK_ESCAPE));
+        Tap(*game, SDLK_ESCAPE);
         EXPECT_EQ(game->Screen(), Game::kPlay);
     }
     // The release of the key that closed a screen opens nothing.
