@@ -264,7 +264,8 @@ def slot_picture(kind, state):
     label = art.font("DejaVuSansCondensed-Bold.ttf", 11)
     d = ImageDraw.Draw(plate)
     color = art.CREAM if state == "normal" else art.AMBER
-    d.text((SLOT // 2, SLOT - 8), kind, font=label, fill=art.rgba(color, 150), anchor="ms")
+    # At the top, clear of the centred item picture.
+    d.text((SLOT // 2, 14), kind, font=label, fill=art.rgba(color, 150), anchor="ms")
     return plate
 
 
@@ -365,7 +366,7 @@ def map_bg():
     for hx, hy in ((560, 170), (600, 160), (700, 200), (690, 260), (560, 270), (300, 200), (370, 210)):
         d.rectangle((hx - 14 - x0, hy - 10 - y0, hx + 14 - x0, hy + 10 - y0), fill=(168, 120, 90, 255), outline=ink, width=2)
         d.polygon([(hx - 17 - x0, hy - 10 - y0), (hx - x0, hy - 24 - y0), (hx + 17 - x0, hy - 10 - y0)], fill=(122, 58, 34, 255))
-    for tx, ty in ((620, 600), (700, 590), (740, 520)):
+    for tx, ty in ((560, 520), (600, 640), (740, 520)):
         d.polygon([(tx - 20 - x0, ty + 14 - y0), (tx - x0, ty - 18 - y0), (tx + 20 - x0, ty + 14 - y0)], fill=(184, 107, 60, 255), outline=ink)
     for rx in range(80, 760, 46):
         d.line((rx - x0 + 40, 470 - y0 + (rx % 3) * 8, rx - x0 + 52, 462 - y0 + (rx % 3) * 8), fill=(80, 110, 70, 255), width=3)
