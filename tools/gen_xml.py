@@ -15,6 +15,7 @@ import sys
 import art
 import cast
 import layout
+import story_art
 
 DECLARATION = '<?xml version="1.0" encoding="utf-8"?>\n'
 
@@ -186,6 +187,8 @@ def common_images():
     for person in cast.PEOPLE:
         for name in cast.portrait_names(person["key"]):
             children.append(image(name, cast.FACE_DIR + name + ".png"))
+    children.append(note("The dialog box, the reply panel and the story's animations."))
+    children += [image(name, path) for name, path in story_art.image_names()]
     import gen_items  # it builds its XML with this module's helpers
     children.append(note("The inventory, journal and map, their slots, tabs and places, and the items."))
     children += [image(name, path) for name, path in gen_items.image_names()]
