@@ -261,11 +261,11 @@ def inventory_bg():
 
 def slot_picture(kind, state):
     plate = ui_kit.button(SLOT, SLOT, state).copy()
-    label = art.font("DejaVuSansCondensed-Bold.ttf", 11)
+    label = art.font("DejaVuSansCondensed-Bold.ttf", 10)
     d = ImageDraw.Draw(plate)
     color = art.CREAM if state == "normal" else art.AMBER
     # At the top, clear of the centred item picture.
-    d.text((SLOT // 2, 14), kind, font=label, fill=art.rgba(color, 150), anchor="ms")
+    d.text((SLOT // 2, 11), kind, font=label, fill=art.rgba(color, 150), anchor="ms")
     return plate
 
 

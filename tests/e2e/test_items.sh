@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The inventory, the journal and the map in the real window. A gift at the
 # start of a new game (a silent event added to the copied content) gives the
-# wool coat and three objectives: two on one quest, one on a second. The
+# wool coat, a leather jerkin and three objectives: two on one quest, one on a second. The
 # inventory (I) shows the coat in storage; a click wears it, and its picture
-# moves to the worn body slot. The journal (O) shows two tabs. The map (M)
+# moves to the worn body slot, and the pointer on the jerkin previews its
+# stats beside the player's. The journal (O) shows two tabs. The map (M)
 # opens on the bridge and shows a place's view while the pointer is on it.
 #
 # With E2E_SCREENSHOTS=DIR the inventory, journal and map shots are kept
@@ -31,6 +32,7 @@ cat >"$E2E_GAME/res/events/e2e_gift.xml" <<'XML'
 <events>
 	<event id="0" type="silent" title="" dialog="">
 		<effect type="item" subject="" val="wool_coat"/>
+		<effect type="item" subject="" val="leather_jerkin"/>
 		<effect type="aim" subject="Errands for Fennick" val="Wear the coat."/>
 		<effect type="aim" subject="Errands for Fennick" val="Ask Aldous about the cart."/>
 		<effect type="aim" subject="The river road" val="Find Tobin on the jetty."/>
@@ -127,6 +129,14 @@ left=$(picture_at "$E2E_SHOT" "$coat" "$cx" "$cy")
 echo "   coat on the body slot: $worn, left in storage: $left"
 (( ${worn%.*} < 25 )) || e2e_fail "the coat is not on the worn body slot (difference $worn)"
 (( ${left%.*} > 25 )) || e2e_fail "the coat is still drawn in storage (difference $left)"
+
+e2e_step "the jerkin previewed"
+preview_x=$(e2e_xml "$inventory" 'string(/inventory/stats/health/preview/@x)')
+preview_y=$(e2e_xml "$inventory" 'string(/inventory/stats/health/preview/@y)')
+e2e_move $(( sx + sw + 12 + sw / 2 )) $(( sy + sw / 2 ))
+e2e_wait_change preview "$E2E_SHOT" "$preview_x,$preview_y,50,24" 4
+sleep 0.5
+e2e_shot inventory
 inventory_shot=$E2E_SHOT
 e2e_key Escape
 
