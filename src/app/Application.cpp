@@ -118,7 +118,12 @@ bool Application::Init() {
     if (!ContentFolderPresent()) return false;
     // Sound is opened on its own further down: a machine without a sound
     // card still plays the game.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 || TTF_Init() == -1) {
+    // On a loaded machine the X server now and then refuses a connection
+    // ("x11 not available") for a moment: a few tries over a second ride
+    // that out; a machine without a display still fails within the second.
+    int tries = 0;
+    while (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 && ++tries < 5) SDL_Delay(250);
+    if (tries == 5 || TTF_Init() == -1) {
         std::cerr << "Couldn't initialize SDL :(\n" << SDL_GetError() << "\n";
         return false;
     }
@@ -227,9 +232,11 @@ std::unique_ptr<GameState> Application::MakeState(StateId id) {
             return std::make_unique<MainMenu>();
         case kStateNewGame:
             return std::make_unique<Game>();
+        case kStateLoadGame:
+            return std::make_unique<Game>(gSelectedSavePath, Game::Outlets{});
         default:
-            // No playable game is built into this engine yet: asking for one
-            // returns to the main menu instead of ending the program.
+            // An unknown request returns to the main menu instead of ending
+            // the program.
             std::cerr << "No game to start for state " << id << "\n";
             return std::make_unique<MainMenu>();
     }

@@ -1,14 +1,19 @@
 #include "game/Game.h"
 
 #include <iostream>
+#include <limits>
 #include <utility>
 
+#include "app/DisplaySettings.h"
 #include "app/LoadingScreen.h"
 #include "app/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
-#include "game/StoryVisibility.h"
+#include "engine/TextCache.h"
+#include "game/SavedGame.h"
+#include "screens/SaveBrowser.h"
+#include "story/VariableVisibility.h"
 
 namespace {
 
@@ -22,28 +27,33 @@ Game::Outlets WithDefaults(Game::Outlets outlets) {
             std::cerr << "No inventory to give item \"" << item << "\" of " << itemList << " to\n";
         };
     }
-    if (!outlets.save) {
-        outlets.save = [](const std::string& name) {
-            std::cerr << "No saved games yet: \"" << name << "\" was not written\n";
-            return false;
-        };
-    }
     return outlets;
 }
 
+// How long the word about a save stays on screen.
+constexpr uint32_t kNoticeMs = 2500;
+
 }  // namespace
 
-Game::Game(Outlets outlets)
+Game::Game(Outlets outlets) : Game(Beginning{}, std::move(outlets)) {}
+
+Game::Game(const std::string& savePath, Outlets outlets)
+    : Game(Beginning{true, savePath}, std::move(outlets)) {}
+
+Game::Game(Beginning beginning, Outlets outlets)
     : outlets_(WithDefaults(std::move(outlets))),
       map_("Map", "Esc: back to the town", {}, "load_bg"),
       pause_("Paused", "Esc: back to the game", {"Resume", "Quit to the main menu"}),
       journal_("Journal", "Esc: back to the game"),
       inventory_("Inventory", "Esc: back to the game"),
-      gameOver_("Knocked out", "The town goes dark", {"Load a game", "Quit to the main menu"}),
-      // The fixed backdrop of the load screen opened from the game-over screen.
-      loadBrowser_("Load a game", "Esc: back", {}, "load_bg") {
+      gameOver_("Knocked out", "The town goes dark", {"Load a game", "Quit to the main menu"}) {
+    if (!outlets_.save) outlets_.save = [this](const std::string& name) { return Save(name); };
     ready_ = LoadContent(gResourcePaths.modCurrent);
     if (!ready_) return;
+    if (beginning.fromSave) {
+        ready_ = LoadSaved(beginning.path);
+        return;
+    }
     // The look first: the player's sprite takes its size from its sheet.
     ReloadPlayerImages();
     if (levels_.count(content_.startLevel) == 0) {
@@ -56,8 +66,7 @@ Game::Game(Outlets outlets)
         ready_ = false;
         return;
     }
-    playOffset_ = 0;
-    playClock_.Start();
+    StartPlayClock(0);
 }
 
 Game::~Game() = default;
@@ -95,6 +104,62 @@ bool Game::LoadContent(const std::string& path) {
     return true;
 }
 
+bool Game::LoadSaved(const std::string& path) {
+    SavedGame saved;
+    if (!saved.Load(path)) {
+        std::cerr << "Couldn't load the saved game \"" << path << "\": back to the main menu\n";
+        return false;
+    }
+    gDifficulty = saved.Header().difficulty;
+    saved.ReadPlayerLook();
+    ReloadPlayerImages();
+    // The story before the level: the level shows people by the story's
+    // variables.
+    story_.LoadSave(saved.Root());
+    // The journal's and then the inventory's parts are read here, from
+    // saved.Root(), once the game owns them.
+    std::string level = saved.Header().level;
+    if (levels_.count(level) == 0) {
+        // The story is worth more than the place: start it over where a new
+        // game starts.
+        std::cerr << path << ": the saved level \"" << level << "\" is not in "
+                  << content_.levelList << "; starting at \"" << content_.startLevel << "\"\n";
+        level = content_.startLevel;
+    }
+    if (!ChangeLevel(level, -1, -1)) return false;
+    StartPlayClock(saved.Header().playTime);
+    return true;
+}
+
+bool Game::Save(const std::string& name) {
+    const SaveHeader header{currentLevel_, gDifficulty, PlayTime()};
+    const bool written =
+        SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
+            story_.Save(writer, root);
+            // The journal's and then the inventory's parts are written here,
+            // under root, once the game owns them.
+        });
+    if (!written) std::cerr << "Could not save the game as \"" << name << "\"\n";
+    Notify(written ? "Game saved" : "Could not save");
+    return written;
+}
+
+void Game::StartPlayClock(uint32_t offset) {
+    playOffset_ = offset;
+    playClock_.Start();
+}
+
+uint32_t Game::PlayTime() const {
+    const uint64_t total = uint64_t{playOffset_} + playClock_.GetTicks();
+    constexpr uint64_t kMost = std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(total < kMost ? total : kMost);
+}
+
+void Game::Notify(const std::string& text) {
+    notice_ = text;
+    noticeClock_.Start();
+}
+
 void Game::ReloadPlayerImages() const {
     const int slot = ImageCache::kCommonSlot;
     gImageCache.ReloadImage(slot, "player", gPlayerImagePaths.normal);
@@ -111,7 +176,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
         return false;
     }
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
-    if (level_.Load(found->second.layout, mode_, StoryVisibility(story_.Variables()), x, y)) {
+    if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
         return true;
     }
@@ -136,19 +201,49 @@ void Game::QuitToMainMenu(bool& change, StateId& next) {
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, gResourcePaths.mainMenuImages);
 }
 
-bool Game::PlayerPosition(int16_t& x, int16_t& y) const {
+std::optional<std::string> Game::SubScreen() const {
+    static const char* const kNames[] = {"play",      "map",       "pause", "journal",
+                                         "inventory", "game_over", "load"};
+    if (!ready_ || screen_ < kPlay || screen_ > kLoadBrowser) return std::nullopt;
+    return kNames[screen_];
+}
+
+std::optional<std::string> Game::Level() const {
+    if (currentLevel_.empty()) return std::nullopt;
+    return currentLevel_;
+}
+
+std::optional<InspectedPoint> Game::PlayerPosition() const {
     const Sprite* player = level_.Player();
-    if (player == nullptr) return false;
-    x = player->x;
-    y = player->y;
-    return true;
+    if (player == nullptr) return std::nullopt;
+    return InspectedPoint{player->x, player->y};
+}
+
+std::optional<bool> Game::Variable(const std::string& name) const {
+    return story_.Variables().IsSet(name);
+}
+
+std::optional<int32_t> Game::Person(const std::string& name, PersonField field) const {
+    const ::Person* person = story_.GetPeople().Find(name);
+    if (person == nullptr) return std::nullopt;
+    switch (field) {
+        case PersonField::kOpinion:
+            return person->opinion.number;
+        case PersonField::kType:
+            return person->type;
+        case PersonField::kState:
+            return person->state;
+        case PersonField::kHealth:
+            return person->StatNumber(kHealth, kCurrent);
+    }
+    return std::nullopt;
 }
 
 void Game::Autosave() {
     // A knocked-out player is about to see the game-over screen: saving now
     // would put a lost fight over a good autosave.
     const std::string player = level_.PlayerName();
-    if (const Person* person = story_.GetPeople().Find(player);
+    if (const ::Person* person = story_.GetPeople().Find(player);
         person != nullptr && person->state == kKnockedOut) {
         return;
     }
@@ -184,7 +279,7 @@ bool Game::RunCommands() {
                 autosave = true;
                 break;
             case GameCommand::kVariables:
-                level_.RefreshVisibility(StoryVisibility(story_.Variables()));
+                level_.RefreshVisibility(VariableVisibility(story_.Variables()));
                 break;
             case GameCommand::kMode:
                 mode_ = command.name == "fight" ? kFight : kTalk;
@@ -213,6 +308,11 @@ void Game::OpenScreen(int32_t screen) {
             break;
         case kGameOver:
             gameOver_.Reset();
+            break;
+        case kLoadBrowser:
+            // Back out of the browser to whichever screen opened it.
+            browserReturn_ = screen_;
+            gSaveBrowser.Refresh();
             break;
         default:
             break;
@@ -347,7 +447,7 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
         case kGameOver:
             switch (gameOver_.HandleEvent(event)) {
                 case kLoadGame:
-                    screen_ = kLoadBrowser;
+                    OpenScreen(kLoadBrowser);
                     break;
                 case kGameOverQuit:
                     QuitToMainMenu(change, next);
@@ -357,7 +457,12 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
             }
             break;
         case kLoadBrowser:
-            if (loadBrowser_.HandleEvent(event) == PanelScreen::kLeave) screen_ = kGameOver;
+            if (gSaveBrowser.HandleEvent(event)) {
+                change = true;
+                next = kStateLoadGame;
+            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
+                screen_ = browserReturn_;
+            }
             break;
         default:
             break;
@@ -392,10 +497,20 @@ void Game::Draw() {
                 gameOver_.Draw();
                 break;
             case kLoadBrowser:
-                loadBrowser_.Draw();
+                // The game-over load screen always has this backdrop.
+                gImageCache.GetImage("load_bg").Draw(0, 0);
+                gSaveBrowser.Draw();
                 break;
             default:
                 break;
+        }
+    }
+    if (!notice_.empty()) {
+        if (noticeClock_.GetTicks() < kNoticeMs) {
+            gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 40,
+                                Color{242, 169, 80, 0}, 1, 1, notice_);
+        } else {
+            notice_.clear();
         }
     }
     gImageCache.DrawMouse();

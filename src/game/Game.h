@@ -10,6 +10,7 @@
 #include "app/GameState.h"
 #include "engine/Timer.h"
 #include "game/ContentIndex.h"
+#include "game/Inspectable.h"
 #include "game/LevelCatalogue.h"
 #include "game/PanelScreen.h"
 #include "story/EventManager.h"
@@ -21,7 +22,7 @@
 // One game being played: the level the player is in, the people and the
 // story variables, the sub-screens over the level, and the requests of the
 // narrative carried out between frames.
-class Game : public GameState {
+class Game : public GameState, public Inspectable {
 public:
     // Sub-screens.
     static constexpr int32_t kPlay = 0, kMap = 1, kPause = 2, kJournal = 3, kInventory = 4,
@@ -38,9 +39,12 @@ public:
     };
 
     // A new game with the content index in use and the player's chosen look.
-    // Outlets left empty are replaced by ones that say on stderr that the
-    // item or the save went nowhere.
+    // An empty item outlet says on stderr that the item went nowhere; an
+    // empty save outlet saves with Save.
     explicit Game(Outlets outlets = {});
+    // The game of a saved-game file. One that cannot be read leaves no game
+    // to play: the first update goes back to the main menu.
+    Game(const std::string& savePath, Outlets outlets);
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -57,6 +61,11 @@ public:
     // when one of them asks to quit to the main menu.
     bool RunCommands();
     void QuitToMainMenu(bool& change, StateId& next);
+    // Writes the game to the save folder under `name`, made when missing,
+    // replacing any earlier save of that name only once the new one is
+    // whole. Tells the player on screen whether it worked; a failure is on
+    // stderr too. Saving never changes the game.
+    bool Save(const std::string& name);
 
     // The narrative's requests waiting for RunCommands.
     std::vector<GameCommand>& Commands() { return commands_; }
@@ -64,27 +73,42 @@ public:
     StoryVariables& Variables() { return story_.Variables(); }
     EventManager& Story() { return story_; }
     const EventManager& Story() const { return story_; }
-    Level& GetLevel() { return level_; }
+    ::Level& GetLevel() { return level_; }
 
-    // Read-only views for tests and scripted play.
+    // What scripted play and tests may read.
+    std::optional<std::string> SubScreen() const override;
+    std::optional<std::string> Level() const override;
+    std::optional<InspectedPoint> PlayerPosition() const override;
+    std::optional<int32_t> Mode() const override { return mode_; }
+    std::optional<bool> Variable(const std::string& name) const override;
+    std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
+
+    // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }
     int32_t Screen() const { return screen_; }
-    int32_t Mode() const { return mode_; }
     const std::string& CurrentLevel() const { return currentLevel_; }
-    const Level& GetLevel() const { return level_; }
-    // The player's position in the level; false when the level has no player.
-    bool PlayerPosition(int16_t& x, int16_t& y) const;
+    const ::Level& GetLevel() const { return level_; }
     // The person the player addressed (touched and pressed the activate key
     // at in talk mode) in the last update, handed on to the narrative; empty
     // when none.
     const std::string& Addressed() const { return handedOn_; }
-    // Play time in milliseconds.
-    uint32_t PlayTime() const { return playOffset_ + playClock_.GetTicks(); }
+    // Play time in milliseconds; it stops growing at the largest the clock
+    // can hold rather than wrapping round.
+    uint32_t PlayTime() const;
     // Whether the next autosave goes under the second name.
     bool AutosaveToggle() const { return autosaveToggle_; }
     const ContentIndex& Content() const { return content_; }
+    // What the game tells the player about the last save, while on show.
+    const std::string& Notice() const { return notice_; }
 
 private:
+    // How a game begins: new, or from the saved game at `path`.
+    struct Beginning {
+        bool fromSave = false;
+        std::string path;
+    };
+    Game(Beginning beginning, Outlets outlets);
+
     // Reads the content index and everything it names; false when the game
     // has nothing to play (the reason is already on stderr).
     bool LoadContent(const std::string& path);
@@ -97,12 +121,17 @@ private:
     int32_t HudShortcut(const SDL_Event& event);
     void OpenScreen(int32_t screen);
     void Autosave();
+    // Reads a saved game over the freshly loaded content; false when there
+    // is no game in it to play (the reason is on stderr).
+    bool LoadSaved(const std::string& path);
+    void StartPlayClock(uint32_t offset);
+    void Notify(const std::string& text);
 
     Outlets outlets_;
     bool ready_ = false;
     bool quitting_ = false;
     int32_t screen_ = kPlay;
-    Level level_;
+    ::Level level_;
     std::vector<GameCommand> commands_;
     LevelCatalogue levels_;
     ContentIndex content_;
@@ -118,11 +147,15 @@ private:
     uint32_t playOffset_ = 0;
     bool autosaveToggle_ = false;
     bool hudKeyPressed_ = false;
+    // A word to the player about the last save, shown for a moment.
+    std::string notice_;
+    Timer noticeClock_;
 
     PanelScreen map_;
     PanelScreen pause_;
     PanelScreen journal_;
     PanelScreen inventory_;
     PanelScreen gameOver_;
-    PanelScreen loadBrowser_;
+    // The screen that opened the save browser, where Escape goes back to.
+    int32_t browserReturn_ = kGameOver;
 };

@@ -10,6 +10,7 @@
 #include "menus/Credits.h"
 #include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
+#include "screens/SaveBrowser.h"
 
 MainMenu::MainMenu() {
     LoadLayout();
@@ -35,14 +36,17 @@ void MainMenu::LoadLayout() {
     // choices not yet saved outlive it; the help goes back to its first page.
     gOptionsScreen.LoadLayout(root->first_node("option"));
     mods_.LoadLayout(root->first_node("mod"));
+    gSaveBrowser.LoadLayout(root->first_node("load"));
     gHelpSlides.Load(root->first_node("help"));
     customisation_.LoadLayout(root->first_node("customize"));
 }
 
 void MainMenu::ShowMain() {
-    saves_.Refresh();
+    gSaveBrowser.Refresh();
     // Continue only makes sense with a save to continue from.
-    if (!mainMenu_.buttons.empty()) mainMenu_.buttons[kContinue].visible = !saves_.Empty();
+    if (!mainMenu_.buttons.empty()) {
+        mainMenu_.buttons[kContinue].visible = gSaveBrowser.Count() != 0;
+    }
     Show(kMain);
 }
 
@@ -54,6 +58,7 @@ void MainMenu::Show(int screen) {
     difficultyMenu_.ClearHover();
     if (screen == kMain) mainMenu_.SyncHover();
     if (screen == kDifficulty) difficultyMenu_.SyncHover();
+    if (screen == kCustomise) customisation_.Show();
     backButton_.SyncHover();
 }
 
@@ -73,8 +78,16 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
             if (gOptionsScreen.HandleEvent(event, backButton_)) ShowMain();
             break;
         case kCredits:
-        case kLoad:
             if (Leaves(event)) ShowMain();
+            break;
+        case kLoad:
+            if (gSaveBrowser.HandleEvent(event)) {
+                ShowMain();
+                change = true;
+                next = kStateLoadGame;
+            } else if (Leaves(event)) {
+                ShowMain();
+            }
             break;
         case kMods:
             if (mods_.HandleEvent(event) || Leaves(event)) ShowMain();
@@ -110,7 +123,7 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
 void MainMenu::HandleMain(const SDL_Event& event, bool& change, StateId& next) {
     switch (mainMenu_.HandleEvent(event)) {
         case kContinue:
-            if (saves_.Newest()) {
+            if (gSaveBrowser.Newest()) {
                 ShowMain();
                 change = true;
                 next = kStateLoadGame;
@@ -120,8 +133,8 @@ void MainMenu::HandleMain(const SDL_Event& event, bool& change, StateId& next) {
             Show(kDifficulty);
             break;
         case kLoadGame:
+            gSaveBrowser.Refresh();
             Show(kLoad);
-            saves_.Refresh();
             break;
         case kOptionsButton:
             Show(kOptions);
@@ -175,6 +188,7 @@ void MainMenu::Draw() {
             break;
         case kLoad:
             DrawBackground(gResourcePaths.bgLoad);
+            gSaveBrowser.Draw();
             backButton_.Draw();
             break;
         case kDifficulty:
