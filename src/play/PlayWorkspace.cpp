@@ -61,11 +61,13 @@ bool PlayWorkspace::Enter(const std::string& dataRoot, const std::string& dir, s
             return false;
         }
     }
-    // tests/ too, so a script can play a story of its own.
-    for (const char* folder : {"mods", "tests"}) {
-        if (fs::is_directory(data / folder) && !fs::exists(fs::symlink_status(path_ / folder))) {
-            fs::create_directory_symlink(data / folder, path_ / folder, ec);
-        }
+    if (fs::is_directory(data / "mods") && !fs::exists(fs::symlink_status(path_ / "mods"))) {
+        fs::create_directory_symlink(data / "mods", path_ / "mods", ec);
+    }
+    // Test stories name their files below tests/, as a pack names its own
+    // below res/.
+    if (fs::is_directory(data / "tests") && !fs::exists(fs::symlink_status(path_ / "tests"))) {
+        fs::create_directory_symlink(data / "tests", path_ / "tests", ec);
     }
     fs::current_path(path_, ec);
     if (ec) {

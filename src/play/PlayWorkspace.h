@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-// The folder a scripted run plays in. It sees res/, mods/ and tests/ of the
-// data folder through links, holds its own copies of the files the game rewrites
+// The folder a scripted run plays in. It sees res/ and mods/ of the data
+// folder through links, holds its own copies of the files the game rewrites
 // (the settings and controls files) and its own save/, so nothing a run does
 // reaches the data folder. A temporary folder is removed afterwards; a folder
 // the caller names is kept, with whatever an earlier run left in it.
