@@ -30,6 +30,7 @@
 #include "menus/MainMenu.h"
 
 std::string gSelectedSavePath;
+std::string gMenuNotice;
 int gDifficulty = 1;
 
 namespace {

@@ -108,6 +108,7 @@ bool Game::LoadSaved(const std::string& path) {
     SavedGame saved;
     if (!saved.Load(path)) {
         std::cerr << "Couldn't load the saved game \"" << path << "\": back to the main menu\n";
+        gMenuNotice = "That saved game could not be loaded";
         return false;
     }
     gDifficulty = saved.Header().difficulty;

@@ -52,6 +52,7 @@ void MainMenu::ShowMain() {
 
 void MainMenu::Show(int screen) {
     screen_ = screen;
+    if (screen != kMain) gMenuNotice.clear();
     // The screen opens under a pointer that may not move: light what is
     // under it now, and nothing the keyboard chose on an earlier visit.
     mainMenu_.ClearHover();
@@ -173,6 +174,10 @@ void MainMenu::Draw() {
                                     Color{255, 255, 255, 0}, 2, 2, gResourcePaths.modCurrent);
             }
             mainMenu_.Draw();
+            if (!gMenuNotice.empty()) {
+                gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 24,
+                                    Color{242, 169, 80, 0}, 1, 1, gMenuNotice);
+            }
             break;
         case kOptions:
             gOptionsScreen.Draw(backButton_);

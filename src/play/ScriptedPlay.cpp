@@ -86,6 +86,7 @@ void FreeServices() {
     gHelpSlides = HelpSlides{};
     gDifficulty = 1;
     gSelectedSavePath.clear();
+    gMenuNotice.clear();
 }
 
 bool ReadFile(const std::string& path, std::string& text) {

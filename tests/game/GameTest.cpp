@@ -638,6 +638,8 @@ TEST_F(GameSaveTest, LoadingOddOrBrokenSaves) {
         EXPECT_EQ(game->Ready(), c.plays);
         EXPECT_NE(loadMessages.find(c.message), std::string::npos) << loadMessages;
         EXPECT_EQ(gDifficulty, c.difficulty);
+        EXPECT_EQ(gMenuNotice.empty(), c.plays) << "the main menu says why it is back";
+        gMenuNotice.clear();
         const Request r = Update(*game);
         if (c.plays) {
             EXPECT_EQ(game->CurrentLevel(), c.level);

@@ -42,6 +42,7 @@ void ResetAll() {
     gHelpSlides = HelpSlides{};
     gDifficulty = 1;
     gSelectedSavePath.clear();
+    gMenuNotice.clear();
     ResetOpinionLimits();
     SetStoreBackend(nullptr);
     std::srand(1);
