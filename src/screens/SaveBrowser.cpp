@@ -133,6 +133,8 @@ void SaveBrowser::AddSlot() {
 }
 
 bool SaveBrowser::HandleEvent(const SDL_Event& event) {
+    // Nothing listed yet: a browser that was never refreshed.
+    if (pages.empty()) return false;
     if (page > 0 && (prevButton.HandleEvent(event) == Button::kLeftClick ||
                      KeyUp(event, KeyBindings::kAttack1))) {
         --page;
@@ -155,6 +157,7 @@ bool SaveBrowser::HandleEvent(const SDL_Event& event) {
 }
 
 void SaveBrowser::Draw() const {
+    if (pages.empty()) return;
     const ButtonMenu& menu = pages[page];
     menu.Draw();
     const size_t first = static_cast<size_t>(page) * perPage;

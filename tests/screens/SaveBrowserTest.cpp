@@ -88,6 +88,10 @@ protected:
 };
 
 TEST_F(SaveBrowserTest, NewestFirstAndOnlySaveFiles) {
+    // Never refreshed: nothing to show or pick, and no harm done.
+    EXPECT_FALSE(Click(150, 150));
+    browser.Draw();
+
     WriteAged("alpha.tbk", 300);
     WriteAged("zulu.tbk", 10);
     WriteAged("mid.tbk", 100);
