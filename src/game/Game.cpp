@@ -127,7 +127,10 @@ bool Game::LoadSaved(const std::string& path) {
                   << content_.levelList << "; starting at \"" << content_.startLevel << "\"\n";
         level = content_.startLevel;
     }
-    if (!ChangeLevel(level, -1, -1)) return false;
+    if (!ChangeLevel(level, -1, -1)) {
+        gMenuNotice = "That saved game could not be loaded";
+        return false;
+    }
     StartPlayClock(saved.Header().playTime);
     return true;
 }
