@@ -1,0 +1,135 @@
+"""Conversations: the reply options, the sentences they make, where everything
+sits on the conversation screen, and the demo's talks.
+
+The layout, the pictures and the event file are all written from these tables
+(gen_talk.py), so a painted frame and the button or text it holds cannot
+drift apart.
+"""
+
+# The three parts of a reply, in option order. The people files name likes
+# and hates by these indices, so they must not be reordered.
+BODY = ["Open hands", "Lean in", "Arms crossed"]
+OPINION = ["Speak plainly", "Compliment", "Ask after them"]
+TONE = ["Warm", "Courteous", "Cocky"]
+
+# The words each option adds to the sentence: the opinion's words, then
+# directly the tone's (which therefore start with a space).
+OPINION_WORDS = [
+    "Let me be plain with you.",
+    "You keep a fine place here.",
+    "How have you been keeping?",
+]
+TONE_WORDS = [
+    " Good to see you, friend!",
+    " With respect.",
+    " Don't waste my time.",
+]
+
+# Score weights (the game's defaults) and the answer thresholds: an answer
+# per threshold, the first whose threshold the score is below; scores run
+# from -29 to 29, so the last threshold is never reached and the last answer
+# takes everything from 12 up.
+VALUES = {"r_body": 7, "r_tone": 7, "r_opinion": 7, "l_body": 4, "l_tone": 4}
+THRESHOLDS = [-10, 0, 12, 30]
+
+# ------------------------------------------------------------------ screen
+# Everything above y 488 belongs to the conversation; the dialog box and the
+# speaker's portrait keep the band below, as on every other event.
+
+SCREEN = (1280, 720)
+MARKER = (47, 46, 71)        # top rows of the background, flat: a test's sign
+MARKER_ROWS = 12
+
+HINTS_PANEL = (24, 24, 368, 280)        # x, y, w, h
+HINTS_TEXT = (48, 92, 34)               # x, y, line step
+CONTEXT_BOX = (24, 320, 368, 152)
+CONTEXT_OFFSET = (22, 70)
+CONTEXT_LINE = (32, 26)                 # characters per line, line height
+
+TAB_W, TAB_H = 236, 60
+TAB_X = [412, 660, 908]
+TAB_Y = 52
+TAB_LABELS = ["BODY", "OPINION", "TONE"]
+TAB_LABEL_Y = 26                        # centre of the label painted above
+OPTION_Y = [128, 196, 264]              # the open menu drops under its tab
+
+COMPOSER = (412, 344, 732, 128)
+POSTURE = (424, 348)                    # where the posture picture goes
+POSTURE_W, POSTURE_H = 100, 120
+SENTENCE = (540, 396)
+
+SUBMIT = (1160, 344, 100, 128)
+HELP = (1196, 20, 60, 60)
+
+# ------------------------------------------------------------------ talks
+# One sequence: a silent step that waits for any of the three talks, each
+# opened by addressing the person where they stand and run once; each ends
+# in a cold or a warm line and goes back to waiting for the others.
+
+TALKS = [
+    {
+        "key": "keeper", "person": "Aldous", "level": "bridge", "done": "talked_keeper",
+        "dialog": "Aldous leans on the toll gate. \"Crossing costs a copper. Got one?\"",
+        "context": "Your purse is empty. The keeper guards his bridge, and his pride.",
+        "best": (0, 2, 1), "worst": (2, 0, 2), "branch": 55,
+        "answers": [
+            "Aldous bristles. \"Keep that tongue behind your teeth, or keep off my bridge.\"",
+            "\"Hmph. Words are cheap, and so is your kind.\"",
+            "\"Not the worst manners I have heard today.\"",
+            "Aldous laughs and rubs his knee. \"You'll do. Few ask after an old man.\"",
+        ],
+        "cold": ("\"The toll stands. A copper, or the long way round.\"", "keeper_cold"),
+        "warm": ("\"Go on, cross for nothing. And tell no one.\"", "toll_waived"),
+    },
+    {
+        "key": "vendor", "person": "Fennick", "level": "market", "done": "talked_vendor",
+        "dialog": "Fennick clutches his apron. \"N-nothing to steal here, friend!\"",
+        "context": "The apple seller starts at every raised voice and every raised fist.",
+        "best": (0, 1, 0), "worst": (2, 0, 2), "branch": 75,
+        "answers": [
+            "Fennick squeaks and ducks behind his barrow.",
+            "\"I- I would rather you moved along.\"",
+            "\"Oh. Well. That is kind, I suppose.\"",
+            "Fennick beams. \"A compliment! In this market! Take an apple, take two!\"",
+        ],
+        "cold": ("\"Please, just go. I have done nothing.\"", "vendor_cold"),
+        "warm": ("\"Come back any time, friend. Any time at all!\"", "vendor_friend"),
+    },
+    {
+        "key": "fisher", "person": "Tobin", "level": "riverbank", "done": "talked_fisher",
+        "dialog": "Tobin does not look up from his line. \"Fish don't bite when folk chatter.\"",
+        "context": "An eel fisher, patient as the river and about as talkative.",
+        "best": (0, 0, 0), "worst": (1, 2, 2), "branch": 60,
+        "answers": [
+            "\"Go and shout at the ducks instead.\"",
+            "Tobin grunts and turns his back on you.",
+            "\"Hm. Sit, if you can be quiet about it.\"",
+            "Tobin almost smiles. \"The eels run by the old piles. I'll show you.\"",
+        ],
+        "cold": ("\"River's wide. Find your own stretch of it.\"", "fisher_cold"),
+        "warm": ("\"Come at dawn, and bring bread for the eels.\"", "fisher_friend"),
+    },
+]
+
+SEQUENCE = "talks"
+EVENT_FILE = "res/events/talks.xml"
+LAYOUT_FILE = "res/layout/conversation.xml"
+SENTENCE_FILE = "res/events/sentences.xml"
+GFX = "res/gfx/talk/"
+
+
+def option_images(part):
+    """Image names of a part's options: part_i_b, part_i_s, part_i_h."""
+    names = {"body": BODY, "opinion": OPINION, "tone": TONE}[part]
+    return [["%s_%d_%s" % (part, i, s) for s in ("b", "s", "h")] for i in range(len(names))]
+
+
+def image_names():
+    """Every picture of the conversation screen, by name: (name, file)."""
+    names = ["talk_bg", "talk_help", "talk_hints", "talk_context", "talk_composer", "talk_postures"]
+    for part in ("tab", "submit", "ask"):
+        names += ["%s_%s" % (part, s) for s in ("b", "s", "h")]
+    for part in ("body", "opinion", "tone"):
+        for option in option_images(part):
+            names += option
+    return [(name, GFX + name + ".png") for name in names]
