@@ -293,38 +293,32 @@ def _choice(tag, values):
     return El(tag, list(zip(("body", "opinion", "tone"), values)))
 
 
-def talk_events():
-    events = [note("Conversations with three people, each once. Event 0 waits for any of them.")]
-    starts = [1 + 3 * i for i in range(len(talk.TALKS))]
-    events.append(El("event", [("id", 0), ("title", ""), ("dialog", ""), ("type", "silent")],
-                     children=[El("next", [("id", s)]) for s in starts]))
-    for start, t in zip(starts, talk.TALKS):
-        replies = El("replies", children=[El("reply", [("text", a)]) for a in t["answers"]])
-        events.append(note("%s, by opinion %d or more the warm line." % (t["person"], t["branch"])))
-        events.append(El("event", [("id", start), ("title", t["person"]), ("dialog", t["dialog"]), ("type", "talk")], children=[
+def talk_events(t):
+    replies = El("replies", children=[El("reply", [("text", a)]) for a in t["answers"]])
+    events = [
+        note("%s: from opinion %d on, the warm line." % (t["person"], t["branch"])),
+        El("event", [("id", 0), ("title", t["person"]), ("dialog", t["dialog"]), ("type", "talk")], children=[
             El("talk", [("branch", t["branch"]), ("context", t["context"])],
                children=[_choice("best", t["best"]), _choice("worst", t["worst"]), replies]),
             El("trigger", [("type", "loc"), ("subject", ""), ("val", t["level"])]),
             El("trigger", [("type", "obj"), ("subject", ""), ("val", t["person"])]),
             El("trigger", [("type", "var"), ("subject", "!"), ("val", t["done"])]),
             El("effect", [("type", "var"), ("subject", ""), ("val", t["done"])]),
-            El("next", [("id", start + 1)]),
-            El("next", [("id", start + 2)]),
-        ]))
-        for offset, branch in ((1, "cold"), (2, "warm")):
-            line, variable = t[branch]
-            events.append(El("event", [("id", start + offset), ("title", t["person"]), ("dialog", line)], children=[
-                El("effect", [("type", "var"), ("subject", ""), ("val", variable)]),
-                El("next", [("id", 0)]),
-            ]))
+            El("next", [("id", 1)]),
+            El("next", [("id", 2)]),
+        ]),
+    ]
+    for place, branch in ((1, "cold"), (2, "warm")):
+        line, variable = t[branch]
+        events.append(El("event", [("id", place), ("title", t["person"]), ("dialog", line), ("type", "dialog")], children=[
+            El("effect", [("type", "var"), ("subject", ""), ("val", variable)])]))
     return El("events", children=events)
 
 
 FILES = [
     (talk.LAYOUT_FILE, conversation_layout),
     (talk.SENTENCE_FILE, sentences),
-    (talk.EVENT_FILE, talk_events),
-]
+] + [(talk.event_file(t)[1], (lambda t: lambda: talk_events(t))(t)) for t in talk.TALKS]
 
 
 def main():

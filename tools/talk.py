@@ -44,7 +44,7 @@ HINTS_PANEL = (24, 24, 368, 280)        # x, y, w, h
 HINTS_TEXT = (48, 92, 34)               # x, y, line step
 CONTEXT_BOX = (24, 320, 368, 152)
 CONTEXT_OFFSET = (22, 70)
-CONTEXT_LINE = (32, 26)                 # characters per line, line height
+CONTEXT_LINE = (34, 26)                 # characters per line, line height
 
 TAB_W, TAB_H = 236, 60
 TAB_X = [412, 660, 908]
@@ -62,9 +62,9 @@ SUBMIT = (1160, 344, 100, 128)
 HELP = (1196, 20, 60, 60)
 
 # ------------------------------------------------------------------ talks
-# One sequence: a silent step that waits for any of the three talks, each
-# opened by addressing the person where they stand and run once; each ends
-# in a cold or a warm line and goes back to waiting for the others.
+# A sequence each, in its own file: the talk opens when the player addresses
+# the person where they stand, and ends in a cold or a warm line by the
+# opinion it left. A variable marks the talk as had, so it never runs twice.
 
 TALKS = [
     {
@@ -111,8 +111,14 @@ TALKS = [
     },
 ]
 
-SEQUENCE = "talks"
-EVENT_FILE = "res/events/talks.xml"
+EVENT_DIR = "res/events/"
+
+
+def event_file(t):
+    """The talk's sequence name and its file."""
+    return "talk_" + t["key"], EVENT_DIR + "talk_%s.xml" % t["key"]
+
+
 LAYOUT_FILE = "res/layout/conversation.xml"
 SENTENCE_FILE = "res/events/sentences.xml"
 GFX = "res/gfx/talk/"

@@ -65,9 +65,9 @@ TEST_F(WordsmithTest, PosturesFromTheSheet) {
     auto drawn = postureDrawn();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].x, 40);
-    EXPECT_EQ(drawn[0].w, 100);
     ASSERT_TRUE(drawn[0].clip);
     EXPECT_EQ(drawn[0].clip->x, 200);
+    EXPECT_EQ(drawn[0].clip->w, 100);
     EXPECT_FALSE(TextDraws(" Please.").empty());
 
     smith_.Clear();
