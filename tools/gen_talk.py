@@ -114,7 +114,7 @@ def submit_plate(state):
         for i in range(3):
             d.ellipse(((36 + 12 * i) * k, 34 * k, (40 + 12 * i) * k, 38 * k), fill=art.rgba(color))
     plate.alpha_composite(art.supersample(w, h, SS, bubble))
-    art.draw_text(plate, (w // 2, 92), "Say it", art.game_font(3), color, anchor="mm")
+    art.draw_text(plate, (w // 2, 88), "Say it", art.game_font(3), color, anchor="mm")
     return plate
 
 
@@ -182,7 +182,7 @@ def background():
         art.diamond(d, cx - 60, talk.TAB_LABEL_Y, 3, art.rgba(art.COPPER))
         art.diamond(d, cx + 60, talk.TAB_LABEL_Y, 3, art.rgba(art.COPPER))
     # the band the dialog box and the speaker keep
-    d.line((24, 488, w - 24, 488), fill=art.rgba(art.COPPER, 120), width=2)
+    d.line((24, 476, w - 24, 476), fill=art.rgba(art.COPPER, 120), width=2)
     d.rectangle((0, 0, w - 1, talk.MARKER_ROWS - 1), fill=art.rgba(talk.MARKER))
     return img.convert("RGB")
 
@@ -302,6 +302,7 @@ def talk_events(t):
                children=[_choice("best", t["best"]), _choice("worst", t["worst"]), replies]),
             El("trigger", [("type", "loc"), ("subject", ""), ("val", t["level"])]),
             El("trigger", [("type", "obj"), ("subject", ""), ("val", t["person"])]),
+        ] + ([El("trigger", [("type", "var"), ("subject", ""), ("val", t["after"])])] if t["after"] else []) + [
             El("trigger", [("type", "var"), ("subject", "!"), ("val", t["done"])]),
             El("effect", [("type", "var"), ("subject", ""), ("val", t["done"])]),
             El("next", [("id", 1)]),
