@@ -142,4 +142,21 @@ TEST_F(TalkEventTest, NoThresholdsShowNoAnswer) {
     EXPECT_EQ(Shown(), "warm");
 }
 
+// A talk short of answers for the layout's thresholds is named at load.
+TEST_F(TalkEventTest, ShortOfAnswersIsReported) {
+    const std::string talk =
+        dir_.Write("short.xml",
+                   "<events><event id=\"0\" title=\"Keeper\" dialog=\"\" type=\"talk\"><talk>"
+                   "<replies><reply text=\"a\"/></replies></talk></event></events>");
+    const std::string list = dir_.Write(
+        "short_list.xml", "<event_list><file name=\"short\" path=\"" + talk + "\"/></event_list>");
+    EventManager other;
+    CaptureStderr err;
+    other.Load(list, dir_.Path("layout.xml"), dir_.Path("people.xml"), dir_.Path("c.xml"),
+               dir_.Path("none.xml"));
+    EXPECT_NE(err.Text().find("Talk event 0 of sequence \"short\" has 1 answers for 3 thresholds"),
+              std::string::npos)
+        << err.Text();
+}
+
 }  // namespace
