@@ -498,11 +498,11 @@ TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
     EXPECT_TRUE(graphics.Drew(TextureKind::kImage, "talk_notify"));
 
     // Walking keys go to the story, not the level.
-    ASSERT_TRUE(game->PlayerPosition());
-    const int16_t x0 = game->PlayerPosition()->x;
+    const auto before = game->PlayerPosition();
+    ASSERT_TRUE(before);
     Send(*game, events::Key(true, SDLK_LEFT));
     Update(*game);
-    EXPECT_EQ(game->PlayerPosition()->x, x0);
+    EXPECT_EQ(game->PlayerPosition()->x, before->x);
     Send(*game, events::Key(false, SDLK_LEFT));
 
     Tap(*game, SDLK_RETURN);
