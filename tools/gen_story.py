@@ -25,6 +25,7 @@ import sys
 
 import art
 import story_art as sa
+import talk
 from gen_xml import El, note, rgb, to_text
 
 EVENT_DIR = "res/events/"
@@ -176,7 +177,8 @@ SEQUENCES = [
 
 def event_list():
     return El("event_list", children=[El("file", [("name", name), ("path", EVENT_DIR + file)])
-                                      for name, file, _ in SEQUENCES])
+                                      for name, file, _ in SEQUENCES]
+              + [El("file", [("name", name), ("path", path)]) for name, path in map(talk.event_file, talk.TALKS)])
 
 
 # ---------------------------------------------------------------- layout
