@@ -302,9 +302,9 @@ def talk_events(t):
                children=[_choice("best", t["best"]), _choice("worst", t["worst"]), replies]),
             El("trigger", [("type", "loc"), ("subject", ""), ("val", t["level"])]),
             El("trigger", [("type", "obj"), ("subject", ""), ("val", t["person"])]),
-        ] + ([El("trigger", [("type", "var"), ("subject", ""), ("val", t["after"])])] if t["after"] else []) + [
-            El("trigger", [("type", "var"), ("subject", "!"), ("val", t["done"])]),
-            El("effect", [("type", "var"), ("subject", ""), ("val", t["done"])]),
+        ] + ([El("trigger", [("type", ""), ("subject", ""), ("val", t["after"])])] if t["after"] else []) + [
+            El("trigger", [("type", ""), ("subject", "!"), ("val", t["done"])]),
+            El("effect", [("type", ""), ("subject", ""), ("val", t["done"])]),
             El("next", [("id", 1)]),
             El("next", [("id", 2)]),
         ]),
@@ -312,7 +312,7 @@ def talk_events(t):
     for place, branch in ((1, "cold"), (2, "warm")):
         line, variable = t[branch]
         events.append(El("event", [("id", place), ("title", t["person"]), ("dialog", line), ("type", "dialog")], children=[
-            El("effect", [("type", "var"), ("subject", ""), ("val", variable)])]))
+            El("effect", [("type", ""), ("subject", ""), ("val", variable)])]))
     return El("events", children=events)
 
 

@@ -55,7 +55,9 @@ void EventManager::Load(const std::string& listPath, const std::string& layoutPa
         if (const XmlNode* root = layout.Root("layout"); root != nullptr) {
             dialogBox.Load(root->first_node("dialogbox"));
             speaker.Load(root->first_node("character"));
-            conversation.Load(conversationPath, sentencePath);
+            if (!conversationPath.empty() || !sentencePath.empty()) {
+                conversation.Load(conversationPath, sentencePath);
+            }
             replyMenu.Load(root->first_node("reply"));
         }
     }

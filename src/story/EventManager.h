@@ -44,10 +44,11 @@ public:
     // Forgets every sequence; people and variables stay.
     void Reset();
     // The event list, the layout of the dialog box, speaker and replies, the
-    // people index, and the conversation screen's layout and sentences.
+    // people index, and the conversation screen's layout and sentences (none
+    // when both are left empty: a story without talks needs neither).
     void Load(const std::string& listPath, const std::string& layoutPath,
-              const std::string& peoplePath, const std::string& conversationPath,
-              const std::string& sentencePath);
+              const std::string& peoplePath, const std::string& conversationPath = "",
+              const std::string& sentencePath = "");
     // An event is showing (or has just finished and the next update has not
     // yet looked for another).
     bool IsBusy() const { return !currentKey_.empty(); }

@@ -234,8 +234,7 @@ TEST_F(EventManagerTest, AchievementsReachTheStore) {
                   "<effect type=\"achievement\" subject=\"\" val=\"toll_paid\"/></event></events>");
     const std::string list = dir.Write(
         "list.xml", "<event_list><file name=\"a\" path=\"" + events + "\"/></event_list>");
-    manager_.Load(list, dir.Path("none.xml"), dir.Path("none.xml"), dir.Path("none.xml"),
-                  dir.Path("none.xml"));
+    manager_.Load(list, dir.Path("none.xml"), dir.Path("none.xml"));
     EXPECT_EQ(store.statsRequests, 1);
     Update();
     Update();
