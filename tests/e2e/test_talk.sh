@@ -2,11 +2,12 @@
 # A conversation with the keeper in the real window. A fixture event list
 # opens his talk as soon as the game starts; everything else (the screen's
 # layout, pictures and sentences, the keeper, the dialog box) is the shipped
-# content. The conversation background shows; a body option chosen with the
-# mouse shows its posture and dresses its tab; the opinion and the tone,
-# chosen with the keys, make the sentence; Return says it, and the green
-# "Opinion increased!" notice appears beside the answer, in place of the
-# conversation screen.
+# content, but for the opinion notice, held long enough for a screenshot on
+# a loaded machine. The conversation background shows; a body option chosen
+# with the mouse shows its posture and dresses its tab; the opinion and the
+# tone, chosen with the keys, make the sentence; Return says it, and the
+# green "Opinion increased!" notice appears beside the answer, in place of
+# the conversation screen.
 #
 # With E2E_SCREENSHOTS=DIR the screen with the reply composed is kept there
 # as conversation.png.
@@ -35,6 +36,10 @@ ET.ElementTree(ET.fromstring('<event_list><file name="talk" path="res/e2e_talk.x
 index = ET.parse(game + "/res/default.xml")
 index.getroot().find("event").set("list", "res/e2e_events.xml")
 index.write(game + "/res/e2e.xml", encoding="utf-8", xml_declaration=True)
+# The notice stays long enough for a slow screenshot on a loaded machine.
+dialog = ET.parse(game + "/res/layout/dialog.xml")
+dialog.getroot().find("character/notify").set("delay", "60000")
+dialog.write(game + "/res/layout/dialog.xml", encoding="utf-8", xml_declaration=True)
 settings = ET.parse(game + "/res/settings.xml")
 settings.getroot().find("paths/mod").set("cur", "res/e2e.xml")
 settings.write(game + "/res/settings.xml", encoding="utf-8", xml_declaration=True)
