@@ -17,6 +17,7 @@ import cast
 import hud
 import layout
 import story_art
+import talk
 
 DECLARATION = '<?xml version="1.0" encoding="utf-8"?>\n'
 
@@ -196,6 +197,8 @@ def common_images():
     import gen_items  # it builds its XML with this module's helpers
     children.append(note("The inventory, journal and map, their slots, tabs and places, and the items."))
     children += [image(name, path) for name, path in gen_items.image_names()]
+    children.append(note("The conversation screen, which a talk can open in any level."))
+    children += [image(name, path) for name, path in talk.image_names()]
     return El("res", children=children)
 
 

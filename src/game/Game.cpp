@@ -87,7 +87,8 @@ bool Game::LoadContent(const std::string& path) {
     level_.LoadMoveSets(content_.moves);
     level_.LoadMovementSets(content_.movementList);
     gLoadingScreen.DrawFrame();
-    story_.Load(content_.eventList, content_.dialogLayout, content_.people);
+    story_.Load(content_.eventList, content_.dialogLayout, content_.people,
+                content_.conversationLayout, content_.sentences);
     gLoadingScreen.DrawFrame();
     hud_.Load(content_.hudLayout);
     map_.Load(content_.mapLayout);

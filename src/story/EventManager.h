@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "story/ConversationScreen.h"
 #include "story/DialogBox.h"
 #include "story/EventSequence.h"
 #include "story/GameCommand.h"
@@ -43,10 +44,12 @@ public:
 
     // Forgets every sequence; people and variables stay.
     void Reset();
-    // The event list, the layout of the dialog box, speaker and replies, and
-    // the people index.
+    // The event list, the layout of the dialog box, speaker and replies, the
+    // people index, and the conversation screen's layout and sentences (none
+    // when both are left empty: a story without talks needs neither).
     void Load(const std::string& listPath, const std::string& layoutPath,
-              const std::string& peoplePath);
+              const std::string& peoplePath, const std::string& conversationPath = "",
+              const std::string& sentencePath = "");
     // An event is showing (or has just finished and the next update has not
     // yet looked for another).
     bool IsBusy() const { return !currentKey_.empty(); }
@@ -80,9 +83,14 @@ public:
     const Event* ShownEvent() const;
     const std::string& CurrentKey() const { return currentKey_; }
     const std::vector<std::string>& EndedSequences() const { return ended_; }
+    // A talk's answer is on show (the conversation is over, the answer waits
+    // for the player), and which of the talk's answers it is.
+    bool AnswerShown() const { return answerShown_; }
+    uint16_t AnswerIndex() const { return answerIndex_; }
 
     DialogBox dialogBox;
     ReplyMenu replyMenu;
+    ConversationScreen conversation;
     SpeakerDisplay speaker;
     TextInput textEntry;
     PopupPlayer popup;
@@ -101,6 +109,9 @@ private:
     void EndSequence();
     // Puts the empty text entry on the dialog box, under the question.
     void PlaceTextEntry(const std::string& question);
+    // The talk event's part of HandleEvent: the reply, then its answer.
+    // Returns the choice that finishes the event, or -2 while it goes on.
+    int32_t HandleTalk(const SDL_Event& event, const Event& shown);
     // Reports events whose choices cannot all be followed.
     void CheckSequence(const std::string& name, const EventSequence& sequence) const;
 
@@ -110,4 +121,6 @@ private:
     People people_;
     StoryVariables variables_;
     StoreUserStats* stats_ = nullptr;
+    bool answerShown_ = false;
+    uint16_t answerIndex_ = 0;
 };
