@@ -118,7 +118,12 @@ bool Application::Init() {
     if (!ContentFolderPresent()) return false;
     // Sound is opened on its own further down: a machine without a sound
     // card still plays the game.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 || TTF_Init() == -1) {
+    // On a loaded machine the X server now and then refuses a connection
+    // ("x11 not available") for a moment: a few tries over a second ride
+    // that out; a machine without a display still fails within the second.
+    int tries = 0;
+    while (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 && ++tries < 5) SDL_Delay(250);
+    if (tries == 5 || TTF_Init() == -1) {
         std::cerr << "Couldn't initialize SDL :(\n" << SDL_GetError() << "\n";
         return false;
     }

@@ -24,10 +24,9 @@ void Splash::HandleEvent(const SDL_Event&, bool&, StateId&) {}
 void Splash::Update(bool& change, StateId& next) {
     if (!firstFrame && !loaded) {
         const ResourcePaths& paths = gResourcePaths;
-        // The loading screen and the backgrounds of the menu's sub-screens
-        // are read when first shown: start-up never draws them.
+        // The loading screen and the pictures of the start-up lists are read
+        // when first shown: the menu needs only a handful of them.
         gImageCache.loadingStep = [] { gLoadingScreen.DrawFrame(); };
-        gImageCache.deferred.insert({paths.bgLoad, paths.bgDiff, paths.bgCred, paths.bgSkin});
         gImageCache.LoadCommonImages(paths.common, paths.mainMenuImages);
         gAudioPlayer.musicList = paths.soundMusic;
         gAudioPlayer.LoadEffects(paths.soundEffects);

@@ -46,7 +46,7 @@ void ImageCache::LoadImageList(bool showLoading, int slot, const std::string& pa
          image = image->next_sibling("image")) {
         std::string name, file_path;
         if (LoadStr(name, "name", image, false) && LoadStr(file_path, "path", image, false)) {
-            if (deferred.count(name) > 0) {
+            if (deferAll_ || deferred.count(name) > 0) {
                 if (auto old = slots_[slot].find(name); old != slots_[slot].end()) {
                     old->second.Free();
                     slots_[slot].erase(old);
@@ -63,11 +63,17 @@ void ImageCache::LoadImageList(bool showLoading, int slot, const std::string& pa
 void ImageCache::LoadCommonImages(const std::string& commonList, const std::string& menuList) {
     defaultImage.Free();
     defaultImage.Load(defaultImagePath);
+    // Every picture of the two start-up lists is read when first drawn: the
+    // menu shows a handful of them, the rest belong to screens the player
+    // may never open.
+    deferAll_ = true;
     LoadImageList(false, kCommonSlot, commonList);
     LoadImageList(false, kScreenSlot, menuList);
+    deferAll_ = false;
     mouseCursor = Texture{};
-    if (auto mouse = slots_[kCommonSlot].find("mouse"); mouse != slots_[kCommonSlot].end()) {
-        mouseCursor = mouse->second;
+    if (auto mouse = waiting_[kCommonSlot].find("mouse"); mouse != waiting_[kCommonSlot].end()) {
+        const std::string path = mouse->second;
+        if (const Texture* loaded = Read(kCommonSlot, "mouse", path)) mouseCursor = *loaded;
     }
     for (int i = 0; i < 4; ++i) {
         exitCursors[i].name = kExitNames[i];

@@ -38,7 +38,8 @@ public:
     // `loadingStep` after every entry.
     void LoadImageList(bool showLoading, int slot, const std::string& path);
     // The start-up load: the default picture, the common list, the main
-    // menu's list, the mouse cursor and the exit cursors.
+    // menu's list (both read on first use), the mouse cursor and the exit
+    // cursors.
     void LoadCommonImages(const std::string& commonList, const std::string& menuList);
     void ReloadImage(int slot, const std::string& name, const std::string& path);
     // Takes ownership of the surface and frees it.
@@ -73,6 +74,7 @@ private:
     // entry, so lookups fall through to the default picture.
     Texture* Read(int slot, const std::string& name, const std::string& path) const;
 
+    bool deferAll_ = false;
     // Lookups load deferred images, hence mutable.
     mutable std::unordered_map<std::string, Texture> slots_[2];
     mutable std::unordered_map<std::string, std::string> waiting_[2];

@@ -8,7 +8,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
-#include "game/StoryVisibility.h"
+#include "story/VariableVisibility.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
         return false;
     }
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
-    if (level_.Load(found->second.layout, mode_, StoryVisibility(story_.Variables()), x, y)) {
+    if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
         return true;
     }
@@ -136,19 +136,49 @@ void Game::QuitToMainMenu(bool& change, StateId& next) {
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, gResourcePaths.mainMenuImages);
 }
 
-bool Game::PlayerPosition(int16_t& x, int16_t& y) const {
+std::optional<std::string> Game::SubScreen() const {
+    static const char* const kNames[] = {"play",      "map",       "pause", "journal",
+                                         "inventory", "game_over", "load"};
+    if (!ready_ || screen_ < kPlay || screen_ > kLoadBrowser) return std::nullopt;
+    return kNames[screen_];
+}
+
+std::optional<std::string> Game::Level() const {
+    if (currentLevel_.empty()) return std::nullopt;
+    return currentLevel_;
+}
+
+std::optional<InspectedPoint> Game::PlayerPosition() const {
     const Sprite* player = level_.Player();
-    if (player == nullptr) return false;
-    x = player->x;
-    y = player->y;
-    return true;
+    if (player == nullptr) return std::nullopt;
+    return InspectedPoint{player->x, player->y};
+}
+
+std::optional<bool> Game::Variable(const std::string& name) const {
+    return story_.Variables().IsSet(name);
+}
+
+std::optional<int32_t> Game::Person(const std::string& name, PersonField field) const {
+    const ::Person* person = story_.GetPeople().Find(name);
+    if (person == nullptr) return std::nullopt;
+    switch (field) {
+        case PersonField::kOpinion:
+            return person->opinion.number;
+        case PersonField::kType:
+            return person->type;
+        case PersonField::kState:
+            return person->state;
+        case PersonField::kHealth:
+            return person->StatNumber(kHealth, kCurrent);
+    }
+    return std::nullopt;
 }
 
 void Game::Autosave() {
     // A knocked-out player is about to see the game-over screen: saving now
     // would put a lost fight over a good autosave.
     const std::string player = level_.PlayerName();
-    if (const Person* person = story_.GetPeople().Find(player);
+    if (const ::Person* person = story_.GetPeople().Find(player);
         person != nullptr && person->state == kKnockedOut) {
         return;
     }
@@ -184,7 +214,7 @@ bool Game::RunCommands() {
                 autosave = true;
                 break;
             case GameCommand::kVariables:
-                level_.RefreshVisibility(StoryVisibility(story_.Variables()));
+                level_.RefreshVisibility(VariableVisibility(story_.Variables()));
                 break;
             case GameCommand::kMode:
                 mode_ = command.name == "fight" ? kFight : kTalk;

@@ -10,6 +10,7 @@
 #include "app/GameState.h"
 #include "engine/Timer.h"
 #include "game/ContentIndex.h"
+#include "game/Inspectable.h"
 #include "game/LevelCatalogue.h"
 #include "game/PanelScreen.h"
 #include "story/EventManager.h"
@@ -21,7 +22,7 @@
 // One game being played: the level the player is in, the people and the
 // story variables, the sub-screens over the level, and the requests of the
 // narrative carried out between frames.
-class Game : public GameState {
+class Game : public GameState, public Inspectable {
 public:
     // Sub-screens.
     static constexpr int32_t kPlay = 0, kMap = 1, kPause = 2, kJournal = 3, kInventory = 4,
@@ -64,16 +65,21 @@ public:
     StoryVariables& Variables() { return story_.Variables(); }
     EventManager& Story() { return story_; }
     const EventManager& Story() const { return story_; }
-    Level& GetLevel() { return level_; }
+    ::Level& GetLevel() { return level_; }
 
-    // Read-only views for tests and scripted play.
+    // What scripted play and tests may read.
+    std::optional<std::string> SubScreen() const override;
+    std::optional<std::string> Level() const override;
+    std::optional<InspectedPoint> PlayerPosition() const override;
+    std::optional<int32_t> Mode() const override { return mode_; }
+    std::optional<bool> Variable(const std::string& name) const override;
+    std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
+
+    // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }
     int32_t Screen() const { return screen_; }
-    int32_t Mode() const { return mode_; }
     const std::string& CurrentLevel() const { return currentLevel_; }
-    const Level& GetLevel() const { return level_; }
-    // The player's position in the level; false when the level has no player.
-    bool PlayerPosition(int16_t& x, int16_t& y) const;
+    const ::Level& GetLevel() const { return level_; }
     // The person the player addressed (touched and pressed the activate key
     // at in talk mode) in the last update, handed on to the narrative; empty
     // when none.
@@ -102,7 +108,7 @@ private:
     bool ready_ = false;
     bool quitting_ = false;
     int32_t screen_ = kPlay;
-    Level level_;
+    ::Level level_;
     std::vector<GameCommand> commands_;
     LevelCatalogue levels_;
     ContentIndex content_;

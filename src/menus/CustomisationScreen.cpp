@@ -74,12 +74,26 @@ const std::vector<PlayerLook>* CustomisationScreen::LooksOf(size_t page, int32_t
     return look < end ? &looks_[look] : nullptr;
 }
 
+void CustomisationScreen::Show() {
+    for (ButtonMenu& page : pages_) page.ClearHover();
+    pages_[page_].SyncHover();
+    prevButton_.SyncHover();
+    nextButton_.SyncHover();
+}
+
+void CustomisationScreen::TurnTo(uint16_t page) {
+    // The keyboard's choice stays on the page it was made on.
+    pages_[page_].ClearHover();
+    page_ = page;
+    pages_[page_].SyncHover();
+}
+
 bool CustomisationScreen::HandleEvent(const SDL_Event& event) {
     const size_t last = pages_.size() - 1;
     const bool prev = prevButton_.HandleEvent(event) == Button::kLeftClick;
-    if (page_ > 0 && (prev || PageKeyUp(event, KeyBindings::kAttack1))) --page_;
+    if (page_ > 0 && (prev || PageKeyUp(event, KeyBindings::kAttack1))) TurnTo(page_ - 1);
     const bool next = nextButton_.HandleEvent(event) == Button::kLeftClick;
-    if (page_ < last && (next || PageKeyUp(event, KeyBindings::kAttack2))) ++page_;
+    if (page_ < last && (next || PageKeyUp(event, KeyBindings::kAttack2))) TurnTo(page_ + 1);
 
     const std::vector<PlayerLook>* looks = LooksOf(page_, pages_[page_].HandleEvent(event));
     if (looks == nullptr || looks->empty()) return false;

@@ -26,6 +26,8 @@ class CustomisationScreen {
 public:
     // Reads the "customize" element of the main menu's layout.
     void LoadLayout(const XmlNode* node);
+    // As the screen opens: only the button under the pointer is lit.
+    void Show();
     // True when a look was chosen and written into the player's image paths.
     bool HandleEvent(const SDL_Event& event);
     void Draw() const;
@@ -37,6 +39,8 @@ public:
     const std::vector<PlayerLook>* LooksOf(size_t page, int32_t index) const;
 
 private:
+    void TurnTo(uint16_t page);
+
     TextElement title_;
     Button prevButton_;
     Button nextButton_;

@@ -54,6 +54,7 @@ void MainMenu::Show(int screen) {
     difficultyMenu_.ClearHover();
     if (screen == kMain) mainMenu_.SyncHover();
     if (screen == kDifficulty) difficultyMenu_.SyncHover();
+    if (screen == kCustomise) customisation_.Show();
     backButton_.SyncHover();
 }
 

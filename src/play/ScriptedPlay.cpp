@@ -30,7 +30,6 @@
 #include "game/Game.h"
 #include "menus/MainMenu.h"
 #include "play/FrameProfile.h"
-#include "play/GameInspection.h"
 #include "play/MenuInspection.h"
 #include "play/PlayWorkspace.h"
 #include "play/ScriptReader.h"
@@ -103,7 +102,6 @@ public:
 
     std::unique_ptr<GameState> Make(StateId id) {
         menu_.reset();
-        game_.reset();
         inspect_ = nullptr;
         const auto start = std::chrono::steady_clock::now();
         std::unique_ptr<GameState> state = Application::MakeState(id);
@@ -118,10 +116,6 @@ public:
             inspect_ = menu_.get();
         } else if (dynamic_cast<Splash*>(state.get()) != nullptr) {
             kind_ = "splash";
-        } else if (auto* game = dynamic_cast<Game*>(state.get())) {
-            kind_ = "game";
-            game_ = std::make_unique<GameInspection>(*game);
-            inspect_ = game_.get();
         } else {
             kind_ = "game";
             inspect_ = dynamic_cast<const Inspectable*>(state.get());
@@ -149,7 +143,6 @@ private:
     std::string kind_ = "ended";
     StateId id_ = kStateQuit;
     std::unique_ptr<MenuInspection> menu_;
-    std::unique_ptr<GameInspection> game_;
     const Inspectable* inspect_ = nullptr;
 };
 

@@ -163,6 +163,11 @@ TEST_F(ImageCacheTest, CommonImagesBringTheMouseCursor) {
     EXPECT_EQ(cache.mouseCursor.id, IdOfSize(16, 24));
     EXPECT_TRUE(cache.Has(kScreen, "main_bg"));
     EXPECT_TRUE(cache.Has(kCommon, "mouse"));
+    // The menu's pictures wait for their first use.
+    EXPECT_FALSE(cache.Loaded(kScreen, "main_bg"));
+    // Loaded by the look-up itself, so the look-up goes first.
+    const uint32_t loaded = cache.GetImage("main_bg").id;
+    EXPECT_EQ(loaded, IdOfSize(8, 8));
 }
 
 TEST_F(ImageCacheTest, ExitCursorHoldsEachFrameForFourDraws) {

@@ -181,10 +181,14 @@ TEST_F(GameTest, ANewGameStartsInTheStartLevelWithThePlayersLook) {
     EXPECT_EQ(game->CurrentLevel(), "a");
     EXPECT_EQ(game->Screen(), Game::kPlay);
     EXPECT_EQ(game->Mode(), Game::kTalk);
-    int16_t x = 0, y = 0;
-    ASSERT_TRUE(game->PlayerPosition(x, y));
-    EXPECT_EQ(x, 100);
-    EXPECT_EQ(y, 400);
+    ASSERT_TRUE(game->PlayerPosition());
+    EXPECT_EQ(game->PlayerPosition()->x, 100);
+    EXPECT_EQ(game->PlayerPosition()->y, 400);
+    EXPECT_EQ(game->SubScreen(), "play");
+    EXPECT_EQ(game->Level(), "a");
+    EXPECT_EQ(game->Person("Hero", PersonField::kHealth), 40);
+    EXPECT_EQ(game->Person("Nobody", PersonField::kHealth), std::nullopt);
+    EXPECT_EQ(game->GetPeople().Find("Nobody"), nullptr) << "looking adds no one";
     EXPECT_TRUE(gImageCache.Has(ImageCache::kCommonSlot, "player"));
     EXPECT_TRUE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
     ASSERT_NE(game->GetPeople().Find("Hero"), nullptr);
@@ -216,11 +220,10 @@ TEST_F(GameTest, RunCommandsCarriesOutEachCommandType) {
          {Cmd(C::kChangeLevel, "b", 50, 500)},
          false,
          [](Game& g) {
-             int16_t x = 0, y = 0;
              EXPECT_EQ(g.CurrentLevel(), "b");
-             ASSERT_TRUE(g.PlayerPosition(x, y));
-             EXPECT_EQ(x, 50);
-             EXPECT_EQ(y, 500);
+             ASSERT_TRUE(g.PlayerPosition());
+             EXPECT_EQ(g.PlayerPosition()->x, 50);
+             EXPECT_EQ(g.PlayerPosition()->y, 500);
              EXPECT_TRUE(gImageCache.Has(ImageCache::kScreenSlot, "b_bg"));
              EXPECT_FALSE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
          }},
@@ -235,10 +238,9 @@ TEST_F(GameTest, RunCommandsCarriesOutEachCommandType) {
          {Cmd(C::kChangeLevel, "nowhere", 5, 5)},
          false,
          [](Game& g) {
-             int16_t x = 0, y = 0;
              EXPECT_EQ(g.CurrentLevel(), "a");
-             ASSERT_TRUE(g.PlayerPosition(x, y));
-             EXPECT_EQ(x, 100);
+             ASSERT_TRUE(g.PlayerPosition());
+             EXPECT_EQ(g.PlayerPosition()->x, 100);
              EXPECT_TRUE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
          }},
         {"change level to a file that does not load",
@@ -432,9 +434,8 @@ TEST_F(GameTest, WalkingIntoExitsChangesLevelOrOpensTheMap) {
     hero->x = 1500;
     Update(*game);
     EXPECT_EQ(game->CurrentLevel(), "b");
-    int16_t x = 0, y = 0;
-    ASSERT_TRUE(game->PlayerPosition(x, y));
-    EXPECT_EQ(x, 50);
+    ASSERT_TRUE(game->PlayerPosition());
+    EXPECT_EQ(game->PlayerPosition()->x, 50);
 
     game->ChangeLevel("a", 1600, 400);
     Update(*game);

@@ -32,7 +32,7 @@ std::string Layout(const std::string& sizeAttribute, const std::vector<int>& but
                       ">";
     int look = 1;
     for (int count : buttonsPerPage) {
-        xml += "<menu>";
+        xml += "<menu keyboard=\"true\">";
         for (int i = 0; i < count; ++i) xml += ButtonXml(i, {"look" + std::to_string(look++)});
         xml += "</menu>";
     }
@@ -137,6 +137,17 @@ TEST_F(CustomisationScreenTest, PageKeysActOnReleaseAndStayWithinThePages) {
     Send(screen, Press(20, 610));
     Send(screen, Release(20, 610));
     EXPECT_EQ(screen.Page(), 0);
+}
+
+TEST_F(CustomisationScreenTest, TheKeyboardChoosesOnThePageOnShow) {
+    Load(Layout("size=\"2\"", {2, 2}));
+    Send(screen, KeyDown(SDLK_RIGHT));  // the first look of page 1
+    KeyUp(SDLK_x);
+    EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN))) << "nothing is chosen yet on page 2";
+    Send(screen, KeyDown(SDLK_RIGHT));
+    Send(screen, KeyDown(SDLK_RIGHT));
+    EXPECT_TRUE(Send(screen, KeyDown(SDLK_RETURN)));
+    EXPECT_EQ(gPlayerImagePaths.normal, "look4");
 }
 
 TEST_F(CustomisationScreenTest, ButtonWithoutPathChoosesNothing) {
