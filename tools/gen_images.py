@@ -103,6 +103,7 @@ def main():
     save(ui_kit.exit_strip("left", 65), "common/exit_left.png")
     save(ui_kit.exit_strip("right", 65), "common/exit_right.png")
     save(ui_kit.talk_bubble(), "common/talk_notify.png")
+    save(ui_kit.hit_spark(), "common/hit_spark.png")
 
     for state, suffix in (("normal", "b"), ("pressed", "s"), ("hover", "h")):
         save(ui_kit.button(*layout.WIDE, state), "ui/button_%s.png" % suffix)

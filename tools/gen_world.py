@@ -197,13 +197,24 @@ TO_FIGHT = [(6, 0, NO_HIT, 0)]
 TO_TALK = [(2, 0, NO_HIT, 0)]
 
 
-def move(kind, frames, damage=0, effect="hit", sound="", attack=False, delay=0, reach=None):
+# Combo states: the punch opens a combo, the kick that follows it in time
+# closes it; ANY marks a move that fits whatever state the mover is in.
+ANY = 65535
+# Where the hit spark sits on a struck figure: over the chest.
+SPARK = ("hit_spark", 36, 30)
+
+
+def move(kind, frames, damage=0, effect="hit", sound="", attack=False, delay=0, reach=None, state=(ANY, 0),
+         spark=False):
     el = El("move", [("type", kind), ("damage", damage), ("effect", effect), ("sound", sound), ("stun", 0), ("delay", delay),
                      ("attack", "true" if attack else "false")])
+    if spark:
+        el.add(El("img", [("img", SPARK[0]), ("x", SPARK[1]), ("y", SPARK[2])]))
     if reach:
         r = el.add(El("range"))
         r.add(rect("left", mirror(reach)))
         r.add(rect("right", reach))
+    el.add(El("state", [("req", state[0]), ("res", state[1])]))
     fl = el.add(El("framelist"))
     for row, col, hit, dx in frames:
         fl.add(El("frame", children=[pose("left", row, col, hit, dx), pose("right", row, col, hit, dx)]))
@@ -212,7 +223,7 @@ def move(kind, frames, damage=0, effect="hit", sound="", attack=False, delay=0, 
 
 def common_moves():
     return [
-        note("Reactions and the moves every character can be made to play."),
+        note("Reactions and the moves every character can be made to play, in any combo state."),
         move("hit", HIT, effect=""),
         move("ko_idle", KO, effect=""),
         move("mode_fight", TO_FIGHT, effect=""),
@@ -220,27 +231,45 @@ def common_moves():
     ]
 
 
+# Two buttons at once: the start of one move run into the end of another.
+PUNCH_KICK = PUNCH[:2] + KICK[1:]
+SHOVE_PUNCH = SHOVE[:2] + PUNCH[1:]
+SHOVE_KICK = SHOVE[:3] + KICK[2:]
+
+
 def player_moves():
     return El("moves", children=[
-        note("The player's attacks: punch, kick and shove on the three attack buttons."),
-        move("p", PUNCH, 4, sound="punch"),
-        move("k", KICK, 6, sound="kick"),
-        move("s", SHOVE, 5, sound="swing"),
+        note("The player's attacks: punch, kick and shove on the three attack buttons, a pair of"),
+        note("buttons at once for the heavier blows. A punch opens a combo: a kick within a second"),
+        note("of it, once the punch is on its last frame, lands the finishing kick."),
+        move("p", PUNCH, 4, sound="punch", state=(ANY, 1), spark=True),
+        move("k", KICK, 16, sound="kick", state=(1, 0), spark=True),
+        move("k", KICK, 6, sound="kick", spark=True),
+        move("s", SHOVE, 5, sound="swing", spark=True),
+        move("pk", PUNCH_KICK, 9, sound="kick", spark=True),
+        move("sp", SHOVE_PUNCH, 8, sound="punch", spark=True),
+        move("sk", SHOVE_KICK, 10, sound="kick", spark=True),
     ] + common_moves())
 
 
 def townsfolk_moves():
     return El("moves", children=[
         note("Anyone provoked into a fight swings a slow punch."),
-        move("p", PUNCH, 2, sound="punch", attack=True, delay=900),
+        move("p", PUNCH, 2, sound="punch", attack=True, delay=900, spark=True),
     ] + common_moves())
 
 
 def brawler_moves():
     return El("moves", children=[
         note("A practised fighter: a quick punch, and a kick that reaches from further away."),
-        move("p", PUNCH, 4, sound="punch", attack=True, delay=700),
-        move("k", KICK, 6, sound="kick", attack=True, delay=1100, reach=(80, 0, 48, 160)),
+        move("p", PUNCH, 4, sound="punch", attack=True, delay=700, spark=True),
+        move("k", KICK, 6, sound="kick", attack=True, delay=1100, reach=(80, 0, 48, 160), spark=True),
+    ] + common_moves())
+
+
+def bluster_moves():
+    return El("moves", children=[
+        note("All shout and no blows: takes hits and falls, never attacks."),
     ] + common_moves())
 
 
@@ -260,6 +289,7 @@ XML = [
     ("res/fight/player.xml", player_moves),
     ("res/fight/townsfolk.xml", townsfolk_moves),
     ("res/fight/brawler.xml", brawler_moves),
+    ("res/fight/bluster.xml", bluster_moves),
 ]
 for _i in range(len(GROUPS)):
     XML.append((GROUPS[_i][0], (lambda i: lambda: people_file(i))(_i)))

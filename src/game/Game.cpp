@@ -177,6 +177,7 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
 void Game::Autosave() {
     // A knocked-out player is about to see the game-over screen: saving now
     // would put a lost fight over a good autosave.
+    if (level_.PlayerDown()) return;
     const std::string player = level_.PlayerName();
     if (const ::Person* person = story_.GetPeople().Find(player);
         person != nullptr && person->state == kKnockedOut) {
@@ -278,6 +279,15 @@ void Game::Update(bool& change, StateId& next) {
                 return;
             default:
                 break;
+        }
+        if (level_.PlayerDown()) {
+            // The player is knocked out and game over is on its way: no event,
+            // command or autosave may run for a lost fight, not even in the
+            // frame of the knock-out.
+            commands_.clear();
+            addressed_.clear();
+            interactPressed_ = false;
+            return;
         }
         handedOn_ = interactPressed_ ? addressed_ : std::string();
         interactPressed_ = false;

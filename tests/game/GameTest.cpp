@@ -498,12 +498,11 @@ TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
     EXPECT_TRUE(graphics.Drew(TextureKind::kImage, "talk_notify"));
 
     // Walking keys go to the story, not the level.
-    int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    game->PlayerPosition(x0, y0);
+    const auto before = game->PlayerPosition();
+    ASSERT_TRUE(before.has_value());
     Send(*game, events::Key(true, SDLK_LEFT));
     Update(*game);
-    game->PlayerPosition(x1, y1);
-    EXPECT_EQ(x1, x0);
+    EXPECT_EQ(game->PlayerPosition()->x, before->x);
     Send(*game, events::Key(false, SDLK_LEFT));
 
     Tap(*game, SDLK_RETURN);
