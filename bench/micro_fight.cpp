@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Clock.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/RecordingDevice.h"
@@ -89,9 +90,13 @@ void BM_FightFrame(benchmark::State& state) {
     SDL_Event release = press;
     release.type = SDL_KEYUP;
 
+    // Game time moves a frame's worth per frame, so the fighters wait their
+    // delays and strike at the rate they would in play.
+    Clock::SetManual(1000);
     int32_t trigger = -1;
     int frame = 0;
     for (auto _ : state) {
+        Clock::Advance(16);
         // A punch every quarter second.
         if (++frame % 15 == 0) {
             level.HandleEvent(people, mode, press);
@@ -102,7 +107,12 @@ void BM_FightFrame(benchmark::State& state) {
         device.Present();
     }
     state.counters["sprites"] = static_cast<double>(level.Sprites().size());
+    // Blows the player took, per frame: shows the fight really goes on.
+    state.counters["hits_taken"] = benchmark::Counter(
+        static_cast<double>(1000000000 - people.table["hero"].stats[kHealth][kCurrent]),
+        benchmark::Counter::kAvgIterations);
 
+    Clock::UseReal();
     gImageCache.FreeSlot(ImageCache::kScreenSlot);
     SetGraphics(nullptr);
     std::remove(file.c_str());
