@@ -316,6 +316,12 @@ void Level::Draw() {
             const Sprite& sprite = sprites_[index];
             if (sprite.visible) sprite.Draw(-camera_.x, -camera_.y);
         }
+        // Hit sparks over every figure: the one who struck stands in front of
+        // the one struck as often as not.
+        for (uint16_t index : drawOrder_) {
+            const Sprite& sprite = sprites_[index];
+            if (sprite.visible) sprite.DrawEffect(-camera_.x, -camera_.y);
+        }
         if (threat_) continue;
         for (const LevelExit& exit : exits_) {
             gImageCache.DrawExitArrow(exit.area, static_cast<uint32_t>(exit.direction), camera_.x,

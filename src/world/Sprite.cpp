@@ -86,6 +86,9 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
 
 void Sprite::Draw(int ox, int oy) const {
     gImageCache.GetImage(image).Draw(static_cast<float>(x + ox), static_cast<float>(y + oy), &clip);
+}
+
+void Sprite::DrawEffect(int ox, int oy) const {
     if (effectShown) {
         gImageCache.GetImage(effectImage)
             .Draw(static_cast<float>(x + effectX + ox), static_cast<float>(y + effectY + oy));

@@ -31,9 +31,11 @@ public:
     void Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
               const std::vector<MovementPath>& movementSets, const std::string& file = "",
               RandomSource* random = nullptr);
-    // Draws the current frame, and the hit effect, offset by (ox, oy): the
-    // level passes minus its camera.
+    // Draws the current frame offset by (ox, oy): the level passes minus its
+    // camera.
     void Draw(int ox, int oy) const;
+    // The picture of the last hit taken, while it shows.
+    void DrawEffect(int ox, int oy) const;
     // Picks the walking or standing frame from the velocity; one call per
     // animation tick.
     void WalkAnimate(bool fightRows);
