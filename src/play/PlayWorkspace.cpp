@@ -68,6 +68,11 @@ bool PlayWorkspace::Enter(const std::string& dataRoot, const std::string& dir, s
             fs::create_directory_symlink(data / folder, path_ / folder, ec);
         }
     }
+    // Test stories name their files below tests/, as a pack names its own
+    // below res/.
+    if (fs::is_directory(data / "tests") && !fs::exists(fs::symlink_status(path_ / "tests"))) {
+        fs::create_directory_symlink(data / "tests", path_ / "tests", ec);
+    }
     fs::current_path(path_, ec);
     if (ec) {
         error = "couldn't enter " + path_.string() + ": " + ec.message();

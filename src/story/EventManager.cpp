@@ -174,11 +174,29 @@ void EventManager::Select(const UpdateContext& context) {
             case EventType::kAnimation:
                 animation.Take(event.animation);
                 break;
+            case EventType::kText:
+                PlaceTextEntry(event.dialog);
+                break;
             default:
                 break;
         }
         return;
     }
+}
+
+void EventManager::PlaceTextEntry(const std::string& question) {
+    // The field has no layout of its own; left in the screen's corner in
+    // black it could not be read over a night sky. It goes on the dialog
+    // box, under the question, in the box's own font and colour, and starts
+    // empty for every question.
+    const int32_t lineWidth = std::max<int32_t>(1, dialogBox.lineWidth);
+    const int32_t lines = 1 + static_cast<int32_t>(question.size()) / lineWidth;
+    textEntry.text.clear();
+    textEntry.x = static_cast<int16_t>(dialogBox.x + dialogBox.offsetX);
+    textEntry.y = static_cast<int16_t>(dialogBox.y + dialogBox.offsetY +
+                                       lines * dialogBox.lineHeight + dialogBox.lineHeight / 2);
+    textEntry.font = dialogBox.font;
+    textEntry.color = dialogBox.color;
 }
 
 void EventManager::HandleEvent(const SDL_Event& event, JournalAccess* journal,

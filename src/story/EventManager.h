@@ -89,6 +89,8 @@ private:
     // none) picks what may follow.
     bool Finish(int32_t choice, JournalAccess* journal, std::vector<GameCommand>& commands);
     void EndSequence();
+    // Puts the empty text entry on the dialog box, under the question.
+    void PlaceTextEntry(const std::string& question);
     // Reports events whose choices cannot all be followed.
     void CheckSequence(const std::string& name, const EventSequence& sequence) const;
 

@@ -3,6 +3,16 @@
 #include "app/GameState.h"
 #include "world/Level.h"
 
+namespace {
+
+// Out of health. A person with no health to lose (a sprite whose person has
+// no stats at all) never falls.
+bool Spent(PeopleAccess& people, const std::string& name) {
+    return people.Stat(name, kHealth, kFull) > 0 && people.Stat(name, kHealth, kCurrent) < 1;
+}
+
+}  // namespace
+
 void Level::UpdateCharacters(PeopleAccess& people) {
     Sprite* player = Player();
     const std::string attack = attackInput_.TakeMoveType();
@@ -71,7 +81,7 @@ void Level::PlayerTick(Sprite& player, int32_t mode, PeopleAccess& people) {
                            static_cast<int32_t>(player.moves.frameCount) - 1) {
         playerDownShown_ = true;
     }
-    if (people.Stat(player.name, kHealth, kCurrent) <= 0 && !playerDown_) {
+    if (Spent(people, player.name) && !playerDown_) {
         player.StartMove("ko_idle");
         player.dx = 0;
         player.dy = 0;
@@ -118,7 +128,7 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         if (sprite.HitBy(*player)) {
             people.ChangeStat(sprite.name, kHealth, kCurrent, sprite.TakeHit(*player, people));
         }
-        if (people.Stat(sprite.name, kHealth, kCurrent) < 1) {
+        if (Spent(people, sprite.name)) {
             people.SetState(sprite.name, kKnockedOut);
             sprite.currentMove.clear();
             sprite.boxD.w = 0;

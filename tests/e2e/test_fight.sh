@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A fight in the real window, on the yard of the scripted-fight pack: an
+# A fight in the real window, in the yard of the scripted-fight fixture: an
 # attack button starts the fight, Rook walks over and punches the player,
 # and a frame on screen shows his punch (the attack frame of his sheet) with
 # the hit spark on the player.
@@ -12,13 +12,14 @@ E2E_WAIT=${E2E_WAIT:-40}
 
 e2e_case "a blow and its spark"
 e2e_workdir
-pack=tests/play/packs/fight
-mkdir -p "$E2E_GAME/$pack"
-cp -r "$E2E_REPO/$pack/." "$E2E_GAME/$pack/"
-# The pack is the content the game plays; the player lasts out many blows.
-sed -i "s|cur=\"res/default.xml\"|cur=\"$pack/content.tbkmod\"|" "$E2E_GAME/res/settings.xml"
-sed -i 's|<health cur="40" val="40"/>|<health cur="4000" val="4000"/>|' "$E2E_GAME/$pack/fighters.xml"
-grep -q "$pack/content.tbkmod" "$E2E_GAME/res/settings.xml" || e2e_fail "the settings name no current content to replace"
+fixtures=tests/play/fixtures
+mkdir -p "$E2E_GAME/$fixtures"
+cp -r "$E2E_REPO/$fixtures/fight" "$E2E_REPO/$fixtures/fight_win_by_combo.xml" "$E2E_GAME/$fixtures/"
+# The fight fixture is the content the game plays; the player lasts out
+# many blows.
+sed -i "s|cur=\"res/default.xml\"|cur=\"$fixtures/fight_win_by_combo.xml\"|" "$E2E_GAME/res/settings.xml"
+sed -i 's|<health cur="40" val="40"/>|<health cur="4000" val="4000"/>|' "$E2E_GAME/$fixtures/fight/fighters.xml"
+grep -q "$fixtures/fight_win_by_combo.xml" "$E2E_GAME/res/settings.xml" || e2e_fail "the settings name no current content to replace"
 
 menu_bg=$(e2e_background main) || exit 1
 diff_bg=$(e2e_background diff) || exit 1

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "engine/Clock.h"
 #include "story/EventManager.h"
 #include "support/FakeStore.h"
+#include "support/TestFiles.h"
 #include "ui/UiTest.h"
 
 namespace {
@@ -237,6 +239,88 @@ TEST_F(EventManagerTest, AchievementsReachTheStore) {
     Update();
     Update();
     EXPECT_EQ(store.achievements, (std::vector<std::string>{"toll_paid"}));
+}
+
+// Stories that would strand the player are named at load, one line each;
+// a sound one loads without a word.
+TEST_F(EventManagerTest, LoadReportsStrandedChoices) {
+    TempDir dir;
+    const std::string reply = "<reply text=\"a\"/><reply text=\"b\"/>";
+    const std::string talk =
+        "<talk branch=\"60\" context=\"\"><best body=\"0\" opinion=\"0\" "
+        "tone=\"0\"/><worst body=\"0\" opinion=\"0\" tone=\"0\"/></talk>";
+    struct Case {
+        std::string events;
+        std::string report;  // empty: nothing to say
+    };
+    const std::vector<Case> cases = {
+        {"<event id=\"0\" title=\"\" dialog=\"\" type=\"reply\">" + reply +
+             "<next id=\"0\"/><next id=\"0\"/></event>",
+         ""},
+        {"<event id=\"0\" title=\"\" dialog=\"\" type=\"reply\">" + reply +
+             "<next id=\"0\"/></event>",
+         "Reply event 0 of sequence \"s\" has 2 replies but 1 \"next\""},
+        {"<event id=\"0\" title=\"\" dialog=\"\" type=\"reply\"/>",
+         "Reply event 0 of sequence \"s\" has no replies"},
+        {"<event id=\"0\" title=\"\" dialog=\"\" type=\"talk\">" + talk +
+             "<next id=\"0\"/></event>",
+         "Talk event 0 of sequence \"s\" branches but has fewer than two \"next\""},
+        {"<event id=\"1\" title=\"\" dialog=\"\" type=\"\"/>",
+         "Event \"1\" of sequence \"s\" stands at place 0"},
+    };
+    const std::string layout =
+        dir.Write("layout.xml",
+                  "<layout><dialogbox><dialog line_width=\"30\" line_height=\"20\" font=\"0\" "
+                  "bg=\"box\" r=\"0\" g=\"0\" b=\"0\"><pos x=\"0\" y=\"0\"/><offset x=\"0\" "
+                  "y=\"0\"/></dialog></dialogbox><character/><reply x=\"0\" y=\"0\" bg=\"\" "
+                  "font=\"0\"><col_b r=\"0\" g=\"0\" b=\"0\"/><col_s r=\"0\" g=\"0\" b=\"0\"/>"
+                  "<col_h r=\"0\" g=\"0\" b=\"0\"/><button x=\"0\" y=\"0\" img_b=\"\" "
+                  "img_s=\"\" img_h=\"\" type=\"0\" w=\"9\" h=\"9\" click=\"\"/></reply></layout>");
+    const std::string people = dir.Write("people.xml", "<characters op_min=\"0\" op_max=\"100\"/>");
+    for (const Case& c : cases) {
+        const std::string events = dir.Write("e.xml", "<events>" + c.events + "</events>");
+        const std::string list = dir.Write(
+            "list.xml", "<event_list><file name=\"s\" path=\"" + events + "\"/></event_list>");
+        EventManager manager;
+        CaptureStderr err;
+        manager.Load(list, layout, people);
+        const std::string text = err.Text();
+        if (c.report.empty()) {
+            EXPECT_EQ(text, "") << c.events;
+        } else {
+            EXPECT_NE(text.find(c.report), std::string::npos) << text;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        }
+    }
+    // A reply menu without buttons can only be confirmed: said once, at load.
+    const std::string bare = dir.Write(
+        "bare.xml",
+        "<layout><dialogbox/><character/><reply x=\"0\" y=\"0\" bg=\"\" font=\"0\"/></layout>");
+    EventManager manager;
+    CaptureStderr err;
+    manager.Load(dir.Path("none.xml"), bare, people);
+    EXPECT_NE(err.Text().find("The reply menu has no buttons"), std::string::npos) << err.Text();
+}
+
+// A text event's entry sits on the dialog box under its question, in the
+// box's colour, and every question starts with an empty field.
+TEST_F(EventManagerTest, TextEntrySitsOnTheDialogBoxAndStartsEmpty) {
+    manager_.AddEvents("s", Events("<event id=\"0\" title=\"\" dialog=\"Name?\" type=\"text\">"
+                                   "<next id=\"1\"/></event>"
+                                   "<event id=\"1\" title=\"\" dialog=\"Again?\" type=\"text\"/>"));
+    Update();
+    ASSERT_EQ(Shown(), "Name?");
+    // The box stands at (0, 500) with its text at (1, 1) and lines 30 apart.
+    EXPECT_EQ(manager_.textEntry.x, 1);
+    EXPECT_EQ(manager_.textEntry.y, 500 + 1 + 30 + 15);
+    Confirm();
+    EXPECT_EQ(Shown(), "Name?") << "an empty name is not confirmed";
+    Feed(events::Key(true, SDLK_a, 'A'));
+    Feed(events::Key(false, SDLK_a, 'A'));
+    Confirm();
+    Update();
+    ASSERT_EQ(Shown(), "Again?");
+    EXPECT_EQ(manager_.textEntry.text, "");
 }
 
 }  // namespace

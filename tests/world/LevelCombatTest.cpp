@@ -89,8 +89,12 @@ TEST_F(LevelCombatTest, TheKnockedOutLieStillAndObstaclesCannotBeKnockedOut) {
     LevelText text;
     text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"1\" ") +
                    Figure("person", "thug", 600, 400, "", "moveset=\"2\" ") +
-                   Figure("person", "post", 800, 400, "", "moveset=\"2\" ");
+                   Figure("person", "post", 800, 400, "", "moveset=\"2\" ") +
+                   Figure("person", "extra", 1000, 400, "", "moveset=\"2\" ");
     Load(text, 1);
+    // Someone the people files give no stats has no health to lose.
+    people.table["extra"].stats[kHealth][kCurrent] = 0;
+    people.table["extra"].stats[kHealth][kFull] = 0;
     people.table["thug"].type = kHostile;
     people.table["thug"].stats[kHealth][kCurrent] = 0;
     people.table["post"].type = kObstacle;
