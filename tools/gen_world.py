@@ -293,6 +293,80 @@ XML = [
 ]
 for _i in range(len(GROUPS)):
     XML.append((GROUPS[_i][0], (lambda i: lambda: people_file(i))(_i)))
+# ---------------------------------------------------------------- the riverside pack
+
+# The pack plays the town's levels, but its riverbank has a tar brazier by
+# the jetty that burns whoever walks into it, and a drunk bargeman who picks
+# a fight he never throws a punch in.
+RIVERSIDE = "mods/riverside/"
+BRAZIER_BOX = (8, 80, 48, 14)       # the feet of its legs
+# What burns: the heat around its foot, a little wider than the legs, so that
+# whoever stands against it (walking boxes may not overlap) feels it.
+BRAZIER_HEAT = (-8, 56, 80, 38)
+
+
+def riverside_catalogue():
+    root = El("world", children=[note("The town's levels; the riverbank is the pack's own.")])
+    for name in levels.ORDER:
+        layout, res = level_paths(name)
+        if name == "riverbank":
+            layout, res = RIVERSIDE + "riverbank_l.xml", RIVERSIDE + "riverbank_r.xml"
+        root.add(El("loc", [("name", name), ("layout", layout), ("res", res)]))
+    return root
+
+
+def riverside_riverbank():
+    root = level_file("riverbank")
+    sprites = [c for c in root.children if c.name == "sprites"][0]
+    fw, fh = level_art.BRAZIER_FRAME
+    brazier = El("person", [("name", "Brazier"), ("x", 1080), ("y", 490), ("w", fw), ("h", fh), ("img", "brazier"),
+                            ("moveset", 1)])
+    brazier.add(rect("box_v", BRAZIER_BOX))
+    fire = rect("box_d", BRAZIER_HEAT)
+    fire.attrs += [("damage", 3), ("effect", "hit"), ("sound", "swing")]
+    brazier.add(fire)
+    sprites.add(brazier)
+    sprites.add(character("person", "Crane", "thug", 1500, 600, 3))
+    return root
+
+
+def riverside_riverbank_images():
+    root = level_images("riverbank")
+    root.add(note("The pack's own: the brazier, and the bargeman in the market thug's clothes."))
+    root.add(El("image", [("name", "brazier"), ("path", RIVERSIDE + "brazier.png")]))
+    root.add(El("image", [("name", "thug"), ("path", cast.sheet_path("thug"))]))
+    return root
+
+
+def riverside_people():
+    root = El("characters", [("op_min", 0), ("op_max", 100)])
+    for path, _, _ in GROUPS:
+        root.add(El("group", text=path))
+    root.add(El("group", text=RIVERSIDE + "riverbank.xml"))
+    return root
+
+
+def riverside_folk():
+    brazier = {"name": "Brazier", "type": "obstacle", "opinion": 50, "hints": [], "likes": (-1, -1, -1),
+               "hates": (-1, -1, -1), "stats": {"health": 1, "attack": 2, "defense": 0, "speed": 0}}
+    crane = {"name": "Crane", "type": "hostile", "opinion": 10, "likes": (-1, -1, -1), "hates": (-1, -1, -1),
+             "hints": ["Shouts a great deal", "Never lands a blow"],
+             "stats": {"health": 30, "attack": 0, "defense": 2, "speed": 2}}
+    return El("people", children=[
+        note("The tar brazier by the jetty: stands in the way and burns whoever touches its fire."),
+        person(brazier, cast.portrait_names("fisher")),
+        note("Crane, a drunk bargeman: hostile, but he has no attack to throw."),
+        person(crane, cast.portrait_names("thug")),
+    ])
+
+
+XML += [
+    (RIVERSIDE + "levels.xml", riverside_catalogue),
+    (RIVERSIDE + "riverbank_l.xml", riverside_riverbank),
+    (RIVERSIDE + "riverbank_r.xml", riverside_riverbank_images),
+    (RIVERSIDE + "people.xml", riverside_people),
+    (RIVERSIDE + "riverbank.xml", riverside_folk),
+]
 for _name in levels.ORDER:
     XML.append((level_paths(_name)[0], (lambda n: lambda: level_file(n))(_name)))
     XML.append((level_paths(_name)[1], (lambda n: lambda: level_images(n))(_name)))
