@@ -174,6 +174,7 @@ def common_images():
         image("exit_left", "res/gfx/common/exit_left.png"),
         image("exit_right", "res/gfx/common/exit_right.png"),
         image("talk_notify", "res/gfx/common/talk_notify.png"),
+        image("hit_spark", "res/gfx/common/hit_spark.png"),
         note("Buttons, slider and panel: here rather than in the main menu list because the"),
         note("options, load and help screens also open from the pause menu during a game."),
     ]
@@ -386,7 +387,7 @@ def load_layout():
 
 # ---------------------------------------------------------------- content indexes
 
-def content_index(level_list, start, save_names):
+def content_index(level_list, start, save_names, people="res/people/people.xml"):
     return El("config", children=[
         El("level", [("list", level_list), ("start", start)]),
         El("hud", [("layout", "res/layout/hud.xml")]),
@@ -394,7 +395,7 @@ def content_index(level_list, start, save_names):
         El("movement", [("list", "res/levels/movement.xml")]),
         El("map", [("layout", "res/layout/map.xml")]),
         El("event", [("sentence", "res/events/sentences.xml"), ("conversation", "res/layout/conversation.xml"),
-                     ("people", "res/people/people.xml"), ("layout", "res/layout/dialog.xml"),
+                     ("people", people), ("layout", "res/layout/dialog.xml"),
                      ("list", "res/events/events.xml")]),
         El("objective", [("layout", "res/layout/journal.xml")]),
         El("inventory", [("layout", "res/layout/inventory.xml")]),
@@ -410,7 +411,9 @@ def default_index():
 def riverside_index():
     # Same town, but the story opens on the riverbank, and the pack keeps its
     # own autosaves so it never overwrites those of the default game.
-    return content_index("res/levels/levels.xml", "riverbank", ("riverside_auto_1", "riverside_auto_2", "riverside_quick"))
+    # Its riverbank has a burning brazier and a bargeman spoiling for a fight.
+    return content_index("mods/riverside/levels.xml", "riverbank", ("riverside_auto_1", "riverside_auto_2", "riverside_quick"),
+                         people="mods/riverside/people.xml")
 
 
 def lanternfair_index():

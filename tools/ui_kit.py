@@ -213,6 +213,30 @@ def talk_bubble(w=44, h=40):
     return art.supersample(w, h, SS, paint)
 
 
+def hit_spark(size=56):
+    """The flash on whoever takes a blow: an eight-pointed star of lamplight
+    with an amber core and an ink outline, so it reads on any background."""
+    import math
+
+    def paint(img, d, k):
+        c = size * k / 2
+
+        def star(outer, inner, color):
+            pts = []
+            for i in range(16):
+                r = outer if i % 2 == 0 else inner
+                a = math.pi * i / 8 + math.pi / 16
+                pts.append((c + math.cos(a) * r * k, c + math.sin(a) * r * k))
+            d.polygon(pts, fill=art.rgba(color))
+
+        star(size * 0.5 - 1, size * 0.2, art.INK)
+        star(size * 0.5 - 4, size * 0.15, art.GLOW)
+        star(size * 0.3, size * 0.12, art.AMBER)
+        r = size * 0.08 * k
+        d.ellipse((c - r, c - r, c + r, c + r), fill=art.rgba(art.PARCHMENT))
+    return art.supersample(size, size, SS, paint)
+
+
 def look_button(looks, state, size):
     """A tall plate showing a player look standing in a pool of lamplight; with
     several looks, their shadows side by side under a question mark (a look

@@ -274,6 +274,7 @@ void Game::Autosave() {
     // A knocked-out player, or one whose health has just run out, is about
     // to see the game-over screen: saving now would put a lost fight over a
     // good autosave, and loading it would only knock the player out again.
+    if (level_.PlayerDown()) return;
     const std::string player = level_.PlayerName();
     if (const ::Person* person = story_.GetPeople().Find(player);
         person != nullptr &&
@@ -401,6 +402,15 @@ void Game::Update(bool& change, StateId& next) {
                 return;
             default:
                 break;
+        }
+        if (level_.PlayerDown()) {
+            // The player is knocked out and game over is on its way: no event,
+            // command or autosave may run for a lost fight, not even in the
+            // frame of the knock-out.
+            commands_.clear();
+            addressed_.clear();
+            interactPressed_ = false;
+            return;
         }
         handedOn_ = interactPressed_ ? addressed_ : std::string();
         interactPressed_ = false;

@@ -876,3 +876,33 @@ TEST_F(GameSaveTest, AFailedSaveIsNeverTakenForASavedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The knock-out ends the game there and then: nothing the story asked for
+// in that frame or after it runs, no autosave puts the lost fight over a
+// good one, and the game-over screen follows once the player is down.
+TEST_F(GameTest, AKnockOutRunsNoCommandOrAutosaveBeforeGameOver) {
+    auto game = NewGame();
+    game->GetPeople().Find("Hero")->ChangeStat(kHealth, kCurrent, -1000);
+    bool down = false;
+    for (int frame = 0; frame < 60 && game->Screen() != Game::kGameOver; ++frame) {
+        saved.clear();
+        given.clear();
+        game->Commands() = {Cmd(GameCommand::kSave), Cmd(GameCommand::kGiveItem, "rope")};
+        Update(*game);
+        if (!down && !game->GetLevel().PlayerDown()) {
+            // Still standing: the story's requests are carried out (but
+            // for the autosave of a player whose health has run out).
+            EXPECT_EQ(given.size(), 1u);
+            continue;
+        }
+        down = true;
+        EXPECT_TRUE(saved.empty()) << "frame " << frame;
+        EXPECT_TRUE(given.empty()) << "frame " << frame;
+    }
+    EXPECT_TRUE(down);
+    EXPECT_EQ(game->Screen(), Game::kGameOver);
+}
+
+}  // namespace
