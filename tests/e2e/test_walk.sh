@@ -24,32 +24,8 @@ loading=$E2E_GAME/res/gfx/load/loading.png
 catalogue=$E2E_GAME/$(e2e_xml "$E2E_GAME/res/default.xml" 'string(/config/level/@list)')
 [[ -f $catalogue ]] || e2e_fail "the content index names no level catalogue"
 
-# level_file ID FIELD: the level's "layout" or "res" file.
-level_file() {
-    local file
-    file=$(e2e_xml "$catalogue" "string(/world/loc[@name='$1']/@$2)")
-    [[ -n $file && -f $E2E_GAME/$file ]] || e2e_fail "level $1 has no $2 file in the catalogue"
-    echo "$E2E_GAME/$file"
-}
-# level_picture ID: the level's still layers as they show with the camera at
-# the top-left corner, as a layer list for xscreen.py (animated ones left out).
-level_picture() {
-    local layout images n i img x y delay path layers=""
-    layout=$(level_file "$1" layout) || exit 1
-    images=$(level_file "$1" res) || exit 1
-    n=$(e2e_xml "$layout" 'count(/level/layers/layer)')
-    for (( i = 1; i <= n; i++ )); do
-        img=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@img)")
-        delay=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@delay)")
-        [[ ${delay:-0} == 0 ]] || continue
-        x=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@x)")
-        y=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@y)")
-        path=$(e2e_xml "$images" "string(/res/image[@name='$img']/@path)")
-        [[ -n $path ]] || e2e_fail "layer $img of level $1 is not in its image list"
-        layers+="${layers:++}$E2E_GAME/$path@$x,$y"
-    done
-    echo "$layers"
-}
+level_file() { e2e_level_file "$catalogue" "$@"; }
+level_picture() { e2e_level_picture "$catalogue" "$@"; }
 # sprite ID NAME ATTRIBUTE: an attribute of a sprite of a level file.
 sprite() {
     local layout
