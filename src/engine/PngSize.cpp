@@ -36,8 +36,11 @@ uint32_t Crc32(const unsigned char* data, size_t size) {
 }  // namespace
 
 PngCheck ReadPngSize(const std::string& path, int& w, int& h, std::string& problem) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in), {}};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> file(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    file.resize(static_cast<size_t>(in.gcount()));
     if (file.size() < sizeof kSignature ||
         !std::equal(std::begin(kSignature), std::end(kSignature), file.begin())) {
         return PngCheck::kNotPng;
