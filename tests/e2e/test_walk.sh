@@ -46,12 +46,31 @@ def vivid(c):
 print("%d,%d,%d" % max((n, c) for c, n in pixels.items() if vivid(c))[1])
 PY
 }
-probe() { $PROBE find "$1" --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" --colour "$2" ${3:+--region "$3"} --tolerance "${4:-10}"; }
+# The walk takes a screenshot and looks for colours in it many times over;
+# one probe process answers them all (colour_probe.py serve), which a busy
+# machine makes seconds faster per look than a Python started for each.
+# start_probe: once the window is known.
+start_probe() {
+    coproc SCREEN_PROBE { $PROBE serve --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" \
+        --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H"; }
+}
+# ask COMMAND ARGS...: one answer of the probe, in ANSWER.
+ask() {
+    printf '%q ' "$@" >&"${SCREEN_PROBE[1]}"
+    echo >&"${SCREEN_PROBE[1]}"
+    IFS= read -r ANSWER <&"${SCREEN_PROBE[0]}" || e2e_fail "the screen probe stopped"
+    [[ $ANSWER != error:* ]] || e2e_fail "screen probe: $ANSWER ($*)"
+}
+# shot NAME: as e2e_shot, through the probe.
+shot() {
+    E2E_SHOT=$E2E_TMP/$E2E_SLUG-$1.png
+    ask shot "$E2E_SHOT"
+    E2E_SHOTS+=("$E2E_SHOT")
+}
 # found SHOT COLOUR [REGION] [TOLERANCE]: sets FOUND (count) and BOX (x0 y0 x1 y1).
 found() {
-    local out
-    out=$(probe "$@") || e2e_fail "could not look for colour $2"
-    read -r FOUND BOX_X0 BOX_Y0 BOX_X1 BOX_Y1 <<<"$out"
+    ask find "$1" "$2" "${3:--}" "${4:-10}"
+    read -r FOUND BOX_X0 BOX_Y0 BOX_X1 BOX_Y1 <<<"$ANSWER"
 }
 hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
 
@@ -70,6 +89,7 @@ echo "   coats of the three looks: ${coats[*]}"
 e2e_start
 e2e_wait_window 20
 e2e_focus
+start_probe
 e2e_move 1270 10
 e2e_wait_picture menu "$menu_bg" "$diff_bg"
 
@@ -81,7 +101,7 @@ e2e_wait_picture customise "$skin_bg" "$diff_bg"
 # Right twice: the first look, then the second.
 e2e_key Right Right
 sleep 0.5
-e2e_shot customise
+shot customise
 customise_shot=$E2E_SHOT
 e2e_key Return
 e2e_wait_picture bridge "$bridge" "$loading" "$skin_bg"
@@ -113,7 +133,7 @@ walker_before="$BOX_X0 $BOX_Y0"
 (( FOUND > 50 )) || e2e_fail "the path walker is not on screen"
 e2e_wait_change walker "$start" "$walker_region"
 sleep 1
-e2e_shot walker
+shot walker
 found "$E2E_SHOT" "$walker_colour" "$walker_region" 6
 [[ "$BOX_X0 $BOX_Y0" != "$walker_before" ]] || e2e_fail "the path walker stands still ($walker_before)"
 echo "   path walker from $walker_before to $BOX_X0 $BOX_Y0"
@@ -122,19 +142,22 @@ e2e_step "walk right until the crates"
 # The bottom strip of the bridge shows the town scrolling; only the level's
 # own pictures are there.
 strip="0,$(( E2E_LOGICAL_H - 30 )),$E2E_LOGICAL_W,30"
-e2e_shot before-walk
+shot before-walk
 xdotool keydown Right
 e2e_wait_change scrolled "$E2E_SHOT" "$strip"
 found "$E2E_SHOT" "$coat" "" 10
 (( BOX_X0 > px + 100 )) || { xdotool keyup Right; e2e_fail "the background scrolled but the player did not walk (coat at $BOX_X0)"; }
-# Still holding Right, the walk ends at the first blocked area.
-stopped=""
-e2e_shot walk-0
-for n in $(seq 1 30); do
+# Still holding Right, the walk ends at the first blocked area: the town
+# stands still for a whole second (a busy machine may show one frame late).
+stopped="" still=0
+shot walk-0
+for n in $(seq 1 60); do
     sleep 0.5
     previous=$E2E_SHOT
-    e2e_shot "walk-$n"
-    if (( $(e2e_shot_diff "$previous" "$E2E_SHOT" ${strip//,/ }) == 0 )); then stopped=$n; break; fi
+    shot "walk-$n"
+    ask diff "$previous" "$E2E_SHOT" "$strip"
+    (( ANSWER == 0 )) && still=$(( still + 1 )) || still=0
+    if (( still == 2 )); then stopped=$n; break; fi
 done
 xdotool keyup Right
 [[ -n $stopped ]] || e2e_fail "the player walked on through the blocked area"
@@ -163,7 +186,7 @@ target=$(( (low + high) / 2 ))
 # they move nothing: the frame rate of a loaded machine is unknown.
 pulse=0.06 last_y=""
 for n in $(seq 1 40); do
-    e2e_shot "lane-$n"
+    shot "lane-$n"
     found "$E2E_SHOT" "$coat" "" 10
     y=$(( py + BOX_Y0 - coat_top ))
     if (( y >= low + 4 && y <= high - 4 )); then break; fi
@@ -182,7 +205,7 @@ lane="0,$ky,$E2E_LOGICAL_W,$(sprite bridge Aldous h)"
 centre() { echo $(( (BOX_X0 + BOX_X1) / 2 )); }
 xdotool keydown Right
 for n in $(seq 1 200); do
-    e2e_shot "to-keeper-$n"
+    shot "to-keeper-$n"
     found "$E2E_SHOT" "$keeper_colour" "$lane" 6
     (( FOUND > 200 )) && keeper_x=$(centre) || keeper_x=99999
     found "$E2E_SHOT" "$coat" "" 10
@@ -195,7 +218,7 @@ icon_w=$($E2E_PYTHON -c 'import sys; from PIL import Image; print(Image.open(sys
 pulse=0.1 last_x="" seen="" difference="" icon_x="" icon_y=""
 for n in $(seq 1 60); do
     sleep 0.2
-    e2e_shot "beside-keeper-$n"
+    shot "beside-keeper-$n"
     found "$E2E_SHOT" "$keeper_colour" "$lane" 6
     keeper_x=$(centre)
     found "$E2E_SHOT" "$coat" "" 10
@@ -205,10 +228,8 @@ for n in $(seq 1 60); do
     # of their pictures.
     if (( ${gap#-} <= 20 )); then
         # The icon is centred over the keeper's picture, above it.
-        read -r difference icon_x icon_y < <($PROBE match "$E2E_SHOT" \
-            --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" \
-            --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" --picture "$icon" \
-            --region "$(( keeper_x - icon_w / 2 - 24 )),$(( ky - 50 )),48,20")
+        ask match "$E2E_SHOT" "$icon" "$(( keeper_x - icon_w / 2 - 24 )),$(( ky - 50 )),48,20"
+        read -r difference icon_x icon_y <<<"$ANSWER"
         if (( difference <= 12 )); then seen=$n; break; fi
         e2e_fail "no talk icon over the keeper with the player beside him (gap $gap; closest look: difference $difference at $icon_x,$icon_y)"
     fi
