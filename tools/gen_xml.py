@@ -15,6 +15,7 @@ import sys
 import art
 import cast
 import layout
+import story_art
 
 DECLARATION = '<?xml version="1.0" encoding="utf-8"?>\n'
 
@@ -186,6 +187,8 @@ def common_images():
     for person in cast.PEOPLE:
         for name in cast.portrait_names(person["key"]):
             children.append(image(name, cast.FACE_DIR + name + ".png"))
+    children.append(note("The dialog box, the reply panel and the story's animations."))
+    children += [image(name, path) for name, path in story_art.image_names()]
     return El("res", children=children)
 
 

@@ -72,8 +72,9 @@ bool Game::LoadContent(const std::string& path) {
     screen_ = kPlay;
     triggerIndex_ = -1;
     autosaveToggle_ = false;
-    people_.Clear();
-    variables_.Clear();
+    story_.Reset();
+    story_.GetPeople().Clear();
+    story_.Variables().Clear();
     gLoadingScreen.DrawFrame();
 
     content_ = ContentIndex{};
@@ -89,7 +90,7 @@ bool Game::LoadContent(const std::string& path) {
     level_.LoadMoveSets(content_.moves);
     level_.LoadMovementSets(content_.movementList);
     gLoadingScreen.DrawFrame();
-    people_.LoadPeopleIndex(content_.people);
+    story_.Load(content_.eventList, content_.dialogLayout, content_.people);
     gLoadingScreen.DrawFrame();
     return true;
 }
@@ -110,7 +111,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
         return false;
     }
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
-    if (level_.Load(found->second.layout, mode_, VariableVisibility(variables_), x, y)) {
+    if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
         return true;
     }
@@ -153,10 +154,12 @@ std::optional<InspectedPoint> Game::PlayerPosition() const {
     return InspectedPoint{player->x, player->y};
 }
 
-std::optional<bool> Game::Variable(const std::string& name) const { return variables_.IsSet(name); }
+std::optional<bool> Game::Variable(const std::string& name) const {
+    return story_.Variables().IsSet(name);
+}
 
 std::optional<int32_t> Game::Person(const std::string& name, PersonField field) const {
-    const ::Person* person = people_.Find(name);
+    const ::Person* person = story_.GetPeople().Find(name);
     if (person == nullptr) return std::nullopt;
     switch (field) {
         case PersonField::kOpinion:
@@ -171,37 +174,11 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
     return std::nullopt;
 }
 
-void Game::ChangeHealth(int32_t kind, const std::string& name) {
-    ::Person* person = people_.Find(name);
-    if (person == nullptr) return;
-    const int32_t max = person->StatNumber(kHealth, kFull);
-    int32_t change = -max;
-    if (kind == 1) {
-        change = max;
-    } else if (kind == 0) {
-        switch (gDifficulty) {
-            case 0:
-                change = max;
-                break;
-            case 1:
-                change = max / 2;
-                break;
-            case 2:
-                change = max / 4;
-                break;
-            default:
-                change = 0;
-                break;
-        }
-    }
-    person->ChangeStat(kHealth, kCurrent, change);
-}
-
 void Game::Autosave() {
     // A knocked-out player is about to see the game-over screen: saving now
     // would put a lost fight over a good autosave.
     const std::string player = level_.PlayerName();
-    if (const ::Person* person = people_.Find(player);
+    if (const ::Person* person = story_.GetPeople().Find(player);
         person != nullptr && person->state == kKnockedOut) {
         return;
     }
@@ -228,7 +205,7 @@ bool Game::RunCommands() {
                 level_.SetSpritePath(command.name, command.x);
                 break;
             case GameCommand::kHealth:
-                ChangeHealth(command.x, command.name);
+                story_.ChangeHealth(command.x, command.name);
                 break;
             case GameCommand::kGiveItem:
                 outlets_.giveItem(content_.itemList, command.name);
@@ -237,7 +214,7 @@ bool Game::RunCommands() {
                 autosave = true;
                 break;
             case GameCommand::kVariables:
-                level_.RefreshVisibility(VariableVisibility(variables_));
+                level_.RefreshVisibility(VariableVisibility(story_.Variables()));
                 break;
             case GameCommand::kMode:
                 mode_ = command.name == "fight" ? kFight : kTalk;
@@ -281,7 +258,7 @@ void Game::Update(bool& change, StateId& next) {
         return;
     }
     if (screen_ == kPlay) {
-        const LevelUpdateResult result = level_.Update(people_, mode_, triggerIndex_);
+        const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
         switch (result.kind) {
             case LevelUpdateResult::kInteraction:
                 addressed_ = result.name;
@@ -304,8 +281,19 @@ void Game::Update(bool& change, StateId& next) {
         }
         handedOn_ = interactPressed_ ? addressed_ : std::string();
         interactPressed_ = false;
+        UpdateContext context{handedOn_, currentLevel_, nullptr, nullptr,
+                              commands_, triggerIndex_, &level_};
+        story_.Update(context);
         // A level that failed to load on the way leaves nothing to play.
-        if (RunCommands() || !ready_) QuitToMainMenu(change, next);
+        if (RunCommands() || !ready_) {
+            QuitToMainMenu(change, next);
+        } else if (story_.IsBusy()) {
+            // While the story shows something the player stands still.
+            if (Sprite* player = level_.Player(); player != nullptr) {
+                player->dx = 0;
+                player->dy = 0;
+            }
+        }
     }
     addressed_.clear();
 }
@@ -332,7 +320,7 @@ void Game::HandlePlay(const SDL_Event& event) {
         // within one frame still counts.
         interactPressed_ = true;
     }
-    level_.HandleEvent(people_, mode_, event);
+    level_.HandleEvent(story_.GetPeople(), mode_, event);
     switch (HudShortcut(event)) {
         case 1:
             OpenScreen(kJournal);
@@ -356,7 +344,13 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
     if (!ready_ || quitting_) return;
     switch (screen_) {
         case kPlay:
-            HandlePlay(event);
+            if (story_.IsBusy()) {
+                // The story takes every event while it shows something.
+                story_.HandleEvent(event, nullptr, commands_);
+                if (RunCommands() || !ready_) QuitToMainMenu(change, next);
+            } else {
+                HandlePlay(event);
+            }
             break;
         case kMap:
         case kJournal:
@@ -412,6 +406,9 @@ void Game::Draw() {
     } else {
         level_.Draw();
         switch (screen_) {
+            case kPlay:
+                story_.Draw();
+                break;
             case kPause:
                 pause_.Draw();
                 break;

@@ -13,6 +13,7 @@
 #include "game/Inspectable.h"
 #include "game/LevelCatalogue.h"
 #include "game/PanelScreen.h"
+#include "story/EventManager.h"
 #include "story/GameCommand.h"
 #include "story/People.h"
 #include "story/StoryVariables.h"
@@ -60,8 +61,10 @@ public:
 
     // The narrative's requests waiting for RunCommands.
     std::vector<GameCommand>& Commands() { return commands_; }
-    People& GetPeople() { return people_; }
-    StoryVariables& Variables() { return variables_; }
+    People& GetPeople() { return story_.GetPeople(); }
+    StoryVariables& Variables() { return story_.Variables(); }
+    EventManager& Story() { return story_; }
+    const EventManager& Story() const { return story_; }
     ::Level& GetLevel() { return level_; }
 
     // What scripted play and tests may read.
@@ -99,10 +102,6 @@ private:
     // press was seen here too.
     int32_t HudShortcut(const SDL_Event& event);
     void OpenScreen(int32_t screen);
-    // The narrative's health command: kind 1 fills the person's health,
-    // 0 restores a part of it that shrinks with the difficulty, any other
-    // kind empties it. Only people already in the table are touched.
-    void ChangeHealth(int32_t kind, const std::string& name);
     void Autosave();
 
     Outlets outlets_;
@@ -116,8 +115,8 @@ private:
     int32_t mode_ = kTalk;
     bool interactPressed_ = false;
     int32_t triggerIndex_ = -1;
-    People people_;
-    StoryVariables variables_;
+    // The story: its events, the people and the story variables.
+    EventManager story_;
     std::string currentLevel_;
     std::string addressed_;
     std::string handedOn_;

@@ -64,6 +64,11 @@ bool PlayWorkspace::Enter(const std::string& dataRoot, const std::string& dir, s
     if (fs::is_directory(data / "mods") && !fs::exists(fs::symlink_status(path_ / "mods"))) {
         fs::create_directory_symlink(data / "mods", path_ / "mods", ec);
     }
+    // Test stories name their files below tests/, as a pack names its own
+    // below res/.
+    if (fs::is_directory(data / "tests") && !fs::exists(fs::symlink_status(path_ / "tests"))) {
+        fs::create_directory_symlink(data / "tests", path_ / "tests", ec);
+    }
     fs::current_path(path_, ec);
     if (ec) {
         error = "couldn't enter " + path_.string() + ": " + ec.message();

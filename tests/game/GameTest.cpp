@@ -109,6 +109,11 @@ protected:
                   "<health cur=\"40\" val=\"100\"/><attack cur=\"5\" val=\"5\"/>"
                   "<defense cur=\"3\" val=\"3\"/><speed cur=\"5\" val=\"5\"/></stats>"
                   "</person></people>");
+        dir.Write("events.xml", "<event_list/>");
+        dir.Write("dialog.xml",
+                  "<layout><dialogbox><dialog line_width=\"40\" line_height=\"20\" font=\"0\" "
+                  "bg=\"talk_notify\" r=\"0\" g=\"0\" b=\"0\"><pos x=\"0\" y=\"600\"/>"
+                  "<offset x=\"2\" y=\"2\"/></dialog></dialogbox><character/></layout>");
         WriteIndex("a");
     }
 
@@ -117,7 +122,8 @@ protected:
             "index.xml",
             "<config><level list=\"" + (levelList.empty() ? dir.Path("levels.xml") : levelList) +
                 "\" start=\"" + start + "\"/><movement list=\"" + dir.Path("movement.xml") +
-                "\"/><event people=\"" + dir.Path("people.xml") +
+                "\"/><event people=\"" + dir.Path("people.xml") + "\" list=\"" +
+                dir.Path("events.xml") + "\" layout=\"" + dir.Path("dialog.xml") +
                 "\"/><item list=\"items.xml\"/><save auto_1=\"one\" auto_2=\"two\" "
                 "quick=\"q\"/></config>");
     }
@@ -467,6 +473,45 @@ TEST_F(GameTest, ActivatingATouchedPersonHandsTheNameOnOnce) {
     Tap(*game, SDLK_RETURN);
     Update(*game);
     EXPECT_EQ(game->Addressed(), "");
+}
+
+// Addressing Walker starts his event: the story takes the input, the player
+// stands, and confirming it runs its effects through the game's commands.
+TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
+    dir.Write("walker.xml",
+              "<events><event id=\"0\" title=\"Walker\" dialog=\"Evening.\">"
+              "<trigger type=\"obj\" subject=\"\" val=\"Walker\"/>"
+              "<effect subject=\"\" val=\"ghost\"/><effect type=\"move\" subject=\"Walker\" "
+              "val=\"0\"/></event></events>");
+    dir.Write("events.xml", "<event_list><file name=\"walker\" path=\"" + dir.Path("walker.xml") +
+                                "\"/></event_list>");
+    auto game = NewGame();
+    ASSERT_TRUE(game->Ready()) << loadMessages;
+    Update(*game);
+    EXPECT_FALSE(game->Story().IsBusy());
+    Tap(*game, SDLK_RETURN);
+    Update(*game);
+    ASSERT_TRUE(game->Story().IsBusy());
+    ASSERT_NE(game->Story().ShownEvent(), nullptr);
+    EXPECT_EQ(game->Story().ShownEvent()->dialog, "Evening.");
+    game->Draw();
+    EXPECT_TRUE(graphics.Drew(TextureKind::kImage, "talk_notify"));
+
+    // Walking keys go to the story, not the level.
+    const auto before = game->PlayerPosition();
+    ASSERT_TRUE(before);
+    Send(*game, events::Key(true, SDLK_LEFT));
+    Update(*game);
+    EXPECT_EQ(game->PlayerPosition()->x, before->x);
+    Send(*game, events::Key(false, SDLK_LEFT));
+
+    Tap(*game, SDLK_RETURN);
+    EXPECT_TRUE(game->Variables().IsSet("ghost"));
+    const Sprite* ghost = game->GetLevel().FindSprite("Ghost");
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(ghost->visible);
+    Update(*game);
+    EXPECT_FALSE(game->Story().IsBusy());
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "story/DialogBox.h"
+
+#include <iostream>
+
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/MousePosition.h"
+#include "engine/TextCache.h"
+#include "engine/XmlReaders.h"
+
+void DialogBox::Load(const XmlNode* element) {
+    if (!NodeValid(element)) return;
+    const XmlNode* dialog = element->first_node("dialog");
+    if (!NodeValid(dialog)) return;
+    if (const XmlNode* pos = dialog->first_node("pos"); NodeValid(pos)) LoadXY(x, y, pos);
+    if (const XmlNode* alt = dialog->first_node("alt"); alt != nullptr) LoadXY(altX, altY, alt);
+    lineWidth = Read<uint16_t>(dialog, "line_width", lineWidth);
+    lineHeight = Read<uint16_t>(dialog, "line_height", lineHeight);
+    if (const XmlNode* offset = dialog->first_node("offset"); NodeValid(offset)) {
+        LoadXY(offsetX, offsetY, offset);
+    }
+    font = Read<uint16_t>(dialog, "font", font);
+    if (LoadStr(bg, "bg", dialog)) {
+        const Texture& picture = gImageCache.GetImage(bg);
+        w = static_cast<uint16_t>(picture.w);
+        h = static_cast<uint16_t>(picture.h);
+    }
+    LoadColor(color, dialog);
+    if (lineWidth == 0) {
+        std::cerr << "The dialog box's \"line_width\" is 0: its text cannot be shown\n";
+    }
+}
+
+void DialogBox::Draw(bool useAlt, const std::string& text) {
+    const int16_t px = useAlt ? altX : x;
+    const int16_t py = useAlt ? altY : y;
+    gImageCache.GetImage(bg).Draw(px, py);
+    gTextCache.DrawWrappedText(static_cast<int16_t>(px + offsetX),
+                               static_cast<int16_t>(py + offsetY), color, font, lineWidth,
+                               lineHeight, text);
+    drawnAlt = useAlt;
+}
+
+bool DialogBox::Inside(int16_t px, int16_t py) const {
+    const int left = drawnAlt ? altX : x;
+    const int top = drawnAlt ? altY : y;
+    return px >= left && px < left + w && py >= top && py < top + h;
+}
+
+bool DialogBox::HandleEvent(const SDL_Event& event) {
+    if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+        gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
+        if (event.type == SDL_KEYDOWN) {
+            pressed = true;
+            return false;
+        }
+        const bool confirmed = pressed;
+        pressed = false;
+        return confirmed;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (Inside(gMousePosition.clickX, gMousePosition.clickY)) pressed = true;
+        return false;
+    }
+    if (event.type == SDL_MOUSEBUTTONUP && pressed) {
+        pressed = false;
+        return Inside(gMousePosition.clickX, gMousePosition.clickY);
+    }
+    return false;
+}

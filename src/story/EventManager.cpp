@@ -1,0 +1,326 @@
+#include "story/EventManager.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/GameState.h"
+#include "app/StoreClient.h"
+#include "engine/XmlReaders.h"
+#include "story/Effects.h"
+#include "story/Trigger.h"
+#include "world/Level.h"
+
+EventManager::EventManager() {
+    // The entry field has no layout of its own: up to eight characters.
+    textEntry.maxLength = 7;
+    Reset();
+}
+
+void EventManager::Reset() {
+    sequences_.clear();
+    ended_.clear();
+    currentKey_.clear();
+}
+
+void EventManager::AddEvents(const std::string& name, std::vector<Event> events) {
+    EventSequence* sequence = Sequence(name);
+    if (sequence == nullptr) sequence = &sequences_.emplace_back(name, EventSequence{}).second;
+    for (Event& event : events) sequence->events.push_back(std::move(event));
+}
+
+void EventManager::Load(const std::string& listPath, const std::string& layoutPath,
+                        const std::string& peoplePath) {
+    XmlFile list;
+    if (list.Load(listPath)) {
+        if (const XmlNode* root = list.Root("event_list"); root != nullptr) {
+            for (const XmlNode* file = root->first_node("file"); file != nullptr;
+                 file = file->next_sibling("file")) {
+                std::string name, path;
+                LoadStr(name, "name", file);
+                LoadStr(path, "path", file);
+                std::vector<Event> events;
+                LoadEventFile(path, events);
+                AddEvents(name, std::move(events));
+            }
+        }
+    }
+    currentKey_.clear();
+
+    XmlFile layout;
+    if (layout.Load(layoutPath)) {
+        if (const XmlNode* root = layout.Root("layout"); root != nullptr) {
+            dialogBox.Load(root->first_node("dialogbox"));
+            speaker.Load(root->first_node("character"));
+            replyMenu.Load(root->first_node("reply"));
+        }
+    }
+    people_.LoadPeopleIndex(peoplePath);
+    for (const Entry& entry : sequences_) CheckSequence(entry.first, entry.second);
+
+    stats_ = SteamUserStats();
+    if (stats_ != nullptr) stats_->RequestCurrentStats();
+}
+
+void EventManager::CheckSequence(const std::string& name, const EventSequence& sequence) const {
+    for (size_t i = 0; i < sequence.events.size(); ++i) {
+        const Event& event = sequence.events[i];
+        if (event.idText != std::to_string(i)) {
+            std::cerr << "Event \"" << event.idText << "\" of sequence \"" << name
+                      << "\" stands at place " << i << ": it is known by its place\n";
+        }
+        if (event.type == EventType::kReply) {
+            if (event.replies.empty()) {
+                std::cerr << "Reply event " << i << " of sequence \"" << name
+                          << "\" has no replies: it is confirmed like a dialog\n";
+            } else if (event.next.size() < event.replies.size()) {
+                std::cerr << "Reply event " << i << " of sequence \"" << name << "\" has "
+                          << event.replies.size() << " replies but " << event.next.size()
+                          << " \"next\": a reply without one ends the sequence's events\n";
+            }
+        }
+        if (event.type == EventType::kTalk && event.talk.branch != -1 && event.next.size() < 2) {
+            std::cerr << "Talk event " << i << " of sequence \"" << name
+                      << "\" branches but has fewer than two \"next\"\n";
+        }
+    }
+}
+
+EventSequence* EventManager::Sequence(const std::string& name) {
+    for (Entry& entry : sequences_) {
+        if (entry.first == name) return &entry.second;
+    }
+    return nullptr;
+}
+
+EventSequence* EventManager::Current() {
+    if (currentKey_.empty()) return nullptr;
+    EventSequence* sequence = Sequence(currentKey_);
+    if (sequence == nullptr || !sequence->active || sequence->current >= sequence->events.size()) {
+        return nullptr;
+    }
+    return sequence;
+}
+
+const EventSequence* EventManager::Current() const {
+    return const_cast<EventManager*>(this)->Current();
+}
+
+const Event* EventManager::ShownEvent() const {
+    const EventSequence* sequence = Current();
+    return sequence == nullptr ? nullptr : &sequence->events[sequence->current];
+}
+
+void EventManager::Update(UpdateContext& context) {
+    if (EventSequence* sequence = Current(); sequence != nullptr) {
+        bool ended = false;
+        switch (sequence->events[sequence->current].type) {
+            case EventType::kPopup:
+                if (popup.Advance()) ended = Finish(-1, context.journal, context.commands);
+                break;
+            case EventType::kSilent:
+                ended = Finish(-1, context.journal, context.commands);
+                break;
+            case EventType::kAnimation:
+                animation.Advance();
+                break;
+            default:
+                break;
+        }
+        if (ended) EndSequence();
+        return;
+    }
+    for (Entry& entry : sequences_) TestCandidates(entry.second, context);
+    Select(context);
+}
+
+void EventManager::TestCandidates(EventSequence& sequence, UpdateContext& context) {
+    TriggerContext triggers{people_,          variables_,        context.inventory,
+                            context.location, context.addressed, context.area};
+    for (uint32_t place : sequence.candidates) {
+        if (place >= sequence.events.size()) continue;
+        if (TriggersHold(sequence.events[place].triggers, triggers)) {
+            sequence.active = true;
+            sequence.current = place;
+            return;
+        }
+    }
+}
+
+void EventManager::Select(const UpdateContext& context) {
+    currentKey_.clear();
+    for (Entry& entry : sequences_) {
+        EventSequence& sequence = entry.second;
+        if (!sequence.active || sequence.current >= sequence.events.size()) continue;
+        currentKey_ = entry.first;
+        const Event& event = sequence.events[sequence.current];
+        switch (event.type) {
+            case EventType::kReply:
+                replyMenu.SetReplies(event.replies);
+                break;
+            case EventType::kPopup:
+                if (!event.alt) {
+                    popup.style = event.popup;
+                } else if (context.level != nullptr) {
+                    for (const Sprite& sprite : context.level->Sprites()) {
+                        if (sprite.name != event.title) continue;
+                        const Rect& camera = context.level->Camera();
+                        popup.style = event.popup;
+                        popup.style.x = static_cast<int16_t>(popup.style.x + sprite.x - camera.x);
+                        popup.style.y = static_cast<int16_t>(popup.style.y + sprite.y - camera.y);
+                        break;
+                    }
+                }
+                break;
+            case EventType::kAnimation:
+                animation.Take(event.animation);
+                break;
+            case EventType::kText:
+                PlaceTextEntry(event.dialog);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+}
+
+void EventManager::PlaceTextEntry(const std::string& question) {
+    // The field has no layout of its own; left in the screen's corner in
+    // black it could not be read over a night sky. It goes on the dialog
+    // box, under the question, in the box's own font and colour, and starts
+    // empty for every question.
+    const int32_t lineWidth = std::max<int32_t>(1, dialogBox.lineWidth);
+    const int32_t lines = 1 + static_cast<int32_t>(question.size()) / lineWidth;
+    textEntry.text.clear();
+    textEntry.x = static_cast<int16_t>(dialogBox.x + dialogBox.offsetX);
+    textEntry.y = static_cast<int16_t>(dialogBox.y + dialogBox.offsetY +
+                                       lines * dialogBox.lineHeight + dialogBox.lineHeight / 2);
+    textEntry.font = dialogBox.font;
+    textEntry.color = dialogBox.color;
+}
+
+void EventManager::HandleEvent(const SDL_Event& event, JournalAccess* journal,
+                               std::vector<GameCommand>& commands) {
+    EventSequence* sequence = Current();
+    if (sequence == nullptr) return;
+    const Event& shown = sequence->events[sequence->current];
+    int32_t choice = -2;  // nothing finished
+    switch (shown.type) {
+        case EventType::kDialog:
+        case EventType::kAnimation:
+        case EventType::kTalk:
+            if (dialogBox.HandleEvent(event)) choice = -1;
+            break;
+        case EventType::kReply:
+            // With no reply to pick the event would hold the game for ever:
+            // the dialog box's confirmation finishes it instead.
+            if (replyMenu.VisibleCount() == 0) {
+                if (dialogBox.HandleEvent(event)) choice = -1;
+            } else {
+                const int32_t picked = replyMenu.HandleEvent(event);
+                if (picked >= 0) choice = picked;
+            }
+            break;
+        case EventType::kText:
+            if (textEntry.HandleEvent(event)) choice = -1;
+            break;
+        default:
+            break;
+    }
+    if (choice != -2 && Finish(choice, journal, commands)) EndSequence();
+}
+
+bool EventManager::Finish(int32_t choice, JournalAccess* journal,
+                          std::vector<GameCommand>& commands) {
+    EventSequence* sequence = Sequence(currentKey_);
+    if (sequence == nullptr || sequence->current >= sequence->events.size()) return false;
+    sequence->active = false;
+    Event& event = sequence->events[sequence->current];
+    event.done = true;
+    EffectContext effects{people_, variables_, journal, stats_, commands};
+    const bool ended = ApplyEffects(event, effects);
+    if (choice < 0) {
+        sequence->candidates = event.next;
+        if (!event.next.empty()) sequence->current = event.next.front();
+    } else if (static_cast<size_t>(choice) < event.next.size()) {
+        sequence->current = event.next[choice];
+        sequence->candidates = {sequence->current};
+    } else {
+        // Reported at load: a choice with nowhere to go ends the sequence's
+        // candidates.
+        sequence->candidates.clear();
+    }
+    return ended;
+}
+
+void EventManager::EndSequence() {
+    sequences_.erase(
+        std::remove_if(sequences_.begin(), sequences_.end(),
+                       [this](const Entry& entry) { return entry.first == currentKey_; }),
+        sequences_.end());
+    ended_.push_back(currentKey_);
+    currentKey_.clear();
+}
+
+void EventManager::Draw() {
+    const EventSequence* sequence = Current();
+    if (sequence == nullptr) return;
+    const Event& event = sequence->events[sequence->current];
+    const Person& person = people_[event.title];
+    switch (event.type) {
+        case EventType::kDialog:
+            dialogBox.Draw(event.alt, event.dialog);
+            speaker.Draw(person, event.alt);
+            break;
+        case EventType::kAnimation:
+            animation.Draw();
+            dialogBox.Draw(event.alt, event.dialog);
+            speaker.Draw(person, event.alt);
+            break;
+        case EventType::kReply:
+            dialogBox.Draw(false, event.dialog);
+            speaker.Draw(person, false);
+            replyMenu.Draw();
+            break;
+        case EventType::kTalk:
+            dialogBox.Draw(false, event.dialog);
+            speaker.Draw(person, false);
+            break;
+        case EventType::kText:
+            dialogBox.Draw(false, event.dialog);
+            speaker.Draw(person, false);
+            textEntry.Draw();
+            break;
+        case EventType::kPopup:
+            popup.Draw(event.dialog);
+            break;
+        case EventType::kSilent:
+            break;
+    }
+}
+
+void EventManager::ChangeHealth(int32_t kind, const std::string& name) {
+    Person* person = people_.Find(name);
+    if (person == nullptr) return;
+    const int32_t max = person->StatNumber(kHealth, kFull);
+    int32_t change = -max;
+    if (kind == 1) {
+        change = max;
+    } else if (kind == 0) {
+        switch (gDifficulty) {
+            case 0:
+                change = max;
+                break;
+            case 1:
+                change = max / 2;
+                break;
+            case 2:
+                change = max / 4;
+                break;
+            default:
+                change = 0;
+                break;
+        }
+    }
+    person->ChangeStat(kHealth, kCurrent, change);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "story/DialogBox.h"
+#include "story/EventSequence.h"
+#include "story/GameCommand.h"
+#include "story/People.h"
+#include "story/ReplyMenu.h"
+#include "story/SpeakerDisplay.h"
+#include "story/StoryPlayers.h"
+#include "story/StoryVariables.h"
+#include "ui/TextInput.h"
+
+class InventoryAccess;
+class JournalAccess;
+class Level;
+class StoreUserStats;
+
+// What the game tells the story each frame.
+struct UpdateContext {
+    std::string addressed;  // the person just addressed, else empty
+    std::string location;   // id of the current level
+    JournalAccess* journal = nullptr;
+    const InventoryAccess* inventory = nullptr;
+    std::vector<GameCommand>& commands;
+    int area = -1;                 // trigger area holding the player, -1 for none
+    const Level* level = nullptr;  // sprite places and the camera, for pop-ups
+};
+
+// Runs the story: every sequence of events, which event shows, the player's
+// input while it does, and what finishing it changes. At most one event
+// shows at a time.
+class EventManager {
+public:
+    EventManager();
+
+    // Forgets every sequence; people and variables stay.
+    void Reset();
+    // The event list, the layout of the dialog box, speaker and replies, and
+    // the people index.
+    void Load(const std::string& listPath, const std::string& layoutPath,
+              const std::string& peoplePath);
+    // An event is showing (or has just finished and the next update has not
+    // yet looked for another).
+    bool IsBusy() const { return !currentKey_.empty(); }
+    void Update(UpdateContext& context);
+    void HandleEvent(const SDL_Event& event, JournalAccess* journal,
+                     std::vector<GameCommand>& commands);
+    void Draw();
+    // kind 1 fills the person's health, -1 empties it, 0 restores a part of
+    // it that shrinks with the difficulty. Only people in the table count.
+    void ChangeHealth(int32_t kind, const std::string& name);
+
+    People& GetPeople() { return people_; }
+    const People& GetPeople() const { return people_; }
+    StoryVariables& Variables() { return variables_; }
+    const StoryVariables& Variables() const { return variables_; }
+    // The sequence of that name, or null.
+    EventSequence* Sequence(const std::string& name);
+    // Adds events to a sequence (a new one when the name is new), as an
+    // event list does; used by the list and by tests.
+    void AddEvents(const std::string& name, std::vector<Event> events);
+    // The event on show, or null.
+    const Event* ShownEvent() const;
+    const std::string& CurrentKey() const { return currentKey_; }
+    const std::vector<std::string>& EndedSequences() const { return ended_; }
+
+    DialogBox dialogBox;
+    ReplyMenu replyMenu;
+    SpeakerDisplay speaker;
+    TextInput textEntry;
+    PopupPlayer popup;
+    AnimationPlayer animation;
+
+private:
+    using Entry = std::pair<std::string, EventSequence>;
+
+    EventSequence* Current();
+    const EventSequence* Current() const;
+    void TestCandidates(EventSequence& sequence, UpdateContext& context);
+    void Select(const UpdateContext& context);
+    // Finishes the shown event: its effects run, and the choice (-1 for
+    // none) picks what may follow.
+    bool Finish(int32_t choice, JournalAccess* journal, std::vector<GameCommand>& commands);
+    void EndSequence();
+    // Puts the empty text entry on the dialog box, under the question.
+    void PlaceTextEntry(const std::string& question);
+    // Reports events whose choices cannot all be followed.
+    void CheckSequence(const std::string& name, const EventSequence& sequence) const;
+
+    std::vector<Entry> sequences_;  // in the order names were first seen
+    std::string currentKey_;
+    std::vector<std::string> ended_;
+    People people_;
+    StoryVariables variables_;
+    StoreUserStats* stats_ = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "story/ReplyMenu.h"
+
+#include <SDL_ttf.h>
+
+#include <iostream>
+
+#include "engine/ImageCache.h"
+#include "engine/TextCache.h"
+#include "engine/XmlReaders.h"
+
+namespace {
+
+SDL_Surface* Render(uint16_t font, const Color& color, const std::string& text) {
+    if (font >= gTextCache.fonts.size() || gTextCache.fonts[font] == nullptr) return nullptr;
+    return TTF_RenderText_Blended(gTextCache.fonts[font], text.c_str(), color.ToSdl());
+}
+
+void LoadChildColor(const XmlNode* element, const char* name, Color& color) {
+    const XmlNode* child = element->first_node(name);
+    if (NodeValid(child)) LoadColor(color, child);
+}
+
+}  // namespace
+
+void ReplyMenu::Load(const XmlNode* element) {
+    if (!NodeValid(element)) return;
+    menu.Load(element);
+    LoadChildColor(element, "col_b", colB);
+    LoadChildColor(element, "col_s", colS);
+    LoadChildColor(element, "col_h", colH);
+    font = Read<uint16_t>(element, "font", font);
+    x = Read<int16_t>(element, "x", x);
+    y = Read<int16_t>(element, "y", y);
+    bg = Read<std::string>(element, "bg", bg);
+    if (menu.buttons.empty()) {
+        std::cerr << "The reply menu has no buttons: reply events can only be confirmed\n";
+    }
+}
+
+std::string ReplyMenu::ImageName(size_t index, char state) {
+    // A leading '#' keeps these out of the way of every name an image list
+    // can give.
+    return "#reply" + std::to_string(index) + "_" + state;
+}
+
+void ReplyMenu::SetReplies(const std::vector<std::string>& replies) {
+    for (size_t i = 0; i < menu.buttons.size(); ++i) {
+        Button& button = menu.buttons[i];
+        button.visible = false;
+        button.hover = false;
+        button.pressed = false;
+        if (i >= replies.size()) continue;
+        const std::string text = replies[i].empty() ? " " : replies[i];
+        SDL_Surface* normal = Render(font, colB, text);
+        SDL_Surface* selected = Render(font, colS, text);
+        SDL_Surface* hover = Render(font, colH, text);
+        if (normal == nullptr || selected == nullptr || hover == nullptr) {
+            std::cerr << "Couldn't render the reply \"" << text << "\" in font " << font << "\n";
+            for (SDL_Surface* surface : {normal, selected, hover}) {
+                if (surface != nullptr) SDL_FreeSurface(surface);
+            }
+            continue;
+        }
+        button.w = static_cast<uint16_t>(normal->w);
+        button.h = static_cast<uint16_t>(normal->h);
+        button.imgNormal = ImageName(i, 'b');
+        button.imgPressed = ImageName(i, 's');
+        button.imgHover = ImageName(i, 'h');
+        gImageCache.SetImage(ImageCache::kCommonSlot, button.imgNormal, normal);
+        gImageCache.SetImage(ImageCache::kCommonSlot, button.imgPressed, selected);
+        gImageCache.SetImage(ImageCache::kCommonSlot, button.imgHover, hover);
+        button.visible = true;
+    }
+    menu.SyncHover();
+}
+
+void ReplyMenu::Draw() const {
+    gImageCache.GetImage(bg).Draw(x, y);
+    menu.Draw();
+}
+
+int32_t ReplyMenu::HandleEvent(const SDL_Event& event) { return menu.HandleEvent(event); }
+
+size_t ReplyMenu::VisibleCount() const {
+    size_t count = 0;
+    for (const Button& button : menu.buttons) count += button.visible ? 1 : 0;
+    return count;
+}

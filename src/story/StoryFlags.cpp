@@ -1,0 +1,4 @@
+#include "story/StoryFlags.h"
+
+bool gNewObjectiveFlag = false;
+bool gNewItemFlag = false;

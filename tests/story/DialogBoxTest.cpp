@@ -1,0 +1,82 @@
+#include <string>
+#include <vector>
+
+#include "story/DialogBox.h"
+#include "ui/UiTest.h"
+
+namespace {
+
+class DialogBoxTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        AddImage("box", 200, 100);
+        XmlFile file;
+        ASSERT_TRUE(file.LoadText(
+            "<dialogbox><dialog line_width=\"30\" line_height=\"20\" font=\"0\" bg=\"box\" "
+            "r=\"0\" g=\"0\" b=\"0\"><pos x=\"100\" y=\"500\"/><alt x=\"600\" y=\"50\"/>"
+            "<offset x=\"10\" y=\"12\"/></dialog></dialogbox>"));
+        box_.Load(file.Root("dialogbox"));
+    }
+
+    bool Feed(const std::vector<SDL_Event>& events) {
+        bool confirmed = false;
+        for (const SDL_Event& event : events) confirmed = Send(box_, event);
+        return confirmed;
+    }
+
+    DialogBox box_;
+};
+
+TEST_F(DialogBoxTest, LoadsLayout) {
+    EXPECT_EQ(box_.w, 200);
+    EXPECT_EQ(box_.h, 100);
+    EXPECT_EQ(box_.altX, 600);
+    EXPECT_EQ(box_.offsetY, 12);
+    box_.Draw(true, "");
+    EXPECT_TRUE(graphics.DrewAt(TextureKind::kImage, "box", 600, 50));
+}
+
+// What confirms the box: the result of the last event of each row.
+TEST_F(DialogBoxTest, ConfirmationTable) {
+    using events::Button;
+    using events::Key;
+    struct Case {
+        const char* what;
+        bool alt;
+        std::vector<SDL_Event> events;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"key down, key up", false, {Key(true, SDLK_RETURN), Key(false, SDLK_RETURN)}, true},
+        {"key up alone", false, {Key(false, SDLK_RETURN)}, false},
+        {"another key", false, {Key(true, SDLK_a), Key(false, SDLK_a)}, false},
+        {"click inside", false, {Button(true, 100, 500), Button(false, 299, 599)}, true},
+        {"down inside, up outside",
+         false,
+         {Button(true, 150, 550), Button(false, 300, 550)},
+         false},
+        {"cancelled press stays cancelled",
+         false,
+         {Button(true, 150, 550), Button(false, 10, 10), Button(false, 150, 550)},
+         false},
+        {"key down, mouse up on the box",
+         false,
+         {Key(true, SDLK_RETURN), Button(false, 150, 550)},
+         true},
+        {"mouse down, key up", false, {Button(true, 150, 550), Key(false, SDLK_RETURN)}, true},
+        {"right edge is outside", false, {Button(true, 300, 550), Button(false, 300, 550)}, false},
+        {"normal place while drawn at the other",
+         true,
+         {Button(true, 150, 550), Button(false, 150, 550)},
+         false},
+        {"the other place", true, {Button(true, 650, 100), Button(false, 650, 100)}, true},
+    };
+    for (const Case& c : cases) {
+        box_.pressed = false;
+        box_.Draw(c.alt, "text");
+        EXPECT_EQ(Feed(c.events), c.confirmed) << c.what;
+    }
+}
+
+}  // namespace

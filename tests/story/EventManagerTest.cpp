@@ -1,0 +1,326 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/GameState.h"
+#include "engine/Clock.h"
+#include "story/EventManager.h"
+#include "support/FakeStore.h"
+#include "support/TestFiles.h"
+#include "ui/UiTest.h"
+
+namespace {
+
+class EventManagerTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        AddImage("box", 200, 100);
+        XmlFile file;
+        ASSERT_TRUE(file.LoadText(
+            "<dialogbox><dialog line_width=\"30\" bg=\"box\" font=\"0\" r=\"0\" g=\"0\" b=\"0\">"
+            "<pos x=\"0\" y=\"500\"/><offset x=\"1\" y=\"1\"/></dialog></dialogbox>"));
+        manager_.dialogBox.Load(file.Root("dialogbox"));
+    }
+
+    // Events from the children of an "events" element.
+    static std::vector<Event> Events(const std::string& xml) {
+        XmlFile file;
+        EXPECT_TRUE(file.LoadText("<events>" + xml + "</events>"));
+        std::vector<Event> events;
+        for (const XmlNode* node = file.Root("events")->first_node("event"); node != nullptr;
+             node = node->next_sibling("event")) {
+            events.emplace_back().Load(node);
+        }
+        return events;
+    }
+
+    void Update() {
+        UpdateContext context{"", "bridge", nullptr, nullptr, commands_, area_, nullptr};
+        manager_.Update(context);
+    }
+    void Feed(const SDL_Event& event) {
+        TrackMouse(event);
+        manager_.HandleEvent(event, nullptr, commands_);
+    }
+    // Confirms the dialog box with the activate key.
+    void Confirm() {
+        Feed(events::Key(true, SDLK_RETURN));
+        Feed(events::Key(false, SDLK_RETURN));
+    }
+    std::string Shown() const {
+        const Event* event = manager_.ShownEvent();
+        return event == nullptr ? "" : event->dialog;
+    }
+
+    EventManager manager_;
+    std::vector<GameCommand> commands_;
+    int area_ = -1;
+};
+
+// A dialog whose "next" lists 5 then 2: the first that holds wins, and once
+// 2 has run, 5 is no longer a candidate.
+TEST_F(EventManagerTest, CandidatePriority) {
+    std::string xml =
+        "<event id=\"0\" title=\"\" dialog=\"start\"><next id=\"5\"/><next id=\"2\"/>"
+        "<next id=\"40\"/></event>"
+        "<event id=\"1\" title=\"\" dialog=\"one\"/>"
+        "<event id=\"2\" title=\"\" dialog=\"two\"><next id=\"3\"/></event>"
+        "<event id=\"3\" title=\"\" dialog=\"three\"><trigger val=\"never\"/></event>"
+        "<event id=\"4\" title=\"\" dialog=\"four\"/>"
+        "<event id=\"5\" title=\"\" dialog=\"five\"><trigger val=\"v5\"/></event>";
+    manager_.AddEvents("a", Events(xml));
+    Update();
+    EXPECT_EQ(Shown(), "start");
+    Confirm();
+    EXPECT_FALSE(manager_.ShownEvent());
+    Update();
+    EXPECT_EQ(Shown(), "two");  // 5 does not hold, 40 is no place
+    Confirm();
+    manager_.Variables().Set("v5");
+    Update();
+    Update();
+    EXPECT_EQ(Shown(), "");  // only 3 waits now
+    EXPECT_FALSE(manager_.IsBusy());
+}
+
+// Two sequences ready together: the first in table order shows; the second
+// stays ready though its trigger stops holding, and shows next.
+TEST_F(EventManagerTest, TwoSequencesTakeTurns) {
+    manager_.AddEvents("a", Events("<event id=\"0\" title=\"\" dialog=\"a0\"/>"));
+    manager_.AddEvents("b", Events("<event id=\"0\" title=\"\" dialog=\"b0\">"
+                                   "<trigger type=\"rect\" subject=\"\" val=\"1\"/></event>"));
+    area_ = 1;
+    Update();
+    EXPECT_EQ(Shown(), "a0");
+    area_ = -1;
+    Confirm();
+    Update();
+    EXPECT_EQ(Shown(), "b0");
+}
+
+// The reply picked follows its own "next"; a reply without one ends the
+// candidates, and a reply event with nothing to pick is confirmed like a
+// dialog.
+TEST_F(EventManagerTest, RepliesAndBranches) {
+    LoadFont(0);
+    std::string buttons;
+    for (int i = 0; i < 3; ++i) {
+        buttons += "<button x=\"10\" y=\"" + std::to_string(10 + 40 * i) +
+                   "\" img_b=\"\" img_s=\"\" img_h=\"\"/>";
+    }
+    XmlFile file;
+    ASSERT_TRUE(file.LoadText("<reply font=\"0\" bg=\"\" x=\"0\" y=\"0\">" + buttons + "</reply>"));
+    manager_.replyMenu.Load(file.Root("reply"));
+    const std::string xml =
+        "<event id=\"0\" title=\"\" dialog=\"ask\" type=\"reply\"><reply text=\"a\"/>"
+        "<reply text=\"b\"/><reply text=\"c\"/><next id=\"1\"/><next id=\"2\"/></event>"
+        "<event id=\"1\" title=\"\" dialog=\"first\"/>"
+        "<event id=\"2\" title=\"\" dialog=\"second\"><next id=\"3\"/></event>"
+        "<event id=\"3\" title=\"\" dialog=\"none\" type=\"reply\"><next id=\"1\"/></event>";
+    for (const char* sequence : {"s1", "s2"}) manager_.AddEvents(sequence, Events(xml));
+
+    auto pick = [&](int index) {
+        const Button& button = manager_.replyMenu.menu.buttons[index];
+        Feed(events::Button(true, button.x + 1, button.y + 1));
+        Feed(events::Button(false, button.x + 1, button.y + 1));
+    };
+    Update();
+    EXPECT_EQ(Shown(), "ask");
+    pick(1);
+    EXPECT_EQ(manager_.Sequence("s1")->candidates, (std::vector<uint32_t>{2}));
+    Update();
+    EXPECT_EQ(Shown(), "second");
+    Confirm();
+    Update();
+    EXPECT_EQ(Shown(), "none");
+    EXPECT_EQ(manager_.replyMenu.VisibleCount(), 0u);
+    Confirm();
+    EXPECT_EQ(manager_.Sequence("s1")->candidates, (std::vector<uint32_t>{1}));
+
+    // Sequence s2 is still waiting at its start: picking the third reply,
+    // which has no "next", leaves it nothing to start.
+    manager_.Sequence("s1")->candidates.clear();
+    Update();
+    EXPECT_EQ(manager_.CurrentKey(), "s2");
+    pick(2);
+    EXPECT_TRUE(manager_.Sequence("s2")->candidates.empty());
+    Update();
+    EXPECT_FALSE(manager_.IsBusy());
+}
+
+// Three silent events take six updates; effects run as each finishes, and
+// an "end" effect removes the sequence.
+TEST_F(EventManagerTest, SilentChainAndEnd) {
+    manager_.AddEvents(
+        "a",
+        Events("<event id=\"0\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"1\"/>"
+               "<effect subject=\"\" val=\"one\"/></event>"
+               "<event id=\"1\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"2\"/></event>"
+               "<event id=\"2\" title=\"\" dialog=\"\" type=\"silent\">"
+               "<effect type=\"end\" subject=\"\" val=\"\"/><next id=\"0\"/></event>"));
+    for (int i = 0; i < 5; ++i) Update();
+    EXPECT_TRUE(manager_.Variables().IsSet("one"));
+    ASSERT_EQ(commands_.size(), 1u);
+    EXPECT_EQ(commands_[0].type, GameCommand::kVariables);
+    EXPECT_NE(manager_.Sequence("a"), nullptr);
+    Update();
+    EXPECT_EQ(manager_.Sequence("a"), nullptr);
+    EXPECT_EQ(manager_.EndedSequences(), (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(manager_.IsBusy());
+}
+
+TEST_F(EventManagerTest, PopupAndAnimationTiming) {
+    manager_.AddEvents(
+        "a",
+        Events("<event id=\"0\" title=\"\" dialog=\"Hey\" type=\"pop\">"
+               "<popup x=\"10\" y=\"100\" speed=\"-2\" delay=\"300\" font=\"0\" r=\"0\" g=\"0\" "
+               "b=\"0\"/><next id=\"1\"/></event>"
+               "<event id=\"1\" title=\"\" dialog=\"look\" type=\"animation\">"
+               "<animation x=\"0\" y=\"0\" delay=\"100\"><img>f0</img><img>f1</img></animation>"
+               "</event>"));
+    Update();
+    EXPECT_EQ(Shown(), "Hey");
+    Update();  // the pop-up's time starts
+    manager_.Draw();
+    manager_.Draw();
+    EXPECT_EQ(manager_.popup.style.y, 96);
+    Clock::Advance(300);
+    Update();
+    EXPECT_EQ(Shown(), "Hey");
+    Clock::Advance(1);
+    Update();
+    EXPECT_EQ(Shown(), "");
+    Update();
+    EXPECT_EQ(Shown(), "look");
+    Update();
+    EXPECT_EQ(manager_.animation.frame, 0);
+    Clock::Advance(101);
+    Update();
+    EXPECT_EQ(manager_.animation.frame, 1);
+    Update();
+    Clock::Advance(101);
+    Update();
+    EXPECT_EQ(manager_.animation.frame, 0);  // wrapped
+}
+
+TEST_F(EventManagerTest, ChangeHealthByDifficulty) {
+    struct Case {
+        int difficulty;
+        int32_t kind;
+        int32_t expected;
+    };
+    // Health 1 of 21: a part of 21 by difficulty, truncated.
+    const Case cases[] = {{0, 0, 21}, {1, 0, 11}, {2, 0, 6},  {3, 0, 1},
+                          {9, 0, 1},  {3, 1, 21}, {3, -1, 0}, {0, 7, 0}};
+    for (const Case& c : cases) {
+        Person& hero = manager_.GetPeople()["Hero"];
+        hero.SetStat(kHealth, kFull, 21);
+        hero.SetStat(kHealth, kCurrent, 1);
+        gDifficulty = c.difficulty;
+        manager_.ChangeHealth(c.kind, "Hero");
+        EXPECT_EQ(hero.StatNumber(kHealth, kCurrent), c.expected) << c.difficulty << " " << c.kind;
+    }
+    manager_.ChangeHealth(1, "Nobody");
+    EXPECT_EQ(manager_.GetPeople().Find("Nobody"), nullptr);
+}
+
+TEST_F(EventManagerTest, AchievementsReachTheStore) {
+    FakeStore store;
+    TempDir dir;
+    const std::string events =
+        dir.Write("a.xml",
+                  "<events><event id=\"0\" title=\"\" dialog=\"\" type=\"silent\">"
+                  "<effect type=\"achievement\" subject=\"\" val=\"toll_paid\"/></event></events>");
+    const std::string list = dir.Write(
+        "list.xml", "<event_list><file name=\"a\" path=\"" + events + "\"/></event_list>");
+    manager_.Load(list, dir.Path("none.xml"), dir.Path("none.xml"));
+    EXPECT_EQ(store.statsRequests, 1);
+    Update();
+    Update();
+    EXPECT_EQ(store.achievements, (std::vector<std::string>{"toll_paid"}));
+}
+
+// Stories that would strand the player are named at load, one line each;
+// a sound one loads without a word.
+TEST_F(EventManagerTest, LoadReportsStrandedChoices) {
+    TempDir dir;
+    const std::string reply = "<reply text=\"a\"/><reply text=\"b\"/>";
+    const std::string talk =
+        "<talk branch=\"60\" context=\"\"><best body=\"0\" opinion=\"0\" "
+        "tone=\"0\"/><worst body=\"0\" opinion=\"0\" tone=\"0\"/></talk>";
+    struct Case {
+        std::string events;
+        std::string report;  // empty: nothing to say
+    };
+    const std::vector<Case> cases = {
+        {"<event id=\"0\" title=\"\" dialog=\"\" type=\"reply\">" + reply +
+             "<next id=\"0\"/><next id=\"0\"/></event>",
+         ""},
+        {"<event id=\"0\" title=\"\" dialog=\"\" type=\"reply\">" + reply +
+             "<next id=\"0\"/></event>",
+         "Reply event 0 of sequence \"s\" has 2 replies but 1 \"next\""},
+        {"<event id=\"0\" title=\"\" dialog=\"\" type=\"reply\"/>",
+         "Reply event 0 of sequence \"s\" has no replies"},
+        {"<event id=\"0\" title=\"\" dialog=\"\" type=\"talk\">" + talk +
+             "<next id=\"0\"/></event>",
+         "Talk event 0 of sequence \"s\" branches but has fewer than two \"next\""},
+        {"<event id=\"1\" title=\"\" dialog=\"\" type=\"\"/>",
+         "Event \"1\" of sequence \"s\" stands at place 0"},
+    };
+    const std::string layout =
+        dir.Write("layout.xml",
+                  "<layout><dialogbox><dialog line_width=\"30\" line_height=\"20\" font=\"0\" "
+                  "bg=\"box\" r=\"0\" g=\"0\" b=\"0\"><pos x=\"0\" y=\"0\"/><offset x=\"0\" "
+                  "y=\"0\"/></dialog></dialogbox><character/><reply x=\"0\" y=\"0\" bg=\"\" "
+                  "font=\"0\"><col_b r=\"0\" g=\"0\" b=\"0\"/><col_s r=\"0\" g=\"0\" b=\"0\"/>"
+                  "<col_h r=\"0\" g=\"0\" b=\"0\"/><button x=\"0\" y=\"0\" img_b=\"\" "
+                  "img_s=\"\" img_h=\"\" type=\"0\" w=\"9\" h=\"9\" click=\"\"/></reply></layout>");
+    const std::string people = dir.Write("people.xml", "<characters op_min=\"0\" op_max=\"100\"/>");
+    for (const Case& c : cases) {
+        const std::string events = dir.Write("e.xml", "<events>" + c.events + "</events>");
+        const std::string list = dir.Write(
+            "list.xml", "<event_list><file name=\"s\" path=\"" + events + "\"/></event_list>");
+        EventManager manager;
+        CaptureStderr err;
+        manager.Load(list, layout, people);
+        const std::string text = err.Text();
+        if (c.report.empty()) {
+            EXPECT_EQ(text, "") << c.events;
+        } else {
+            EXPECT_NE(text.find(c.report), std::string::npos) << text;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        }
+    }
+    // A reply menu without buttons can only be confirmed: said once, at load.
+    const std::string bare = dir.Write(
+        "bare.xml",
+        "<layout><dialogbox/><character/><reply x=\"0\" y=\"0\" bg=\"\" font=\"0\"/></layout>");
+    EventManager manager;
+    CaptureStderr err;
+    manager.Load(dir.Path("none.xml"), bare, people);
+    EXPECT_NE(err.Text().find("The reply menu has no buttons"), std::string::npos) << err.Text();
+}
+
+// A text event's entry sits on the dialog box under its question, in the
+// box's colour, and every question starts with an empty field.
+TEST_F(EventManagerTest, TextEntrySitsOnTheDialogBoxAndStartsEmpty) {
+    manager_.AddEvents("s", Events("<event id=\"0\" title=\"\" dialog=\"Name?\" type=\"text\">"
+                                   "<next id=\"1\"/></event>"
+                                   "<event id=\"1\" title=\"\" dialog=\"Again?\" type=\"text\"/>"));
+    Update();
+    ASSERT_EQ(Shown(), "Name?");
+    // The box stands at (0, 500) with its text at (1, 1) and lines 30 apart.
+    EXPECT_EQ(manager_.textEntry.x, 1);
+    EXPECT_EQ(manager_.textEntry.y, 500 + 1 + 30 + 15);
+    Confirm();
+    EXPECT_EQ(Shown(), "Name?") << "an empty name is not confirmed";
+    Feed(events::Key(true, SDLK_a, 'A'));
+    Feed(events::Key(false, SDLK_a, 'A'));
+    Confirm();
+    Update();
+    ASSERT_EQ(Shown(), "Again?");
+    EXPECT_EQ(manager_.textEntry.text, "");
+}
+
+}  // namespace
