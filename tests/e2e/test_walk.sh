@@ -72,7 +72,8 @@ found() {
     ask find "$1" "$2" "${3:--}" "${4:-10}"
     read -r FOUND BOX_X0 BOX_Y0 BOX_X1 BOX_Y1 <<<"$ANSWER"
 }
-hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+# hold KEY MS: the key down for MS milliseconds, in one xdotool.
+hold() { xdotool keydown "$1" sleep "$(printf '%d.%03d' $(( $2 / 1000 )) $(( $2 % 1000 )))" keyup "$1"; }
 
 bridge=$(level_picture bridge) || exit 1
 market=$(level_picture market) || exit 1
@@ -184,13 +185,13 @@ target=$(( (low + high) / 2 ))
 # The camera never moves up or down on the bridge (it is one screen high),
 # so the coat's top follows the player's y. Pulses of the keys, longer while
 # they move nothing: the frame rate of a loaded machine is unknown.
-pulse=0.06 last_y=""
+pulse=60 last_y=""
 for n in $(seq 1 40); do
     shot "lane-$n"
     found "$E2E_SHOT" "$coat" "" 10
     y=$(( py + BOX_Y0 - coat_top ))
     if (( y >= low + 4 && y <= high - 4 )); then break; fi
-    [[ $y == "$last_y" ]] && pulse=$(awk "BEGIN { print $pulse * 1.5 }")
+    [[ $y == "$last_y" ]] && pulse=$(( pulse * 3 / 2 ))
     last_y=$y
     if (( y < target )); then hold Down "$pulse"; else hold Up "$pulse"; fi
     sleep 0.2
@@ -202,27 +203,26 @@ echo "   player at y $y (lane $low..$high)"
 # shows where he stands on screen, the player's where the player is.
 keeper_colour=$(main_colour "$E2E_GAME/$(e2e_xml "$(level_file bridge res)" "string(/res/image[@name='$(sprite bridge Aldous img)']/@path)")")
 lane="0,$ky,$E2E_LOGICAL_W,$(sprite bridge Aldous h)"
-centre() { echo $(( (BOX_X0 + BOX_X1) / 2 )); }
 xdotool keydown Right
 for n in $(seq 1 200); do
     shot "to-keeper-$n"
     found "$E2E_SHOT" "$keeper_colour" "$lane" 6
-    (( FOUND > 200 )) && keeper_x=$(centre) || keeper_x=99999
+    (( FOUND > 200 )) && keeper_x=$(( (BOX_X0 + BOX_X1) / 2 )) || keeper_x=99999
     found "$E2E_SHOT" "$coat" "" 10
-    (( keeper_x - $(centre) < 250 )) && break
+    (( keeper_x - (BOX_X0 + BOX_X1) / 2 < 250 )) && break
 done
 xdotool keyup Right
 (( keeper_x < 99999 )) || e2e_fail "the keeper never came into view"
 icon=$(e2e_image talk_notify) || exit 1
 icon_w=$($E2E_PYTHON -c 'import sys; from PIL import Image; print(Image.open(sys.argv[1]).size[0])' "$icon")
-pulse=0.1 last_x="" seen="" difference="" icon_x="" icon_y=""
+pulse=100 last_x="" seen="" difference="" icon_x="" icon_y=""
 for n in $(seq 1 60); do
     sleep 0.2
     shot "beside-keeper-$n"
     found "$E2E_SHOT" "$keeper_colour" "$lane" 6
-    keeper_x=$(centre)
+    keeper_x=$(( (BOX_X0 + BOX_X1) / 2 ))
     found "$E2E_SHOT" "$coat" "" 10
-    player_x=$(centre)
+    player_x=$(( (BOX_X0 + BOX_X1) / 2 ))
     gap=$(( keeper_x - player_x ))
     # Walking boxes overlap within 40 pixels; the coats sit at the middle
     # of their pictures.
@@ -237,9 +237,9 @@ for n in $(seq 1 60); do
     way=Right
     (( gap < 0 )) && way=Left
     if [[ $player_x == "$last_x" ]]; then
-        pulse=$(awk "BEGIN { print $pulse * 1.5 }")
+        pulse=$(( pulse * 3 / 2 ))
     elif [[ $way != "${last_way:-$way}" ]]; then
-        pulse=$(awk "BEGIN { p = $pulse / 2; print (p < 0.03 ? 0.03 : p) }")
+        pulse=$(( pulse / 2 < 30 ? 30 : pulse / 2 ))
     fi
     last_x=$player_x last_way=$way
     hold "$way" "$pulse"
