@@ -203,8 +203,11 @@ echo "   player at y $y (lane $low..$high)"
 # shows where he stands on screen, the player's where the player is.
 keeper_colour=$(main_colour "$E2E_GAME/$(e2e_xml "$(level_file bridge res)" "string(/res/image[@name='$(sprite bridge Aldous img)']/@path)")")
 lane="0,$ky,$E2E_LOGICAL_W,$(sprite bridge Aldous h)"
+# A look every 0.3 s: looking without a pause takes processor time from the
+# game, which then walks all the slower on a busy machine.
 xdotool keydown Right
 for n in $(seq 1 200); do
+    (( n > 1 )) && sleep 0.3
     shot "to-keeper-$n"
     found "$E2E_SHOT" "$keeper_colour" "$lane" 6
     (( FOUND > 200 )) && keeper_x=$(( (BOX_X0 + BOX_X1) / 2 )) || keeper_x=99999
