@@ -205,14 +205,24 @@ keeper_colour=$(main_colour "$E2E_GAME/$(e2e_xml "$(level_file bridge res)" "str
 lane="0,$ky,$E2E_LOGICAL_W,$(sprite bridge Aldous h)"
 # A look every 0.3 s: looking without a pause takes processor time from the
 # game, which then walks all the slower on a busy machine.
+# A press lost on a busy machine leaves the town still (the camera follows
+# the player): after five still looks, Right is pressed again.
 xdotool keydown Right
+still=0
 for n in $(seq 1 200); do
-    (( n > 1 )) && sleep 0.3
+    if (( n > 1 )); then
+        sleep 0.3
+        previous=$E2E_SHOT
+    fi
     shot "to-keeper-$n"
     found "$E2E_SHOT" "$keeper_colour" "$lane" 6
     (( FOUND > 200 )) && keeper_x=$(( (BOX_X0 + BOX_X1) / 2 )) || keeper_x=99999
     found "$E2E_SHOT" "$coat" "" 10
     (( keeper_x - (BOX_X0 + BOX_X1) / 2 < 250 )) && break
+    (( n > 1 )) || continue
+    ask diff "$previous" "$E2E_SHOT" "$strip"
+    (( ANSWER == 0 )) && still=$(( still + 1 )) || still=0
+    if (( still == 5 )); then xdotool keyup Right keydown Right; still=0; fi
 done
 xdotool keyup Right
 (( keeper_x < 99999 )) || e2e_fail "the keeper never came into view"
