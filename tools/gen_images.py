@@ -114,6 +114,7 @@ def main():
         save(ui_kit.button(*layout.SIZE_BUTTON, state), "ui/size_%s.png" % suffix)
         save(ui_kit.toggle(*layout.TOGGLE, state), "ui/toggle_%s.png" % suffix)
         save(ui_kit.mod_button(*layout.MOD_BUTTON, state), "ui/mod_%s.png" % suffix)
+        save(ui_kit.save_slot(*layout.SAVE_SLOT, state), "ui/slot_%s.png" % suffix)
     save(ui_kit.slider_bar(*layout.SLIDER_BAR), "ui/bar.png")
     save(ui_kit.slider_knob(*layout.SLIDER_KNOB, False), "ui/knob.png")
     save(ui_kit.slider_knob(*layout.SLIDER_KNOB, True), "ui/knob_s.png")

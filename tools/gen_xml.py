@@ -176,7 +176,7 @@ def common_images():
         note("Buttons, slider and panel: here rather than in the main menu list because the"),
         note("options, load and help screens also open from the pause menu during a game."),
     ]
-    for kind in ("button", "back", "prev", "next", "key", "size", "toggle"):
+    for kind in ("button", "back", "prev", "next", "key", "size", "toggle", "slot"):
         for suffix in ("b", "s", "h"):
             children.append(image("%s_%s" % (kind, suffix), "%s%s_%s.png" % (ui, kind, suffix)))
     for name in ("bar", "knob", "knob_s", "panel"):
@@ -258,7 +258,7 @@ def main_menu_layout():
         helps.add(El("slide", [("img", "help_%d" % i), ("path", "res/gfx/help/help_%d.png" % i)]))
 
     return El("main_menu", children=[
-        main, diff, back, options_layout(), mods_layout(), El("load"), helps, customise_layout(),
+        main, diff, back, options_layout(), mods_layout(), load_layout(), helps, customise_layout(),
     ])
 
 
@@ -357,6 +357,28 @@ def mods_layout():
     mods.add(button("prev", L.MODS_PREV[0], L.MODS_PREV[1], "prev", L.ARROW))
     mods.add(button("next", L.MODS_NEXT[0], L.MODS_NEXT[1], "next", L.ARROW))
     return mods
+
+
+def load_layout():
+    """The save browser: a slot's four texts are placed inside the slot."""
+    L = layout
+    sel = [("r_s", L.CAPTION_SEL[0]), ("g_s", L.CAPTION_SEL[1]), ("b_s", L.CAPTION_SEL[2])]
+
+    def slot_text(tag, pos, prefix, font, color, align):
+        return El(tag, [("x", pos[0]), ("y", pos[1]), ("text", prefix), ("font", font)] + rgb("", color) + sel
+                  + [("align", align)])
+
+    load = El("load")
+    load.add(button("prev", L.SAVES_PREV[0], L.SAVES_PREV[1], "prev", L.ARROW))
+    load.add(button("next", L.SAVES_NEXT[0], L.SAVES_NEXT[1], "next", L.ARROW))
+    slot = load.add(El("slot", [("img_b", "slot_b"), ("img_s", "slot_s"), ("img_h", "slot_h"), ("click", "click"),
+                                ("x", L.SAVES_GRID[0]), ("y", L.SAVES_GRID[1]),
+                                ("w", L.SAVES_STEP[0]), ("h", L.SAVES_STEP[1])]))
+    slot.add(slot_text("name", L.SAVE_NAME, "", 1, art.PARCHMENT, 0))
+    slot.add(slot_text("loc", L.SAVE_LOC, "", 0, art.CREAM, 0))
+    slot.add(slot_text("diff", L.SAVE_DIFF, "", 2, art.CREAM, 0))
+    slot.add(slot_text("time", L.SAVE_TIME, "", 2, art.CREAM, 2))
+    return load
 
 
 # ---------------------------------------------------------------- content indexes

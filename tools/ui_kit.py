@@ -8,6 +8,7 @@ the plate sinks to ink with an inner shadow.
 from PIL import Image, ImageDraw, ImageFilter
 
 import art
+import layout
 
 SS = 4  # supersampling for crisp rounded edges
 
@@ -117,6 +118,19 @@ def mod_button(w, h, state):
                 yy = cy - 6 * k + i * 6 * k
                 d.line((cx + sign * 4 * k, yy, cx + sign * 14 * k, yy - 3 * k), fill=art.rgba(color, 150), width=k)
     plate.alpha_composite(art.supersample(w, h, SS, ornament))
+    return plate
+
+
+def save_slot(w, h, state):
+    """A saved game's plate: its name on top over a copper rule, the level,
+    difficulty and date below."""
+    plate = _plate(w, h, state)
+
+    def rule(img, d, k):
+        y = layout.SAVE_RULE_Y * k
+        d.line((16 * k, y, (w - 16) * k, y), fill=art.rgba(art.COPPER), width=2 * k)
+        art.diamond(d, (w - 16) * k, y, 4 * k, art.rgba(art.AMBER if state != "normal" else art.COPPER))
+    plate.alpha_composite(art.supersample(w, h, SS, rule))
     return plate
 
 

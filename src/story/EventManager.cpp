@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "app/StoreClient.h"
 #include "engine/XmlReaders.h"
+#include "engine/XmlWriter.h"
 #include "story/Effects.h"
 #include "story/Trigger.h"
 #include "world/Level.h"
@@ -323,4 +324,67 @@ void EventManager::ChangeHealth(int32_t kind, const std::string& name) {
         }
     }
     person->ChangeStat(kHealth, kCurrent, change);
+}
+
+void EventManager::Save(XmlWriter& writer, XmlNode* saveElement) const {
+    for (const std::string& name : ended_) writer.Add(saveElement, "end", name);
+    for (const Entry& entry : sequences_) {
+        const EventSequence& sequence = entry.second;
+        XmlNode* set = writer.Add(saveElement, "set");
+        writer.Attr(set, "name", entry.first);
+        writer.Attr(set, "current", sequence.current);
+        // No candidates would read back as a fresh start: the intro would
+        // play again and hand out its items twice.
+        if (sequence.candidates.empty()) writer.Attr(set, "exhausted", "true");
+        for (uint32_t place : sequence.candidates) {
+            writer.Add(set, "next", NumberToString(place));
+        }
+        for (const Event& event : sequence.events) {
+            if (event.done) writer.Add(set, "event", event.idText);
+        }
+    }
+    for (const std::string& name : variables_.Names()) writer.Add(saveElement, "var", name);
+    people_.Save(writer, saveElement);
+}
+
+void EventManager::LoadSave(const XmlNode* saveElement) {
+    if (saveElement == nullptr) return;
+    for (const XmlNode* end = saveElement->first_node("end"); end != nullptr;
+         end = end->next_sibling("end")) {
+        const std::string name = NodeText(end);
+        ended_.push_back(name);
+        sequences_.erase(
+            std::remove_if(sequences_.begin(), sequences_.end(),
+                           [&name](const Entry& entry) { return entry.first == name; }),
+            sequences_.end());
+    }
+    for (const XmlNode* set = saveElement->first_node("set"); set != nullptr;
+         set = set->next_sibling("set")) {
+        const XmlAttr* name = FindAttr("name", set, false);
+        if (name == nullptr) continue;
+        EventSequence* sequence = Sequence(std::string(name->value(), name->value_size()));
+        if (sequence == nullptr) continue;
+        sequence->current = Read<uint32_t>(set, "current", sequence->current, false);
+        sequence->candidates.clear();
+        for (const XmlNode* next = set->first_node("next"); next != nullptr;
+             next = next->next_sibling("next")) {
+            sequence->candidates.push_back(StringToNumber<uint32_t>(NodeText(next)));
+        }
+        // Saves from before the mark keep their old reading: no candidates
+        // means the sequence starts over.
+        if (sequence->candidates.empty() && !Read<bool>(set, "exhausted", false, false)) {
+            sequence->candidates.push_back(0);
+        }
+        for (const XmlNode* done = set->first_node("event"); done != nullptr;
+             done = done->next_sibling("event")) {
+            const uint32_t place = StringToNumber<uint32_t>(NodeText(done));
+            if (place < sequence->events.size()) sequence->events[place].done = true;
+        }
+        sequence->active = false;
+    }
+    for (const XmlNode* var = saveElement->first_node("var"); var != nullptr;
+         var = var->next_sibling("var")) {
+        variables_.Set(NodeText(var));
+    }
+    people_.LoadSave(saveElement);
 }

@@ -18,6 +18,7 @@
 #include "ui/TextInput.h"
 
 class InventoryAccess;
+class XmlWriter;
 class JournalAccess;
 class Level;
 class StoreUserStats;
@@ -56,6 +57,15 @@ public:
     // kind 1 fills the person's health, -1 empties it, 0 restores a part of
     // it that shrinks with the difficulty. Only people in the table count.
     void ChangeHealth(int32_t kind, const std::string& name);
+
+    // The story's part of a saved game, appended to the root "save": the
+    // ended sequences ("end"), where every sequence stands ("set"), the set
+    // variables ("var") and the people ("object"). A sequence whose events
+    // have run out is marked so, and stays finished when loaded.
+    void Save(XmlWriter& writer, XmlNode* saveElement) const;
+    // Reads that part back into a freshly loaded story. Nothing shows until
+    // the next update finds a candidate whose triggers hold.
+    void LoadSave(const XmlNode* saveElement);
 
     People& GetPeople() { return people_; }
     const People& GetPeople() const { return people_; }
