@@ -1,6 +1,8 @@
 // Moving from the bridge to the market: reading the market's image list and
 // pictures (with the loading screen shown between them), its level file,
-// then its first update and draw through the recording device. Run from the
+// then its first update and draw through the recording device: with every
+// picture decoded as the game does (sizes_only:0), and read for its size
+// alone as headless scripted play does (sizes_only:1). Run from the
 // repository root, on the default content pack:
 //   build/bench/micro_change_level
 #include <SDL.h>
@@ -30,6 +32,7 @@ void OpenAudio() {
 void BM_ChangeLevelBridgeToMarket(benchmark::State& state) {
     OpenAudio();
     RecordingDevice device;
+    device.SetSizesOnly(state.range(0) != 0);
     SetGraphics(&device);
     {
         Game game;
@@ -54,6 +57,11 @@ void BM_ChangeLevelBridgeToMarket(benchmark::State& state) {
     }
     SetGraphics(nullptr);
 }
-BENCHMARK(BM_ChangeLevelBridgeToMarket)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChangeLevelBridgeToMarket)
+    ->ArgName("sizes_only")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

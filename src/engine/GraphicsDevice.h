@@ -31,6 +31,12 @@ public:
     // Says what texture `id` shows, so a recorder can name what was drawn.
     // Called once per upload, never per draw; the GPU has no use for it.
     virtual void Label(uint32_t /*id*/, TextureKind /*kind*/, const std::string& /*name*/) {}
+    // Whether uploads must carry pixels. A device that only needs to know
+    // what was drawn takes sizes alone, and pictures need not be decoded.
+    virtual bool NeedsPixels() const { return true; }
+    // A texture known by its size only, for a device that needs no pixels;
+    // 0 from a device that does.
+    virtual uint32_t UploadSize(int /*w*/, int /*h*/) { return 0; }
 };
 
 GraphicsDevice& Graphics();

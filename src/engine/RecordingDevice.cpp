@@ -15,6 +15,16 @@ uint32_t RecordingDevice::Upload(SDL_Surface* surface) {
     return id;
 }
 
+uint32_t RecordingDevice::UploadSize(int w, int h) {
+    if (NeedsPixels()) return 0;
+    const uint32_t id = nextId_++;
+    TextureInfo& info = textures_[id];
+    info = TextureInfo{};
+    info.w = w;
+    info.h = h;
+    return id;
+}
+
 void RecordingDevice::Delete(uint32_t id) {
     if (forward_ != nullptr) forward_->Delete(id);
     textures_.erase(id);

@@ -34,7 +34,13 @@ public:
 
     explicit RecordingDevice(GraphicsDevice* forward = nullptr) : forward_(forward) {}
 
+    // Standing in for the GPU, the recorder can take pictures by their size
+    // alone, which spares decoding them: most of the time of a headless run.
+    void SetSizesOnly(bool on) { sizesOnly_ = on; }
+
     uint32_t Upload(SDL_Surface* surface) override;
+    bool NeedsPixels() const override { return forward_ != nullptr || !sizesOnly_; }
+    uint32_t UploadSize(int w, int h) override;
     void Delete(uint32_t id) override;
     void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) override;
     void Present() override;
@@ -57,6 +63,7 @@ public:
 
 private:
     GraphicsDevice* forward_;
+    bool sizesOnly_ = false;
     uint32_t nextId_ = 1;
     std::unordered_map<uint32_t, TextureInfo> textures_;
     std::vector<DrawRecord> drawing_;

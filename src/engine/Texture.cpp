@@ -5,6 +5,7 @@
 
 #include "engine/FileProblem.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/PngSize.h"
 
 namespace {
 
@@ -57,6 +58,24 @@ bool Texture::Load(const std::string& path) {
     if (const std::string problem = FileProblem(path); !problem.empty()) {
         ReportUnreadable(path, problem);
         return false;
+    }
+    if (!Graphics().NeedsPixels()) {
+        int width = 0, height = 0;
+        std::string problem;
+        switch (ReadPngSize(path, width, height, problem)) {
+            case PngCheck::kPicture:
+                id = Graphics().UploadSize(width, height);
+                if (id == 0) return false;
+                w = static_cast<float>(width);
+                h = static_cast<float>(height);
+                Graphics().Label(id, TextureKind::kImage, path);
+                return true;
+            case PngCheck::kBroken:
+                ReportUnreadable(path, problem);
+                return false;
+            case PngCheck::kNotPng:
+                break;  // other kinds are few and small: decode them
+        }
     }
     SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
     if (stream == nullptr) {

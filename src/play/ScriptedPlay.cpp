@@ -178,6 +178,8 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
     Keyboard::UseScripted();
     GraphicsDevice* previous = &Graphics();
     RecordingDevice recorder(options.window ? previous : nullptr);
+    // With no window to show them, pictures are read for their size only.
+    recorder.SetSizesOnly(true);
     SetGraphics(&recorder);
     if (!options.window) Clock::SetManual(kClockStart);
 

@@ -24,10 +24,21 @@ sign is shown, without knowing which animation frame is on show.
       when some frame had at least N of them. With --region LX,LY,LW,LH only
       that part of the screen counts; with --first it stops at the first frame
       that has N, and that frame is WORST.png.
+  colour_probe.py serve --window ... --logical ...
+      Answers one line per command read from standard input, without starting
+      Python anew each time (a loop of screenshots and probes then costs
+      milliseconds rather than seconds on a busy machine):
+        shot PATH                        grabs the screen, saves it; "ok"
+        find SHOT R,G,B REGION|- T       as find above
+        match SHOT PICTURE REGION        as match above
+        diff SHOT_A SHOT_B REGION        the mean difference of the region,
+                                         0 to 255, as xscreen.py measure diff
+      The last grabbed screen is kept, so probing it reads no file.
 """
 
 import argparse
 import os
+import shlex
 import sys
 import time
 
@@ -69,27 +80,24 @@ def count(mask):
     return mask.histogram()[255]
 
 
-def command_find(args):
-    region = triple(args.region) if args.region else (0, 0) + triple(args.logical)
-    view = logical_view(Image.open(args.shot).convert("RGB"), triple(args.window),
-                        triple(args.logical), region)
-    mask = mask_of(view, triple(args.colour), args.tolerance)
+def find_in(frame, window, logical, colour, tolerance, region=None):
+    region = region or (0, 0) + logical
+    view = logical_view(frame, window, logical, region)
+    mask = mask_of(view, colour, tolerance)
     box = mask.getbbox()
     if box is None:
-        print("0 -1 -1 -1 -1")
-    else:
-        print(count(mask), box[0] + region[0], box[1] + region[1], box[2] + region[0] - 1,
-              box[3] + region[1] - 1)
+        return "0 -1 -1 -1 -1"
+    return "%d %d %d %d %d" % (count(mask), box[0] + region[0], box[1] + region[1],
+                               box[2] + region[0] - 1, box[3] + region[1] - 1)
 
 
-def command_match(args):
-    picture = Image.open(args.picture).convert("RGBA")
+def match_in(frame, window, logical, picture_path, region):
+    picture = Image.open(picture_path).convert("RGBA")
     mask = picture.split()[3].point(lambda a: 255 if a >= 128 else 0)
     colours = picture.convert("RGB")
-    lx, ly, lw, lh = triple(args.region)
+    lx, ly, lw, lh = region
     w, h = picture.size
-    view = logical_view(Image.open(args.shot).convert("RGB"), triple(args.window),
-                        triple(args.logical), (0, 0) + triple(args.logical))
+    view = logical_view(frame, window, logical, (0, 0) + logical)
     best = (256, -1, -1)
     for y in range(max(ly, 0), min(ly + lh, view.size[1] - h) + 1):
         for x in range(max(lx, 0), min(lx + lw, view.size[0] - w) + 1):
@@ -98,7 +106,53 @@ def command_match(args):
             mean = ImageStat.Stat(difference, mask).mean[0]
             if mean < best[0]:
                 best = (mean, x, y)
-    print("%d %d %d" % (int(best[0] + 0.5), best[1], best[2]))
+    return "%d %d %d" % (int(best[0] + 0.5), best[1], best[2])
+
+
+def command_find(args):
+    region = triple(args.region) if args.region else None
+    print(find_in(Image.open(args.shot).convert("RGB"), triple(args.window), triple(args.logical),
+                  triple(args.colour), args.tolerance, region))
+
+
+def command_match(args):
+    print(match_in(Image.open(args.shot).convert("RGB"), triple(args.window),
+                   triple(args.logical), args.picture, triple(args.region)))
+
+
+def command_serve(args):
+    screen = xscreen.Screen()
+    window, logical = triple(args.window), triple(args.logical)
+    kept = {}  # the last grabbed screen, by the path it was saved as
+
+    def load(path):
+        return kept[path] if path in kept else Image.open(path).convert("RGB")
+
+    for line in sys.stdin:
+        words = shlex.split(line)
+        if not words:
+            continue
+        try:
+            if words[0] == "shot":
+                frame = screen.grab()
+                frame.save(words[1], compress_level=1)
+                kept.clear()
+                kept[words[1]] = frame
+                answer = "ok"
+            elif words[0] == "find":
+                region = None if words[3] == "-" else triple(words[3])
+                answer = find_in(load(words[1]), window, logical, triple(words[2]),
+                                 int(words[4]), region)
+            elif words[0] == "match":
+                answer = match_in(load(words[1]), window, logical, words[2], triple(words[3]))
+            elif words[0] == "diff":
+                area = xscreen.logical_box(words[3], window, logical)
+                answer = str(xscreen.region_difference(load(words[1]), load(words[2]), area))
+            else:
+                answer = "error: unknown command " + words[0]
+        except (IndexError, ValueError, OSError) as problem:
+            answer = "error: %s" % problem
+        print(answer, flush=True)
 
 
 def command_never(args):
@@ -127,10 +181,12 @@ def command_never(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     sub = parser.add_subparsers(dest="command", required=True)
-    for name in ("find", "match", "never"):
+    for name in ("find", "match", "never", "serve"):
         p = sub.add_parser(name)
         p.add_argument("--window", required=True)
         p.add_argument("--logical", required=True)
+        if name == "serve":
+            continue
         if name == "match":
             p.add_argument("shot")
             p.add_argument("--picture", required=True)
@@ -150,7 +206,9 @@ def main():
             p.add_argument("--region")
             p.add_argument("--first", action="store_true")
     args = parser.parse_args()
-    {"find": command_find, "match": command_match, "never": command_never}[args.command](args)
+    commands = {"find": command_find, "match": command_match, "never": command_never,
+                "serve": command_serve}
+    commands[args.command](args)
 
 
 if __name__ == "__main__":

@@ -146,6 +146,35 @@ e2e_background() {
     e2e_image "${name:-${1}_bg}"
 }
 
+# e2e_level_file CATALOGUE ID FIELD: a level's "layout" or "res" file.
+e2e_level_file() {
+    local file
+    file=$(e2e_xml "$1" "string(/world/loc[@name='$2']/@$3)")
+    [[ -n $file && -f $E2E_GAME/$file ]] || e2e_fail "level $2 has no $3 file in the catalogue"
+    echo "$E2E_GAME/$file"
+}
+
+# e2e_level_picture CATALOGUE ID: a level's still layers as they show with
+# the camera at the top-left corner, as a layer list for e2e_wait_picture
+# (animated ones left out).
+e2e_level_picture() {
+    local layout images n i img x y delay path layers=""
+    layout=$(e2e_level_file "$1" "$2" layout) || exit 1
+    images=$(e2e_level_file "$1" "$2" res) || exit 1
+    n=$(e2e_xml "$layout" 'count(/level/layers/layer)')
+    for (( i = 1; i <= n; i++ )); do
+        img=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@img)")
+        delay=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@delay)")
+        [[ ${delay:-0} == 0 ]] || continue
+        x=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@x)")
+        y=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@y)")
+        path=$(e2e_xml "$images" "string(/res/image[@name='$img']/@path)")
+        [[ -n $path ]] || e2e_fail "layer $img of level $2 is not in its image list"
+        layers+="${layers:++}$E2E_GAME/$path@$x,$y"
+    done
+    echo "$layers"
+}
+
 # e2e_watch NAME[:SHARE]=PICTURE[@X,Y] ...: starts watching the screen for
 # each picture in turn (see xscreen.py watch). Call it after e2e_workdir and
 # before e2e_start: the first pictures may be on screen for a few frames only.

@@ -3,7 +3,8 @@
 # moves the main menu's highlight at once, and again after Save and a
 # restart, with the controls file saying so. A content pack chosen in Mods
 # shows its path at the top right of the main screen, is written with the
-# options, and is still in use after a restart. Places come from the layout.
+# options, and is still in use after a restart, where a new game starts on
+# its first level. Places come from the layout.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -127,6 +128,21 @@ e2e_expect_exit 0
 e2e_step "the mod after a restart"
 start_at_menu
 e2e_wait_change mod-path-restarted "$plain" "$top_right" 6
+
+e2e_step "new game starts on the mod's first level"
+mod=$E2E_GAME/mods/riverside.tbkmod
+mod_catalogue=$E2E_GAME/$(e2e_xml "$mod" 'string(/config/level/@list)')
+first=$(e2e_xml "$mod" 'string(/config/level/@start)')
+default_first=$(e2e_xml "$E2E_GAME/res/default.xml" 'string(/config/level/@start)')
+[[ -n $first && $first != "$default_first" ]] || e2e_fail "the mod does not start elsewhere than the game"
+mod_level=$(e2e_level_picture "$mod_catalogue" "$first") || exit 1
+default_level=$(e2e_level_picture "$mod_catalogue" "$default_first") || exit 1
+e2e_key Down Return
+e2e_wait_picture difficulty "$(e2e_background diff)" "$menu_bg"
+e2e_key Down Down Return
+e2e_wait_picture customise "$(e2e_background skin)" "$menu_bg"
+e2e_key Right Return
+E2E_WAIT=40 e2e_wait_picture "$first" "$mod_level" "$default_level" "$E2E_GAME/res/gfx/load/loading.png"
 e2e_key alt+F4
 e2e_expect_exit 0
 

@@ -24,32 +24,8 @@ loading=$E2E_GAME/res/gfx/load/loading.png
 catalogue=$E2E_GAME/$(e2e_xml "$E2E_GAME/res/default.xml" 'string(/config/level/@list)')
 [[ -f $catalogue ]] || e2e_fail "the content index names no level catalogue"
 
-# level_file ID FIELD: the level's "layout" or "res" file.
-level_file() {
-    local file
-    file=$(e2e_xml "$catalogue" "string(/world/loc[@name='$1']/@$2)")
-    [[ -n $file && -f $E2E_GAME/$file ]] || e2e_fail "level $1 has no $2 file in the catalogue"
-    echo "$E2E_GAME/$file"
-}
-# level_picture ID: the level's still layers as they show with the camera at
-# the top-left corner, as a layer list for xscreen.py (animated ones left out).
-level_picture() {
-    local layout images n i img x y delay path layers=""
-    layout=$(level_file "$1" layout) || exit 1
-    images=$(level_file "$1" res) || exit 1
-    n=$(e2e_xml "$layout" 'count(/level/layers/layer)')
-    for (( i = 1; i <= n; i++ )); do
-        img=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@img)")
-        delay=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@delay)")
-        [[ ${delay:-0} == 0 ]] || continue
-        x=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@x)")
-        y=$(e2e_xml "$layout" "string(/level/layers/layer[$i]/@y)")
-        path=$(e2e_xml "$images" "string(/res/image[@name='$img']/@path)")
-        [[ -n $path ]] || e2e_fail "layer $img of level $1 is not in its image list"
-        layers+="${layers:++}$E2E_GAME/$path@$x,$y"
-    done
-    echo "$layers"
-}
+level_file() { e2e_level_file "$catalogue" "$@"; }
+level_picture() { e2e_level_picture "$catalogue" "$@"; }
 # sprite ID NAME ATTRIBUTE: an attribute of a sprite of a level file.
 sprite() {
     local layout
@@ -70,14 +46,34 @@ def vivid(c):
 print("%d,%d,%d" % max((n, c) for c, n in pixels.items() if vivid(c))[1])
 PY
 }
-probe() { $PROBE find "$1" --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" --colour "$2" ${3:+--region "$3"} --tolerance "${4:-10}"; }
+# The walk takes a screenshot and looks for colours in it many times over;
+# one probe process answers them all (colour_probe.py serve), which a busy
+# machine makes seconds faster per look than a Python started for each.
+# start_probe: once the window is known.
+start_probe() {
+    coproc SCREEN_PROBE { $PROBE serve --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" \
+        --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H"; }
+}
+# ask COMMAND ARGS...: one answer of the probe, in ANSWER.
+ask() {
+    printf '%q ' "$@" >&"${SCREEN_PROBE[1]}"
+    echo >&"${SCREEN_PROBE[1]}"
+    IFS= read -r ANSWER <&"${SCREEN_PROBE[0]}" || e2e_fail "the screen probe stopped"
+    [[ $ANSWER != error:* ]] || e2e_fail "screen probe: $ANSWER ($*)"
+}
+# shot NAME: as e2e_shot, through the probe.
+shot() {
+    E2E_SHOT=$E2E_TMP/$E2E_SLUG-$1.png
+    ask shot "$E2E_SHOT"
+    E2E_SHOTS+=("$E2E_SHOT")
+}
 # found SHOT COLOUR [REGION] [TOLERANCE]: sets FOUND (count) and BOX (x0 y0 x1 y1).
 found() {
-    local out
-    out=$(probe "$@") || e2e_fail "could not look for colour $2"
-    read -r FOUND BOX_X0 BOX_Y0 BOX_X1 BOX_Y1 <<<"$out"
+    ask find "$1" "$2" "${3:--}" "${4:-10}"
+    read -r FOUND BOX_X0 BOX_Y0 BOX_X1 BOX_Y1 <<<"$ANSWER"
 }
-hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+# hold KEY MS: the key down for MS milliseconds, in one xdotool.
+hold() { xdotool keydown "$1" sleep "$(printf '%d.%03d' $(( $2 / 1000 )) $(( $2 % 1000 )))" keyup "$1"; }
 
 bridge=$(level_picture bridge) || exit 1
 market=$(level_picture market) || exit 1
@@ -94,6 +90,7 @@ echo "   coats of the three looks: ${coats[*]}"
 e2e_start
 e2e_wait_window 20
 e2e_focus
+start_probe
 e2e_move 1270 10
 e2e_wait_picture menu "$menu_bg" "$diff_bg"
 
@@ -105,7 +102,7 @@ e2e_wait_picture customise "$skin_bg" "$diff_bg"
 # Right twice: the first look, then the second.
 e2e_key Right Right
 sleep 0.5
-e2e_shot customise
+shot customise
 customise_shot=$E2E_SHOT
 e2e_key Return
 e2e_wait_picture bridge "$bridge" "$loading" "$skin_bg"
@@ -137,7 +134,7 @@ walker_before="$BOX_X0 $BOX_Y0"
 (( FOUND > 50 )) || e2e_fail "the path walker is not on screen"
 e2e_wait_change walker "$start" "$walker_region"
 sleep 1
-e2e_shot walker
+shot walker
 found "$E2E_SHOT" "$walker_colour" "$walker_region" 6
 [[ "$BOX_X0 $BOX_Y0" != "$walker_before" ]] || e2e_fail "the path walker stands still ($walker_before)"
 echo "   path walker from $walker_before to $BOX_X0 $BOX_Y0"
@@ -146,19 +143,22 @@ e2e_step "walk right until the crates"
 # The bottom strip of the bridge shows the town scrolling; only the level's
 # own pictures are there.
 strip="0,$(( E2E_LOGICAL_H - 30 )),$E2E_LOGICAL_W,30"
-e2e_shot before-walk
+shot before-walk
 xdotool keydown Right
 e2e_wait_change scrolled "$E2E_SHOT" "$strip"
 found "$E2E_SHOT" "$coat" "" 10
 (( BOX_X0 > px + 100 )) || { xdotool keyup Right; e2e_fail "the background scrolled but the player did not walk (coat at $BOX_X0)"; }
-# Still holding Right, the walk ends at the first blocked area.
-stopped=""
-e2e_shot walk-0
-for n in $(seq 1 30); do
+# Still holding Right, the walk ends at the first blocked area: the town
+# stands still for a whole second (a busy machine may show one frame late).
+stopped="" still=0
+shot walk-0
+for n in $(seq 1 60); do
     sleep 0.5
     previous=$E2E_SHOT
-    e2e_shot "walk-$n"
-    if (( $(e2e_shot_diff "$previous" "$E2E_SHOT" ${strip//,/ }) == 0 )); then stopped=$n; break; fi
+    shot "walk-$n"
+    ask diff "$previous" "$E2E_SHOT" "$strip"
+    (( ANSWER == 0 )) && still=$(( still + 1 )) || still=0
+    if (( still == 2 )); then stopped=$n; break; fi
 done
 xdotool keyup Right
 [[ -n $stopped ]] || e2e_fail "the player walked on through the blocked area"
@@ -185,13 +185,13 @@ target=$(( (low + high) / 2 ))
 # The camera never moves up or down on the bridge (it is one screen high),
 # so the coat's top follows the player's y. Pulses of the keys, longer while
 # they move nothing: the frame rate of a loaded machine is unknown.
-pulse=0.06 last_y=""
+pulse=60 last_y=""
 for n in $(seq 1 40); do
-    e2e_shot "lane-$n"
+    shot "lane-$n"
     found "$E2E_SHOT" "$coat" "" 10
     y=$(( py + BOX_Y0 - coat_top ))
     if (( y >= low + 4 && y <= high - 4 )); then break; fi
-    [[ $y == "$last_y" ]] && pulse=$(awk "BEGIN { print $pulse * 1.5 }")
+    [[ $y == "$last_y" ]] && pulse=$(( pulse * 3 / 2 ))
     last_y=$y
     if (( y < target )); then hold Down "$pulse"; else hold Up "$pulse"; fi
     sleep 0.2
@@ -203,36 +203,46 @@ echo "   player at y $y (lane $low..$high)"
 # shows where he stands on screen, the player's where the player is.
 keeper_colour=$(main_colour "$E2E_GAME/$(e2e_xml "$(level_file bridge res)" "string(/res/image[@name='$(sprite bridge Aldous img)']/@path)")")
 lane="0,$ky,$E2E_LOGICAL_W,$(sprite bridge Aldous h)"
-centre() { echo $(( (BOX_X0 + BOX_X1) / 2 )); }
+# A look every 0.3 s: looking without a pause takes processor time from the
+# game, which then walks all the slower on a busy machine.
+# A press lost on a busy machine leaves the town still (the camera follows
+# the player): after five still looks, Right is pressed again.
 xdotool keydown Right
+still=0
 for n in $(seq 1 200); do
-    e2e_shot "to-keeper-$n"
+    if (( n > 1 )); then
+        sleep 0.3
+        previous=$E2E_SHOT
+    fi
+    shot "to-keeper-$n"
     found "$E2E_SHOT" "$keeper_colour" "$lane" 6
-    (( FOUND > 200 )) && keeper_x=$(centre) || keeper_x=99999
+    (( FOUND > 200 )) && keeper_x=$(( (BOX_X0 + BOX_X1) / 2 )) || keeper_x=99999
     found "$E2E_SHOT" "$coat" "" 10
-    (( keeper_x - $(centre) < 250 )) && break
+    (( keeper_x - (BOX_X0 + BOX_X1) / 2 < 250 )) && break
+    (( n > 1 )) || continue
+    ask diff "$previous" "$E2E_SHOT" "$strip"
+    (( ANSWER == 0 )) && still=$(( still + 1 )) || still=0
+    if (( still == 5 )); then xdotool keyup Right keydown Right; still=0; fi
 done
 xdotool keyup Right
 (( keeper_x < 99999 )) || e2e_fail "the keeper never came into view"
 icon=$(e2e_image talk_notify) || exit 1
 icon_w=$($E2E_PYTHON -c 'import sys; from PIL import Image; print(Image.open(sys.argv[1]).size[0])' "$icon")
-pulse=0.1 last_x="" seen="" difference="" icon_x="" icon_y=""
+pulse=100 last_x="" seen="" difference="" icon_x="" icon_y=""
 for n in $(seq 1 60); do
     sleep 0.2
-    e2e_shot "beside-keeper-$n"
+    shot "beside-keeper-$n"
     found "$E2E_SHOT" "$keeper_colour" "$lane" 6
-    keeper_x=$(centre)
+    keeper_x=$(( (BOX_X0 + BOX_X1) / 2 ))
     found "$E2E_SHOT" "$coat" "" 10
-    player_x=$(centre)
+    player_x=$(( (BOX_X0 + BOX_X1) / 2 ))
     gap=$(( keeper_x - player_x ))
     # Walking boxes overlap within 40 pixels; the coats sit at the middle
     # of their pictures.
     if (( ${gap#-} <= 20 )); then
         # The icon is centred over the keeper's picture, above it.
-        read -r difference icon_x icon_y < <($PROBE match "$E2E_SHOT" \
-            --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" \
-            --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" --picture "$icon" \
-            --region "$(( keeper_x - icon_w / 2 - 24 )),$(( ky - 50 )),48,20")
+        ask match "$E2E_SHOT" "$icon" "$(( keeper_x - icon_w / 2 - 24 )),$(( ky - 50 )),48,20"
+        read -r difference icon_x icon_y <<<"$ANSWER"
         if (( difference <= 12 )); then seen=$n; break; fi
         e2e_fail "no talk icon over the keeper with the player beside him (gap $gap; closest look: difference $difference at $icon_x,$icon_y)"
     fi
@@ -240,9 +250,9 @@ for n in $(seq 1 60); do
     way=Right
     (( gap < 0 )) && way=Left
     if [[ $player_x == "$last_x" ]]; then
-        pulse=$(awk "BEGIN { print $pulse * 1.5 }")
+        pulse=$(( pulse * 3 / 2 ))
     elif [[ $way != "${last_way:-$way}" ]]; then
-        pulse=$(awk "BEGIN { p = $pulse / 2; print (p < 0.03 ? 0.03 : p) }")
+        pulse=$(( pulse / 2 < 30 ? 30 : pulse / 2 ))
     fi
     last_x=$player_x last_way=$way
     hold "$way" "$pulse"
