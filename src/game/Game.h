@@ -13,8 +13,12 @@
 #include "game/Inspectable.h"
 #include "game/LevelCatalogue.h"
 #include "game/PanelScreen.h"
+#include "screens/Hud.h"
+#include "screens/Inventory.h"
+#include "screens/MapScreen.h"
 #include "story/EventManager.h"
 #include "story/GameCommand.h"
+#include "story/Journal.h"
 #include "story/People.h"
 #include "story/StoryVariables.h"
 #include "world/Level.h"
@@ -39,8 +43,8 @@ public:
     };
 
     // A new game with the content index in use and the player's chosen look.
-    // An empty item outlet says on stderr that the item went nowhere; an
-    // empty save outlet saves with Save.
+    // An empty item outlet gives items to the game's own inventory; an empty
+    // save outlet saves with Save.
     explicit Game(Outlets outlets = {});
     // The game of a saved-game file. One that cannot be read leaves no game
     // to play: the first update goes back to the main menu.
@@ -66,6 +70,10 @@ public:
     // whole. Tells the player on screen whether it worked; a failure is on
     // stderr too. Saving never changes the game.
     bool Save(const std::string& name);
+    // Finds the item `id` in the item list and puts it into the inventory,
+    // raising the new-item marker; false, said on stderr, when the list has
+    // no such item or the inventory no room for it.
+    bool GiveItem(const std::string& itemList, const std::string& id);
 
     // The narrative's requests waiting for RunCommands.
     std::vector<GameCommand>& Commands() { return commands_; }
@@ -74,6 +82,11 @@ public:
     EventManager& Story() { return story_; }
     const EventManager& Story() const { return story_; }
     ::Level& GetLevel() { return level_; }
+    Journal& GetJournal() { return journal_; }
+    Inventory& GetInventory() { return inventory_; }
+    MapScreen& Map() { return map_; }
+    // The player's person, whose stats the equipment changes.
+    ::Person& Player() { return story_.GetPeople()[level_.PlayerName()]; }
 
     // What scripted play and tests may read.
     std::optional<std::string> SubScreen() const override;
@@ -82,6 +95,16 @@ public:
     std::optional<int32_t> Mode() const override { return mode_; }
     std::optional<bool> Variable(const std::string& name) const override;
     std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
+    std::optional<int32_t> QuestEntries(const std::string& title) const override;
+    std::optional<int32_t> ItemCount(const std::string& name) const override;
+
+    // The knock-out: the game-over screen with a quote drawn by chance.
+    void EnterGameOver();
+    const Hud& GetHud() const { return hud_; }
+    Hud& GetHud() { return hud_; }
+    // The health the heads-up display shows: the player's current health,
+    // 0 when the player has no person.
+    int32_t PlayerHealth() const;
 
     // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }
@@ -115,10 +138,8 @@ private:
     // The player's look, from the paths the customisation chose.
     void ReloadPlayerImages() const;
     void HandlePlay(const SDL_Event& event);
-    // The heads-up display's keyboard shortcuts: 0 none, 1 journal, 2 map,
-    // 3 pause, 4 inventory. A key acts on its release, and only when its
-    // press was seen here too.
-    int32_t HudShortcut(const SDL_Event& event);
+    void HandlePause(const SDL_Event& event, bool& change, StateId& next);
+    void HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next);
     void OpenScreen(int32_t screen);
     void Autosave();
     // Reads a saved game over the freshly loaded content; false when there
@@ -146,16 +167,15 @@ private:
     Timer playClock_;
     uint32_t playOffset_ = 0;
     bool autosaveToggle_ = false;
-    bool hudKeyPressed_ = false;
     // A word to the player about the last save, shown for a moment.
     std::string notice_;
     Timer noticeClock_;
 
-    PanelScreen map_;
-    PanelScreen pause_;
-    PanelScreen journal_;
-    PanelScreen inventory_;
-    PanelScreen gameOver_;
-    // The screen that opened the save browser, where Escape goes back to.
-    int32_t browserReturn_ = kGameOver;
+    Hud hud_;
+    MapScreen map_;
+    Journal journal_;
+    Inventory inventory_;
+    // Where leaving the load browser goes back to: the pause menu or the
+    // game-over screen, whichever opened it.
+    int32_t loadReturn_ = kGameOver;
 };
