@@ -29,12 +29,12 @@ Game::Game(const std::string& savePath, Outlets outlets)
     : Game(Beginning{true, savePath}, std::move(outlets)) {}
 
 Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) {
+    if (!outlets_.save) outlets_.save = [this](const std::string& name) { return Save(name); };
     if (!outlets_.giveItem) {
         outlets_.giveItem = [this](const std::string& itemList, const std::string& item) {
             GiveItem(itemList, item);
         };
     }
-    if (!outlets_.save) outlets_.save = [this](const std::string& name) { return Save(name); };
     ready_ = LoadContent(gResourcePaths.modCurrent);
     if (!ready_) return;
     if (beginning.fromSave) {
@@ -111,8 +111,8 @@ bool Game::LoadSaved(const std::string& path) {
     // The story before the level: the level shows people by the story's
     // variables.
     story_.LoadSave(saved.Root());
-    // The journal's and then the inventory's parts are read here, from
-    // saved.Root(), once the game owns them.
+    journal_.LoadSave(saved.Root());
+    inventory_.LoadSave(saved.Root());
     std::string level = saved.Header().level;
     if (levels_.count(level) == 0) {
         // The story is worth more than the place: start it over where a new
@@ -134,8 +134,8 @@ bool Game::Save(const std::string& name) {
     const bool written =
         SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
             story_.Save(writer, root);
-            // The journal's and then the inventory's parts are written here,
-            // under root, once the game owns them.
+            journal_.Save(writer, root);
+            inventory_.Save(writer, root);
         });
     if (!written) std::cerr << "Could not save the game as \"" << name << "\"\n";
     Notify(written ? "Game saved" : "Could not save");
@@ -354,8 +354,6 @@ void Game::OpenScreen(int32_t screen) {
             inventory_.Open();
             break;
         case kLoadBrowser:
-            // Back out of the browser to whichever screen opened it.
-            loadReturn_ = screen_;
             gSaveBrowser.Refresh();
             break;
         default:
@@ -476,6 +474,7 @@ void Game::HandlePause(const SDL_Event& event, bool& change, StateId& next) {
             }
             break;
         case PauseMenu::kBrowseSaves:
+            loadReturn_ = kPause;
             OpenScreen(kLoadBrowser);
             break;
         case PauseMenu::kQuit:
@@ -490,13 +489,15 @@ void Game::HandlePause(const SDL_Event& event, bool& change, StateId& next) {
 }
 
 void Game::HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next) {
-    Button& back = loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton;
+    // A pick wins; then Escape and the back button lead back.
     if (gSaveBrowser.HandleEvent(event)) {
         change = true;
         next = kStateLoadGame;
-    } else if ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
-               back.HandleEvent(event) == Button::kLeftClick) {
-        // Back out of the browser to whichever screen opened it.
+        return;
+    }
+    Button& back = loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton;
+    if ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
+        back.HandleEvent(event) == Button::kLeftClick) {
         OpenScreen(loadReturn_);
     }
 }
@@ -533,6 +534,7 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
         case kGameOver:
             switch (hud_.gameOver.HandleEvent(event)) {
                 case GameOverScreen::kLoadGame:
+                    loadReturn_ = kGameOver;
                     OpenScreen(kLoadBrowser);
                     break;
                 case GameOverScreen::kQuit:
@@ -582,8 +584,10 @@ void Game::Draw() {
                 hud_.gameOver.Draw();
                 break;
             case kLoadBrowser:
-                // The load screen in the game always has this backdrop.
-                gImageCache.GetImage("load_bg").Draw(0, 0);
+                // The pause menu's load screen has the settings' backdrop, the
+                // game-over one always this one.
+                gImageCache.GetImage(loadReturn_ == kPause ? gResourcePaths.bgLoad : "load_bg")
+                    .Draw(0, 0);
                 gSaveBrowser.Draw();
                 (loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton)
                     .Draw();

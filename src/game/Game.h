@@ -65,15 +65,15 @@ public:
     // when one of them asks to quit to the main menu.
     bool RunCommands();
     void QuitToMainMenu(bool& change, StateId& next);
-    // Finds the item `id` in the item list and puts it into the inventory,
-    // raising the new-item marker; false, said on stderr, when the list has
-    // no such item or the inventory no room for it.
-    bool GiveItem(const std::string& itemList, const std::string& id);
     // Writes the game to the save folder under `name`, made when missing,
     // replacing any earlier save of that name only once the new one is
     // whole. Tells the player on screen whether it worked; a failure is on
     // stderr too. Saving never changes the game.
     bool Save(const std::string& name);
+    // Finds the item `id` in the item list and puts it into the inventory,
+    // raising the new-item marker; false, said on stderr, when the list has
+    // no such item or the inventory no room for it.
+    bool GiveItem(const std::string& itemList, const std::string& id);
 
     // The narrative's requests waiting for RunCommands.
     std::vector<GameCommand>& Commands() { return commands_; }
