@@ -13,10 +13,6 @@
 
 namespace {
 
-// The pause and game-over screens' choices, by their place in the list.
-constexpr int32_t kResume = 0, kPauseQuit = 1;
-constexpr int32_t kLoadGame = 0, kGameOverQuit = 1;
-
 Game::Outlets WithDefaults(Game::Outlets outlets) {
     if (!outlets.save) {
         outlets.save = [](const std::string& name) {
@@ -31,8 +27,6 @@ Game::Outlets WithDefaults(Game::Outlets outlets) {
 
 Game::Game(Outlets outlets)
     : outlets_(WithDefaults(std::move(outlets))),
-      pause_("Paused", "Esc: back to the game", {"Resume", "Quit to the main menu"}),
-      gameOver_("Knocked out", "The town goes dark", {"Load a game", "Quit to the main menu"}),
       // The fixed backdrop of the load screen opened from the game-over screen.
       loadBrowser_("Load a game", "Esc: back", {}, "load_bg") {
     if (!outlets_.giveItem) {
@@ -91,6 +85,7 @@ bool Game::LoadContent(const std::string& path) {
     gLoadingScreen.DrawFrame();
     story_.Load(content_.eventList, content_.dialogLayout, content_.people);
     gLoadingScreen.DrawFrame();
+    hud_.Load(content_.hudLayout);
     map_.Load(content_.mapLayout);
     journal_.Load(content_.journalLayout);
     inventory_.Load(content_.inventoryLayout);
@@ -143,6 +138,19 @@ std::optional<std::string> Game::SubScreen() const {
     static const char* const kNames[] = {"play",      "map",       "pause", "journal",
                                          "inventory", "game_over", "load"};
     if (!ready_ || screen_ < kPlay || screen_ > kLoadBrowser) return std::nullopt;
+    if (screen_ == kPause) {
+        // The pause menu's own screens, named as the main menu names its.
+        switch (hud_.pauseMenu.screen) {
+            case PauseMenu::kSaveName:
+                return "save";
+            case PauseMenu::kOptions:
+                return "options";
+            case PauseMenu::kHelp:
+                return "help";
+            default:
+                break;
+        }
+    }
     return kNames[screen_];
 }
 
@@ -198,11 +206,14 @@ bool Game::GiveItem(const std::string& itemList, const std::string& id) {
 }
 
 void Game::Autosave() {
-    // A knocked-out player is about to see the game-over screen: saving now
-    // would put a lost fight over a good autosave.
+    // A knocked-out player, or one whose health has just run out, is about
+    // to see the game-over screen: saving now would put a lost fight over a
+    // good autosave, and loading it would only knock the player out again.
     const std::string player = level_.PlayerName();
     if (const ::Person* person = story_.GetPeople().Find(player);
-        person != nullptr && person->state == kKnockedOut) {
+        person != nullptr &&
+        (person->state == kKnockedOut ||
+         (person->StatNumber(kHealth, kFull) > 0 && person->StatNumber(kHealth, kCurrent) <= 0))) {
         return;
     }
     const std::string& name = autosaveToggle_ ? content_.autosave2 : content_.autosave1;
@@ -262,10 +273,10 @@ void Game::OpenScreen(int32_t screen) {
     }
     switch (screen) {
         case kPause:
-            pause_.Reset();
+            hud_.pauseMenu.Open();
             break;
         case kGameOver:
-            gameOver_.Reset();
+            hud_.gameOver.menu.SyncHover();
             break;
         case kMap:
             map_.Open();
@@ -280,6 +291,16 @@ void Game::OpenScreen(int32_t screen) {
             break;
     }
     screen_ = screen;
+}
+
+void Game::EnterGameOver() {
+    OpenScreen(kGameOver);
+    hud_.gameOver.PickQuote();
+}
+
+int32_t Game::PlayerHealth() const {
+    const ::Person* person = story_.GetPeople().Find(level_.PlayerName());
+    return person != nullptr ? person->StatNumber(kHealth, kCurrent) : 0;
 }
 
 void Game::Update(bool& change, StateId& next) {
@@ -305,7 +326,7 @@ void Game::Update(bool& change, StateId& next) {
             case LevelUpdateResult::kGameOver:
                 // The frame ends here: nothing of the story may run for a
                 // player who has just been knocked out.
-                OpenScreen(kGameOver);
+                EnterGameOver();
                 addressed_.clear();
                 return;
             default:
@@ -336,21 +357,6 @@ void Game::Update(bool& change, StateId& next) {
     addressed_.clear();
 }
 
-int32_t Game::HudShortcut(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN) {
-        hudKeyPressed_ = true;
-        return 0;
-    }
-    if (event.type != SDL_KEYUP || !hudKeyPressed_) return 0;
-    hudKeyPressed_ = false;
-    const int32_t key = event.key.keysym.sym;
-    if (gKeyBindings.Matches(KeyBindings::kMap, key) && level_.MapAllowed()) return 2;
-    if (gKeyBindings.Matches(KeyBindings::kPause, key)) return 3;
-    if (gKeyBindings.Matches(KeyBindings::kJournal, key)) return 1;
-    if (gKeyBindings.Matches(KeyBindings::kInventory, key)) return 4;
-    return 0;
-}
-
 void Game::HandlePlay(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && mode_ == kTalk &&
         gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
@@ -359,21 +365,56 @@ void Game::HandlePlay(const SDL_Event& event) {
         interactPressed_ = true;
     }
     level_.HandleEvent(story_.GetPeople(), mode_, event);
-    switch (HudShortcut(event)) {
-        case 1:
+    switch (hud_.HandleEvent(event, level_.MapAllowed())) {
+        case Hud::kJournal:
             OpenScreen(kJournal);
             break;
-        case 2:
+        case Hud::kMap:
             OpenScreen(kMap);
             break;
-        case 3:
+        case Hud::kPause:
             OpenScreen(kPause);
             break;
-        case 4:
+        case Hud::kInventory:
             OpenScreen(kInventory);
             break;
         default:
             break;
+    }
+}
+
+void Game::HandlePause(const SDL_Event& event, bool& change, StateId& next) {
+    PauseMenu& pause = hud_.pauseMenu;
+    switch (pause.HandleEvent(event)) {
+        case PauseMenu::kSave:
+            // A save that did not reach the disk keeps the menu up and says
+            // so, rather than going back to play as if it had.
+            if (outlets_.save(pause.SaveNameText())) {
+                screen_ = kPlay;
+            } else {
+                pause.ShowSaveFailed();
+            }
+            break;
+        case PauseMenu::kBrowseSaves:
+            loadReturn_ = kPause;
+            screen_ = kLoadBrowser;
+            break;
+        case PauseMenu::kQuit:
+            QuitToMainMenu(change, next);
+            break;
+        case PauseMenu::kResume:
+            screen_ = kPlay;
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::HandleLoadBrowser(const SDL_Event& event) {
+    Button& back = loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton;
+    if (loadBrowser_.HandleEvent(event) == PanelScreen::kLeave ||
+        back.HandleEvent(event) == Button::kLeftClick) {
+        OpenScreen(loadReturn_);
     }
 }
 
@@ -404,24 +445,15 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
             break;
         }
         case kPause:
-            switch (pause_.HandleEvent(event)) {
-                case PanelScreen::kLeave:
-                case kResume:
-                    screen_ = kPlay;
-                    break;
-                case kPauseQuit:
-                    QuitToMainMenu(change, next);
-                    break;
-                default:
-                    break;
-            }
+            HandlePause(event, change, next);
             break;
         case kGameOver:
-            switch (gameOver_.HandleEvent(event)) {
-                case kLoadGame:
+            switch (hud_.gameOver.HandleEvent(event)) {
+                case GameOverScreen::kLoadGame:
+                    loadReturn_ = kGameOver;
                     screen_ = kLoadBrowser;
                     break;
-                case kGameOverQuit:
+                case GameOverScreen::kQuit:
                     QuitToMainMenu(change, next);
                     break;
                 default:
@@ -429,7 +461,7 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
             }
             break;
         case kLoadBrowser:
-            if (loadBrowser_.HandleEvent(event) == PanelScreen::kLeave) screen_ = kGameOver;
+            HandleLoadBrowser(event);
             break;
         default:
             break;
@@ -449,10 +481,14 @@ void Game::Draw() {
         level_.Draw();
         switch (screen_) {
             case kPlay:
+                // While the story shows something it has the screen to itself.
+                if (!story_.IsBusy()) {
+                    hud_.Draw(level_.Threat(), PlayerHealth(), level_.MapAllowed());
+                }
                 story_.Draw();
                 break;
             case kPause:
-                pause_.Draw();
+                hud_.pauseMenu.Draw();
                 break;
             case kJournal:
                 journal_.Draw();
@@ -461,10 +497,12 @@ void Game::Draw() {
                 inventory_.Draw(Player());
                 break;
             case kGameOver:
-                gameOver_.Draw();
+                hud_.gameOver.Draw();
                 break;
             case kLoadBrowser:
                 loadBrowser_.Draw();
+                (loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton)
+                    .Draw();
                 break;
             default:
                 break;

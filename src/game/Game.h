@@ -13,6 +13,7 @@
 #include "game/Inspectable.h"
 #include "game/LevelCatalogue.h"
 #include "game/PanelScreen.h"
+#include "screens/Hud.h"
 #include "screens/Inventory.h"
 #include "screens/MapScreen.h"
 #include "story/EventManager.h"
@@ -89,6 +90,14 @@ public:
     std::optional<int32_t> QuestEntries(const std::string& title) const override;
     std::optional<int32_t> ItemCount(const std::string& name) const override;
 
+    // The knock-out: the game-over screen with a quote drawn by chance.
+    void EnterGameOver();
+    const Hud& GetHud() const { return hud_; }
+    Hud& GetHud() { return hud_; }
+    // The health the heads-up display shows: the player's current health,
+    // 0 when the player has no person.
+    int32_t PlayerHealth() const;
+
     // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }
     int32_t Screen() const { return screen_; }
@@ -111,10 +120,8 @@ private:
     // The player's look, from the paths the customisation chose.
     void ReloadPlayerImages() const;
     void HandlePlay(const SDL_Event& event);
-    // The heads-up display's keyboard shortcuts: 0 none, 1 journal, 2 map,
-    // 3 pause, 4 inventory. A key acts on its release, and only when its
-    // press was seen here too.
-    int32_t HudShortcut(const SDL_Event& event);
+    void HandlePause(const SDL_Event& event, bool& change, StateId& next);
+    void HandleLoadBrowser(const SDL_Event& event);
     void OpenScreen(int32_t screen);
     void Autosave();
 
@@ -137,12 +144,13 @@ private:
     Timer playClock_;
     uint32_t playOffset_ = 0;
     bool autosaveToggle_ = false;
-    bool hudKeyPressed_ = false;
 
+    Hud hud_;
     MapScreen map_;
-    PanelScreen pause_;
     Journal journal_;
     Inventory inventory_;
-    PanelScreen gameOver_;
     PanelScreen loadBrowser_;
+    // Where leaving the load browser goes back to: the pause menu or the
+    // game-over screen, whichever opened it.
+    int32_t loadReturn_ = kGameOver;
 };

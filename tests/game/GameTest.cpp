@@ -115,7 +115,23 @@ protected:
                   "<layout><dialogbox><dialog line_width=\"40\" line_height=\"20\" font=\"0\" "
                   "bg=\"talk_notify\" r=\"0\" g=\"0\" b=\"0\"><pos x=\"0\" y=\"600\"/>"
                   "<offset x=\"2\" y=\"2\"/></dialog></dialogbox><character/></layout>");
+        // Keyboard menus: six pause buttons (Save, Load, Options, Help, Quit,
+        // Resume) and the game-over screen's two (Load, Quit), one quote.
+        std::string pause;
+        for (int i = 0; i < 6; ++i) pause += MenuButton(100 + 50 * i);
+        dir.Write("hud.xml", "<hud><pause><menu keyboard=\"true\">" + pause +
+                                 "</menu><save x=\"0\" y=\"0\" size=\"16\" font=\"0\" r=\"1\" "
+                                 "g=\"1\" b=\"1\"/></pause><game_over><title x=\"0\" y=\"0\" "
+                                 "font=\"0\" r=\"1\" g=\"1\" b=\"1\" align=\"1\"><quote "
+                                 "text=\"Get up.\"/></title><menu keyboard=\"true\">" +
+                                 MenuButton(100) + MenuButton(150) + "</menu></game_over></hud>");
         WriteIndex("a");
+    }
+
+    static std::string MenuButton(int y) {
+        return "<button x=\"100\" y=\"" + std::to_string(y) +
+               "\" w=\"200\" h=\"40\" img_b=\"talk_notify\" img_s=\"talk_notify\" "
+               "img_h=\"talk_notify\" type=\"0\" click=\"c\"/>";
     }
 
     void WriteIndex(const std::string& start, const std::string& levelList = "") {
@@ -125,6 +141,7 @@ protected:
                 "\" start=\"" + start + "\"/><movement list=\"" + dir.Path("movement.xml") +
                 "\"/><event people=\"" + dir.Path("people.xml") + "\" list=\"" +
                 dir.Path("events.xml") + "\" layout=\"" + dir.Path("dialog.xml") +
+                "\"/><hud layout=\"" + dir.Path("hud.xml") +
                 "\"/><item list=\"items.xml\"/><save auto_1=\"one\" auto_2=\"two\" "
                 "quick=\"q\"/></config>");
     }
@@ -164,6 +181,12 @@ protected:
         const Request down = Send(game, events::Key(true, key));
         const Request up = Send(game, events::Key(false, key));
         return down.change ? down : up;
+    }
+    // Picks button `index` of a keyboard menu on show (Down selects the
+    // first), on the activate key's press.
+    static Request Pick(Game& game, int index) {
+        for (int i = 0; i <= index; ++i) Tap(game, SDLK_DOWN);
+        return Send(game, events::Key(true, SDLK_RETURN));
     }
     static bool DrewTexture(const RecordingGraphics& gpu, uint32_t id) {
         return !gpu.DrawsOf(id).empty();
@@ -390,8 +413,7 @@ TEST_F(GameTest, QuittingFromThePauseMenuDrawsNoPictureThatIsGone) {
     const uint32_t background = gImageCache.GetImage("a_bg").id;
     EXPECT_EQ(Tap(*game, SDLK_p).change, false);
     ASSERT_EQ(game->Screen(), Game::kPause);
-    Send(*game, events::Key(true, SDLK_DOWN));
-    const Request r = Send(*game, events::Key(true, SDLK_RETURN));
+    const Request r = Pick(*game, 4);
     EXPECT_TRUE(r.change);
     EXPECT_EQ(r.next, kStateMainMenu);
     EXPECT_FALSE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
@@ -426,7 +448,7 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
     EXPECT_EQ(game->Screen(), Game::kPlay);
     // "Resume" goes back to play.
     Tap(*game, SDLK_p);
-    Send(*game, events::Key(true, SDLK_RETURN));
+    Pick(*game, 5);
     EXPECT_EQ(game->Screen(), Game::kPlay);
 }
 
@@ -514,6 +536,66 @@ TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
     EXPECT_TRUE(ghost->visible);
     Update(*game);
     EXPECT_FALSE(game->Story().IsBusy());
+}
+
+// A player with no health left is knocked out; the game-over screen follows
+// with its quote, and nothing of the story runs in that frame.
+TEST_F(GameTest, AKnockedOutPlayerReachesGameOverAndItsMenu) {
+    auto game = NewGame();
+    ASSERT_TRUE(game->Ready()) << loadMessages;
+    ::Person* hero = game->GetPeople().Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    // The story takes the last of the player's health and asks for an
+    // autosave in the same breath: no save of a player about to go down.
+    game->Commands() = {Cmd(GameCommand::kHealth, "Hero", -1), Cmd(GameCommand::kSave)};
+    game->RunCommands();
+    EXPECT_EQ(hero->StatNumber(kHealth, kCurrent), 0);
+    EXPECT_TRUE(saved.empty());
+    for (int i = 0; i < 20 && game->Screen() == Game::kPlay; ++i) Update(*game);
+    ASSERT_EQ(game->Screen(), Game::kGameOver);
+    EXPECT_EQ(game->SubScreen(), "game_over");
+    EXPECT_EQ(game->GetHud().gameOver.Quote(), "Get up.");
+
+    // Load opens the browser; Escape comes back to the game-over screen, not
+    // to play.
+    Pick(*game, 0);
+    EXPECT_EQ(game->Screen(), Game::kLoadBrowser);
+    Send(*game, events::Key(true, SDLK_ESCAPE));
+    EXPECT_EQ(game->Screen(), Game::kGameOver);
+    const Request r = Pick(*game, 1);
+    EXPECT_TRUE(r.change);
+    EXPECT_EQ(r.next, kStateMainMenu);
+}
+
+// Save from the pause menu goes to the game's save outlet under the typed
+// name; a save that fails keeps the menu up and says so.
+TEST_F(GameTest, SavingFromThePauseMenu) {
+    auto game = NewGame();
+    Tap(*game, SDLK_p);
+    Pick(*game, 0);
+    EXPECT_EQ(game->SubScreen(), "save");
+    Send(*game, events::Key(false, SDLK_RETURN));
+    EXPECT_TRUE(saved.empty()) << "the release of the key that picked Save";
+    Send(*game, events::Key(true, SDLK_k, 'k'));
+    Send(*game, events::Key(false, SDLK_k));
+    Tap(*game, SDLK_RETURN);
+    EXPECT_EQ(saved, std::vector<std::string>{"k"});
+    EXPECT_EQ(game->Screen(), Game::kPlay);
+
+    saveWorks = false;
+    Tap(*game, SDLK_p);
+    Pick(*game, 0);
+    Send(*game, events::Key(false, SDLK_RETURN));
+    Tap(*game, SDLK_RETURN);
+    EXPECT_EQ(saved.size(), 2u);
+    EXPECT_EQ(game->Screen(), Game::kPause);
+    EXPECT_TRUE(game->GetHud().pauseMenu.saveFailed);
+
+    // Load opens the browser, which leads back to the pause menu.
+    Pick(*game, 1);
+    EXPECT_EQ(game->Screen(), Game::kLoadBrowser);
+    Send(*game, events::Key(true, SDLK_ESCAPE));
+    EXPECT_EQ(game->Screen(), Game::kPause);
 }
 
 // The game's own inventory, journal and map: given items arrive and raise
