@@ -91,8 +91,9 @@ void Journal::Draw() const {
         const std::vector<std::string>& entries = quests_[selected].entries;
         for (size_t k = 0; k < entries.size(); ++k) {
             const Color color = k + 1 == entries.size() ? activeColor : doneColor;
-            gTextCache.DrawText(textX, static_cast<int16_t>(textY + k * textInc), color, textFont,
-                                0, entries[k]);
+            gTextCache.DrawText(textX,
+                                static_cast<int16_t>(textY + static_cast<int32_t>(k) * textInc),
+                                color, textFont, 0, entries[k]);
         }
     }
     closeButton.Draw();
