@@ -193,6 +193,9 @@ def common_images():
             children.append(image(name, cast.FACE_DIR + name + ".png"))
     children.append(note("The dialog box, the reply panel and the story's animations."))
     children += [image(name, path) for name, path in story_art.image_names()]
+    import gen_items  # it builds its XML with this module's helpers
+    children.append(note("The inventory, journal and map, their slots, tabs and places, and the items."))
+    children += [image(name, path) for name, path in gen_items.image_names()]
     return El("res", children=children)
 
 

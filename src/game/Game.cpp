@@ -8,16 +8,12 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
+#include "story/StoryFlags.h"
 #include "story/VariableVisibility.h"
 
 namespace {
 
 Game::Outlets WithDefaults(Game::Outlets outlets) {
-    if (!outlets.giveItem) {
-        outlets.giveItem = [](const std::string& itemList, const std::string& item) {
-            std::cerr << "No inventory to give item \"" << item << "\" of " << itemList << " to\n";
-        };
-    }
     if (!outlets.save) {
         outlets.save = [](const std::string& name) {
             std::cerr << "No saved games yet: \"" << name << "\" was not written\n";
@@ -31,11 +27,13 @@ Game::Outlets WithDefaults(Game::Outlets outlets) {
 
 Game::Game(Outlets outlets)
     : outlets_(WithDefaults(std::move(outlets))),
-      map_("Map", "Esc: back to the town", {}, "load_bg"),
-      journal_("Journal", "Esc: back to the game"),
-      inventory_("Inventory", "Esc: back to the game"),
       // The fixed backdrop of the load screen opened from the game-over screen.
       loadBrowser_("Load a game", "Esc: back", {}, "load_bg") {
+    if (!outlets_.giveItem) {
+        outlets_.giveItem = [this](const std::string& itemList, const std::string& item) {
+            GiveItem(itemList, item);
+        };
+    }
     ready_ = LoadContent(gResourcePaths.modCurrent);
     if (!ready_) return;
     // The look first: the player's sprite takes its size from its sheet.
@@ -69,6 +67,7 @@ bool Game::LoadContent(const std::string& path) {
     story_.Reset();
     story_.GetPeople().Clear();
     story_.Variables().Clear();
+    journal_.Clear();
     gLoadingScreen.DrawFrame();
 
     content_ = ContentIndex{};
@@ -87,6 +86,10 @@ bool Game::LoadContent(const std::string& path) {
     story_.Load(content_.eventList, content_.dialogLayout, content_.people);
     gLoadingScreen.DrawFrame();
     hud_.Load(content_.hudLayout);
+    map_.Load(content_.mapLayout);
+    journal_.Load(content_.journalLayout);
+    inventory_.Load(content_.inventoryLayout);
+    gLoadingScreen.DrawFrame();
     return true;
 }
 
@@ -182,6 +185,26 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
     return std::nullopt;
 }
 
+std::optional<int32_t> Game::QuestEntries(const std::string& title) const {
+    const Quest* quest = journal_.Find(title);
+    return quest == nullptr ? 0 : static_cast<int32_t>(quest->entries.size());
+}
+
+std::optional<int32_t> Game::ItemCount(const std::string& name) const {
+    return static_cast<int32_t>(inventory_.Count(name));
+}
+
+bool Game::GiveItem(const std::string& itemList, const std::string& id) {
+    const std::optional<Item> item = FindItem(itemList, id);
+    if (!item) {
+        std::cerr << "No item \"" << id << "\" in " << itemList << ": nothing is given\n";
+        return false;
+    }
+    if (!inventory_.AddItem(*item)) return false;
+    gNewItemFlag = true;
+    return true;
+}
+
 void Game::Autosave() {
     // A knocked-out player, or one whose health has just run out, is about
     // to see the game-over screen: saving now would put a lost fight over a
@@ -255,6 +278,15 @@ void Game::OpenScreen(int32_t screen) {
         case kGameOver:
             hud_.gameOver.menu.SyncHover();
             break;
+        case kMap:
+            map_.Open();
+            break;
+        case kJournal:
+            journal_.tabs.SyncHover();
+            break;
+        case kInventory:
+            inventory_.Open();
+            break;
         default:
             break;
     }
@@ -302,7 +334,7 @@ void Game::Update(bool& change, StateId& next) {
         }
         handedOn_ = interactPressed_ ? addressed_ : std::string();
         interactPressed_ = false;
-        UpdateContext context{handedOn_, currentLevel_, nullptr, nullptr,
+        UpdateContext context{handedOn_, currentLevel_, &journal_, &inventory_,
                               commands_, triggerIndex_, &level_};
         story_.Update(context);
         // A level that failed to load on the way leaves nothing to play.
@@ -314,6 +346,12 @@ void Game::Update(bool& change, StateId& next) {
                 player->dx = 0;
                 player->dy = 0;
             }
+        }
+    } else if (screen_ == kMap) {
+        // The notice of the chosen place has been on screen for a frame.
+        if (const std::optional<std::string> place = map_.TakeChoice(); place) {
+            ChangeLevel(*place, -1, -1);
+            screen_ = kPlay;
         }
     }
     addressed_.clear();
@@ -387,19 +425,23 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
         case kPlay:
             if (story_.IsBusy()) {
                 // The story takes every event while it shows something.
-                story_.HandleEvent(event, nullptr, commands_);
+                story_.HandleEvent(event, &journal_, commands_);
                 if (RunCommands() || !ready_) QuitToMainMenu(change, next);
             } else {
                 HandlePlay(event);
             }
             break;
         case kMap:
+            if (map_.HandleEvent(event)) screen_ = kPlay;
+            break;
         case kJournal:
         case kInventory: {
-            PanelScreen& panel = screen_ == kMap       ? map_
-                                 : screen_ == kJournal ? journal_
-                                                       : inventory_;
-            if (panel.HandleEvent(event) == PanelScreen::kLeave) screen_ = kPlay;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
+                screen_ = kPlay;
+            } else if (screen_ == kJournal ? journal_.HandleEvent(event)
+                                           : inventory_.HandleEvent(event, Player())) {
+                screen_ = kPlay;
+            }
             break;
         }
         case kPause:
@@ -452,7 +494,7 @@ void Game::Draw() {
                 journal_.Draw();
                 break;
             case kInventory:
-                inventory_.Draw();
+                inventory_.Draw(Player());
                 break;
             case kGameOver:
                 hud_.gameOver.Draw();

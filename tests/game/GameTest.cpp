@@ -10,6 +10,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "game/Game.h"
+#include "story/StoryFlags.h"
 #include "support/FreshServices.h"
 #include "support/SdlEvents.h"
 #include "support/TestFiles.h"
@@ -424,7 +425,8 @@ TEST_F(GameTest, QuittingFromThePauseMenuDrawsNoPictureThatIsGone) {
     EXPECT_FALSE(DrewTexture(graphics, background));
 }
 
-// The sub-screens open from the keys on their release and close with Escape.
+// The sub-screens open from the keys on their release and close with Escape
+// (the map on its release, like its own key).
 TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
     auto game = NewGame();
     const std::vector<std::pair<SDLKey, int32_t>> keys = {{SDLK_p, Game::kPause},
@@ -438,7 +440,7 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
         EXPECT_EQ(game->Screen(), screen);
         Update(*game);
         game->Draw();
-        Send(*game, events::Key(true, SDLK_ESCAPE));
+        Tap(*game, SDLK_ESCAPE);
         EXPECT_EQ(game->Screen(), Game::kPlay);
     }
     // The release of the key that closed a screen opens nothing.
@@ -594,6 +596,92 @@ TEST_F(GameTest, SavingFromThePauseMenu) {
     EXPECT_EQ(game->Screen(), Game::kLoadBrowser);
     Send(*game, events::Key(true, SDLK_ESCAPE));
     EXPECT_EQ(game->Screen(), Game::kPause);
+}
+
+// The game's own inventory, journal and map: given items arrive and raise
+// the marker only when they really do; the map travels a frame after the
+// choice, with its notice on screen in between.
+class GameScreensTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        for (const char* name : {"slot", "pin", "lamp_pic"}) {
+            gImageCache.ReloadImage(ImageCache::kCommonSlot, name, dir.WriteImage("p.bmp", 40, 40));
+        }
+        const auto slot = [](int x) {
+            return "<button x=\"" + std::to_string(x) +
+                   "\" y=\"0\" img_b=\"slot\" img_s=\"slot\" img_h=\"slot\" slot=\"hand\"/>";
+        };
+        dir.Write("inventory.xml", "<inventory><equip>" + slot(0) + "</equip><storage>" +
+                                       slot(100) + "</storage></inventory>");
+        dir.Write("items.xml",
+                  "<items><item id=\"lamp\" name=\"Lamp\" type=\"hand\" img=\"lamp_pic\" desc=\"\">"
+                  "<bonus type=\"health\" val=\"20\"/></item></items>");
+        dir.Write("map.xml",
+                  "<map><bg img=\"a_bg\"/><load x=\"0\" y=\"0\" font=\"0\" r=\"1\" g=\"1\" b=\"1\" "
+                  "text=\"Travelling\"/><loc x=\"100\" y=\"100\" img_b=\"pin\" img_s=\"pin\" "
+                  "img_h=\"pin\"><info x=\"0\" y=\"0\" id=\"b\" img=\"pin\"/></loc></map>");
+        gResourcePaths.modCurrent = dir.Write(
+            "index.xml", "<config><level list=\"" + dir.Path("levels.xml") +
+                             "\" start=\"a\"/><movement list=\"" + dir.Path("movement.xml") +
+                             "\"/><event people=\"" + dir.Path("people.xml") + "\" list=\"" +
+                             dir.Path("events.xml") + "\" layout=\"" + dir.Path("dialog.xml") +
+                             "\"/><map layout=\"" + dir.Path("map.xml") +
+                             "\"/><inventory layout=\"" + dir.Path("inventory.xml") +
+                             "\"/><item list=\"" + dir.Path("items.xml") + "\"/></config>");
+        gNewItemFlag = false;
+    }
+    void TearDown() override { gNewItemFlag = false; }
+
+    std::unique_ptr<Game> GameWithItsOwnInventory() {
+        CaptureStderr quiet;
+        return std::make_unique<Game>();
+    }
+};
+
+TEST_F(GameScreensTest, GivenItemsArriveOnlyWhenTheyExistAndFit) {
+    auto game = GameWithItsOwnInventory();
+    CaptureStderr err;
+    game->Commands() = {Cmd(GameCommand::kGiveItem, "candle")};
+    game->RunCommands();
+    EXPECT_FALSE(gNewItemFlag) << "an unknown item gives nothing";
+    EXPECT_NE(err.Text().find("No item \"candle\""), std::string::npos) << err.Text();
+
+    game->Commands() = {Cmd(GameCommand::kGiveItem, "lamp")};
+    game->RunCommands();
+    EXPECT_TRUE(gNewItemFlag);
+    EXPECT_EQ(game->ItemCount("Lamp"), 1);
+
+    gNewItemFlag = false;
+    game->Commands() = {Cmd(GameCommand::kGiveItem, "lamp")};
+    game->RunCommands();
+    EXPECT_FALSE(gNewItemFlag) << "no room left: nothing arrived";
+    EXPECT_EQ(game->ItemCount("Lamp"), 1);
+
+    // Worn from the inventory screen, the lamp raises the player's health.
+    Tap(*game, SDLK_i);
+    ASSERT_EQ(game->Screen(), Game::kInventory);
+    Send(*game, events::Motion(105, 5));
+    Send(*game, events::Button(true, 105, 5));
+    Send(*game, events::Button(false, 105, 5));
+    EXPECT_TRUE(game->GetInventory().Equipped("Lamp"));
+    EXPECT_EQ(game->Person("Hero", PersonField::kHealth), 40);
+    EXPECT_EQ(game->GetPeople().Find("Hero")->StatNumber(kHealth, kFull), 120);
+}
+
+TEST_F(GameScreensTest, TheMapTravelsAFrameAfterTheChoice) {
+    auto game = GameWithItsOwnInventory();
+    Tap(*game, SDLK_m);
+    ASSERT_EQ(game->Screen(), Game::kMap);
+    Send(*game, events::Motion(105, 105));
+    Send(*game, events::Button(true, 105, 105));
+    Send(*game, events::Button(false, 105, 105));
+    Update(*game);
+    EXPECT_EQ(game->CurrentLevel(), "a") << "the notice has not been on screen yet";
+    game->Draw();
+    Update(*game);
+    EXPECT_EQ(game->CurrentLevel(), "b");
+    EXPECT_EQ(game->Screen(), Game::kPlay);
 }
 
 }  // namespace
