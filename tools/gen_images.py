@@ -17,6 +17,7 @@ import art
 import backgrounds
 import cast
 import help_slides
+import hud
 import layout
 import ui_kit
 
@@ -125,6 +126,7 @@ def main():
     save(backgrounds.skin_bg(), "menu/skin_bg.png")
     save(backgrounds.opt_bg(), "menu/opt_bg.png")
     save(backgrounds.mods_bg(), "menu/mods_bg.png")
+    hud.write_pictures(out)
     for i in range(len(help_slides.PAGES)):
         save(help_slides.page(i), "help/help_%d.png" % (i + 1))
     # the buttons of the customisation screen: one per look, one for a look drawn by chance

@@ -174,9 +174,13 @@ SEQUENCES = [
 ]
 
 
+# Event files other generators write: Fennick's errands come with the items (gen_items.py).
+OTHER_SEQUENCES = [("errands", "errands.xml")]
+
+
 def event_list():
     return El("event_list", children=[El("file", [("name", name), ("path", EVENT_DIR + file)])
-                                      for name, file, _ in SEQUENCES])
+                                      for name, file in [s[:2] for s in SEQUENCES] + OTHER_SEQUENCES])
 
 
 # ---------------------------------------------------------------- layout

@@ -14,6 +14,7 @@ import sys
 
 import art
 import cast
+import hud
 import layout
 import story_art
 
@@ -182,6 +183,9 @@ def common_images():
         children.append(image(name, ui + name + ".png"))
     children.append(image("load_bg", "res/gfx/menu/load_bg.png"))
     children.append(image("opt_bg", "res/gfx/menu/opt_bg.png"))
+    children.append(note("The heads-up display, pause menu and game-over screen, over every level."))
+    for name in hud.IMAGES:
+        children.append(image(name, hud.image_path(name)))
     children.append(note("The help pages are loaded when help is first opened (see the layout)."))
     children.append(note("Portraits of the townsfolk (middling, friendly, hostile) for the dialogs of every level."))
     for person in cast.PEOPLE:
@@ -189,6 +193,9 @@ def common_images():
             children.append(image(name, cast.FACE_DIR + name + ".png"))
     children.append(note("The dialog box, the reply panel and the story's animations."))
     children += [image(name, path) for name, path in story_art.image_names()]
+    import gen_items  # it builds its XML with this module's helpers
+    children.append(note("The inventory, journal and map, their slots, tabs and places, and the items."))
+    children += [image(name, path) for name, path in gen_items.image_names()]
     return El("res", children=children)
 
 
@@ -396,6 +403,7 @@ FILES = [
     ("res/levels/common.xml", common_images),
     ("res/layout/main_menu_r.xml", main_menu_images),
     ("res/layout/main_menu_l.xml", main_menu_layout),
+    ("res/layout/hud.xml", lambda: hud.layout_xml(El, rgb, button, caption, tooltip, text)),
     ("res/default.xml", default_index),
     ("mods/riverside.tbkmod", riverside_index),
     ("mods/lanternfair.tbkmod", lanternfair_index),

@@ -8,20 +8,12 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
+#include "story/StoryFlags.h"
 #include "story/VariableVisibility.h"
 
 namespace {
 
-// The pause and game-over screens' choices, by their place in the list.
-constexpr int32_t kResume = 0, kPauseQuit = 1;
-constexpr int32_t kLoadGame = 0, kGameOverQuit = 1;
-
 Game::Outlets WithDefaults(Game::Outlets outlets) {
-    if (!outlets.giveItem) {
-        outlets.giveItem = [](const std::string& itemList, const std::string& item) {
-            std::cerr << "No inventory to give item \"" << item << "\" of " << itemList << " to\n";
-        };
-    }
     if (!outlets.save) {
         outlets.save = [](const std::string& name) {
             std::cerr << "No saved games yet: \"" << name << "\" was not written\n";
@@ -35,13 +27,13 @@ Game::Outlets WithDefaults(Game::Outlets outlets) {
 
 Game::Game(Outlets outlets)
     : outlets_(WithDefaults(std::move(outlets))),
-      map_("Map", "Esc: back to the town", {}, "load_bg"),
-      pause_("Paused", "Esc: back to the game", {"Resume", "Quit to the main menu"}),
-      journal_("Journal", "Esc: back to the game"),
-      inventory_("Inventory", "Esc: back to the game"),
-      gameOver_("Knocked out", "The town goes dark", {"Load a game", "Quit to the main menu"}),
       // The fixed backdrop of the load screen opened from the game-over screen.
       loadBrowser_("Load a game", "Esc: back", {}, "load_bg") {
+    if (!outlets_.giveItem) {
+        outlets_.giveItem = [this](const std::string& itemList, const std::string& item) {
+            GiveItem(itemList, item);
+        };
+    }
     ready_ = LoadContent(gResourcePaths.modCurrent);
     if (!ready_) return;
     // The look first: the player's sprite takes its size from its sheet.
@@ -75,6 +67,7 @@ bool Game::LoadContent(const std::string& path) {
     story_.Reset();
     story_.GetPeople().Clear();
     story_.Variables().Clear();
+    journal_.Clear();
     gLoadingScreen.DrawFrame();
 
     content_ = ContentIndex{};
@@ -91,6 +84,11 @@ bool Game::LoadContent(const std::string& path) {
     level_.LoadMovementSets(content_.movementList);
     gLoadingScreen.DrawFrame();
     story_.Load(content_.eventList, content_.dialogLayout, content_.people);
+    gLoadingScreen.DrawFrame();
+    hud_.Load(content_.hudLayout);
+    map_.Load(content_.mapLayout);
+    journal_.Load(content_.journalLayout);
+    inventory_.Load(content_.inventoryLayout);
     gLoadingScreen.DrawFrame();
     return true;
 }
@@ -140,6 +138,19 @@ std::optional<std::string> Game::SubScreen() const {
     static const char* const kNames[] = {"play",      "map",       "pause", "journal",
                                          "inventory", "game_over", "load"};
     if (!ready_ || screen_ < kPlay || screen_ > kLoadBrowser) return std::nullopt;
+    if (screen_ == kPause) {
+        // The pause menu's own screens, named as the main menu names its.
+        switch (hud_.pauseMenu.screen) {
+            case PauseMenu::kSaveName:
+                return "save";
+            case PauseMenu::kOptions:
+                return "options";
+            case PauseMenu::kHelp:
+                return "help";
+            default:
+                break;
+        }
+    }
     return kNames[screen_];
 }
 
@@ -174,12 +185,35 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
     return std::nullopt;
 }
 
+std::optional<int32_t> Game::QuestEntries(const std::string& title) const {
+    const Quest* quest = journal_.Find(title);
+    return quest == nullptr ? 0 : static_cast<int32_t>(quest->entries.size());
+}
+
+std::optional<int32_t> Game::ItemCount(const std::string& name) const {
+    return static_cast<int32_t>(inventory_.Count(name));
+}
+
+bool Game::GiveItem(const std::string& itemList, const std::string& id) {
+    const std::optional<Item> item = FindItem(itemList, id);
+    if (!item) {
+        std::cerr << "No item \"" << id << "\" in " << itemList << ": nothing is given\n";
+        return false;
+    }
+    if (!inventory_.AddItem(*item)) return false;
+    gNewItemFlag = true;
+    return true;
+}
+
 void Game::Autosave() {
-    // A knocked-out player is about to see the game-over screen: saving now
-    // would put a lost fight over a good autosave.
+    // A knocked-out player, or one whose health has just run out, is about
+    // to see the game-over screen: saving now would put a lost fight over a
+    // good autosave, and loading it would only knock the player out again.
     const std::string player = level_.PlayerName();
     if (const ::Person* person = story_.GetPeople().Find(player);
-        person != nullptr && person->state == kKnockedOut) {
+        person != nullptr &&
+        (person->state == kKnockedOut ||
+         (person->StatNumber(kHealth, kFull) > 0 && person->StatNumber(kHealth, kCurrent) <= 0))) {
         return;
     }
     const std::string& name = autosaveToggle_ ? content_.autosave2 : content_.autosave1;
@@ -239,15 +273,34 @@ void Game::OpenScreen(int32_t screen) {
     }
     switch (screen) {
         case kPause:
-            pause_.Reset();
+            hud_.pauseMenu.Open();
             break;
         case kGameOver:
-            gameOver_.Reset();
+            hud_.gameOver.menu.SyncHover();
+            break;
+        case kMap:
+            map_.Open();
+            break;
+        case kJournal:
+            journal_.tabs.SyncHover();
+            break;
+        case kInventory:
+            inventory_.Open();
             break;
         default:
             break;
     }
     screen_ = screen;
+}
+
+void Game::EnterGameOver() {
+    OpenScreen(kGameOver);
+    hud_.gameOver.PickQuote();
+}
+
+int32_t Game::PlayerHealth() const {
+    const ::Person* person = story_.GetPeople().Find(level_.PlayerName());
+    return person != nullptr ? person->StatNumber(kHealth, kCurrent) : 0;
 }
 
 void Game::Update(bool& change, StateId& next) {
@@ -273,7 +326,7 @@ void Game::Update(bool& change, StateId& next) {
             case LevelUpdateResult::kGameOver:
                 // The frame ends here: nothing of the story may run for a
                 // player who has just been knocked out.
-                OpenScreen(kGameOver);
+                EnterGameOver();
                 addressed_.clear();
                 return;
             default:
@@ -281,7 +334,7 @@ void Game::Update(bool& change, StateId& next) {
         }
         handedOn_ = interactPressed_ ? addressed_ : std::string();
         interactPressed_ = false;
-        UpdateContext context{handedOn_, currentLevel_, nullptr, nullptr,
+        UpdateContext context{handedOn_, currentLevel_, &journal_, &inventory_,
                               commands_, triggerIndex_, &level_};
         story_.Update(context);
         // A level that failed to load on the way leaves nothing to play.
@@ -294,23 +347,14 @@ void Game::Update(bool& change, StateId& next) {
                 player->dy = 0;
             }
         }
+    } else if (screen_ == kMap) {
+        // The notice of the chosen place has been on screen for a frame.
+        if (const std::optional<std::string> place = map_.TakeChoice(); place) {
+            ChangeLevel(*place, -1, -1);
+            screen_ = kPlay;
+        }
     }
     addressed_.clear();
-}
-
-int32_t Game::HudShortcut(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN) {
-        hudKeyPressed_ = true;
-        return 0;
-    }
-    if (event.type != SDL_KEYUP || !hudKeyPressed_) return 0;
-    hudKeyPressed_ = false;
-    const int32_t key = event.key.keysym.sym;
-    if (gKeyBindings.Matches(KeyBindings::kMap, key) && level_.MapAllowed()) return 2;
-    if (gKeyBindings.Matches(KeyBindings::kPause, key)) return 3;
-    if (gKeyBindings.Matches(KeyBindings::kJournal, key)) return 1;
-    if (gKeyBindings.Matches(KeyBindings::kInventory, key)) return 4;
-    return 0;
 }
 
 void Game::HandlePlay(const SDL_Event& event) {
@@ -321,21 +365,56 @@ void Game::HandlePlay(const SDL_Event& event) {
         interactPressed_ = true;
     }
     level_.HandleEvent(story_.GetPeople(), mode_, event);
-    switch (HudShortcut(event)) {
-        case 1:
+    switch (hud_.HandleEvent(event, level_.MapAllowed())) {
+        case Hud::kJournal:
             OpenScreen(kJournal);
             break;
-        case 2:
+        case Hud::kMap:
             OpenScreen(kMap);
             break;
-        case 3:
+        case Hud::kPause:
             OpenScreen(kPause);
             break;
-        case 4:
+        case Hud::kInventory:
             OpenScreen(kInventory);
             break;
         default:
             break;
+    }
+}
+
+void Game::HandlePause(const SDL_Event& event, bool& change, StateId& next) {
+    PauseMenu& pause = hud_.pauseMenu;
+    switch (pause.HandleEvent(event)) {
+        case PauseMenu::kSave:
+            // A save that did not reach the disk keeps the menu up and says
+            // so, rather than going back to play as if it had.
+            if (outlets_.save(pause.SaveNameText())) {
+                screen_ = kPlay;
+            } else {
+                pause.ShowSaveFailed();
+            }
+            break;
+        case PauseMenu::kBrowseSaves:
+            loadReturn_ = kPause;
+            screen_ = kLoadBrowser;
+            break;
+        case PauseMenu::kQuit:
+            QuitToMainMenu(change, next);
+            break;
+        case PauseMenu::kResume:
+            screen_ = kPlay;
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::HandleLoadBrowser(const SDL_Event& event) {
+    Button& back = loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton;
+    if (loadBrowser_.HandleEvent(event) == PanelScreen::kLeave ||
+        back.HandleEvent(event) == Button::kLeftClick) {
+        OpenScreen(loadReturn_);
     }
 }
 
@@ -346,40 +425,35 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
         case kPlay:
             if (story_.IsBusy()) {
                 // The story takes every event while it shows something.
-                story_.HandleEvent(event, nullptr, commands_);
+                story_.HandleEvent(event, &journal_, commands_);
                 if (RunCommands() || !ready_) QuitToMainMenu(change, next);
             } else {
                 HandlePlay(event);
             }
             break;
         case kMap:
+            if (map_.HandleEvent(event)) screen_ = kPlay;
+            break;
         case kJournal:
         case kInventory: {
-            PanelScreen& panel = screen_ == kMap       ? map_
-                                 : screen_ == kJournal ? journal_
-                                                       : inventory_;
-            if (panel.HandleEvent(event) == PanelScreen::kLeave) screen_ = kPlay;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
+                screen_ = kPlay;
+            } else if (screen_ == kJournal ? journal_.HandleEvent(event)
+                                           : inventory_.HandleEvent(event, Player())) {
+                screen_ = kPlay;
+            }
             break;
         }
         case kPause:
-            switch (pause_.HandleEvent(event)) {
-                case PanelScreen::kLeave:
-                case kResume:
-                    screen_ = kPlay;
-                    break;
-                case kPauseQuit:
-                    QuitToMainMenu(change, next);
-                    break;
-                default:
-                    break;
-            }
+            HandlePause(event, change, next);
             break;
         case kGameOver:
-            switch (gameOver_.HandleEvent(event)) {
-                case kLoadGame:
+            switch (hud_.gameOver.HandleEvent(event)) {
+                case GameOverScreen::kLoadGame:
+                    loadReturn_ = kGameOver;
                     screen_ = kLoadBrowser;
                     break;
-                case kGameOverQuit:
+                case GameOverScreen::kQuit:
                     QuitToMainMenu(change, next);
                     break;
                 default:
@@ -387,7 +461,7 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
             }
             break;
         case kLoadBrowser:
-            if (loadBrowser_.HandleEvent(event) == PanelScreen::kLeave) screen_ = kGameOver;
+            HandleLoadBrowser(event);
             break;
         default:
             break;
@@ -407,22 +481,28 @@ void Game::Draw() {
         level_.Draw();
         switch (screen_) {
             case kPlay:
+                // While the story shows something it has the screen to itself.
+                if (!story_.IsBusy()) {
+                    hud_.Draw(level_.Threat(), PlayerHealth(), level_.MapAllowed());
+                }
                 story_.Draw();
                 break;
             case kPause:
-                pause_.Draw();
+                hud_.pauseMenu.Draw();
                 break;
             case kJournal:
                 journal_.Draw();
                 break;
             case kInventory:
-                inventory_.Draw();
+                inventory_.Draw(Player());
                 break;
             case kGameOver:
-                gameOver_.Draw();
+                hud_.gameOver.Draw();
                 break;
             case kLoadBrowser:
                 loadBrowser_.Draw();
+                (loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton)
+                    .Draw();
                 break;
             default:
                 break;

@@ -13,8 +13,12 @@
 #include "game/Inspectable.h"
 #include "game/LevelCatalogue.h"
 #include "game/PanelScreen.h"
+#include "screens/Hud.h"
+#include "screens/Inventory.h"
+#include "screens/MapScreen.h"
 #include "story/EventManager.h"
 #include "story/GameCommand.h"
+#include "story/Journal.h"
 #include "story/People.h"
 #include "story/StoryVariables.h"
 #include "world/Level.h"
@@ -39,8 +43,8 @@ public:
     };
 
     // A new game with the content index in use and the player's chosen look.
-    // Outlets left empty are replaced by ones that say on stderr that the
-    // item or the save went nowhere.
+    // An empty item outlet gives items to the game's own inventory; an empty
+    // save outlet says on stderr that the save went nowhere.
     explicit Game(Outlets outlets = {});
     ~Game() override;
     Game(const Game&) = delete;
@@ -58,6 +62,10 @@ public:
     // when one of them asks to quit to the main menu.
     bool RunCommands();
     void QuitToMainMenu(bool& change, StateId& next);
+    // Finds the item `id` in the item list and puts it into the inventory,
+    // raising the new-item marker; false, said on stderr, when the list has
+    // no such item or the inventory no room for it.
+    bool GiveItem(const std::string& itemList, const std::string& id);
 
     // The narrative's requests waiting for RunCommands.
     std::vector<GameCommand>& Commands() { return commands_; }
@@ -66,6 +74,11 @@ public:
     EventManager& Story() { return story_; }
     const EventManager& Story() const { return story_; }
     ::Level& GetLevel() { return level_; }
+    Journal& GetJournal() { return journal_; }
+    Inventory& GetInventory() { return inventory_; }
+    MapScreen& Map() { return map_; }
+    // The player's person, whose stats the equipment changes.
+    ::Person& Player() { return story_.GetPeople()[level_.PlayerName()]; }
 
     // What scripted play and tests may read.
     std::optional<std::string> SubScreen() const override;
@@ -74,6 +87,16 @@ public:
     std::optional<int32_t> Mode() const override { return mode_; }
     std::optional<bool> Variable(const std::string& name) const override;
     std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
+    std::optional<int32_t> QuestEntries(const std::string& title) const override;
+    std::optional<int32_t> ItemCount(const std::string& name) const override;
+
+    // The knock-out: the game-over screen with a quote drawn by chance.
+    void EnterGameOver();
+    const Hud& GetHud() const { return hud_; }
+    Hud& GetHud() { return hud_; }
+    // The health the heads-up display shows: the player's current health,
+    // 0 when the player has no person.
+    int32_t PlayerHealth() const;
 
     // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }
@@ -97,10 +120,8 @@ private:
     // The player's look, from the paths the customisation chose.
     void ReloadPlayerImages() const;
     void HandlePlay(const SDL_Event& event);
-    // The heads-up display's keyboard shortcuts: 0 none, 1 journal, 2 map,
-    // 3 pause, 4 inventory. A key acts on its release, and only when its
-    // press was seen here too.
-    int32_t HudShortcut(const SDL_Event& event);
+    void HandlePause(const SDL_Event& event, bool& change, StateId& next);
+    void HandleLoadBrowser(const SDL_Event& event);
     void OpenScreen(int32_t screen);
     void Autosave();
 
@@ -123,12 +144,13 @@ private:
     Timer playClock_;
     uint32_t playOffset_ = 0;
     bool autosaveToggle_ = false;
-    bool hudKeyPressed_ = false;
 
-    PanelScreen map_;
-    PanelScreen pause_;
-    PanelScreen journal_;
-    PanelScreen inventory_;
-    PanelScreen gameOver_;
+    Hud hud_;
+    MapScreen map_;
+    Journal journal_;
+    Inventory inventory_;
     PanelScreen loadBrowser_;
+    // Where leaving the load browser goes back to: the pause menu or the
+    // game-over screen, whichever opened it.
+    int32_t loadReturn_ = kGameOver;
 };

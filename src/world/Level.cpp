@@ -201,7 +201,17 @@ void Level::AnimationTick(PeopleAccess& people, int32_t mode) {
     for (size_t i = 0; i < sprites_.size(); ++i) {
         Sprite& sprite = sprites_[i];
         if (static_cast<int32_t>(i) == playerIndex_) {
-            if (sprite.currentMove.empty()) sprite.WalkAnimate(mode == 1);
+            // A player without strength left goes down, and once down the
+            // game is over at the next update. A person with no health to
+            // lose (no stats at all) is never knocked out.
+            if (playerDown_) {
+                playerDownShown_ = true;
+            } else if (people.Stat(sprite.name, kHealth, kFull) > 0 &&
+                       people.Stat(sprite.name, kHealth, kCurrent) <= 0) {
+                playerDown_ = true;
+            } else if (sprite.currentMove.empty()) {
+                sprite.WalkAnimate(mode == 1);
+            }
             continue;
         }
         if (!sprite.visible || people.State(sprite.name) == kKnockedOut) continue;

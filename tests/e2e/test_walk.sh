@@ -267,7 +267,8 @@ until [[ -e $E2E_TMP/watching ]]; do sleep 0.05; done
 sleep 0.3
 e2e_key p
 e2e_wait_change pause "$market_shot" "$(( E2E_LOGICAL_W / 2 - 100 )),$(( E2E_LOGICAL_H / 2 - 100 )),200,200"
-e2e_key Down Return
+# Down to the fifth button, Quit to the main menu.
+e2e_key Down Down Down Down Down Return
 e2e_wait_picture main-menu "$menu_bg" "$loading" "$diff_bg"
 sleep 0.5
 touch "$stop"

@@ -10,6 +10,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "game/Game.h"
+#include "story/StoryFlags.h"
 #include "support/FreshServices.h"
 #include "support/SdlEvents.h"
 #include "support/TestFiles.h"
@@ -114,7 +115,23 @@ protected:
                   "<layout><dialogbox><dialog line_width=\"40\" line_height=\"20\" font=\"0\" "
                   "bg=\"talk_notify\" r=\"0\" g=\"0\" b=\"0\"><pos x=\"0\" y=\"600\"/>"
                   "<offset x=\"2\" y=\"2\"/></dialog></dialogbox><character/></layout>");
+        // Keyboard menus: six pause buttons (Save, Load, Options, Help, Quit,
+        // Resume) and the game-over screen's two (Load, Quit), one quote.
+        std::string pause;
+        for (int i = 0; i < 6; ++i) pause += MenuButton(100 + 50 * i);
+        dir.Write("hud.xml", "<hud><pause><menu keyboard=\"true\">" + pause +
+                                 "</menu><save x=\"0\" y=\"0\" size=\"16\" font=\"0\" r=\"1\" "
+                                 "g=\"1\" b=\"1\"/></pause><game_over><title x=\"0\" y=\"0\" "
+                                 "font=\"0\" r=\"1\" g=\"1\" b=\"1\" align=\"1\"><quote "
+                                 "text=\"Get up.\"/></title><menu keyboard=\"true\">" +
+                                 MenuButton(100) + MenuButton(150) + "</menu></game_over></hud>");
         WriteIndex("a");
+    }
+
+    static std::string MenuButton(int y) {
+        return "<button x=\"100\" y=\"" + std::to_string(y) +
+               "\" w=\"200\" h=\"40\" img_b=\"talk_notify\" img_s=\"talk_notify\" "
+               "img_h=\"talk_notify\" type=\"0\" click=\"c\"/>";
     }
 
     void WriteIndex(const std::string& start, const std::string& levelList = "") {
@@ -124,6 +141,7 @@ protected:
                 "\" start=\"" + start + "\"/><movement list=\"" + dir.Path("movement.xml") +
                 "\"/><event people=\"" + dir.Path("people.xml") + "\" list=\"" +
                 dir.Path("events.xml") + "\" layout=\"" + dir.Path("dialog.xml") +
+                "\"/><hud layout=\"" + dir.Path("hud.xml") +
                 "\"/><item list=\"items.xml\"/><save auto_1=\"one\" auto_2=\"two\" "
                 "quick=\"q\"/></config>");
     }
@@ -163,6 +181,12 @@ protected:
         const Request down = Send(game, events::Key(true, key));
         const Request up = Send(game, events::Key(false, key));
         return down.change ? down : up;
+    }
+    // Picks button `index` of a keyboard menu on show (Down selects the
+    // first), on the activate key's press.
+    static Request Pick(Game& game, int index) {
+        for (int i = 0; i <= index; ++i) Tap(game, SDLK_DOWN);
+        return Send(game, events::Key(true, SDLK_RETURN));
     }
     static bool DrewTexture(const RecordingGraphics& gpu, uint32_t id) {
         return !gpu.DrawsOf(id).empty();
@@ -389,8 +413,7 @@ TEST_F(GameTest, QuittingFromThePauseMenuDrawsNoPictureThatIsGone) {
     const uint32_t background = gImageCache.GetImage("a_bg").id;
     EXPECT_EQ(Tap(*game, SDLK_p).change, false);
     ASSERT_EQ(game->Screen(), Game::kPause);
-    Send(*game, events::Key(true, SDLK_DOWN));
-    const Request r = Send(*game, events::Key(true, SDLK_RETURN));
+    const Request r = Pick(*game, 4);
     EXPECT_TRUE(r.change);
     EXPECT_EQ(r.next, kStateMainMenu);
     EXPECT_FALSE(gImageCache.Has(ImageCache::kScreenSlot, "a_bg"));
@@ -402,7 +425,8 @@ TEST_F(GameTest, QuittingFromThePauseMenuDrawsNoPictureThatIsGone) {
     EXPECT_FALSE(DrewTexture(graphics, background));
 }
 
-// The sub-screens open from the keys on their release and close with Escape.
+// The sub-screens open from the keys on their release and close with Escape
+// (the map on its release, like its own key).
 TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
     auto game = NewGame();
     const std::vector<std::pair<SDLKey, int32_t>> keys = {{SDLK_p, Game::kPause},
@@ -416,7 +440,7 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
         EXPECT_EQ(game->Screen(), screen);
         Update(*game);
         game->Draw();
-        Send(*game, events::Key(true, SDLK_ESCAPE));
+        Tap(*game, SDLK_ESCAPE);
         EXPECT_EQ(game->Screen(), Game::kPlay);
     }
     // The release of the key that closed a screen opens nothing.
@@ -424,7 +448,7 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
     EXPECT_EQ(game->Screen(), Game::kPlay);
     // "Resume" goes back to play.
     Tap(*game, SDLK_p);
-    Send(*game, events::Key(true, SDLK_RETURN));
+    Pick(*game, 5);
     EXPECT_EQ(game->Screen(), Game::kPlay);
 }
 
@@ -512,6 +536,152 @@ TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
     EXPECT_TRUE(ghost->visible);
     Update(*game);
     EXPECT_FALSE(game->Story().IsBusy());
+}
+
+// A player with no health left is knocked out; the game-over screen follows
+// with its quote, and nothing of the story runs in that frame.
+TEST_F(GameTest, AKnockedOutPlayerReachesGameOverAndItsMenu) {
+    auto game = NewGame();
+    ASSERT_TRUE(game->Ready()) << loadMessages;
+    ::Person* hero = game->GetPeople().Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    // The story takes the last of the player's health and asks for an
+    // autosave in the same breath: no save of a player about to go down.
+    game->Commands() = {Cmd(GameCommand::kHealth, "Hero", -1), Cmd(GameCommand::kSave)};
+    game->RunCommands();
+    EXPECT_EQ(hero->StatNumber(kHealth, kCurrent), 0);
+    EXPECT_TRUE(saved.empty());
+    for (int i = 0; i < 20 && game->Screen() == Game::kPlay; ++i) Update(*game);
+    ASSERT_EQ(game->Screen(), Game::kGameOver);
+    EXPECT_EQ(game->SubScreen(), "game_over");
+    EXPECT_EQ(game->GetHud().gameOver.Quote(), "Get up.");
+
+    // Load opens the browser; Escape comes back to the game-over screen, not
+    // to play.
+    Pick(*game, 0);
+    EXPECT_EQ(game->Screen(), Game::kLoadBrowser);
+    Send(*game, events::Key(true, SDLK_ESCAPE));
+    EXPECT_EQ(game->Screen(), Game::kGameOver);
+    const Request r = Pick(*game, 1);
+    EXPECT_TRUE(r.change);
+    EXPECT_EQ(r.next, kStateMainMenu);
+}
+
+// Save from the pause menu goes to the game's save outlet under the typed
+// name; a save that fails keeps the menu up and says so.
+TEST_F(GameTest, SavingFromThePauseMenu) {
+    auto game = NewGame();
+    Tap(*game, SDLK_p);
+    Pick(*game, 0);
+    EXPECT_EQ(game->SubScreen(), "save");
+    Send(*game, events::Key(false, SDLK_RETURN));
+    EXPECT_TRUE(saved.empty()) << "the release of the key that picked Save";
+    Send(*game, events::Key(true, SDLK_k, 'k'));
+    Send(*game, events::Key(false, SDLK_k));
+    Tap(*game, SDLK_RETURN);
+    EXPECT_EQ(saved, std::vector<std::string>{"k"});
+    EXPECT_EQ(game->Screen(), Game::kPlay);
+
+    saveWorks = false;
+    Tap(*game, SDLK_p);
+    Pick(*game, 0);
+    Send(*game, events::Key(false, SDLK_RETURN));
+    Tap(*game, SDLK_RETURN);
+    EXPECT_EQ(saved.size(), 2u);
+    EXPECT_EQ(game->Screen(), Game::kPause);
+    EXPECT_TRUE(game->GetHud().pauseMenu.saveFailed);
+
+    // Load opens the browser, which leads back to the pause menu.
+    Pick(*game, 1);
+    EXPECT_EQ(game->Screen(), Game::kLoadBrowser);
+    Send(*game, events::Key(true, SDLK_ESCAPE));
+    EXPECT_EQ(game->Screen(), Game::kPause);
+}
+
+// The game's own inventory, journal and map: given items arrive and raise
+// the marker only when they really do; the map travels a frame after the
+// choice, with its notice on screen in between.
+class GameScreensTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        for (const char* name : {"slot", "pin", "lamp_pic"}) {
+            gImageCache.ReloadImage(ImageCache::kCommonSlot, name, dir.WriteImage("p.bmp", 40, 40));
+        }
+        const auto slot = [](int x) {
+            return "<button x=\"" + std::to_string(x) +
+                   "\" y=\"0\" img_b=\"slot\" img_s=\"slot\" img_h=\"slot\" slot=\"hand\"/>";
+        };
+        dir.Write("inventory.xml", "<inventory><equip>" + slot(0) + "</equip><storage>" +
+                                       slot(100) + "</storage></inventory>");
+        dir.Write("items.xml",
+                  "<items><item id=\"lamp\" name=\"Lamp\" type=\"hand\" img=\"lamp_pic\" desc=\"\">"
+                  "<bonus type=\"health\" val=\"20\"/></item></items>");
+        dir.Write("map.xml",
+                  "<map><bg img=\"a_bg\"/><load x=\"0\" y=\"0\" font=\"0\" r=\"1\" g=\"1\" b=\"1\" "
+                  "text=\"Travelling\"/><loc x=\"100\" y=\"100\" img_b=\"pin\" img_s=\"pin\" "
+                  "img_h=\"pin\"><info x=\"0\" y=\"0\" id=\"b\" img=\"pin\"/></loc></map>");
+        gResourcePaths.modCurrent = dir.Write(
+            "index.xml", "<config><level list=\"" + dir.Path("levels.xml") +
+                             "\" start=\"a\"/><movement list=\"" + dir.Path("movement.xml") +
+                             "\"/><event people=\"" + dir.Path("people.xml") + "\" list=\"" +
+                             dir.Path("events.xml") + "\" layout=\"" + dir.Path("dialog.xml") +
+                             "\"/><map layout=\"" + dir.Path("map.xml") +
+                             "\"/><inventory layout=\"" + dir.Path("inventory.xml") +
+                             "\"/><item list=\"" + dir.Path("items.xml") + "\"/></config>");
+        gNewItemFlag = false;
+    }
+    void TearDown() override { gNewItemFlag = false; }
+
+    std::unique_ptr<Game> GameWithItsOwnInventory() {
+        CaptureStderr quiet;
+        return std::make_unique<Game>();
+    }
+};
+
+TEST_F(GameScreensTest, GivenItemsArriveOnlyWhenTheyExistAndFit) {
+    auto game = GameWithItsOwnInventory();
+    CaptureStderr err;
+    game->Commands() = {Cmd(GameCommand::kGiveItem, "candle")};
+    game->RunCommands();
+    EXPECT_FALSE(gNewItemFlag) << "an unknown item gives nothing";
+    EXPECT_NE(err.Text().find("No item \"candle\""), std::string::npos) << err.Text();
+
+    game->Commands() = {Cmd(GameCommand::kGiveItem, "lamp")};
+    game->RunCommands();
+    EXPECT_TRUE(gNewItemFlag);
+    EXPECT_EQ(game->ItemCount("Lamp"), 1);
+
+    gNewItemFlag = false;
+    game->Commands() = {Cmd(GameCommand::kGiveItem, "lamp")};
+    game->RunCommands();
+    EXPECT_FALSE(gNewItemFlag) << "no room left: nothing arrived";
+    EXPECT_EQ(game->ItemCount("Lamp"), 1);
+
+    // Worn from the inventory screen, the lamp raises the player's health.
+    Tap(*game, SDLK_i);
+    ASSERT_EQ(game->Screen(), Game::kInventory);
+    Send(*game, events::Motion(105, 5));
+    Send(*game, events::Button(true, 105, 5));
+    Send(*game, events::Button(false, 105, 5));
+    EXPECT_TRUE(game->GetInventory().Equipped("Lamp"));
+    EXPECT_EQ(game->Person("Hero", PersonField::kHealth), 40);
+    EXPECT_EQ(game->GetPeople().Find("Hero")->StatNumber(kHealth, kFull), 120);
+}
+
+TEST_F(GameScreensTest, TheMapTravelsAFrameAfterTheChoice) {
+    auto game = GameWithItsOwnInventory();
+    Tap(*game, SDLK_m);
+    ASSERT_EQ(game->Screen(), Game::kMap);
+    Send(*game, events::Motion(105, 105));
+    Send(*game, events::Button(true, 105, 105));
+    Send(*game, events::Button(false, 105, 105));
+    Update(*game);
+    EXPECT_EQ(game->CurrentLevel(), "a") << "the notice has not been on screen yet";
+    game->Draw();
+    Update(*game);
+    EXPECT_EQ(game->CurrentLevel(), "b");
+    EXPECT_EQ(game->Screen(), Game::kPlay);
 }
 
 }  // namespace

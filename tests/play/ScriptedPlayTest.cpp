@@ -64,11 +64,10 @@ TEST_F(ScriptedPlayTest, PlaysTheWalkAndReadsTheGame) {
               nobody +
                   ":6: expected person Nobody opinion == 0 but Nobody's opinion is not "
                   "available in the game\n");
+    // The journal is there, without that quest.
     const std::string quest = Write(start + "expect quest \"Lost ring\"\n");
     EXPECT_EQ(Play(quest).err,
-              quest +
-                  ":6: expected quest \"Lost ring\" but the journal is not available in the "
-                  "game\n");
+              quest + ":6: expected quest \"Lost ring\" but quest \"Lost ring\" has 0 entries\n");
 }
 
 TEST_F(ScriptedPlayTest, FailuresGiveOneClearLine) {

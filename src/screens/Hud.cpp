@@ -1,0 +1,101 @@
+#include "screens/Hud.h"
+
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/TextCache.h"
+#include "engine/XmlReaders.h"
+#include "story/StoryFlags.h"
+
+namespace {
+
+void DrawImage(const std::string& name, int16_t x, int16_t y) {
+    if (!name.empty()) gImageCache.GetImage(name).Draw(x, y);
+}
+
+}  // namespace
+
+void Hud::Load(const std::string& path) {
+    XmlFile file(path);
+    const XmlNode* root = file.Root("hud");
+    if (root == nullptr) return;
+    if (const XmlNode* tray = root->first_node("tray"); NodeValid(tray)) LoadTray(tray);
+    pauseMenu.Load(root->first_node("pause"));
+    gameOver.Load(root->first_node("game_over"));
+    gameOverBackButton.Load(root->first_node("back"));
+    if (const XmlNode* notify = root->first_node("notify"); NodeValid(notify)) {
+        itemMarker.Load(notify->first_node("inv"));
+        objectiveMarker.Load(notify->first_node("obj"));
+    }
+}
+
+void Hud::LoadTray(const XmlNode* tray) {
+    mapButton.Load(tray->first_node("map"));
+    optionsButton.Load(tray->first_node("opt"));
+    journalButton.Load(tray->first_node("obj"));
+    inventoryButton.Load(tray->first_node("inv"));
+    if (const XmlNode* mode = tray->first_node("mode"); NodeValid(mode)) {
+        LoadStr(talkImage, "rpg", mode);
+        LoadStr(fightImage, "fight", mode);
+        LoadNum(modeX, "x", mode);
+        LoadNum(modeY, "y", mode);
+    }
+    if (const XmlNode* health = tray->first_node("health"); NodeValid(health)) {
+        LoadNum(healthX, "x", health);
+        LoadNum(healthY, "y", health);
+        LoadNum(healthFont, "font", health);
+        LoadColor(healthColor, health);
+        healthBackground.Load(health->first_node("bg"));
+        healthShown = true;
+    }
+}
+
+int32_t Hud::HandleEvent(const SDL_Event& event, bool mapAllowed) {
+    if (event.type == SDL_KEYDOWN) {
+        keyPressed = true;
+        return kNothing;
+    }
+    if (event.type == SDL_KEYUP) {
+        if (!keyPressed) return kNothing;
+        keyPressed = false;
+        const int32_t key = event.key.keysym.sym;
+        // A map key where the map is not allowed falls through: the same key
+        // may be bound to something else too.
+        if (mapAllowed && gKeyBindings.Matches(KeyBindings::kMap, key)) return kMap;
+        if (gKeyBindings.Matches(KeyBindings::kPause, key)) return kPause;
+        if (gKeyBindings.Matches(KeyBindings::kJournal, key)) {
+            gNewObjectiveFlag = false;
+            return kJournal;
+        }
+        if (gKeyBindings.Matches(KeyBindings::kInventory, key)) {
+            gNewItemFlag = false;
+            return kInventory;
+        }
+        return kNothing;
+    }
+    // The map button is hidden where the map is not allowed, and then
+    // neither lights up nor takes a click from the buttons after it.
+    if (mapAllowed && mapButton.HandleEvent(event) == Button::kLeftClick) return kMap;
+    if (journalButton.HandleEvent(event) == Button::kLeftClick) {
+        gNewObjectiveFlag = false;
+        return kJournal;
+    }
+    if (optionsButton.HandleEvent(event) == Button::kLeftClick) return kPause;
+    if (inventoryButton.HandleEvent(event) == Button::kLeftClick) {
+        gNewItemFlag = false;
+        return kInventory;
+    }
+    return kNothing;
+}
+
+void Hud::Draw(bool threat, int32_t health, bool mapAllowed) const {
+    if (mapAllowed) mapButton.Draw();
+    journalButton.Draw();
+    inventoryButton.Draw();
+    optionsButton.Draw();
+    if (gNewObjectiveFlag) DrawImage(objectiveMarker.img, objectiveMarker.x, objectiveMarker.y);
+    if (gNewItemFlag) DrawImage(itemMarker.img, itemMarker.x, itemMarker.y);
+    DrawImage(threat ? fightImage : talkImage, modeX, modeY);
+    DrawImage(healthBackground.img, healthBackground.x, healthBackground.y);
+    if (!healthShown) return;
+    gTextCache.DrawText(healthX, healthY, healthColor, healthFont, 0, std::to_string(health));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/XmlFile.h"
+#include "screens/GameOverScreen.h"
+#include "screens/PauseMenu.h"
+#include "ui/Button.h"
+#include "ui/ImageElement.h"
+
+// The heads-up display over a level: the tray of map, journal, options and
+// inventory buttons, the threat indicator, the player's health and the
+// markers of a new item or objective. It also holds the two menus that take
+// the screen over during a game, pause and game over, since one layout file
+// describes them all.
+class Hud {
+public:
+    // What the player asked for.
+    static constexpr int32_t kNothing = 0, kJournal = 1, kMap = 2, kPause = 3, kInventory = 4;
+
+    // Reads the layout file; missing parts are reported and stay hidden and inert.
+    void Load(const std::string& path);
+    void Draw(bool threat, int32_t health, bool mapAllowed) const;
+    // Keyboard shortcuts act on the release of a key whose press came here
+    // too, so a key let go after closing another screen opens nothing.
+    int32_t HandleEvent(const SDL_Event& event, bool mapAllowed);
+
+    Button mapButton;
+    Button journalButton;
+    Button optionsButton;
+    Button inventoryButton;
+    // The threat indicator: one picture while nobody threatens the player,
+    // another under a threat.
+    std::string talkImage;
+    std::string fightImage;
+    int16_t modeX = 0;
+    int16_t modeY = 0;
+    int16_t healthX = 0;
+    int16_t healthY = 0;
+    uint16_t healthFont = 0;
+    Color healthColor;
+    ImageElement healthBackground;
+    // Only a layout that places the health number shows it.
+    bool healthShown = false;
+    ImageElement itemMarker;
+    ImageElement objectiveMarker;
+    bool keyPressed = false;
+    PauseMenu pauseMenu;
+    GameOverScreen gameOver;
+    // Leaves the load screen opened from the game-over screen.
+    Button gameOverBackButton;
+
+private:
+    void LoadTray(const XmlNode* tray);
+};

@@ -1,0 +1,265 @@
+#include "screens/Inventory.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/XmlReaders.h"
+#include "engine/XmlWriter.h"
+#include "story/Person.h"
+
+namespace {
+
+int32_t Saturate(int64_t value) {
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+void ClampHealth(Inventory::Stats& stats) {
+    StatValue& cur = stats[kHealth].cur;
+    const int32_t full = stats[kHealth].val.number;
+    if (cur.number < 0) cur.Set(0);
+    if (cur.number > full) cur.Set(full);
+}
+
+// The figure a stat line shows: the health maximum, the others' current
+// value.
+const StatValue& Shown(const Inventory::Stats& stats, int stat) {
+    return stat == kHealth ? stats[kHealth].val : stats[stat].cur;
+}
+
+}  // namespace
+
+void ApplyBonus(Inventory::Stats& stats, int stat, int32_t delta) {
+    if (stat < 0 || stat >= static_cast<int>(stats.size())) return;
+    if (stat == kHealth) {
+        StatValue& full = stats[kHealth].val;
+        full.Set(Saturate(static_cast<int64_t>(full.number) + delta));
+        ClampHealth(stats);
+    } else {
+        StatValue& cur = stats[stat].cur;
+        cur.Set(Saturate(static_cast<int64_t>(cur.number) + delta));
+    }
+}
+
+void Inventory::Load(const std::string& path) {
+    XmlFile file;
+    if (!file.Load(path)) return;
+    const XmlNode* root = file.Root("inventory");
+    if (root == nullptr) return;
+    if (const XmlNode* bg = root->first_node("bg"); NodeValid(bg)) {
+        LoadStr(background, "img", bg);
+        LoadXY(backgroundX, backgroundY, bg);
+    }
+    descriptionStyle.Load(root->first_node("description"));
+    nameStyle.Load(root->first_node("name"));
+    closeButton.Load(root->first_node("close"));
+    equipment.Load(root->first_node("equip"));
+    storage.Load(root->first_node("storage"));
+    if (const XmlNode* node = root->first_node("stats"); NodeValid(node)) {
+        static constexpr const char* kNames[] = {"health", "attack", "defense", "speed"};
+        for (size_t i = 0; i < stats.size(); ++i) stats[i].Load(node->first_node(kNames[i]));
+    }
+    selected_ = -1;
+}
+
+bool Inventory::AddItem(const Item& item) {
+    if (item.Empty()) {
+        std::cerr << "An empty item can't be put into the inventory\n";
+        return false;
+    }
+    if (storage.Put(item)) return true;
+    std::cerr << "No empty storage slot of type \"" << item.type << "\" for \"" << item.name
+              << "\": the item is not taken\n";
+    return false;
+}
+
+void Inventory::ApplyEquipment(Stats& block, bool afterMove) const {
+    block[kHealth].val.Set(kBaseHealth);
+    for (int stat : {kAttack, kDefense, kSpeed}) block[stat].cur.Set(block[stat].val.number);
+    ClampHealth(block);
+    for (const ItemSlot& slot : equipment.slots) {
+        if (slot.empty) continue;
+        for (const StatBonus& bonus : slot.item.bonuses) ApplyBonus(block, bonus.stat, bonus.value);
+    }
+    // A maximum below 1 would leave no health to have at all.
+    if (block[kHealth].val.number < 1) {
+        block[kHealth].val.Set(1);
+        ClampHealth(block);
+    }
+    if (!afterMove) return;
+    for (Stat& stat : block) {
+        if (stat.cur.number <= 0) stat.cur.Set(1);
+    }
+}
+
+Inventory::Stats Inventory::Preview(const Stats& block, size_t i) const {
+    Stats preview = block;
+    ApplyEquipment(preview, false);
+    if (i >= storage.slots.size()) return preview;
+    const ItemSlot& hovered = storage.slots[i];
+    for (const ItemSlot& slot : equipment.slots) {
+        if (slot.slotType != hovered.slotType) continue;
+        if (!slot.empty) {
+            for (const StatBonus& bonus : slot.item.bonuses) {
+                ApplyBonus(preview, bonus.stat, -static_cast<int32_t>(bonus.value));
+            }
+        }
+        break;
+    }
+    for (const StatBonus& bonus : hovered.item.bonuses) {
+        ApplyBonus(preview, bonus.stat, bonus.value);
+    }
+    if (preview[kHealth].val.number < 1) preview[kHealth].val.Set(1);
+    for (Stat& stat : preview) {
+        if (stat.cur.number < 0) stat.cur.Set(1);
+    }
+    return preview;
+}
+
+Button* Inventory::SlotButton(int32_t index) {
+    if (index < 0) return nullptr;
+    const size_t i = static_cast<size_t>(index);
+    if (i < storage.buttons.buttons.size()) return &storage.buttons.buttons[i];
+    const size_t j = i - storage.slots.size();
+    if (i >= storage.slots.size() && j < equipment.buttons.buttons.size()) {
+        return &equipment.buttons.buttons[j];
+    }
+    return nullptr;
+}
+
+void Inventory::Open() {
+    selected_ = -1;
+    storage.buttons.SyncHover();
+    equipment.buttons.SyncHover();
+    closeButton.SyncHover();
+}
+
+void Inventory::Select(int32_t direction) {
+    const Button* current = SlotButton(selected_);
+    int32_t best = -1;
+    if (current == nullptr) {
+        best = SlotCount() > 0 ? 0 : -1;
+    } else {
+        // The nearest slot that way, straight lines counting over slanting
+        // ones, so a grid is walked by rows and columns.
+        int64_t bestScore = std::numeric_limits<int64_t>::max();
+        for (int32_t k = 0; k < static_cast<int32_t>(SlotCount()); ++k) {
+            const Button* other = SlotButton(k);
+            if (other == nullptr || k == selected_) continue;
+            const int64_t dx = other->x - current->x;
+            const int64_t dy = other->y - current->y;
+            int64_t along = 0, across = 0;
+            switch (direction) {
+                case KeyBindings::kRight:
+                    along = dx, across = dy;
+                    break;
+                case KeyBindings::kLeft:
+                    along = -dx, across = dy;
+                    break;
+                case KeyBindings::kDown:
+                    along = dy, across = dx;
+                    break;
+                default:
+                    along = -dy, across = dx;
+                    break;
+            }
+            if (along <= 0) continue;
+            const int64_t score = along + 3 * std::llabs(across);
+            if (score < bestScore) {
+                bestScore = score;
+                best = k;
+            }
+        }
+        if (best < 0) return;
+    }
+    for (Button& button : storage.buttons.buttons) button.hover = false;
+    for (Button& button : equipment.buttons.buttons) button.hover = false;
+    selected_ = best;
+    if (Button* button = SlotButton(selected_); button != nullptr) button->hover = true;
+}
+
+void Inventory::MoveFrom(bool fromStorage, size_t i, Person& player) {
+    if (fromStorage) {
+        SlotGroup::MoveInto(equipment, storage, i);
+    } else {
+        SlotGroup::MoveInto(storage, equipment, i);
+    }
+    ApplyEquipment(player.stats, true);
+}
+
+bool Inventory::HandleEvent(const SDL_Event& event, Person& player) {
+    if (closeButton.HandleEvent(event) == Button::kLeftClick) return true;
+    if (event.type == SDL_MOUSEMOTION) selected_ = -1;
+    const int32_t stored = storage.HandleEvent(event);
+    if (stored >= 0) MoveFrom(true, static_cast<size_t>(stored), player);
+    const int32_t worn = equipment.HandleEvent(event);
+    if (worn >= 0) MoveFrom(false, static_cast<size_t>(worn), player);
+    if (event.type == SDL_KEYDOWN) {
+        const int32_t key = event.key.keysym.sym;
+        for (int32_t direction :
+             {KeyBindings::kUp, KeyBindings::kDown, KeyBindings::kLeft, KeyBindings::kRight}) {
+            if (gKeyBindings.Matches(direction, key)) Select(direction);
+        }
+        if (selected_ >= 0 && gKeyBindings.Matches(KeyBindings::kActivate, key)) {
+            const size_t index = static_cast<size_t>(selected_);
+            if (index < storage.slots.size()) {
+                MoveFrom(true, index, player);
+            } else {
+                MoveFrom(false, index - storage.slots.size(), player);
+            }
+        }
+    }
+    return false;
+}
+
+void Inventory::Draw(const Person& player) {
+    gImageCache.GetImage(background).Draw(backgroundX, backgroundY);
+    closeButton.Draw();
+    for (size_t i = 0; i < stats.size(); ++i) {
+        stats[i].Draw(Shown(player.stats, static_cast<int>(i)).text);
+    }
+    // The item under the pointer in the last frame; a frame late, which no
+    // one sees.
+    if (storage.hoveredIndex >= 0) {
+        const Stats preview = Preview(player.stats, static_cast<size_t>(storage.hoveredIndex));
+        for (size_t i = 0; i < stats.size(); ++i) {
+            const int stat = static_cast<int>(i);
+            stats[i].DrawPreview(Shown(player.stats, stat).number, Shown(preview, stat).number);
+        }
+    }
+    storage.Draw(nameStyle, descriptionStyle);
+    equipment.Draw(nameStyle, descriptionStyle);
+}
+
+void Inventory::Save(XmlWriter& writer, XmlNode* saveElement) const {
+    equipment.Write(writer, saveElement, "equip");
+    storage.Write(writer, saveElement, "storage");
+}
+
+void Inventory::LoadSave(const XmlNode* saveElement) {
+    if (saveElement == nullptr) return;
+    std::vector<Item> displaced = equipment.Read(saveElement->first_node("equip"));
+    const std::vector<Item> stored = storage.Read(saveElement->first_node("storage"));
+    displaced.insert(displaced.end(), stored.begin(), stored.end());
+    // The layout changed since the save: rather than lose what the player
+    // carried, put it wherever its type still has room.
+    for (const Item& item : displaced) {
+        if (!AddItem(item)) {
+            std::cerr << "The saved item \"" << item.name << "\" has no slot left and is lost\n";
+        }
+    }
+}
+
+bool Inventory::Equipped(const std::string& itemName) const {
+    return equipment.Find(itemName) >= 0;
+}
+
+bool Inventory::Stored(const std::string& itemName) const { return storage.Find(itemName) >= 0; }
+
+size_t Inventory::Count(const std::string& itemName) const {
+    return equipment.Count(itemName) + storage.Count(itemName);
+}

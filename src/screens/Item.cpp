@@ -1,0 +1,86 @@
+#include "screens/Item.h"
+
+#include <array>
+#include <iostream>
+
+#include "engine/XmlReaders.h"
+#include "engine/XmlWriter.h"
+#include "world/PeopleAccess.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> kStatWords = {"health", "attack", "defense", "speed"};
+
+}  // namespace
+
+int StatFromWord(const std::string& word) {
+    for (size_t i = 0; i < kStatWords.size(); ++i) {
+        if (word == kStatWords[i]) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const char* StatWord(int stat) {
+    if (stat < 0 || stat >= static_cast<int>(kStatWords.size())) return "";
+    return kStatWords[stat];
+}
+
+void Item::Load(const XmlNode* element, const std::string& source) {
+    *this = Item{};
+    if (element == nullptr) return;
+    const std::string id = Read<std::string>(element, "id", "", false);
+    const std::string what = id.empty() ? "an item" : "item \"" + id + "\"";
+    for (auto [field, attr] : {std::pair{&name, "name"}, std::pair{&type, "type"},
+                               std::pair{&img, "img"}, std::pair{&desc, "desc"}}) {
+        const XmlAttr* found = FindAttr(attr, element, false);
+        if (found == nullptr) {
+            std::cerr << source << ": " << what << " has no \"" << attr << "\"\n";
+            continue;
+        }
+        field->assign(found->value(), found->value_size());
+    }
+    for (const XmlNode* node = element->first_node("bonus"); node != nullptr;
+         node = node->next_sibling("bonus")) {
+        const std::string word = Read<std::string>(node, "type", "", false);
+        StatBonus bonus;
+        bonus.stat = StatFromWord(word);
+        if (bonus.stat < 0) {
+            // Guessing a stat would quietly change another one and be saved
+            // under its name.
+            std::cerr << source << ": " << what << " has a bonus of unknown type \"" << word
+                      << "\"; it is left out\n";
+            continue;
+        }
+        bonus.valueText = Read<std::string>(node, "val", "", false);
+        bonus.value = StringToNumber<int16_t>(bonus.valueText);
+        bonuses.push_back(bonus);
+    }
+}
+
+void Item::Save(XmlWriter& writer, XmlNode* parent) const {
+    XmlNode* node = writer.Add(parent, "item");
+    writer.Attr(node, "name", name);
+    writer.Attr(node, "type", type);
+    writer.Attr(node, "img", img);
+    writer.Attr(node, "desc", desc);
+    for (const StatBonus& bonus : bonuses) {
+        XmlNode* child = writer.Add(node, "bonus");
+        writer.Attr(child, "type", StatWord(bonus.stat));
+        writer.Attr(child, "val", bonus.valueText);
+    }
+}
+
+std::optional<Item> FindItem(const std::string& listPath, const std::string& id) {
+    XmlFile file;
+    if (!file.Load(listPath)) return std::nullopt;
+    const XmlNode* root = file.Root("items");
+    if (root == nullptr) return std::nullopt;
+    for (const XmlNode* node = root->first_node("item"); node != nullptr;
+         node = node->next_sibling("item")) {
+        if (Read<std::string>(node, "id", "", false) != id) continue;
+        Item item;
+        item.Load(node, listPath);
+        return item;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,99 @@
+#include "screens/MapScreen.h"
+
+#include <iostream>
+
+#include "engine/ImageCache.h"
+#include "engine/TextCache.h"
+#include "engine/XmlReaders.h"
+
+namespace {
+
+bool IsCloseKey(const SDL_Event& event) {
+    // Fixed keys, whatever the map binding: M and Escape.
+    return event.key.keysym.sym == SDLK_m || event.key.keysym.sym == SDLK_ESCAPE;
+}
+
+}  // namespace
+
+void MapScreen::Load(const std::string& path) {
+    places = ButtonMenu{};
+    locations.clear();
+    XmlFile file;
+    if (!file.Load(path)) return;
+    const XmlNode* root = file.Root("map");
+    if (root == nullptr) return;
+    if (const XmlNode* node = root->first_node("bg"); NodeValid(node)) {
+        LoadStr(background, "img", node);
+    }
+    if (const XmlNode* node = root->first_node("load"); NodeValid(node)) {
+        LoadXY(noticeX, noticeY, node);
+        LoadNum(noticeFont, "font", node);
+        LoadColor(noticeColor, node);
+        LoadStr(noticeText, "text", node);
+    }
+    for (const XmlNode* node = root->first_node("loc"); node != nullptr;
+         node = node->next_sibling("loc")) {
+        const XmlNode* info = node->first_node("info");
+        if (info == nullptr) {
+            std::cerr << path << ": a \"loc\" at " << Read<std::string>(node, "x", "?", false)
+                      << ", " << Read<std::string>(node, "y", "?", false)
+                      << " has no \"info\"; the place is left out\n";
+            continue;
+        }
+        places.buttons.emplace_back().Load(node);
+        MapLocation& location = locations.emplace_back();
+        LoadXY(location.x, location.y, info);
+        LoadStr(location.id, "id", info);
+        LoadStr(location.img, "img", info);
+    }
+    const XmlAttr* keyboard = root->first_attribute("keyboard");
+    if (keyboard != nullptr && IsTrue(keyboard->value())) places.EnableKeyboard();
+}
+
+void MapScreen::Open() {
+    chosen = false;
+    noticeShown = false;
+    closeKeyDown = false;
+    places.SyncHover();
+}
+
+bool MapScreen::HandleEvent(const SDL_Event& event) {
+    const int32_t index = places.HandleEvent(event);
+    if (index >= 0 && static_cast<size_t>(index) < locations.size()) {
+        chosenId = locations[static_cast<size_t>(index)].id;
+        chosen = true;
+    }
+    if (event.type == SDL_KEYDOWN && IsCloseKey(event)) {
+        closeKeyDown = true;
+    } else if (closeKeyDown && event.type == SDL_KEYUP && IsCloseKey(event)) {
+        closeKeyDown = false;
+        // Closing is not travelling: a place clicked in the same moment
+        // must not carry the player off the next time the map opens.
+        chosen = false;
+        noticeShown = false;
+        return true;
+    }
+    return false;
+}
+
+void MapScreen::Draw() {
+    gImageCache.GetImage(background).Draw(0, 0);
+    for (size_t i = 0; i < places.buttons.size() && i < locations.size(); ++i) {
+        if (!places.buttons[i].hover) continue;
+        const MapLocation& location = locations[i];
+        gImageCache.GetImage(location.img).Draw(location.x, location.y);
+        break;
+    }
+    places.Draw();
+    if (chosen) {
+        gTextCache.DrawText(noticeX, noticeY, noticeColor, noticeFont, 0, noticeText);
+        noticeShown = true;
+    }
+}
+
+std::optional<std::string> MapScreen::TakeChoice() {
+    if (!chosen || !noticeShown) return std::nullopt;
+    chosen = false;
+    noticeShown = false;
+    return chosenId;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/XmlFile.h"
+#include "ui/ButtonMenu.h"
+
+// A place on the map: the level it leads to and the picture shown while
+// the pointer is on its button.
+struct MapLocation {
+    int16_t x = 0;
+    int16_t y = 0;
+    std::string id;
+    std::string img;
+};
+
+// The town map, a button per place. Choosing a place shows a loading notice
+// for one frame, so the player sees it while the level loads, and then the
+// game travels there.
+class MapScreen {
+public:
+    // Reads the layout: root "map". A place without its "info" is left out,
+    // so every button keeps its own place.
+    void Load(const std::string& path);
+    // True when the player closes the map: the release of M or Escape after
+    // their press, so the press that opened the map does not close it.
+    bool HandleEvent(const SDL_Event& event);
+    void Draw();
+    // The chosen level once its notice has been drawn; at most once.
+    std::optional<std::string> TakeChoice();
+    // The map opens with nothing chosen and the place under the pointer lit.
+    void Open();
+
+    ButtonMenu places;
+    std::vector<MapLocation> locations;
+    std::string background;
+    int16_t noticeX = 0;
+    int16_t noticeY = 0;
+    uint16_t noticeFont = 0;
+    Color noticeColor{255, 255, 255, 0};
+    std::string noticeText;
+
+    std::string chosenId;
+    bool chosen = false;
+    bool noticeShown = false;
+    bool closeKeyDown = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/XmlFile.h"
+#include "story/JournalAccess.h"
+#include "ui/Button.h"
+#include "ui/ButtonMenu.h"
+
+class XmlWriter;
+
+// One thing the player was asked to do, and what was learnt of it since.
+struct Quest {
+    std::string title;
+    std::vector<std::string> entries;  // oldest first, never empty
+};
+
+// The objectives journal: a tab per quest, in the order the quests came,
+// and the entries of the chosen one, the newest in its own colour.
+class Journal : public JournalAccess {
+public:
+    // Reads the layout: root "objectives".
+    void Load(const std::string& path);
+    // Adds `text` to the quest titled exactly `title`, creating the quest
+    // and its tab when it is new. The tab shown stays as it was.
+    void AddEntry(const std::string& title, const std::string& text) override;
+    // True when the close button was clicked.
+    bool HandleEvent(const SDL_Event& event);
+    void Draw() const;
+    // Forgets every quest.
+    void Clear();
+
+    // One "quest" element per quest, each holding its entries as "info".
+    void Save(XmlWriter& writer, XmlNode* saveElement) const;
+    void LoadSave(const XmlNode* saveElement);
+
+    const std::vector<Quest>& Quests() const { return quests_; }
+    const Quest* Find(const std::string& title) const;
+
+    std::string bg;
+    int16_t bgX = 0, bgY = 0;
+    int16_t textX = 0, textY = 0, textInc = 0;
+    uint16_t textFont = 0;
+    Color activeColor{255, 255, 255, 0};
+    Color doneColor{0, 0, 0, 0};
+    std::array<std::string, 3> tabImages;  // normal, pressed, hovered
+    int16_t tabX = 0, tabY = 0, tabInc = 0;
+    uint16_t tabFont = 0;
+    Color tabColor{255, 255, 255, 0};
+    Color tabSelectedColor{0, 0, 0, 0};
+    int32_t tabAlign = 0;
+    Button closeButton;
+    ButtonMenu tabs;
+    uint16_t selected = 0;
+
+private:
+    std::vector<Quest> quests_;
+};

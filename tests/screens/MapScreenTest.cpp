@@ -1,0 +1,113 @@
+#include <string>
+
+#include "screens/MapScreen.h"
+#include "ui/UiTest.h"
+
+namespace {
+
+std::string Place(int x, const std::string& info) {
+    return "<loc x=\"" + std::to_string(x) +
+           "\" y=\"100\" img_b=\"pin\" img_s=\"pin\" img_h=\"pin\" w=\"40\" h=\"40\">" + info +
+           "</loc>";
+}
+
+std::string Info(const std::string& id) {
+    return "<info x=\"900\" y=\"50\" id=\"" + id + "\" img=\"view_" + id + "\"/>";
+}
+
+class MapScreenTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        LoadFont(0);
+        AddImage("pin", 40, 40);
+        AddImage("map_bg", 10, 10);
+        for (const char* id : {"bridge", "market", "fair"}) {
+            AddImage(std::string("view_") + id, 30, 20);
+        }
+    }
+
+    void Load(const std::string& places, const std::string& keyboard = "") {
+        CaptureStderr err;
+        map_.Load(dir_.Write("map.xml", "<map" + keyboard +
+                                            "><bg img=\"map_bg\"/><load x=\"900\" y=\"600\" "
+                                            "font=\"0\" r=\"1\" g=\"1\" b=\"1\" text=\"Off "
+                                            "we go\"/>" +
+                                            places + "</map>"));
+        messages_ = err.Text();
+    }
+    void Click(int x, int y) {
+        Send(map_, events::Motion(x, y));
+        Send(map_, events::Button(true, x, y));
+        Send(map_, events::Button(false, x, y));
+    }
+
+    TempDir dir_;
+    MapScreen map_;
+    std::string messages_;
+};
+
+// A place without its "info" is left out, so each remaining button still
+// leads to its own place and shows its own picture.
+TEST_F(MapScreenTest, PlacesStayWithTheirButtons) {
+    Load(Place(0, Info("bridge")) + Place(100, "") + Place(200, Info("market")));
+    EXPECT_NE(messages_.find("no \"info\""), std::string::npos) << messages_;
+    ASSERT_EQ(map_.places.buttons.size(), 2u);
+    ASSERT_EQ(map_.locations.size(), 2u);
+
+    Send(map_, events::Motion(205, 105));
+    map_.Draw();
+    EXPECT_TRUE(graphics.DrewAt(TextureKind::kImage, "view_market", 900, 50));
+    EXPECT_FALSE(graphics.Drew(TextureKind::kImage, "view_bridge"));
+    Click(205, 105);
+    map_.Draw();
+    EXPECT_EQ(map_.TakeChoice(), "market");
+}
+
+// The notice is drawn in the frame of the click; the choice is handed over
+// only after that, once.
+TEST_F(MapScreenTest, TheNoticeShowsForAFrameBeforeTravelling) {
+    Load(Place(0, Info("bridge")) + Place(200, Info("market")));
+    map_.Draw();
+    EXPECT_TRUE(TextDraws("Off we go").empty());
+    Click(5, 105);
+    EXPECT_EQ(map_.TakeChoice(), std::nullopt) << "not before the notice was drawn";
+    map_.Draw();
+    EXPECT_FALSE(TextDraws("Off we go").empty());
+    EXPECT_EQ(map_.TakeChoice(), "bridge");
+    EXPECT_EQ(map_.TakeChoice(), std::nullopt);
+}
+
+TEST_F(MapScreenTest, ClosingKeysAndAForgottenChoice) {
+    Load(Place(0, Info("bridge")));
+    // The release of the key that opened the map does not close it.
+    EXPECT_FALSE(Send(map_, events::Key(false, SDLK_m)));
+    EXPECT_FALSE(Send(map_, KeyDown(SDLK_m)));
+    EXPECT_TRUE(Send(map_, events::Key(false, SDLK_m)));
+    EXPECT_FALSE(Send(map_, KeyDown(SDLK_j)));
+    EXPECT_FALSE(Send(map_, events::Key(false, SDLK_j)));
+
+    // A place clicked as the map closes is not travelled to next time.
+    Click(5, 105);
+    Send(map_, KeyDown(SDLK_ESCAPE));
+    EXPECT_TRUE(Send(map_, events::Key(false, SDLK_ESCAPE)));
+    map_.Open();
+    map_.Draw();
+    EXPECT_EQ(map_.TakeChoice(), std::nullopt);
+    EXPECT_TRUE(TextDraws("Off we go").empty());
+}
+
+TEST_F(MapScreenTest, KeyboardOnlyWithTheExactFlag) {
+    for (const auto& [flag, moves] :
+         {std::pair{" keyboard=\"true\"", true}, std::pair{" keyboard=\"True\"", false}}) {
+        Load(Place(0, Info("bridge")) + Place(200, Info("market")), flag);
+        map_.Open();
+        Send(map_, KeyDown(SDLK_RIGHT));
+        Send(map_, KeyDown(SDLK_RIGHT));
+        Send(map_, KeyDown(SDLK_RETURN));
+        map_.Draw();
+        EXPECT_EQ(map_.TakeChoice().has_value(), moves) << flag;
+    }
+}
+
+}  // namespace

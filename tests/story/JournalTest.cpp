@@ -1,0 +1,109 @@
+#include <string>
+#include <vector>
+
+#include "engine/XmlWriter.h"
+#include "story/Journal.h"
+#include "ui/UiTest.h"
+
+namespace {
+
+const char* const kLayout =
+    "<objectives><bg img=\"journal_bg\" x=\"0\" y=\"0\"/>"
+    "<text x=\"20\" y=\"100\" inc=\"30\" font=\"0\"><active r=\"250\" g=\"250\" b=\"250\"/>"
+    "<done r=\"100\" g=\"100\" b=\"100\"/></text>"
+    "<tab img_b=\"tab\" img_s=\"tab\" img_h=\"tab\" x=\"10\" y=\"40\" font=\"0\" inc=\"120\" "
+    "r=\"1\" g=\"2\" b=\"3\" r_s=\"4\" g_s=\"5\" b_s=\"6\" align=\"1\"/>"
+    "<close x=\"600\" y=\"600\" img_b=\"tab\" img_s=\"tab\" img_h=\"tab\"/></objectives>";
+
+class JournalTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        LoadFont(0, 32);
+        AddImage("tab", 100, 30);
+        AddImage("journal_bg", 10, 10);
+        journal_.Load(dir_.Write("journal.xml", kLayout));
+    }
+
+    // Whether `text` was drawn at (x, y) in the colour.
+    bool DrewText(const std::string& text, Color color, float x, float y) const {
+        for (const TextEntry& e : gTextCache.entries) {
+            if (e.empty || e.text != text || !e.color.SameRgb(color)) continue;
+            for (const auto& d : graphics.DrawsOf(e.texture.id)) {
+                if (d.x == x && d.y == y) return true;
+            }
+        }
+        return false;
+    }
+
+    TempDir dir_;
+    Journal journal_;
+};
+
+TEST_F(JournalTest, EntriesGatherUnderTheirQuest) {
+    journal_.AddEntry("Toll", "Pay the keeper.");
+    journal_.AddEntry("toll", "A different quest: titles are exact.");
+    journal_.AddEntry("Toll", "Paid.");
+    ASSERT_EQ(journal_.Quests().size(), 2u);
+    EXPECT_EQ(journal_.Quests()[0].entries, (std::vector<std::string>{"Pay the keeper.", "Paid."}));
+    EXPECT_EQ(journal_.tabs.buttons.size(), 2u);
+
+    journal_.Draw();
+    // The older entry in the done colour, the newest below it in the active
+    // one.
+    EXPECT_TRUE(DrewText("Pay the keeper.", Color{100, 100, 100, 0}, 20, 100));
+    EXPECT_TRUE(DrewText("Paid.", Color{250, 250, 250, 0}, 20, 130));
+    EXPECT_TRUE(TextDraws("A different quest: titles are exact.").empty());
+}
+
+TEST_F(JournalTest, TabsRunInARowAndChooseTheQuest) {
+    for (const char* title : {"A", "B", "C", "D"}) journal_.AddEntry(title, title);
+    const Button& fourth = journal_.tabs.buttons[3];
+    EXPECT_EQ(fourth.x, 10 + 3 * 120);
+    EXPECT_EQ(fourth.y, 40);
+    EXPECT_EQ(fourth.w, 100);
+    EXPECT_EQ(fourth.h, 30);
+    // The caption centred on the tab.
+    EXPECT_EQ(fourth.caption.x, 370 + 50);
+    EXPECT_EQ(fourth.caption.y, 40 + 15);
+    EXPECT_EQ(journal_.selected, 0) << "a new quest does not change the one on show";
+
+    Send(journal_, events::Motion(375, 45));
+    Send(journal_, events::Button(true, 375, 45));
+    EXPECT_FALSE(Send(journal_, events::Button(false, 375, 45)));
+    EXPECT_EQ(journal_.selected, 3);
+    graphics.draws.clear();
+    journal_.Draw();
+    EXPECT_TRUE(DrewText("D", Color{250, 250, 250, 0}, 20, 100));
+
+    Send(journal_, events::Motion(605, 605));
+    Send(journal_, events::Button(true, 605, 605));
+    EXPECT_TRUE(Send(journal_, events::Button(false, 605, 605)));
+}
+
+TEST_F(JournalTest, SavedQuestsComeBackInOrder) {
+    journal_.AddEntry("Toll", "one");
+    journal_.AddEntry("Ring", "lost");
+    journal_.AddEntry("Toll", "two");
+    journal_.AddEntry("Toll", "");
+    XmlWriter writer;
+    XmlNode* save = writer.Add(nullptr, "save");
+    journal_.Save(writer, save);
+
+    XmlFile file;
+    // A quest without entries leaves nothing behind.
+    std::string text = writer.Print();
+    text.insert(text.find("</save>"), "<quest title=\"Empty\"/>");
+    ASSERT_TRUE(file.LoadText(text));
+    Journal loaded;
+    loaded.Load(dir_.Path("journal.xml"));
+    loaded.LoadSave(file.Root("save"));
+    ASSERT_EQ(loaded.Quests().size(), 2u);
+    EXPECT_EQ(loaded.Quests()[0].title, "Toll");
+    EXPECT_EQ(loaded.Quests()[0].entries, (std::vector<std::string>{"one", "two", ""}));
+    EXPECT_EQ(loaded.Quests()[1].title, "Ring");
+    EXPECT_EQ(loaded.tabs.buttons.size(), 2u);
+    EXPECT_EQ(loaded.tabs.buttons[1].x, 130);
+}
+
+}  // namespace
