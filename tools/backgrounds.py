@@ -41,7 +41,9 @@ def diff_bg():
 
 def load_bg():
     img = scene.backdrop("dusk", blur=4, shade=130)
-    return art.compose_panel(img, layout.LOAD_PANEL)
+    img = art.compose_panel(img, layout.LOAD_PANEL)
+    heading(img, "Saved games", layout.LOAD_TITLE[0], layout.LOAD_TITLE[1], 30, 180)
+    return img
 
 
 def skin_bg():

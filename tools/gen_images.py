@@ -19,6 +19,7 @@ import cast
 import help_slides
 import hud
 import layout
+import level_art
 import ui_kit
 
 
@@ -104,6 +105,9 @@ def main():
     save(ui_kit.exit_strip("left", 65), "common/exit_left.png")
     save(ui_kit.exit_strip("right", 65), "common/exit_right.png")
     save(ui_kit.talk_bubble(), "common/talk_notify.png")
+    save(ui_kit.hit_spark(), "common/hit_spark.png")
+    # The riverside pack's own picture, kept in its folder.
+    art.save_png(level_art.brazier_sheet(), os.path.join(out, "mods", "riverside", "brazier.png"))
 
     for state, suffix in (("normal", "b"), ("pressed", "s"), ("hover", "h")):
         save(ui_kit.button(*layout.WIDE, state), "ui/button_%s.png" % suffix)
@@ -114,6 +118,7 @@ def main():
         save(ui_kit.button(*layout.SIZE_BUTTON, state), "ui/size_%s.png" % suffix)
         save(ui_kit.toggle(*layout.TOGGLE, state), "ui/toggle_%s.png" % suffix)
         save(ui_kit.mod_button(*layout.MOD_BUTTON, state), "ui/mod_%s.png" % suffix)
+        save(ui_kit.save_slot(*layout.SAVE_SLOT, state), "ui/slot_%s.png" % suffix)
     save(ui_kit.slider_bar(*layout.SLIDER_BAR), "ui/bar.png")
     save(ui_kit.slider_knob(*layout.SLIDER_KNOB, False), "ui/knob.png")
     save(ui_kit.slider_knob(*layout.SLIDER_KNOB, True), "ui/knob_s.png")

@@ -25,6 +25,7 @@ import sys
 
 import art
 import story_art as sa
+import talk
 from gen_xml import El, note, rgb, to_text
 
 EVENT_DIR = "res/events/"
@@ -180,7 +181,8 @@ OTHER_SEQUENCES = [("errands", "errands.xml")]
 
 def event_list():
     return El("event_list", children=[El("file", [("name", name), ("path", EVENT_DIR + file)])
-                                      for name, file in [s[:2] for s in SEQUENCES] + OTHER_SEQUENCES])
+                                      for name, file in [s[:2] for s in SEQUENCES] + OTHER_SEQUENCES]
+              + [El("file", [("name", name), ("path", path)]) for name, path in map(talk.event_file, talk.TALKS)])
 
 
 # ---------------------------------------------------------------- layout

@@ -197,13 +197,24 @@ TO_FIGHT = [(6, 0, NO_HIT, 0)]
 TO_TALK = [(2, 0, NO_HIT, 0)]
 
 
-def move(kind, frames, damage=0, effect="hit", sound="", attack=False, delay=0, reach=None):
+# Combo states: the punch opens a combo, the kick that follows it in time
+# closes it; ANY marks a move that fits whatever state the mover is in.
+ANY = 65535
+# Where the hit spark sits on a struck figure: over the chest.
+SPARK = ("hit_spark", 36, 30)
+
+
+def move(kind, frames, damage=0, effect="hit", sound="", attack=False, delay=0, reach=None, state=(ANY, 0),
+         spark=False):
     el = El("move", [("type", kind), ("damage", damage), ("effect", effect), ("sound", sound), ("stun", 0), ("delay", delay),
                      ("attack", "true" if attack else "false")])
+    if spark:
+        el.add(El("img", [("img", SPARK[0]), ("x", SPARK[1]), ("y", SPARK[2])]))
     if reach:
         r = el.add(El("range"))
         r.add(rect("left", mirror(reach)))
         r.add(rect("right", reach))
+    el.add(El("state", [("req", state[0]), ("res", state[1])]))
     fl = el.add(El("framelist"))
     for row, col, hit, dx in frames:
         fl.add(El("frame", children=[pose("left", row, col, hit, dx), pose("right", row, col, hit, dx)]))
@@ -212,7 +223,7 @@ def move(kind, frames, damage=0, effect="hit", sound="", attack=False, delay=0, 
 
 def common_moves():
     return [
-        note("Reactions and the moves every character can be made to play."),
+        note("Reactions and the moves every character can be made to play, in any combo state."),
         move("hit", HIT, effect=""),
         move("ko_idle", KO, effect=""),
         move("mode_fight", TO_FIGHT, effect=""),
@@ -220,27 +231,45 @@ def common_moves():
     ]
 
 
+# Two buttons at once: the start of one move run into the end of another.
+PUNCH_KICK = PUNCH[:2] + KICK[1:]
+SHOVE_PUNCH = SHOVE[:2] + PUNCH[1:]
+SHOVE_KICK = SHOVE[:3] + KICK[2:]
+
+
 def player_moves():
     return El("moves", children=[
-        note("The player's attacks: punch, kick and shove on the three attack buttons."),
-        move("p", PUNCH, 4, sound="punch"),
-        move("k", KICK, 6, sound="kick"),
-        move("s", SHOVE, 5, sound="swing"),
+        note("The player's attacks: punch, kick and shove on the three attack buttons, a pair of"),
+        note("buttons at once for the heavier blows. A punch opens a combo: a kick within a second"),
+        note("of it, once the punch is on its last frame, lands the finishing kick."),
+        move("p", PUNCH, 4, sound="punch", state=(ANY, 1), spark=True),
+        move("k", KICK, 16, sound="kick", state=(1, 0), spark=True),
+        move("k", KICK, 6, sound="kick", spark=True),
+        move("s", SHOVE, 5, sound="swing", spark=True),
+        move("pk", PUNCH_KICK, 9, sound="kick", spark=True),
+        move("sp", SHOVE_PUNCH, 8, sound="punch", spark=True),
+        move("sk", SHOVE_KICK, 10, sound="kick", spark=True),
     ] + common_moves())
 
 
 def townsfolk_moves():
     return El("moves", children=[
         note("Anyone provoked into a fight swings a slow punch."),
-        move("p", PUNCH, 2, sound="punch", attack=True, delay=900),
+        move("p", PUNCH, 2, sound="punch", attack=True, delay=900, spark=True),
     ] + common_moves())
 
 
 def brawler_moves():
     return El("moves", children=[
         note("A practised fighter: a quick punch, and a kick that reaches from further away."),
-        move("p", PUNCH, 4, sound="punch", attack=True, delay=700),
-        move("k", KICK, 6, sound="kick", attack=True, delay=1100, reach=(80, 0, 48, 160)),
+        move("p", PUNCH, 4, sound="punch", attack=True, delay=700, spark=True),
+        move("k", KICK, 6, sound="kick", attack=True, delay=1100, reach=(80, 0, 48, 160), spark=True),
+    ] + common_moves())
+
+
+def bluster_moves():
+    return El("moves", children=[
+        note("All shout and no blows: takes hits and falls, never attacks."),
     ] + common_moves())
 
 
@@ -260,9 +289,84 @@ XML = [
     ("res/fight/player.xml", player_moves),
     ("res/fight/townsfolk.xml", townsfolk_moves),
     ("res/fight/brawler.xml", brawler_moves),
+    ("res/fight/bluster.xml", bluster_moves),
 ]
 for _i in range(len(GROUPS)):
     XML.append((GROUPS[_i][0], (lambda i: lambda: people_file(i))(_i)))
+# ---------------------------------------------------------------- the riverside pack
+
+# The pack plays the town's levels, but its riverbank has a tar brazier by
+# the jetty that burns whoever walks into it, and a drunk bargeman who picks
+# a fight he never throws a punch in.
+RIVERSIDE = "mods/riverside/"
+BRAZIER_BOX = (8, 80, 48, 14)       # the feet of its legs
+# What burns: the heat around its foot, a little wider than the legs, so that
+# whoever stands against it (walking boxes may not overlap) feels it.
+BRAZIER_HEAT = (-8, 56, 80, 38)
+
+
+def riverside_catalogue():
+    root = El("world", children=[note("The town's levels; the riverbank is the pack's own.")])
+    for name in levels.ORDER:
+        layout, res = level_paths(name)
+        if name == "riverbank":
+            layout, res = RIVERSIDE + "riverbank_l.xml", RIVERSIDE + "riverbank_r.xml"
+        root.add(El("loc", [("name", name), ("layout", layout), ("res", res)]))
+    return root
+
+
+def riverside_riverbank():
+    root = level_file("riverbank")
+    sprites = [c for c in root.children if c.name == "sprites"][0]
+    fw, fh = level_art.BRAZIER_FRAME
+    brazier = El("person", [("name", "Brazier"), ("x", 1080), ("y", 490), ("w", fw), ("h", fh), ("img", "brazier"),
+                            ("moveset", 1)])
+    brazier.add(rect("box_v", BRAZIER_BOX))
+    fire = rect("box_d", BRAZIER_HEAT)
+    fire.attrs += [("damage", 3), ("effect", "hit"), ("sound", "swing")]
+    brazier.add(fire)
+    sprites.add(brazier)
+    sprites.add(character("person", "Crane", "thug", 1500, 600, 3))
+    return root
+
+
+def riverside_riverbank_images():
+    root = level_images("riverbank")
+    root.add(note("The pack's own: the brazier, and the bargeman in the market thug's clothes."))
+    root.add(El("image", [("name", "brazier"), ("path", RIVERSIDE + "brazier.png")]))
+    root.add(El("image", [("name", "thug"), ("path", cast.sheet_path("thug"))]))
+    return root
+
+
+def riverside_people():
+    root = El("characters", [("op_min", 0), ("op_max", 100)])
+    for path, _, _ in GROUPS:
+        root.add(El("group", text=path))
+    root.add(El("group", text=RIVERSIDE + "riverbank.xml"))
+    return root
+
+
+def riverside_folk():
+    brazier = {"name": "Brazier", "type": "obstacle", "opinion": 50, "hints": [], "likes": (-1, -1, -1),
+               "hates": (-1, -1, -1), "stats": {"health": 1, "attack": 2, "defense": 0, "speed": 0}}
+    crane = {"name": "Crane", "type": "hostile", "opinion": 10, "likes": (-1, -1, -1), "hates": (-1, -1, -1),
+             "hints": ["Shouts a great deal", "Never lands a blow"],
+             "stats": {"health": 30, "attack": 0, "defense": 2, "speed": 2}}
+    return El("people", children=[
+        note("The tar brazier by the jetty: stands in the way and burns whoever touches its fire."),
+        person(brazier, cast.portrait_names("fisher")),
+        note("Crane, a drunk bargeman: hostile, but he has no attack to throw."),
+        person(crane, cast.portrait_names("thug")),
+    ])
+
+
+XML += [
+    (RIVERSIDE + "levels.xml", riverside_catalogue),
+    (RIVERSIDE + "riverbank_l.xml", riverside_riverbank),
+    (RIVERSIDE + "riverbank_r.xml", riverside_riverbank_images),
+    (RIVERSIDE + "people.xml", riverside_people),
+    (RIVERSIDE + "riverbank.xml", riverside_folk),
+]
 for _name in levels.ORDER:
     XML.append((level_paths(_name)[0], (lambda n: lambda: level_file(n))(_name)))
     XML.append((level_paths(_name)[1], (lambda n: lambda: level_images(n))(_name)))

@@ -17,6 +17,7 @@ import cast
 import hud
 import layout
 import story_art
+import talk
 
 DECLARATION = '<?xml version="1.0" encoding="utf-8"?>\n'
 
@@ -173,10 +174,11 @@ def common_images():
         image("exit_left", "res/gfx/common/exit_left.png"),
         image("exit_right", "res/gfx/common/exit_right.png"),
         image("talk_notify", "res/gfx/common/talk_notify.png"),
+        image("hit_spark", "res/gfx/common/hit_spark.png"),
         note("Buttons, slider and panel: here rather than in the main menu list because the"),
         note("options, load and help screens also open from the pause menu during a game."),
     ]
-    for kind in ("button", "back", "prev", "next", "key", "size", "toggle"):
+    for kind in ("button", "back", "prev", "next", "key", "size", "toggle", "slot"):
         for suffix in ("b", "s", "h"):
             children.append(image("%s_%s" % (kind, suffix), "%s%s_%s.png" % (ui, kind, suffix)))
     for name in ("bar", "knob", "knob_s", "panel"):
@@ -196,6 +198,8 @@ def common_images():
     import gen_items  # it builds its XML with this module's helpers
     children.append(note("The inventory, journal and map, their slots, tabs and places, and the items."))
     children += [image(name, path) for name, path in gen_items.image_names()]
+    children.append(note("The conversation screen, which a talk can open in any level."))
+    children += [image(name, path) for name, path in talk.image_names()]
     return El("res", children=children)
 
 
@@ -258,7 +262,7 @@ def main_menu_layout():
         helps.add(El("slide", [("img", "help_%d" % i), ("path", "res/gfx/help/help_%d.png" % i)]))
 
     return El("main_menu", children=[
-        main, diff, back, options_layout(), mods_layout(), El("load"), helps, customise_layout(),
+        main, diff, back, options_layout(), mods_layout(), load_layout(), helps, customise_layout(),
     ])
 
 
@@ -359,9 +363,31 @@ def mods_layout():
     return mods
 
 
+def load_layout():
+    """The save browser: a slot's four texts are placed inside the slot."""
+    L = layout
+    sel = [("r_s", L.CAPTION_SEL[0]), ("g_s", L.CAPTION_SEL[1]), ("b_s", L.CAPTION_SEL[2])]
+
+    def slot_text(tag, pos, prefix, font, color, align):
+        return El(tag, [("x", pos[0]), ("y", pos[1]), ("text", prefix), ("font", font)] + rgb("", color) + sel
+                  + [("align", align)])
+
+    load = El("load")
+    load.add(button("prev", L.SAVES_PREV[0], L.SAVES_PREV[1], "prev", L.ARROW))
+    load.add(button("next", L.SAVES_NEXT[0], L.SAVES_NEXT[1], "next", L.ARROW))
+    slot = load.add(El("slot", [("img_b", "slot_b"), ("img_s", "slot_s"), ("img_h", "slot_h"), ("click", "click"),
+                                ("x", L.SAVES_GRID[0]), ("y", L.SAVES_GRID[1]),
+                                ("w", L.SAVES_STEP[0]), ("h", L.SAVES_STEP[1])]))
+    slot.add(slot_text("name", L.SAVE_NAME, "", 1, art.PARCHMENT, 0))
+    slot.add(slot_text("loc", L.SAVE_LOC, "", 0, art.CREAM, 0))
+    slot.add(slot_text("diff", L.SAVE_DIFF, "", 2, art.CREAM, 0))
+    slot.add(slot_text("time", L.SAVE_TIME, "", 2, art.CREAM, 2))
+    return load
+
+
 # ---------------------------------------------------------------- content indexes
 
-def content_index(level_list, start, save_names):
+def content_index(level_list, start, save_names, people="res/people/people.xml"):
     return El("config", children=[
         El("level", [("list", level_list), ("start", start)]),
         El("hud", [("layout", "res/layout/hud.xml")]),
@@ -369,7 +395,7 @@ def content_index(level_list, start, save_names):
         El("movement", [("list", "res/levels/movement.xml")]),
         El("map", [("layout", "res/layout/map.xml")]),
         El("event", [("sentence", "res/events/sentences.xml"), ("conversation", "res/layout/conversation.xml"),
-                     ("people", "res/people/people.xml"), ("layout", "res/layout/dialog.xml"),
+                     ("people", people), ("layout", "res/layout/dialog.xml"),
                      ("list", "res/events/events.xml")]),
         El("objective", [("layout", "res/layout/journal.xml")]),
         El("inventory", [("layout", "res/layout/inventory.xml")]),
@@ -385,7 +411,9 @@ def default_index():
 def riverside_index():
     # Same town, but the story opens on the riverbank, and the pack keeps its
     # own autosaves so it never overwrites those of the default game.
-    return content_index("res/levels/levels.xml", "riverbank", ("riverside_auto_1", "riverside_auto_2", "riverside_quick"))
+    # Its riverbank has a burning brazier and a bargeman spoiling for a fight.
+    return content_index("mods/riverside/levels.xml", "riverbank", ("riverside_auto_1", "riverside_auto_2", "riverside_quick"),
+                         people="mods/riverside/people.xml")
 
 
 def lanternfair_index():

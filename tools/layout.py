@@ -52,6 +52,16 @@ HELP_NEXT = (1280 - 24 - ARROW[0], 300)
 
 # Panels painted into the other backgrounds, for the screens laid out later.
 LOAD_PANEL = (136, 72, 1144, 616)
+# Saved games: twelve slots in four columns on the panel, newest first.
+LOAD_TITLE = (640, 112)
+SAVE_SLOT = (224, 120)
+SAVES_GRID = (168, 164)
+SAVES_STEP = (240, 140)
+SAVE_NAME = (16, 10)                # inside a slot: the save's name
+SAVE_RULE_Y = 46                    # the copper rule under the name
+SAVE_LOC = (16, 56)                 # the level it was saved in
+SAVE_DIFF = (16, 88)                # difficulty, left ...
+SAVE_TIME = (208, 88)               # ... and the date, right
 SKIN_PANEL = (136, 72, 1144, 616)
 CRED_PANEL = (64, 152, 776, 600)
 CRED_RIBBON = (424, 38, 856, 82)
@@ -127,3 +137,5 @@ MOD_NAME = (20, 14)                 # the name inside a button
 MODS_PREV = (64, 316)
 MODS_NEXT = (1280 - 64 - ARROW[0], 316)
 MODS_HINT = (640, 588)
+SAVES_PREV = MODS_PREV
+SAVES_NEXT = MODS_NEXT

@@ -1317,3 +1317,34 @@ def fair_front():
     for x, y in lanterns:
         halo(img, x, y + 14, 28, 90)
     return img
+
+
+# ---------------------------------------------------------------- hazards
+
+BRAZIER_FRAME = (64, 96)
+
+
+def brazier_sheet():
+    """The fishermen's tar brazier on the riverbank: an iron basket on three
+    legs with a fire that flickers through the four columns of the sheet.
+    Every row is the same (it stands, whichever way it is said to face)."""
+    fw, fh = BRAZIER_FRAME
+    sheet = canvas(fw * 4, fh * 4)
+    for col in range(4):
+        b = Big(fw, fh)
+        iron, iron_hi = rgba((40, 38, 46)), rgba((86, 80, 90))
+        for x0, x1 in ((14, 8), (32, 32), (50, 56)):
+            b.line([(x0, 60), (x1, 94)], iron, 3)
+        b.poly([(8, 40), (56, 40), (48, 64), (16, 64)], iron, rgba(art.INK), 1)
+        for x in (18, 28, 38, 48):
+            b.line([(x - 2, 42), (x, 62)], iron_hi, 1)
+        # The fire: three tongues whose heights take turns.
+        heights = [(30, 22, 34), (24, 34, 26), (34, 26, 22), (26, 30, 32)][col]
+        for (cx, w), h in zip(((20, 12), (32, 14), (44, 12)), heights):
+            b.poly([(cx - w, 42), (cx, 42 - h), (cx + w, 42)], rgba(art.EMBER))
+            b.poly([(cx - w * 0.6, 42), (cx, 42 - h * 0.75), (cx + w * 0.6, 42)], rgba(art.AMBER))
+            b.poly([(cx - w * 0.3, 42), (cx, 42 - h * 0.45), (cx + w * 0.3, 42)], rgba(art.GLOW))
+        frame = b.done()
+        for row in range(4):
+            sheet.alpha_composite(frame, (col * fw, row * fh))
+    return sheet

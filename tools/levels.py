@@ -230,6 +230,7 @@ MOVE_SETS = [
     ("res/fight/player.xml", "the player"),
     ("res/fight/townsfolk.xml", "townsfolk who can be provoked"),
     ("res/fight/brawler.xml", "a fighter with a reaching kick"),
+    ("res/fight/bluster.xml", "a troublemaker who never strikes"),
 ]
 
 

@@ -8,6 +8,7 @@ the plate sinks to ink with an inner shadow.
 from PIL import Image, ImageDraw, ImageFilter
 
 import art
+import layout
 
 SS = 4  # supersampling for crisp rounded edges
 
@@ -120,6 +121,19 @@ def mod_button(w, h, state):
     return plate
 
 
+def save_slot(w, h, state):
+    """A saved game's plate: its name on top over a copper rule, the level,
+    difficulty and date below."""
+    plate = _plate(w, h, state)
+
+    def rule(img, d, k):
+        y = layout.SAVE_RULE_Y * k
+        d.line((16 * k, y, (w - 16) * k, y), fill=art.rgba(art.COPPER), width=2 * k)
+        art.diamond(d, (w - 16) * k, y, 4 * k, art.rgba(art.AMBER if state != "normal" else art.COPPER))
+    plate.alpha_composite(art.supersample(w, h, SS, rule))
+    return plate
+
+
 def slider_knob(w, h, dragging):
     def paint(img, d, k):
         body = art.AMBER if dragging else art.COPPER
@@ -197,6 +211,30 @@ def talk_bubble(w=44, h=40):
             cx = (w / 2 + (i - 1) * 9) * k
             d.ellipse((cx - 2.6 * k, cy - 2.6 * k, cx + 2.6 * k, cy + 2.6 * k), fill=art.rgba(art.EMBER))
     return art.supersample(w, h, SS, paint)
+
+
+def hit_spark(size=56):
+    """The flash on whoever takes a blow: an eight-pointed star of lamplight
+    with an amber core and an ink outline, so it reads on any background."""
+    import math
+
+    def paint(img, d, k):
+        c = size * k / 2
+
+        def star(outer, inner, color):
+            pts = []
+            for i in range(16):
+                r = outer if i % 2 == 0 else inner
+                a = math.pi * i / 8 + math.pi / 16
+                pts.append((c + math.cos(a) * r * k, c + math.sin(a) * r * k))
+            d.polygon(pts, fill=art.rgba(color))
+
+        star(size * 0.5 - 1, size * 0.2, art.INK)
+        star(size * 0.5 - 4, size * 0.15, art.GLOW)
+        star(size * 0.3, size * 0.12, art.AMBER)
+        r = size * 0.08 * k
+        d.ellipse((c - r, c - r, c + r, c + r), fill=art.rgba(art.PARCHMENT))
+    return art.supersample(size, size, SS, paint)
 
 
 def look_button(looks, state, size):

@@ -30,6 +30,7 @@
 #include "menus/MainMenu.h"
 
 std::string gSelectedSavePath;
+std::string gMenuNotice;
 int gDifficulty = 1;
 
 namespace {
@@ -232,9 +233,11 @@ std::unique_ptr<GameState> Application::MakeState(StateId id) {
             return std::make_unique<MainMenu>();
         case kStateNewGame:
             return std::make_unique<Game>();
+        case kStateLoadGame:
+            return std::make_unique<Game>(gSelectedSavePath, Game::Outlets{});
         default:
-            // No playable game is built into this engine yet: asking for one
-            // returns to the main menu instead of ending the program.
+            // An unknown request returns to the main menu instead of ending
+            // the program.
             std::cerr << "No game to start for state " << id << "\n";
             return std::make_unique<MainMenu>();
     }

@@ -27,5 +27,8 @@ public:
 
 // The saved game that state 2 loads; set by the save browser and Continue.
 extern std::string gSelectedSavePath;
+// A word for the player that the main menu shows on its main screen until
+// the player moves on, such as a saved game that could not be loaded.
+extern std::string gMenuNotice;
 // 0 Easy, 1 Normal, 2 Hard, 3 Insane: the difficulty of the game being played.
 extern int gDifficulty;

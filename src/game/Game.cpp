@@ -1,41 +1,46 @@
 #include "game/Game.h"
 
 #include <iostream>
+#include <limits>
 #include <utility>
 
+#include "app/DisplaySettings.h"
 #include "app/LoadingScreen.h"
 #include "app/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
+#include "engine/TextCache.h"
+#include "game/SavedGame.h"
+#include "screens/SaveBrowser.h"
 #include "story/StoryFlags.h"
 #include "story/VariableVisibility.h"
 
 namespace {
 
-Game::Outlets WithDefaults(Game::Outlets outlets) {
-    if (!outlets.save) {
-        outlets.save = [](const std::string& name) {
-            std::cerr << "No saved games yet: \"" << name << "\" was not written\n";
-            return false;
-        };
-    }
-    return outlets;
-}
+// How long the word about a save stays on screen.
+constexpr uint32_t kNoticeMs = 2500;
 
 }  // namespace
 
-Game::Game(Outlets outlets)
-    : outlets_(WithDefaults(std::move(outlets))),
-      // The fixed backdrop of the load screen opened from the game-over screen.
-      loadBrowser_("Load a game", "Esc: back", {}, "load_bg") {
+Game::Game(Outlets outlets) : Game(Beginning{}, std::move(outlets)) {}
+
+Game::Game(const std::string& savePath, Outlets outlets)
+    : Game(Beginning{true, savePath}, std::move(outlets)) {}
+
+Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) {
     if (!outlets_.giveItem) {
         outlets_.giveItem = [this](const std::string& itemList, const std::string& item) {
             GiveItem(itemList, item);
         };
     }
+    if (!outlets_.save) outlets_.save = [this](const std::string& name) { return Save(name); };
     ready_ = LoadContent(gResourcePaths.modCurrent);
     if (!ready_) return;
+    if (beginning.fromSave) {
+        ready_ = LoadSaved(beginning.path);
+        return;
+    }
     // The look first: the player's sprite takes its size from its sheet.
     ReloadPlayerImages();
     if (levels_.count(content_.startLevel) == 0) {
@@ -48,8 +53,7 @@ Game::Game(Outlets outlets)
         ready_ = false;
         return;
     }
-    playOffset_ = 0;
-    playClock_.Start();
+    StartPlayClock(0);
 }
 
 Game::~Game() = default;
@@ -83,7 +87,8 @@ bool Game::LoadContent(const std::string& path) {
     level_.LoadMoveSets(content_.moves);
     level_.LoadMovementSets(content_.movementList);
     gLoadingScreen.DrawFrame();
-    story_.Load(content_.eventList, content_.dialogLayout, content_.people);
+    story_.Load(content_.eventList, content_.dialogLayout, content_.people,
+                content_.conversationLayout, content_.sentences);
     gLoadingScreen.DrawFrame();
     hud_.Load(content_.hudLayout);
     map_.Load(content_.mapLayout);
@@ -91,6 +96,66 @@ bool Game::LoadContent(const std::string& path) {
     inventory_.Load(content_.inventoryLayout);
     gLoadingScreen.DrawFrame();
     return true;
+}
+
+bool Game::LoadSaved(const std::string& path) {
+    SavedGame saved;
+    if (!saved.Load(path)) {
+        std::cerr << "Couldn't load the saved game \"" << path << "\": back to the main menu\n";
+        gMenuNotice = "That saved game could not be loaded";
+        return false;
+    }
+    gDifficulty = saved.Header().difficulty;
+    saved.ReadPlayerLook();
+    ReloadPlayerImages();
+    // The story before the level: the level shows people by the story's
+    // variables.
+    story_.LoadSave(saved.Root());
+    // The journal's and then the inventory's parts are read here, from
+    // saved.Root(), once the game owns them.
+    std::string level = saved.Header().level;
+    if (levels_.count(level) == 0) {
+        // The story is worth more than the place: start it over where a new
+        // game starts.
+        std::cerr << path << ": the saved level \"" << level << "\" is not in "
+                  << content_.levelList << "; starting at \"" << content_.startLevel << "\"\n";
+        level = content_.startLevel;
+    }
+    if (!ChangeLevel(level, -1, -1)) {
+        gMenuNotice = "That saved game could not be loaded";
+        return false;
+    }
+    StartPlayClock(saved.Header().playTime);
+    return true;
+}
+
+bool Game::Save(const std::string& name) {
+    const SaveHeader header{currentLevel_, gDifficulty, PlayTime()};
+    const bool written =
+        SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
+            story_.Save(writer, root);
+            // The journal's and then the inventory's parts are written here,
+            // under root, once the game owns them.
+        });
+    if (!written) std::cerr << "Could not save the game as \"" << name << "\"\n";
+    Notify(written ? "Game saved" : "Could not save");
+    return written;
+}
+
+void Game::StartPlayClock(uint32_t offset) {
+    playOffset_ = offset;
+    playClock_.Start();
+}
+
+uint32_t Game::PlayTime() const {
+    const uint64_t total = uint64_t{playOffset_} + playClock_.GetTicks();
+    constexpr uint64_t kMost = std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(total < kMost ? total : kMost);
+}
+
+void Game::Notify(const std::string& text) {
+    notice_ = text;
+    noticeClock_.Start();
 }
 
 void Game::ReloadPlayerImages() const {
@@ -209,6 +274,7 @@ void Game::Autosave() {
     // A knocked-out player, or one whose health has just run out, is about
     // to see the game-over screen: saving now would put a lost fight over a
     // good autosave, and loading it would only knock the player out again.
+    if (level_.PlayerDown()) return;
     const std::string player = level_.PlayerName();
     if (const ::Person* person = story_.GetPeople().Find(player);
         person != nullptr &&
@@ -287,6 +353,11 @@ void Game::OpenScreen(int32_t screen) {
         case kInventory:
             inventory_.Open();
             break;
+        case kLoadBrowser:
+            // Back out of the browser to whichever screen opened it.
+            loadReturn_ = screen_;
+            gSaveBrowser.Refresh();
+            break;
         default:
             break;
     }
@@ -331,6 +402,15 @@ void Game::Update(bool& change, StateId& next) {
                 return;
             default:
                 break;
+        }
+        if (level_.PlayerDown()) {
+            // The player is knocked out and game over is on its way: no event,
+            // command or autosave may run for a lost fight, not even in the
+            // frame of the knock-out.
+            commands_.clear();
+            addressed_.clear();
+            interactPressed_ = false;
+            return;
         }
         handedOn_ = interactPressed_ ? addressed_ : std::string();
         interactPressed_ = false;
@@ -396,8 +476,7 @@ void Game::HandlePause(const SDL_Event& event, bool& change, StateId& next) {
             }
             break;
         case PauseMenu::kBrowseSaves:
-            loadReturn_ = kPause;
-            screen_ = kLoadBrowser;
+            OpenScreen(kLoadBrowser);
             break;
         case PauseMenu::kQuit:
             QuitToMainMenu(change, next);
@@ -410,10 +489,14 @@ void Game::HandlePause(const SDL_Event& event, bool& change, StateId& next) {
     }
 }
 
-void Game::HandleLoadBrowser(const SDL_Event& event) {
+void Game::HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next) {
     Button& back = loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton;
-    if (loadBrowser_.HandleEvent(event) == PanelScreen::kLeave ||
-        back.HandleEvent(event) == Button::kLeftClick) {
+    if (gSaveBrowser.HandleEvent(event)) {
+        change = true;
+        next = kStateLoadGame;
+    } else if ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
+               back.HandleEvent(event) == Button::kLeftClick) {
+        // Back out of the browser to whichever screen opened it.
         OpenScreen(loadReturn_);
     }
 }
@@ -450,8 +533,7 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
         case kGameOver:
             switch (hud_.gameOver.HandleEvent(event)) {
                 case GameOverScreen::kLoadGame:
-                    loadReturn_ = kGameOver;
-                    screen_ = kLoadBrowser;
+                    OpenScreen(kLoadBrowser);
                     break;
                 case GameOverScreen::kQuit:
                     QuitToMainMenu(change, next);
@@ -461,7 +543,7 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
             }
             break;
         case kLoadBrowser:
-            HandleLoadBrowser(event);
+            HandleLoadBrowser(event, change, next);
             break;
         default:
             break;
@@ -500,12 +582,22 @@ void Game::Draw() {
                 hud_.gameOver.Draw();
                 break;
             case kLoadBrowser:
-                loadBrowser_.Draw();
+                // The load screen in the game always has this backdrop.
+                gImageCache.GetImage("load_bg").Draw(0, 0);
+                gSaveBrowser.Draw();
                 (loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton)
                     .Draw();
                 break;
             default:
                 break;
+        }
+    }
+    if (!notice_.empty()) {
+        if (noticeClock_.GetTicks() < kNoticeMs) {
+            gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 40,
+                                Color{242, 169, 80, 0}, 1, 1, notice_);
+        } else {
+            notice_.clear();
         }
     }
     gImageCache.DrawMouse();

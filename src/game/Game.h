@@ -44,8 +44,11 @@ public:
 
     // A new game with the content index in use and the player's chosen look.
     // An empty item outlet gives items to the game's own inventory; an empty
-    // save outlet says on stderr that the save went nowhere.
+    // save outlet saves with Save.
     explicit Game(Outlets outlets = {});
+    // The game of a saved-game file. One that cannot be read leaves no game
+    // to play: the first update goes back to the main menu.
+    Game(const std::string& savePath, Outlets outlets);
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -66,6 +69,11 @@ public:
     // raising the new-item marker; false, said on stderr, when the list has
     // no such item or the inventory no room for it.
     bool GiveItem(const std::string& itemList, const std::string& id);
+    // Writes the game to the save folder under `name`, made when missing,
+    // replacing any earlier save of that name only once the new one is
+    // whole. Tells the player on screen whether it worked; a failure is on
+    // stderr too. Saving never changes the game.
+    bool Save(const std::string& name);
 
     // The narrative's requests waiting for RunCommands.
     std::vector<GameCommand>& Commands() { return commands_; }
@@ -107,13 +115,23 @@ public:
     // at in talk mode) in the last update, handed on to the narrative; empty
     // when none.
     const std::string& Addressed() const { return handedOn_; }
-    // Play time in milliseconds.
-    uint32_t PlayTime() const { return playOffset_ + playClock_.GetTicks(); }
+    // Play time in milliseconds; it stops growing at the largest the clock
+    // can hold rather than wrapping round.
+    uint32_t PlayTime() const;
     // Whether the next autosave goes under the second name.
     bool AutosaveToggle() const { return autosaveToggle_; }
     const ContentIndex& Content() const { return content_; }
+    // What the game tells the player about the last save, while on show.
+    const std::string& Notice() const { return notice_; }
 
 private:
+    // How a game begins: new, or from the saved game at `path`.
+    struct Beginning {
+        bool fromSave = false;
+        std::string path;
+    };
+    Game(Beginning beginning, Outlets outlets);
+
     // Reads the content index and everything it names; false when the game
     // has nothing to play (the reason is already on stderr).
     bool LoadContent(const std::string& path);
@@ -121,9 +139,14 @@ private:
     void ReloadPlayerImages() const;
     void HandlePlay(const SDL_Event& event);
     void HandlePause(const SDL_Event& event, bool& change, StateId& next);
-    void HandleLoadBrowser(const SDL_Event& event);
+    void HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next);
     void OpenScreen(int32_t screen);
     void Autosave();
+    // Reads a saved game over the freshly loaded content; false when there
+    // is no game in it to play (the reason is on stderr).
+    bool LoadSaved(const std::string& path);
+    void StartPlayClock(uint32_t offset);
+    void Notify(const std::string& text);
 
     Outlets outlets_;
     bool ready_ = false;
@@ -144,12 +167,14 @@ private:
     Timer playClock_;
     uint32_t playOffset_ = 0;
     bool autosaveToggle_ = false;
+    // A word to the player about the last save, shown for a moment.
+    std::string notice_;
+    Timer noticeClock_;
 
     Hud hud_;
     MapScreen map_;
     Journal journal_;
     Inventory inventory_;
-    PanelScreen loadBrowser_;
     // Where leaving the load browser goes back to: the pause menu or the
     // game-over screen, whichever opened it.
     int32_t loadReturn_ = kGameOver;

@@ -10,6 +10,7 @@
 #include "menus/Credits.h"
 #include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
+#include "screens/SaveBrowser.h"
 
 MainMenu::MainMenu() {
     LoadLayout();
@@ -35,19 +36,23 @@ void MainMenu::LoadLayout() {
     // choices not yet saved outlive it; the help goes back to its first page.
     gOptionsScreen.LoadLayout(root->first_node("option"));
     mods_.LoadLayout(root->first_node("mod"));
+    gSaveBrowser.LoadLayout(root->first_node("load"));
     gHelpSlides.Load(root->first_node("help"));
     customisation_.LoadLayout(root->first_node("customize"));
 }
 
 void MainMenu::ShowMain() {
-    saves_.Refresh();
+    gSaveBrowser.Refresh();
     // Continue only makes sense with a save to continue from.
-    if (!mainMenu_.buttons.empty()) mainMenu_.buttons[kContinue].visible = !saves_.Empty();
+    if (!mainMenu_.buttons.empty()) {
+        mainMenu_.buttons[kContinue].visible = gSaveBrowser.Count() != 0;
+    }
     Show(kMain);
 }
 
 void MainMenu::Show(int screen) {
     screen_ = screen;
+    if (screen != kMain) gMenuNotice.clear();
     // The screen opens under a pointer that may not move: light what is
     // under it now, and nothing the keyboard chose on an earlier visit.
     mainMenu_.ClearHover();
@@ -74,8 +79,16 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
             if (gOptionsScreen.HandleEvent(event, backButton_)) ShowMain();
             break;
         case kCredits:
-        case kLoad:
             if (Leaves(event)) ShowMain();
+            break;
+        case kLoad:
+            if (gSaveBrowser.HandleEvent(event)) {
+                ShowMain();
+                change = true;
+                next = kStateLoadGame;
+            } else if (Leaves(event)) {
+                ShowMain();
+            }
             break;
         case kMods:
             if (mods_.HandleEvent(event) || Leaves(event)) ShowMain();
@@ -111,7 +124,7 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
 void MainMenu::HandleMain(const SDL_Event& event, bool& change, StateId& next) {
     switch (mainMenu_.HandleEvent(event)) {
         case kContinue:
-            if (saves_.Newest()) {
+            if (gSaveBrowser.Newest()) {
                 ShowMain();
                 change = true;
                 next = kStateLoadGame;
@@ -121,8 +134,8 @@ void MainMenu::HandleMain(const SDL_Event& event, bool& change, StateId& next) {
             Show(kDifficulty);
             break;
         case kLoadGame:
+            gSaveBrowser.Refresh();
             Show(kLoad);
-            saves_.Refresh();
             break;
         case kOptionsButton:
             Show(kOptions);
@@ -161,6 +174,10 @@ void MainMenu::Draw() {
                                     Color{255, 255, 255, 0}, 2, 2, gResourcePaths.modCurrent);
             }
             mainMenu_.Draw();
+            if (!gMenuNotice.empty()) {
+                gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 24,
+                                    Color{242, 169, 80, 0}, 1, 1, gMenuNotice);
+            }
             break;
         case kOptions:
             gOptionsScreen.Draw(backButton_);
@@ -176,6 +193,7 @@ void MainMenu::Draw() {
             break;
         case kLoad:
             DrawBackground(gResourcePaths.bgLoad);
+            gSaveBrowser.Draw();
             backButton_.Draw();
             break;
         case kDifficulty:

@@ -5,7 +5,6 @@
 #include "app/GameState.h"
 #include "menus/CustomisationScreen.h"
 #include "menus/ModsMenu.h"
-#include "menus/SaveList.h"
 #include "ui/Button.h"
 #include "ui/ButtonMenu.h"
 #include "ui/TextElement.h"
@@ -47,6 +46,5 @@ private:
     TextElement difficultyTitle_;
     Button backButton_;
     ModsMenu mods_;
-    SaveList saves_;
     CustomisationScreen customisation_;
 };

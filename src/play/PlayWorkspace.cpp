@@ -61,8 +61,12 @@ bool PlayWorkspace::Enter(const std::string& dataRoot, const std::string& dir, s
             return false;
         }
     }
-    if (fs::is_directory(data / "mods") && !fs::exists(fs::symlink_status(path_ / "mods"))) {
-        fs::create_directory_symlink(data / "mods", path_ / "mods", ec);
+    // Read only, as the game never writes there: mods, and the fixture packs
+    // that test scripts play.
+    for (const char* folder : {"mods", "tests"}) {
+        if (fs::is_directory(data / folder) && !fs::exists(fs::symlink_status(path_ / folder))) {
+            fs::create_directory_symlink(data / folder, path_ / folder, ec);
+        }
     }
     // Test stories name their files below tests/, as a pack names its own
     // below res/.

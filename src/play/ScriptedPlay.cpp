@@ -37,6 +37,7 @@
 #include "play/TimedState.h"
 #include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
+#include "screens/SaveBrowser.h"
 
 namespace fs = std::filesystem;
 
@@ -81,9 +82,11 @@ void FreeServices() {
     gLoadingScreen.FreeAll();
     gMousePosition = MousePosition{};
     gOptionsScreen = OptionsScreen{};
+    gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
     gDifficulty = 1;
     gSelectedSavePath.clear();
+    gMenuNotice.clear();
 }
 
 bool ReadFile(const std::string& path, std::string& text) {

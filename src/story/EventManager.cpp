@@ -5,7 +5,9 @@
 
 #include "app/GameState.h"
 #include "app/StoreClient.h"
+#include "engine/ImageCache.h"
 #include "engine/XmlReaders.h"
+#include "engine/XmlWriter.h"
 #include "story/Effects.h"
 #include "story/Trigger.h"
 #include "world/Level.h"
@@ -20,6 +22,8 @@ void EventManager::Reset() {
     sequences_.clear();
     ended_.clear();
     currentKey_.clear();
+    answerShown_ = false;
+    answerIndex_ = 0;
 }
 
 void EventManager::AddEvents(const std::string& name, std::vector<Event> events) {
@@ -29,7 +33,8 @@ void EventManager::AddEvents(const std::string& name, std::vector<Event> events)
 }
 
 void EventManager::Load(const std::string& listPath, const std::string& layoutPath,
-                        const std::string& peoplePath) {
+                        const std::string& peoplePath, const std::string& conversationPath,
+                        const std::string& sentencePath) {
     XmlFile list;
     if (list.Load(listPath)) {
         if (const XmlNode* root = list.Root("event_list"); root != nullptr) {
@@ -51,6 +56,9 @@ void EventManager::Load(const std::string& listPath, const std::string& layoutPa
         if (const XmlNode* root = layout.Root("layout"); root != nullptr) {
             dialogBox.Load(root->first_node("dialogbox"));
             speaker.Load(root->first_node("character"));
+            if (!conversationPath.empty() || !sentencePath.empty()) {
+                conversation.Load(conversationPath, sentencePath);
+            }
             replyMenu.Load(root->first_node("reply"));
         }
     }
@@ -81,6 +89,13 @@ void EventManager::CheckSequence(const std::string& name, const EventSequence& s
         if (event.type == EventType::kTalk && event.talk.branch != -1 && event.next.size() < 2) {
             std::cerr << "Talk event " << i << " of sequence \"" << name
                       << "\" branches but has fewer than two \"next\"\n";
+        }
+        if (event.type == EventType::kTalk &&
+            event.talk.answers.size() != conversation.thresholds.size()) {
+            std::cerr << "Talk event " << i << " of sequence \"" << name << "\" has "
+                      << event.talk.answers.size() << " answers for "
+                      << conversation.thresholds.size()
+                      << " thresholds: a score without an answer shows none\n";
         }
     }
 }
@@ -157,6 +172,11 @@ void EventManager::Select(const UpdateContext& context) {
             case EventType::kReply:
                 replyMenu.SetReplies(event.replies);
                 break;
+            case EventType::kTalk: {
+                const Person& partner = people_[event.title];
+                conversation.Start(event.talk, partner.likes, partner.hates);
+                break;
+            }
             case EventType::kPopup:
                 if (!event.alt) {
                     popup.style = event.popup;
@@ -208,8 +228,10 @@ void EventManager::HandleEvent(const SDL_Event& event, JournalAccess* journal,
     switch (shown.type) {
         case EventType::kDialog:
         case EventType::kAnimation:
-        case EventType::kTalk:
             if (dialogBox.HandleEvent(event)) choice = -1;
+            break;
+        case EventType::kTalk:
+            choice = HandleTalk(event, shown);
             break;
         case EventType::kReply:
             // With no reply to pick the event would hold the game for ever:
@@ -228,6 +250,26 @@ void EventManager::HandleEvent(const SDL_Event& event, JournalAccess* journal,
             break;
     }
     if (choice != -2 && Finish(choice, journal, commands)) EndSequence();
+}
+
+int32_t EventManager::HandleTalk(const SDL_Event& event, const Event& shown) {
+    if (answerShown_) {
+        // The answer waits for the player: the hidden conversation screen
+        // takes no input, only the dialog box does.
+        if (!dialogBox.HandleEvent(event)) return -2;
+        answerShown_ = false;
+        if (shown.talk.branch == -1) return 0;
+        return people_[shown.title].opinion.number >= shown.talk.branch ? 1 : 0;
+    }
+    const TalkResult result = conversation.HandleEvent(event);
+    if (!result.submitted) return -2;
+    // The reply counts at once: the opinion moves and is announced while the
+    // answer shows.
+    answerShown_ = true;
+    answerIndex_ = conversation.AnswerIndex(result.score);
+    people_[shown.title].ChangeOpinion(result.score);
+    speaker.Notify(result.score);
+    return -2;
 }
 
 bool EventManager::Finish(int32_t choice, JournalAccess* journal,
@@ -283,8 +325,18 @@ void EventManager::Draw() {
             replyMenu.Draw();
             break;
         case EventType::kTalk:
-            dialogBox.Draw(false, event.dialog);
-            speaker.Draw(person, false);
+            if (answerShown_) {
+                static const std::string kNoAnswer;
+                const std::vector<std::string>& answers = event.talk.answers;
+                dialogBox.Draw(false,
+                               answerIndex_ < answers.size() ? answers[answerIndex_] : kNoAnswer);
+                speaker.Draw(person, false);
+            } else {
+                gImageCache.GetImage(conversation.background).Draw(0, 0);
+                dialogBox.Draw(false, event.dialog);
+                speaker.Draw(person, false);
+                conversation.Draw(person.hints, event.talk.context);
+            }
             break;
         case EventType::kText:
             dialogBox.Draw(false, event.dialog);
@@ -323,4 +375,67 @@ void EventManager::ChangeHealth(int32_t kind, const std::string& name) {
         }
     }
     person->ChangeStat(kHealth, kCurrent, change);
+}
+
+void EventManager::Save(XmlWriter& writer, XmlNode* saveElement) const {
+    for (const std::string& name : ended_) writer.Add(saveElement, "end", name);
+    for (const Entry& entry : sequences_) {
+        const EventSequence& sequence = entry.second;
+        XmlNode* set = writer.Add(saveElement, "set");
+        writer.Attr(set, "name", entry.first);
+        writer.Attr(set, "current", sequence.current);
+        // No candidates would read back as a fresh start: the intro would
+        // play again and hand out its items twice.
+        if (sequence.candidates.empty()) writer.Attr(set, "exhausted", "true");
+        for (uint32_t place : sequence.candidates) {
+            writer.Add(set, "next", NumberToString(place));
+        }
+        for (const Event& event : sequence.events) {
+            if (event.done) writer.Add(set, "event", event.idText);
+        }
+    }
+    for (const std::string& name : variables_.Names()) writer.Add(saveElement, "var", name);
+    people_.Save(writer, saveElement);
+}
+
+void EventManager::LoadSave(const XmlNode* saveElement) {
+    if (saveElement == nullptr) return;
+    for (const XmlNode* end = saveElement->first_node("end"); end != nullptr;
+         end = end->next_sibling("end")) {
+        const std::string name = NodeText(end);
+        ended_.push_back(name);
+        sequences_.erase(
+            std::remove_if(sequences_.begin(), sequences_.end(),
+                           [&name](const Entry& entry) { return entry.first == name; }),
+            sequences_.end());
+    }
+    for (const XmlNode* set = saveElement->first_node("set"); set != nullptr;
+         set = set->next_sibling("set")) {
+        const XmlAttr* name = FindAttr("name", set, false);
+        if (name == nullptr) continue;
+        EventSequence* sequence = Sequence(std::string(name->value(), name->value_size()));
+        if (sequence == nullptr) continue;
+        sequence->current = Read<uint32_t>(set, "current", sequence->current, false);
+        sequence->candidates.clear();
+        for (const XmlNode* next = set->first_node("next"); next != nullptr;
+             next = next->next_sibling("next")) {
+            sequence->candidates.push_back(StringToNumber<uint32_t>(NodeText(next)));
+        }
+        // Saves from before the mark keep their old reading: no candidates
+        // means the sequence starts over.
+        if (sequence->candidates.empty() && !Read<bool>(set, "exhausted", false, false)) {
+            sequence->candidates.push_back(0);
+        }
+        for (const XmlNode* done = set->first_node("event"); done != nullptr;
+             done = done->next_sibling("event")) {
+            const uint32_t place = StringToNumber<uint32_t>(NodeText(done));
+            if (place < sequence->events.size()) sequence->events[place].done = true;
+        }
+        sequence->active = false;
+    }
+    for (const XmlNode* var = saveElement->first_node("var"); var != nullptr;
+         var = var->next_sibling("var")) {
+        variables_.Set(NodeText(var));
+    }
+    people_.LoadSave(saveElement);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "story/ConversationScreen.h"
 #include "story/DialogBox.h"
 #include "story/EventSequence.h"
 #include "story/GameCommand.h"
@@ -18,6 +19,7 @@
 #include "ui/TextInput.h"
 
 class InventoryAccess;
+class XmlWriter;
 class JournalAccess;
 class Level;
 class StoreUserStats;
@@ -42,10 +44,12 @@ public:
 
     // Forgets every sequence; people and variables stay.
     void Reset();
-    // The event list, the layout of the dialog box, speaker and replies, and
-    // the people index.
+    // The event list, the layout of the dialog box, speaker and replies, the
+    // people index, and the conversation screen's layout and sentences (none
+    // when both are left empty: a story without talks needs neither).
     void Load(const std::string& listPath, const std::string& layoutPath,
-              const std::string& peoplePath);
+              const std::string& peoplePath, const std::string& conversationPath = "",
+              const std::string& sentencePath = "");
     // An event is showing (or has just finished and the next update has not
     // yet looked for another).
     bool IsBusy() const { return !currentKey_.empty(); }
@@ -56,6 +60,15 @@ public:
     // kind 1 fills the person's health, -1 empties it, 0 restores a part of
     // it that shrinks with the difficulty. Only people in the table count.
     void ChangeHealth(int32_t kind, const std::string& name);
+
+    // The story's part of a saved game, appended to the root "save": the
+    // ended sequences ("end"), where every sequence stands ("set"), the set
+    // variables ("var") and the people ("object"). A sequence whose events
+    // have run out is marked so, and stays finished when loaded.
+    void Save(XmlWriter& writer, XmlNode* saveElement) const;
+    // Reads that part back into a freshly loaded story. Nothing shows until
+    // the next update finds a candidate whose triggers hold.
+    void LoadSave(const XmlNode* saveElement);
 
     People& GetPeople() { return people_; }
     const People& GetPeople() const { return people_; }
@@ -70,9 +83,14 @@ public:
     const Event* ShownEvent() const;
     const std::string& CurrentKey() const { return currentKey_; }
     const std::vector<std::string>& EndedSequences() const { return ended_; }
+    // A talk's answer is on show (the conversation is over, the answer waits
+    // for the player), and which of the talk's answers it is.
+    bool AnswerShown() const { return answerShown_; }
+    uint16_t AnswerIndex() const { return answerIndex_; }
 
     DialogBox dialogBox;
     ReplyMenu replyMenu;
+    ConversationScreen conversation;
     SpeakerDisplay speaker;
     TextInput textEntry;
     PopupPlayer popup;
@@ -91,6 +109,9 @@ private:
     void EndSequence();
     // Puts the empty text entry on the dialog box, under the question.
     void PlaceTextEntry(const std::string& question);
+    // The talk event's part of HandleEvent: the reply, then its answer.
+    // Returns the choice that finishes the event, or -2 while it goes on.
+    int32_t HandleTalk(const SDL_Event& event, const Event& shown);
     // Reports events whose choices cannot all be followed.
     void CheckSequence(const std::string& name, const EventSequence& sequence) const;
 
@@ -100,4 +121,6 @@ private:
     People people_;
     StoryVariables variables_;
     StoreUserStats* stats_ = nullptr;
+    bool answerShown_ = false;
+    uint16_t answerIndex_ = 0;
 };

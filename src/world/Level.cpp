@@ -112,8 +112,11 @@ void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& ev
             if (!allowSwitch_) {
                 mode = 0;
             } else if (gKeyBindings.Matches(KeyBindings::kModeSwitch, event.key.keysym.sym)) {
+                if (player != nullptr) {
+                    player->RequestMove(mode == 1 ? "mode_talk" : "mode_fight");
+                    player->dx = player->dy = 0;
+                }
                 mode = 1 - mode;
-                if (player != nullptr) player->dx = player->dy = 0;
                 gAudioPlayer.FadeInMusic(mode);
             }
         }
@@ -168,11 +171,10 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
         mapAllowed_ = threat_ ? false : mapFlag_;
     }
 
-    // Until characters fight, a pending attack has done its work (switching
-    // to fight mode); taking it lets the player walk on.
-    attackInput_.TakeMoveType();
+    UpdateCharacters(people);
 
-    if (player != nullptr) {
+    // A knocked-out player lies where it fell.
+    if (player != nullptr && !playerDown_) {
         player->x = static_cast<int16_t>(player->x + player->dx);
         player->y = static_cast<int16_t>(player->y + player->dy);
         if (Blocked(*player, people, result.name, mode != 0)) {
@@ -185,7 +187,7 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
     if (tickCounter_ < tickLimit_) {
         ++tickCounter_;
     } else {
-        AnimationTick(people, mode);
+        CombatTick(mode, people);
         tickCounter_ = 0;
     }
 
@@ -195,37 +197,6 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
         result.kind = LevelUpdateResult::kInteraction;
     }
     return result;
-}
-
-void Level::AnimationTick(PeopleAccess& people, int32_t mode) {
-    for (size_t i = 0; i < sprites_.size(); ++i) {
-        Sprite& sprite = sprites_[i];
-        if (static_cast<int32_t>(i) == playerIndex_) {
-            // A player without strength left goes down, and once down the
-            // game is over at the next update. A person with no health to
-            // lose (no stats at all) is never knocked out.
-            if (playerDown_) {
-                playerDownShown_ = true;
-            } else if (people.Stat(sprite.name, kHealth, kFull) > 0 &&
-                       people.Stat(sprite.name, kHealth, kCurrent) <= 0) {
-                playerDown_ = true;
-            } else if (sprite.currentMove.empty()) {
-                sprite.WalkAnimate(mode == 1);
-            }
-            continue;
-        }
-        if (!sprite.visible || people.State(sprite.name) == kKnockedOut) continue;
-        if (!sprite.currentMove.empty()) continue;
-        const int32_t type = people.Type(sprite.name);
-        if (type == kHostile) {
-            sprite.WalkAnimate(true);
-        } else if (type == kCoward) {
-            sprite.WalkAnimate(false);
-        } else {
-            sprite.WalkAnimate(false);
-            sprite.FollowPath(people.Stat(sprite.name, kSpeed, kCurrent));
-        }
-    }
 }
 
 bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& name, bool silent) {
@@ -344,6 +315,12 @@ void Level::Draw() {
         for (uint16_t index : drawOrder_) {
             const Sprite& sprite = sprites_[index];
             if (sprite.visible) sprite.Draw(-camera_.x, -camera_.y);
+        }
+        // Hit sparks over every figure: the one who struck stands in front of
+        // the one struck as often as not.
+        for (uint16_t index : drawOrder_) {
+            const Sprite& sprite = sprites_[index];
+            if (sprite.visible) sprite.DrawEffect(-camera_.x, -camera_.y);
         }
         if (threat_) continue;
         for (const LevelExit& exit : exits_) {

@@ -14,6 +14,7 @@
 #include "world/MoveSet.h"
 #include "world/MovementPath.h"
 #include "world/PeopleAccess.h"
+#include "world/RandomSource.h"
 #include "world/Sprite.h"
 #include "world/VisibilityTest.h"
 
@@ -53,6 +54,19 @@ public:
     // Sends the named sprite along movement set `set`; an unknown sprite or
     // a set out of range is reported and changes nothing.
     bool SetSpritePath(const std::string& name, int32_t set);
+
+    // The source of the characters' random choices; the standard generator
+    // unless one is given. It must outlive the level.
+    void SetRandomSource(RandomSource& random) { random_ = &random; }
+    // The player's health is gone: the knock-out plays and game over follows.
+    bool PlayerDown() const { return playerDown_; }
+
+    // One frame of behaviour: the player's attack buttons become a move,
+    // hostile people fight, cowards flee, provoked people turn.
+    void UpdateCharacters(PeopleAccess& people);
+    // One animation tick: every character's move or walk, the hits of damage
+    // boxes on vulnerable boxes, and knock-outs.
+    void CombatTick(int32_t mode, PeopleAccess& people);
 
     // The player, or null when the level has none.
     Sprite* Player();
@@ -111,8 +125,12 @@ private:
     // Reports a player who starts where it cannot move, and holds the exits
     // when the player arrives inside one.
     void CheckPlayerStart();
-    // One animation tick of every character: walking frames and paths.
-    void AnimationTick(PeopleAccess& people, int32_t mode);
+    // A move frame of `sprite`, its step taken back when it ran into
+    // something.
+    void Act(Sprite& sprite, bool fightRows, bool silent, PeopleAccess& people);
+    // The player's part of the combat tick.
+    void PlayerTick(Sprite& player, int32_t mode, PeopleAccess& people);
+    RandomSource& Random() { return random_ != nullptr ? *random_ : standardRandom_; }
     void ShowTalkIcon(const Sprite& over);
     void UpdateCamera();
     void SortDrawOrder();
@@ -149,4 +167,6 @@ private:
     bool allowSwitch_ = true;
     std::vector<MovementPath> movementSets_;
     std::vector<Sprite> sprites_;
+    SystemRandom standardRandom_;
+    RandomSource* random_ = nullptr;
 };

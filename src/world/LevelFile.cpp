@@ -5,6 +5,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/XmlReaders.h"
 #include "world/Level.h"
+#include "world/MoveFile.h"
 #include "world/Overlap.h"
 
 namespace {
@@ -33,6 +34,9 @@ bool Level::LoadMoveSets(const std::string& path) {
         if (id >= moveSets_.size()) moveSets_.resize(static_cast<size_t>(id) + 1);
         moveSets_[id] = MoveSet{};
         moveSets_[id].path = Read<std::string>(node, "path", "");
+        if (!ReadMoveFile(moveSets_[id].path, moveSets_[id].moves)) {
+            std::cerr << path << ": set " << id << ": its moves could not be read\n";
+        }
     }
     return true;
 }
@@ -97,7 +101,7 @@ void Level::ReadSprites(const XmlNode* node, int16_t entryX, int16_t entryY) {
         if (child->type() != rapidxml::node_element) continue;
         const auto index = static_cast<uint16_t>(sprites_.size());
         sprites_.emplace_back();
-        sprites_.back().Load(child, moveSets_, movementSets_, file_);
+        sprites_.back().Load(child, moveSets_, movementSets_, file_, &Random());
         drawOrder_.push_back(index);
         if (std::string(child->name(), child->name_size()) == "player") playerIndex_ = index;
     }

@@ -16,7 +16,8 @@ std::string Where(const std::string& file, const std::string& name) {
 }  // namespace
 
 void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
-                  const std::vector<MovementPath>& movementSets, const std::string& file) {
+                  const std::vector<MovementPath>& movementSets, const std::string& file,
+                  RandomSource* random) {
     name = Read<std::string>(node, "name", name);
     x = Read<int16_t>(node, "x", x);
     y = Read<int16_t>(node, "y", y);
@@ -39,8 +40,12 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
                   << moveSets.size() << " loaded)\n";
     }
     attacks.clear();
+    for (size_t i = 0; i < moves.moves.size(); ++i) {
+        if (moves.moves[i].attack) attacks.push_back(static_cast<uint16_t>(i));
+    }
 
-    personality = std::rand() % 4;
+    SystemRandom standard;
+    personality = static_cast<int32_t>((random != nullptr ? random : &standard)->Next() % 4);
     if (FindAttr("dir", node, false) != nullptr) {
         facing =
             Read<std::string>(node, "dir", "") == "right" ? Direction::kRight : Direction::kLeft;
@@ -54,6 +59,18 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
         baseBox = clip;
     }
 
+    // A standing damage box: how a thorn hedge or a brazier hurts whoever
+    // walks into it without ever playing a move.
+    // Its "damage", "effect" and "sound" are those of a move's hit.
+    if (const XmlNode* damage = node != nullptr ? node->first_node("box_d") : nullptr) {
+        hasHazard = LoadRect(boxD, damage);
+        hazard.damage = Read<int32_t>(damage, "damage", 0, false);
+        hazard.effect = Read<std::string>(damage, "effect", "hit", false);
+        hazard.sound = Read<std::string>(damage, "sound", "", false);
+    }
+
+    settledX = x;
+    settledY = y;
     conditions = ReadSpriteConditions(node != nullptr ? node->first_node("visible") : nullptr);
 
     if (FindAttr("movement", node, false) != nullptr) {
@@ -69,6 +86,9 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
 
 void Sprite::Draw(int ox, int oy) const {
     gImageCache.GetImage(image).Draw(static_cast<float>(x + ox), static_cast<float>(y + oy), &clip);
+}
+
+void Sprite::DrawEffect(int ox, int oy) const {
     if (effectShown) {
         gImageCache.GetImage(effectImage)
             .Draw(static_cast<float>(x + effectX + ox), static_cast<float>(y + effectY + oy));

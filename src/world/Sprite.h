@@ -10,6 +10,8 @@
 #include "world/Direction.h"
 #include "world/MoveSet.h"
 #include "world/MovementPath.h"
+#include "world/PeopleAccess.h"
+#include "world/RandomSource.h"
 #include "world/SpriteCondition.h"
 
 // A character in a level, the player included. Its name is its person's key
@@ -23,13 +25,17 @@
 class Sprite {
 public:
     // Reads a sprite element of a level file (any element name). The move
-    // sets and movement sets are the level's; `file` names the level file in
-    // reports.
+    // and movement sets are the level's; `file` names the level file in
+    // reports; `random` draws the personality (the standard generator when
+    // none is given).
     void Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
-              const std::vector<MovementPath>& movementSets, const std::string& file = "");
-    // Draws the current frame, and the hit effect, offset by (ox, oy): the
-    // level passes minus its camera.
+              const std::vector<MovementPath>& movementSets, const std::string& file = "",
+              RandomSource* random = nullptr);
+    // Draws the current frame offset by (ox, oy): the level passes minus its
+    // camera.
     void Draw(int ox, int oy) const;
+    // The picture of the last hit taken, while it shows.
+    void DrawEffect(int ox, int oy) const;
     // Picks the walking or standing frame from the velocity; one call per
     // animation tick.
     void WalkAnimate(bool fightRows);
@@ -39,6 +45,49 @@ public:
     void SetPath(const MovementPath& set);
     // The next column of the sheet, back to the first after the last.
     void ColumnStep();
+
+    // Moves. A move plays one frame per animation tick; the tick after its
+    // last frame ends it and the character walks or stands again.
+    int32_t FindMove(const std::string& type, uint32_t state) const {
+        return moves.Find(type, state);
+    }
+    // Starts the move of that type fitting the combo state now; a type that
+    // fits none starts nothing and ends the current move.
+    void StartMove(const std::string& type);
+    void StartMoveAt(int32_t index);
+    // As above, unless a move is playing and not yet on its last frame. A
+    // combo state older than comboTimeout is forgotten first.
+    void RequestMove(const std::string& type);
+    void RequestMoveAt(int32_t index);
+    // Shows the next frame of the move; past the last one it starts over
+    // when `loop`, else the move ends.
+    void AdvanceFrame(bool fightRows, bool loop);
+    void EndMove(bool fightRows);
+    // One animation tick: the next move frame, or walking when no move
+    // plays. True when a move frame was shown (its step may need undoing).
+    bool Act(bool fightRows);
+    // The attacker's damage box touches this one's vulnerable box, both on
+    // the same lane.
+    bool HitBy(const Sprite& attacker) const;
+    // Takes the attacker's current move: plays its effect, sound and hit
+    // picture and is pushed back. Returns the change of health, at most -1
+    // for a real hit and 0 when the attacker plays no move.
+    int32_t TakeHit(const Sprite& attacker, PeopleAccess& people);
+    // What a hit of `attack` + `damage` costs against `defense`.
+    static int32_t Damage(int32_t attack, int32_t damage, int32_t defense);
+
+    // Behaviour of computer-controlled characters, once per frame. A
+    // hostile closes in on `target` and strikes; `difficulty` shortens the
+    // wait before a strike.
+    void Fight(const Sprite& target, int32_t speed, int32_t difficulty, RandomSource& random);
+    // Where the target lies for `move`'s reach (null: the body's): -1 left,
+    // 0 in reach, +1 right.
+    int32_t HorizontalAim(const Sprite& target, const Move* move) const;
+    // -1 to move up, +1 down, 0 when on the lane this character keeps.
+    int32_t VerticalAim(const Sprite& target) const;
+    void Approach(const Sprite& target, int32_t speed, const Move* move);
+    // A frightened character keeps away from `target` inside `walkArea`.
+    void Flee(const Sprite& target, const Rect& walkArea);
 
     // The walking box in level coordinates.
     Rect WalkingBox() const;
@@ -72,6 +121,7 @@ public:
     MoveSet moves;
     // Indices of the moves that are attacks, in move-set order.
     std::vector<uint16_t> attacks;
+    // The step of the move frame shown last, 0 when none was.
     int16_t lastStepX = 0;
     int16_t lastStepY = 0;
     std::string effectImage;
@@ -79,10 +129,15 @@ public:
     int16_t effectY = 0;
     bool effectShown = false;
     bool knockoutShown = false;
+    // What a standing damage box does (a brazier, a thorn hedge): hurts as
+    // a move would, without ever playing one.
+    bool hasHazard = false;
+    Move hazard;
 
     // Behaviour of computer-controlled characters.
     int32_t approachMode = 0;
     int32_t personality = 0;
+    // 0 choose an attack, 1 approach, 2 strike, 3 no attacks.
     int32_t behaviourState = 0;
     Timer behaviourTimer;
 
@@ -93,6 +148,10 @@ public:
     // decide it whenever the level asks the story.
     std::vector<SpriteCondition> conditions;
     bool visible = false;
+    // Where the last movement test left the character: a test that finds it
+    // blocked puts it back there.
+    int16_t settledX = 0;
+    int16_t settledY = 0;
 
 private:
     // Sets the velocity for walking one way at `speed`.

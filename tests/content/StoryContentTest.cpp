@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using StoryContentTest = ServicesTest;
 
 struct StoryPaths {
-    std::string index, list, layout, people;
+    std::string index, list, layout, people, conversation, sentences;
 };
 
 // The story files of res/default.xml and of every pack in mods/ that has a
@@ -44,9 +44,12 @@ std::vector<StoryPaths> Stories() {
         const XmlNode* root = config.Root("config", false);
         const XmlNode* event = root == nullptr ? nullptr : root->first_node("event");
         if (event == nullptr) continue;
-        StoryPaths paths{index, Read<std::string>(event, "list", "", false),
+        StoryPaths paths{index,
+                         Read<std::string>(event, "list", "", false),
                          Read<std::string>(event, "layout", "", false),
-                         Read<std::string>(event, "people", "", false)};
+                         Read<std::string>(event, "people", "", false),
+                         Read<std::string>(event, "conversation", "", false),
+                         Read<std::string>(event, "sentence", "", false)};
         if (fs::is_regular_file(paths.list)) stories.push_back(paths);
     }
     return stories;
@@ -86,7 +89,7 @@ TEST_F(StoryContentTest, EveryStoryLoadsWithoutALine) {
     for (const StoryPaths& story : stories) {
         EventManager manager;
         CaptureStderr err;
-        manager.Load(story.list, story.layout, story.people);
+        manager.Load(story.list, story.layout, story.people, story.conversation, story.sentences);
         EXPECT_EQ(err.Text(), "") << story.index;
     }
 }

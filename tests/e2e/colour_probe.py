@@ -21,7 +21,9 @@ sign is shown, without knowing which animation frame is on show.
       Grabs the screen in a tight loop until FILE exists (or S seconds, default
       60, have passed) and remembers the frame with the most pixels of the
       colour; saves it as WORST.png, prints "frames F most M" and exits 1
-      when some frame had at least N of them.
+      when some frame had at least N of them. With --region LX,LY,LW,LH only
+      that part of the screen counts; with --first it stops at the first frame
+      that has N, and that frame is WORST.png.
 """
 
 import argparse
@@ -102,7 +104,7 @@ def command_match(args):
 def command_never(args):
     screen = xscreen.Screen()
     window, logical = triple(args.window), triple(args.logical)
-    region = (0, 0) + logical
+    region = triple(args.region) if args.region else (0, 0) + logical
     colour = triple(args.colour)
     if args.ready:
         open(args.ready, "w").close()
@@ -114,6 +116,8 @@ def command_never(args):
         frames += 1
         if found > most:
             most, worst = found, frame
+        if args.first and most >= args.min:
+            break
     if worst is not None:
         worst.save(args.out)
     print("frames %d most %d" % (frames, most))
@@ -143,6 +147,8 @@ def main():
             p.add_argument("--out", required=True)
             p.add_argument("--timeout", type=float, default=60)
             p.add_argument("--ready")
+            p.add_argument("--region")
+            p.add_argument("--first", action="store_true")
     args = parser.parse_args()
     {"find": command_find, "match": command_match, "never": command_never}[args.command](args)
 

@@ -55,6 +55,29 @@ TEST(ContentIndexTest, GapsAreReportedAndUnsafeSaveNamesFallBack) {
     EXPECT_NE(text.find("\"../../home/x\" is not a plain file name"), std::string::npos) << text;
 }
 
+// An autosave name becomes a file in the save folder: only a plain name
+// stays; anything that could leave the folder or hide the file falls back.
+TEST(ContentIndexTest, AutosaveNames) {
+    const struct {
+        const char* name;
+        const char* kept;
+    } cases[] = {
+        {"story_1", "story_1"}, {"chapter 2.v1", "chapter 2.v1"}, {"", "autosave_1"},
+        {"a/b", "autosave_1"},  {"/etc/x", "autosave_1"},         {"a\\b", "autosave_1"},
+        {"..", "autosave_1"},   {"../x", "autosave_1"},           {"x..", "autosave_1"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const std::string path =
+            dir.Write("index.xml", std::string("<config><save auto_1=\"") + c.name +
+                                       "\" auto_2=\"b\" quick=\"q\"/></config>");
+        ContentIndex index;
+        CaptureStderr quiet;
+        ASSERT_TRUE(index.Load(path));
+        EXPECT_EQ(index.autosave1, c.kept) << '"' << c.name << '"';
+    }
+}
+
 TEST(ContentIndexTest, AFileThatDoesNotLoadOrHasAnotherRootIsNoIndex) {
     TempDir dir;
     CaptureStderr quiet;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/LoadingScreen.h"
 #include "app/ResourcePaths.h"
+#include "engine/Clock.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "game/Game.h"
@@ -526,6 +530,7 @@ TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
     ASSERT_TRUE(before);
     Send(*game, events::Key(true, SDLK_LEFT));
     Update(*game);
+    ASSERT_TRUE(game->PlayerPosition());
     EXPECT_EQ(game->PlayerPosition()->x, before->x);
     Send(*game, events::Key(false, SDLK_LEFT));
 
@@ -682,6 +687,222 @@ TEST_F(GameScreensTest, TheMapTravelsAFrameAfterTheChoice) {
     Update(*game);
     EXPECT_EQ(game->CurrentLevel(), "b");
     EXPECT_EQ(game->Screen(), Game::kPlay);
+}
+
+// Games that save for real, into a save folder that does not exist yet.
+class GameSaveTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        gResourcePaths.saveDir = dir.Path("save") + "/";
+    }
+
+    std::unique_ptr<Game> Saving() {
+        CaptureStderr quiet;
+        auto game = std::make_unique<Game>();
+        loadMessages = quiet.Text();
+        return game;
+    }
+    std::unique_ptr<Game> Loaded(const std::string& path) {
+        CaptureStderr quiet;
+        auto game = std::make_unique<Game>(path, Game::Outlets{});
+        loadMessages = quiet.Text();
+        return game;
+    }
+    std::string SaveFile(const std::string& name) const {
+        return TempDir::Read(dir.Path("save/" + name + ".tbk"));
+    }
+    // A saved game of level `loc` with the header and the look given.
+    std::string WriteSave(const std::string& name, const std::string& root,
+                          const std::string& inside) const {
+        return dir.Write("save/" + name + ".tbk", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" +
+                                                      root + inside + "</save>");
+    }
+    static std::string Look(const std::string& face) {
+        return "<player_img_path normal=\"" + gPlayerImagePaths.normal + "\" digital=\"" +
+               gPlayerImagePaths.digital + "\" young=\"" + gPlayerImagePaths.young + "\" face=\"" +
+               face + "\" face_y=\"" + gPlayerImagePaths.face_y + "\"/>";
+    }
+};
+
+TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
+    auto game = Saving();
+    ASSERT_TRUE(game->Ready()) << loadMessages;
+    const std::string contentMessages = loadMessages;
+    game->Variables().Set("ghost");
+    game->Variables().Set("paid_toll");
+    game->GetPeople()["Hero"].SetOpinion(64);
+    game->GetPeople()["Walker"].type = kHostile;  // provoked
+    game->GetPeople()["Walker"].state = kFight;
+    game->GetPeople()[""];  // made by a lookup, with no display name
+    ASSERT_TRUE(game->ChangeLevel("b", 50, 500));
+    gDifficulty = 2;
+    Clock::Advance(12 * 3600000 + 34 * 60000 + 59000);
+    ASSERT_TRUE(game->Save("manual"));
+    EXPECT_EQ(game->Notice(), "Game saved");
+    const std::string first = SaveFile("manual");
+    EXPECT_NE(first.find("<save loc=\"b\" diff=\"2\" time=\"12:34\">"), std::string::npos) << first;
+
+    // Another look and difficulty meanwhile: the save brings its own back.
+    const PlayerImagePaths look = gPlayerImagePaths;
+    gPlayerImagePaths.face = dir.WriteImage("other.bmp", 4, 4);
+    gDifficulty = 0;
+    game.reset();
+    auto loaded = Loaded(dir.Path("save/manual.tbk"));
+    ASSERT_TRUE(loaded->Ready()) << loadMessages;
+    EXPECT_EQ(loadMessages, contentMessages) << "nothing wrong with the save itself";
+    EXPECT_EQ(gDifficulty, 2);
+    EXPECT_EQ(gPlayerImagePaths.face, look.face);
+    EXPECT_EQ(loaded->Level(), "b");
+    EXPECT_EQ(loaded->Mode(), Game::kTalk);
+    ASSERT_TRUE(loaded->PlayerPosition());
+    EXPECT_EQ(loaded->PlayerPosition()->x, 300) << "the level's own place, not the saved one";
+    EXPECT_EQ(loaded->Variable("paid_toll"), true);
+    EXPECT_EQ(loaded->Person("Hero", PersonField::kOpinion), 64);
+    EXPECT_EQ(loaded->Person("Hero", PersonField::kHealth), 40);
+    EXPECT_EQ(loaded->Person("Walker", PersonField::kType), kHostile);
+    EXPECT_EQ(loaded->Person("Walker", PersonField::kState), kFight);
+    EXPECT_EQ(loaded->GetPeople().Size(), 3u);
+    EXPECT_EQ(loaded->PlayTime(), uint32_t{12 * 3600000 + 34 * 60000});
+
+    Clock::Advance(60000);
+    ASSERT_TRUE(loaded->Save("again"));
+    const std::regex time(" time=\"[0-9]+:[0-9]+\"");
+    const std::string second = SaveFile("again");
+    EXPECT_NE(second.find("time=\"12:35\""), std::string::npos) << second;
+    EXPECT_EQ(std::regex_replace(second, time, ""), std::regex_replace(first, time, ""));
+}
+
+// A save that cannot be played goes back to the main menu; one that can is
+// played with what it has.
+TEST_F(GameSaveTest, LoadingOddOrBrokenSaves) {
+    const std::string look = Look(gPlayerImagePaths.face);
+    struct Case {
+        const char* what;
+        std::string text;  // empty: no file at all
+        bool plays;
+        const char* level;
+        int difficulty;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", "", false, "", 1, "Couldn't open"},
+        {"not XML", "<save loc=\"a\"", false, "", 1, "back to the main menu"},
+        {"another root", "<?xml version=\"1.0\"?><config loc=\"a\"/>", false, "", 1,
+         "back to the main menu"},
+        {"unknown level", "<save loc=\"gone\" diff=\"1\" time=\"0:5\">" + look + "</save>", true,
+         "a", 1, "the saved level \"gone\""},
+        {"difficulty below Easy", "<save loc=\"b\" diff=\"-1\" time=\"0:5\">" + look + "</save>",
+         true, "b", 0, "plays as Easy"},
+        {"no look", "<save loc=\"b\" diff=\"3\" time=\"0:5\"></save>", true, "b", 3,
+         "node not found"},
+        {"no header", "<save>" + look + "</save>", true, "a", 0, "attribute loc not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDifficulty = 1;
+        const std::string path = dir.Path("save/case.tbk");
+        std::filesystem::remove(path);
+        if (!c.text.empty()) dir.Write("save/case.tbk", c.text);
+        auto game = Loaded(path);
+        EXPECT_EQ(game->Ready(), c.plays);
+        EXPECT_NE(loadMessages.find(c.message), std::string::npos) << loadMessages;
+        EXPECT_EQ(gDifficulty, c.difficulty);
+        EXPECT_EQ(gMenuNotice.empty(), c.plays) << "the main menu says why it is back";
+        gMenuNotice.clear();
+        const Request r = Update(*game);
+        if (c.plays) {
+            EXPECT_EQ(game->CurrentLevel(), c.level);
+            EXPECT_FALSE(r.change);
+        } else {
+            EXPECT_TRUE(r.change);
+            EXPECT_EQ(r.next, kStateMainMenu);
+            game->Draw();
+        }
+    }
+}
+
+TEST_F(GameSaveTest, AutosavesAlternateBetweenTwoFiles) {
+    auto game = Saving();
+    const auto autosave = [&game] {
+        game->Commands() = {Cmd(GameCommand::kSave)};
+        game->RunCommands();
+    };
+    autosave();
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path("save/one.tbk")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("save/two.tbk")));
+    game->Variables().Set("later");
+    autosave();
+    EXPECT_NE(SaveFile("two").find("<var>later</var>"), std::string::npos);
+    EXPECT_EQ(SaveFile("one").find("later"), std::string::npos);
+    autosave();
+    EXPECT_NE(SaveFile("one").find("<var>later</var>"), std::string::npos);
+    EXPECT_TRUE(game->AutosaveToggle());
+}
+
+// A save that cannot be written says so, on screen and on stderr, leaves
+// whatever was there, and the autosave keeps its turn.
+TEST_F(GameSaveTest, AFailedSaveIsNeverTakenForASavedOne) {
+    auto game = Saving();
+    ASSERT_TRUE(game->Save("kept"));
+    const std::string kept = SaveFile("kept");
+    // A folder where the save would go, and a file where the folder would.
+    std::filesystem::create_directories(dir.Path("save/one.tbk"));
+    {
+        CaptureStderr err;
+        game->Commands() = {Cmd(GameCommand::kSave)};
+        game->RunCommands();
+        EXPECT_FALSE(game->AutosaveToggle());
+        EXPECT_EQ(game->Notice(), "Could not save");
+        EXPECT_NE(err.Text().find("Could not save the game as \"one\""), std::string::npos);
+        graphics.draws.clear();
+        game->Draw();
+        EXPECT_TRUE(std::filesystem::is_directory(dir.Path("save/one.tbk")));
+    }
+    dir.Write("blocked", "a file");
+    gResourcePaths.saveDir = dir.Path("blocked/save/");
+    {
+        CaptureStderr err;
+        EXPECT_FALSE(game->Save("kept"));
+        EXPECT_NE(err.Text().find("Couldn't make the save folder"), std::string::npos);
+    }
+    EXPECT_EQ(SaveFile("kept"), kept);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path("save"))) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"kept.tbk", "one.tbk"})) << "no temporary file left";
+}
+
+}  // namespace
+
+namespace {
+
+// The knock-out ends the game there and then: nothing the story asked for
+// in that frame or after it runs, no autosave puts the lost fight over a
+// good one, and the game-over screen follows once the player is down.
+TEST_F(GameTest, AKnockOutRunsNoCommandOrAutosaveBeforeGameOver) {
+    auto game = NewGame();
+    game->GetPeople().Find("Hero")->ChangeStat(kHealth, kCurrent, -1000);
+    bool down = false;
+    for (int frame = 0; frame < 60 && game->Screen() != Game::kGameOver; ++frame) {
+        saved.clear();
+        given.clear();
+        game->Commands() = {Cmd(GameCommand::kSave), Cmd(GameCommand::kGiveItem, "rope")};
+        Update(*game);
+        if (!down && !game->GetLevel().PlayerDown()) {
+            // Still standing: the story's requests are carried out (but
+            // for the autosave of a player whose health has run out).
+            EXPECT_EQ(given.size(), 1u);
+            continue;
+        }
+        down = true;
+        EXPECT_TRUE(saved.empty()) << "frame " << frame;
+        EXPECT_TRUE(given.empty()) << "frame " << frame;
+    }
+    EXPECT_TRUE(down);
+    EXPECT_EQ(game->Screen(), Game::kGameOver);
 }
 
 }  // namespace

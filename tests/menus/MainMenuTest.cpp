@@ -42,7 +42,8 @@ std::string LayoutXml() {
         </option>
         <mod bg="mod_bg" img_b="entry" img_s="entry" img_h="entry" font="0" r="1" g="1" b="1"
              x="500" y="100" w="220" h="120"><name x="0" y="0"/></mod>
-        <load/><customize/>
+        <load><slot img_b="main_b" img_s="main_b" img_h="main_b" x="500" y="100" w="250" h="120"/>
+        </load><customize/>
         </main_menu>)";
     return xml;
 }
@@ -305,6 +306,28 @@ TEST_F(MainMenuTest, ContinueOnlyWithASaveAndLoadsTheNewest) {
 
     MainMenu fresh;
     EXPECT_EQ(MainButtonRows(fresh).front(), 100);
+}
+
+// Load lists the saves; picking one asks for it to be loaded. A word about a
+// save that could not be loaded stays until the player moves on.
+TEST_F(MainMenuTest, LoadPicksASaveAndANoticeWaitsOnTheMainScreen) {
+    WriteSave("old.tbk", 100);
+    WriteSave("new.tbk", 5);
+    gMenuNotice = "That saved game could not be loaded";
+    LoadFont(1, 32);
+    MainMenu menu;
+    Drawn(menu);
+    EXPECT_EQ(TextDraws(gMenuNotice).size(), 1u);
+    EXPECT_FALSE(ClickMain(menu, MainMenu::kLoadGame).change);
+    ASSERT_EQ(menu.Screen(), MainMenu::kLoad);
+    EXPECT_EQ(gMenuNotice, "");
+    // The slots, as big as their 8 by 8 picture: the newest at (500, 100),
+    // the other beside it.
+    const Request r = Click(menu, 752, 104);
+    EXPECT_TRUE(r.change);
+    EXPECT_EQ(r.next, kStateLoadGame);
+    EXPECT_EQ(gSelectedSavePath, dir.Path("save/old.tbk"));
+    EXPECT_EQ(menu.Screen(), MainMenu::kMain);
 }
 
 TEST_F(MainMenuTest, ActiveModPathIsShownTopRight) {

@@ -4,6 +4,7 @@
 
 #include "app/GameState.h"
 #include "engine/Clock.h"
+#include "engine/XmlWriter.h"
 #include "story/EventManager.h"
 #include "support/FakeStore.h"
 #include "support/TestFiles.h"
@@ -321,6 +322,92 @@ TEST_F(EventManagerTest, TextEntrySitsOnTheDialogBoxAndStartsEmpty) {
     Update();
     ASSERT_EQ(Shown(), "Again?");
     EXPECT_EQ(manager_.textEntry.text, "");
+}
+
+}  // namespace
+
+namespace {
+
+class StorySaveTest : public EventManagerTest {
+protected:
+    // The story of every test here: an intro that runs once and runs out,
+    // a sequence that waits on two candidates, and one that ends itself.
+    static void AddStory(EventManager& manager) {
+        manager.AddEvents("intro", Events("<event id=\"0\" title=\"\" dialog=\"\" type=\"silent\">"
+                                          "<effect subject=\"\" val=\"met\"/></event>"));
+        manager.AddEvents(
+            "errand",
+            Events("<event id=\"0\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"2\"/>"
+                   "<next id=\"1\"/></event>"
+                   "<event id=\"1\" title=\"\" dialog=\"one\"><trigger val=\"never\"/></event>"
+                   "<event id=\"2\" title=\"\" dialog=\"two\"><trigger val=\"never\"/></event>"));
+        manager.AddEvents("gone", Events("<event id=\"0\" title=\"\" dialog=\"\" type=\"silent\">"
+                                         "<effect type=\"end\" subject=\"\" val=\"\"/></event>"));
+    }
+
+    static std::string SaveText(const EventManager& manager) {
+        XmlWriter writer;
+        manager.Save(writer, writer.Add(nullptr, "save"));
+        return writer.Print();
+    }
+
+    // A fresh story with the same events, loaded from `text`.
+    static void LoadInto(EventManager& manager, const std::string& text) {
+        AddStory(manager);
+        XmlFile file;
+        ASSERT_TRUE(file.LoadText(text));
+        manager.LoadSave(file.Root("save"));
+    }
+};
+
+TEST_F(StorySaveTest, WhereEverySequenceStandsComesBack) {
+    AddStory(manager_);
+    manager_.GetPeople()["Mara"].SetOpinion(70);
+    manager_.GetPeople()[""];  // met before anyone named her
+    for (int i = 0; i < 8; ++i) Update();
+    ASSERT_TRUE(manager_.Variables().IsSet("met"));
+    ASSERT_TRUE(manager_.Sequence("intro")->candidates.empty());
+    ASSERT_EQ(manager_.Sequence("gone"), nullptr);
+    const std::string saved = SaveText(manager_);
+
+    EventManager loaded;
+    LoadInto(loaded, saved);
+    EXPECT_EQ(loaded.Sequence("gone"), nullptr);
+    EXPECT_EQ(loaded.EndedSequences(), (std::vector<std::string>{"gone"}));
+    EXPECT_TRUE(loaded.Variables().IsSet("met"));
+    EXPECT_EQ(loaded.GetPeople().Find("Mara")->opinion.number, 70);
+    EXPECT_NE(loaded.GetPeople().Find(""), nullptr);
+    const EventSequence& errand = *loaded.Sequence("errand");
+    EXPECT_EQ(errand.candidates, (std::vector<uint32_t>{2, 1}));
+    EXPECT_EQ(errand.current, 2u);
+    EXPECT_TRUE(errand.events[0].done);
+    EXPECT_FALSE(errand.events[1].done);
+    EXPECT_FALSE(errand.active);
+    // The intro ran out of events before the save: it does not play again.
+    EXPECT_TRUE(loaded.Sequence("intro")->candidates.empty());
+    // Saved again, the same text.
+    EXPECT_EQ(SaveText(loaded), saved);
+    loaded.Variables().Unset("met");
+    std::vector<GameCommand> commands;
+    for (int i = 0; i < 4; ++i) {
+        UpdateContext context{"", "bridge", nullptr, nullptr, commands, -1, nullptr};
+        loaded.Update(context);
+    }
+    EXPECT_FALSE(loaded.Variables().IsSet("met"));
+}
+
+// Files written before the mark existed read as they always did: no
+// candidates is a fresh start. Entries naming no known sequence are skipped.
+TEST_F(StorySaveTest, OlderAndOddEntries) {
+    EventManager loaded;
+    LoadInto(loaded,
+             "<save><set name=\"intro\" current=\"0\"/><set current=\"3\"/>"
+             "<set name=\"elsewhere\" current=\"1\"><next>1</next></set>"
+             "<set name=\"errand\"><next>9</next><event>7</event></set></save>");
+    EXPECT_EQ(loaded.Sequence("intro")->candidates, (std::vector<uint32_t>{0}));
+    EXPECT_EQ(loaded.Sequence("errand")->candidates, (std::vector<uint32_t>{9}));
+    EXPECT_EQ(loaded.Sequence("errand")->current, 0u);
+    EXPECT_EQ(loaded.Sequence("elsewhere"), nullptr);
 }
 
 }  // namespace

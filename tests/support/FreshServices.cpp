@@ -17,6 +17,7 @@
 #include "engine/TextCache.h"
 #include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
+#include "screens/SaveBrowser.h"
 #include "story/OpinionLimits.h"
 
 namespace {
@@ -37,9 +38,11 @@ void ResetAll() {
     gKeyBindings = KeyBindings{};
     gMousePosition = MousePosition{};
     gOptionsScreen = OptionsScreen{};
+    gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
     gDifficulty = 1;
     gSelectedSavePath.clear();
+    gMenuNotice.clear();
     ResetOpinionLimits();
     SetStoreBackend(nullptr);
     std::srand(1);

@@ -15,6 +15,21 @@ protected:
     }
 };
 
+// A hit spark shows over the one who struck, who stands in front.
+TEST_F(LevelDrawTest, HitSparksAreDrawnOverEveryFigure) {
+    const uint32_t spark = AddImage("hit_spark", 20, 20);
+    LevelText t;
+    t.sprites = Figure("player", "hero", 268, 405) + Figure("npc", "thug", 280, 400);
+    Load(t);
+    Sprite* hero = level.Player();
+    hero->effectShown = true;
+    hero->effectImage = "hit_spark";
+    hero->effectX = 4;
+    level.Draw();
+    EXPECT_EQ(Drawn(), (std::vector<uint32_t>{ground, sheet, sheet, spark, ImageId("exit_right"),
+                                              ImageId("exit_down"), front}));
+}
+
 // One frame of a town: the ground, the characters by depth, the exit arrows,
 // the foreground over them and the talk icon on top.
 TEST_F(LevelDrawTest, OneFrameDrawsLayersCharactersArrowsAndTheTalkIcon) {

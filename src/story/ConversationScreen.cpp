@@ -1,0 +1,202 @@
+#include "story/ConversationScreen.h"
+
+#include <cstring>
+#include <iostream>
+
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/XmlReaders.h"
+
+namespace {
+
+// +weight when the choice is the good one, -weight when it is the bad one;
+// the good one wins when both are the same.
+int32_t Term(int32_t choice, int32_t good, int32_t bad, int32_t weight) {
+    if (choice == good) return weight;
+    if (choice == bad) return -weight;
+    return 0;
+}
+
+bool IsActivate(const SDL_Event& event) {
+    return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+           gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym);
+}
+
+}  // namespace
+
+void ConversationScreen::Load(const std::string& conversationPath,
+                              const std::string& sentencePath) {
+    thresholds.clear();
+    XmlFile file;
+    const XmlNode* root = file.Load(conversationPath) ? file.Root("conversation") : nullptr;
+    if (root != nullptr) {
+        LoadStr(background, "bg", root);
+        LoadStr(helpOverlay, "help_overlay", root);
+        helpButton.Load(root->first_node("help"));
+        tabs.Load(root->first_node("top"));
+        bodyMenu.Load(root->first_node("body"));
+        opinionMenu.Load(root->first_node("opinion"));
+        toneMenu.Load(root->first_node("tone"));
+        submitButton.Load(root->first_node("submit"));
+        personality.Load(root->first_node("personality"));
+        contextBox.Load(root->first_node("context"));
+        if (const XmlNode* value = root->first_node("value"); NodeValid(value)) {
+            LoadNum(values.rBody, "r_body", value);
+            LoadNum(values.rTone, "r_tone", value);
+            LoadNum(values.rOpinion, "r_opinion", value);
+            LoadNum(values.lBody, "l_body", value);
+            LoadNum(values.lTone, "l_tone", value);
+        }
+        if (const XmlNode* list = root->first_node("threshold"); NodeValid(list)) {
+            for (const XmlNode* child = list->first_node(); child != nullptr;
+                 child = child->next_sibling()) {
+                if (child->type() != rapidxml::node_element) continue;
+                int32_t val = 0;
+                LoadNum(val, "val", child);
+                thresholds.push_back(std::strcmp(child->name(), "neg") == 0 ? -val : val);
+            }
+        }
+        if (tabs.buttons.size() < 3) {
+            std::cerr << conversationPath << ": \"top\" has " << tabs.buttons.size()
+                      << " tab buttons where body, opinion and tone need three\n";
+        }
+        if (!tabs.buttons.empty()) {
+            const Button& first = tabs.buttons.front();
+            defaultTabImages = {first.imgNormal, first.imgPressed, first.imgHover};
+        }
+        const char* names[] = {"body", "opinion", "tone"};
+        for (int32_t part = kBody; part <= kTone; ++part) {
+            if (Menu(part)->buttons.empty()) {
+                std::cerr << conversationPath << ": \"" << names[part]
+                          << "\" has no options, so no reply can be finished\n";
+            }
+        }
+    }
+    composer.Load(sentencePath);
+}
+
+void ConversationScreen::Start(const TalkData& talk, const ReplyChoice& personLikes,
+                               const ReplyChoice& personHates) {
+    best = talk.best;
+    worst = talk.worst;
+    branch = talk.branch;
+    context = talk.context;
+    answers = talk.answers;
+    likes = personLikes;
+    hates = personHates;
+    activatePressed_ = false;
+}
+
+ButtonMenu* ConversationScreen::Menu(int32_t part) {
+    switch (part) {
+        case kBody:
+            return &bodyMenu;
+        case kOpinion:
+            return &opinionMenu;
+        case kTone:
+            return &toneMenu;
+        default:
+            return nullptr;
+    }
+}
+
+void ConversationScreen::ShowChoiceOnTab(int32_t part, const Button& option) {
+    // A layout short of tabs was reported at load; the choice still counts.
+    if (static_cast<size_t>(part) >= tabs.buttons.size()) return;
+    Button& tab = tabs.buttons[part];
+    tab.imgNormal = option.imgNormal;
+    tab.imgPressed = option.imgPressed;
+    tab.imgHover = option.imgHover;
+}
+
+int32_t ConversationScreen::Score(const ReplyChoice& reply, const ReplyChoice& best,
+                                  const ReplyChoice& worst, const ReplyChoice& likes,
+                                  const ReplyChoice& hates, const ReplyValues& values) {
+    return Term(reply.body, best.body, worst.body, values.rBody) +
+           Term(reply.body, likes.body, hates.body, values.lBody) +
+           Term(reply.tone, best.tone, worst.tone, values.rTone) +
+           Term(reply.tone, likes.tone, hates.tone, values.lTone) +
+           Term(reply.opinion, best.opinion, worst.opinion, values.rOpinion);
+}
+
+uint16_t ConversationScreen::AnswerIndex(int32_t score) const {
+    if (thresholds.empty()) return kNoAnswer;
+    for (size_t i = 0; i < thresholds.size(); ++i) {
+        if (score < thresholds[i]) return static_cast<uint16_t>(i);
+    }
+    return static_cast<uint16_t>(thresholds.size() - 1);
+}
+
+TalkResult ConversationScreen::Submit() {
+    const int32_t score = Score(Choices(), best, worst, likes, hates, values);
+    composer.Clear();
+    for (Button& tab : tabs.buttons) {
+        tab.imgNormal = defaultTabImages[0];
+        tab.imgPressed = defaultTabImages[1];
+        tab.imgHover = defaultTabImages[2];
+    }
+    // The choices and the open menu stay: the next talk starts from them.
+    return {true, score};
+}
+
+TalkResult ConversationScreen::HandleEvent(const SDL_Event& event) {
+    if (helpShown) {
+        // Help covers the screen; only its button (or Escape) takes it away.
+        const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+        if (helpButton.HandleEvent(event) == Button::kLeftClick || escape) helpShown = false;
+        return {};
+    }
+    const int32_t tab = tabs.HandleEvent(event);
+    if (tab >= kBody && tab <= kTone && tab != step) {
+        step = tab;
+        Menu(step)->SyncHover();
+    }
+    const bool complete = bodyChoice != -1 && opinionChoice != -1 && toneChoice != -1;
+    if (submitButton.HandleEvent(event) == Button::kLeftClick && complete) return Submit();
+    if (step == kNoMenu && IsActivate(event)) {
+        if (event.type == SDL_KEYDOWN) {
+            activatePressed_ = true;
+        } else if (activatePressed_) {
+            activatePressed_ = false;
+            if (complete) return Submit();
+        }
+    }
+    if (ButtonMenu* menu = Menu(step); menu != nullptr) {
+        const int32_t picked = menu->HandleEvent(event);
+        if (picked != -1) {
+            const Button& option = menu->buttons[picked];
+            ShowChoiceOnTab(step, option);
+            switch (step) {
+                case kBody:
+                    bodyChoice = picked;
+                    composer.bodyIndex = static_cast<uint16_t>(picked + 1);
+                    break;
+                case kOpinion:
+                    opinionChoice = picked;
+                    composer.content.index = static_cast<uint16_t>(picked);
+                    break;
+                default:
+                    toneChoice = picked;
+                    composer.tone.index = static_cast<uint16_t>(picked);
+                    break;
+            }
+            composer.Rebuild();
+            ++step;
+            if (ButtonMenu* next = Menu(step); next != nullptr) next->SyncHover();
+        }
+    }
+    if (helpButton.HandleEvent(event) == Button::kLeftClick) helpShown = true;
+    return {};
+}
+
+void ConversationScreen::Draw(const std::vector<std::string>& hints,
+                              const std::string& contextText) {
+    tabs.Draw();
+    submitButton.Draw();
+    composer.Draw();
+    personality.Draw(hints);
+    contextBox.Draw(false, contextText);
+    if (const ButtonMenu* menu = Menu(step); menu != nullptr) menu->Draw();
+    if (helpShown) gImageCache.GetImage(helpOverlay).Draw(0, 0);
+    helpButton.Draw();
+}

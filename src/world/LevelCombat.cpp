@@ -1,0 +1,139 @@
+// The characters of a Level at work: behaviour every frame and the
+// animation and combat tick.
+#include "app/GameState.h"
+#include "world/Level.h"
+
+namespace {
+
+// Out of health. A person with no health to lose (a sprite whose person has
+// no stats at all) never falls.
+bool Spent(PeopleAccess& people, const std::string& name) {
+    return people.Stat(name, kHealth, kFull) > 0 && people.Stat(name, kHealth, kCurrent) < 1;
+}
+
+}  // namespace
+
+void Level::UpdateCharacters(PeopleAccess& people) {
+    Sprite* player = Player();
+    const std::string attack = attackInput_.TakeMoveType();
+    // A knocked-out player throws no more punches.
+    if (player != nullptr && !playerDown_) player->RequestMove(attack);
+
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        Sprite& sprite = sprites_[i];
+        if (&sprite == player) continue;
+        if (!sprite.visible || people.State(sprite.name) == kKnockedOut) {
+            sprite.settledX = sprite.x;
+            sprite.settledY = sprite.y;
+            continue;
+        }
+        if (player != nullptr) {
+            switch (people.Type(sprite.name)) {
+                case kNeutral:
+                    if (sprite.HitBy(*player)) {
+                        people.SetType(sprite.name, kHostile);
+                        people.SetOpinion(sprite.name, 0);
+                    }
+                    break;
+                case kHostile:
+                    sprite.Fight(*player, people.Stat(sprite.name, kSpeed, kCurrent), gDifficulty,
+                                 Random());
+                    break;
+                case kCoward:
+                    if (sprite.HitBy(*player)) {
+                        people.SetState(sprite.name, kFlee);
+                        people.SetOpinion(sprite.name, 0);
+                    }
+                    if (people.State(sprite.name) == kFlee && sprite.currentMove.empty()) {
+                        sprite.Flee(*player, walkArea_);
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        // Whatever moved the character since the last test is taken back
+        // when it ran into something; one blocked where it stands stays put
+        // rather than sliding away by its velocity.
+        std::string touched;
+        if (Blocked(sprite, people, touched, true)) {
+            sprite.x = sprite.settledX;
+            sprite.y = sprite.settledY;
+        }
+        sprite.settledX = sprite.x;
+        sprite.settledY = sprite.y;
+    }
+}
+
+void Level::Act(Sprite& sprite, bool fightRows, bool silent, PeopleAccess& people) {
+    if (!sprite.Act(fightRows)) return;
+    std::string touched;
+    if (Blocked(sprite, people, touched, silent)) {
+        sprite.x = static_cast<int16_t>(sprite.x - sprite.lastStepX);
+        sprite.y = static_cast<int16_t>(sprite.y - sprite.lastStepY);
+    }
+}
+
+void Level::PlayerTick(Sprite& player, int32_t mode, PeopleAccess& people) {
+    // Signed: without "ko_idle" the frame count is 0 and game over comes on
+    // the next tick.
+    if (playerDown_ && static_cast<int32_t>(player.moves.frameIndex) >=
+                           static_cast<int32_t>(player.moves.frameCount) - 1) {
+        playerDownShown_ = true;
+    }
+    if (Spent(people, player.name) && !playerDown_) {
+        player.StartMove("ko_idle");
+        player.dx = 0;
+        player.dy = 0;
+        playerDown_ = true;
+    } else {
+        Act(player, mode == 1, mode != 0, people);
+    }
+}
+
+void Level::CombatTick(int32_t mode, PeopleAccess& people) {
+    Sprite* player = Player();
+    for (Sprite& sprite : sprites_) {
+        if (&sprite == player) {
+            PlayerTick(sprite, mode, people);
+            continue;
+        }
+        if (!sprite.visible) continue;
+        if (people.State(sprite.name) == kKnockedOut) {
+            // The knock-out pose repeats for as long as the level lasts.
+            if (sprite.knockoutShown) {
+                sprite.AdvanceFrame(true, true);
+            } else {
+                sprite.StartMove("ko_idle");
+                sprite.knockoutShown = true;
+            }
+            continue;
+        }
+        const int32_t type = people.Type(sprite.name);
+        if (type == kHostile) {
+            Act(sprite, true, true, people);
+        } else if (type == kCoward) {
+            Act(sprite, false, true, people);
+        } else {
+            sprite.WalkAnimate(false);
+            sprite.FollowPath(people.Stat(sprite.name, kSpeed, kCurrent));
+        }
+        if (player == nullptr) continue;
+        // A player already down takes no more blows: the knock-out plays out.
+        if (!playerDown_ && player->HitBy(sprite)) {
+            people.ChangeStat(player->name, kHealth, kCurrent, player->TakeHit(sprite, people));
+        }
+        // Obstacles hurt but cannot be hurt.
+        if (type == kObstacle) continue;
+        if (sprite.HitBy(*player)) {
+            people.ChangeStat(sprite.name, kHealth, kCurrent, sprite.TakeHit(*player, people));
+        }
+        if (Spent(people, sprite.name)) {
+            people.SetState(sprite.name, kKnockedOut);
+            sprite.currentMove.clear();
+            sprite.boxD.w = 0;
+            sprite.boxD.h = 0;
+            sprite.effectShown = false;
+        }
+    }
+}

@@ -1,0 +1,169 @@
+// The moves of a sprite: starting, chaining and playing them, and what a hit
+// does. The per-frame behaviour of computer-controlled characters is in
+// SpriteBehaviour.cpp.
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/AudioPlayer.h"
+#include "world/Overlap.h"
+#include "world/Sprite.h"
+
+namespace {
+
+// Feet this far apart or more stand on different lanes and never touch.
+constexpr int kLaneDepth = 20;
+
+bool HasArea(const Rect& r) { return r.w != 0 && r.h != 0; }
+
+Rect At(const Rect& box, int16_t x, int16_t y) {
+    return Rect{static_cast<int16_t>(x + box.x), static_cast<int16_t>(y + box.y), box.w, box.h};
+}
+
+}  // namespace
+
+void Sprite::StartMove(const std::string& type) {
+    moves.frameIndex = 0;
+    moves.current = FindMove(type, comboState);
+    const Move* move = moves.Current();
+    if (move == nullptr) {
+        // Nothing starts, and nothing of the last move may linger: its damage
+        // box would go on hurting whoever touches it.
+        currentMove.clear();
+        moves.frameCount = 0;
+        boxV = baseBox;
+        boxD.w = 0;
+        boxD.h = 0;
+        return;
+    }
+    currentMove = move->type;
+    moves.frameCount = static_cast<uint16_t>(move->frames.size());
+    comboState = move->res;
+    comboTimer.Start();
+}
+
+void Sprite::StartMoveAt(int32_t index) {
+    moves.frameIndex = 0;
+    moves.current = index;
+    const Move* move = moves.Current();
+    // An attack made for any combo state fires whatever the state is.
+    if (move != nullptr && (move->req == comboState || move->req == Move::kAnyState)) {
+        currentMove = move->type;
+        moves.frameCount = static_cast<uint16_t>(move->frames.size());
+        comboState = move->res;
+        comboTimer.Start();
+        return;
+    }
+    moves.current = -1;
+    currentMove.clear();
+    moves.frameCount = 0;
+    boxV = baseBox;
+    boxD.w = 0;
+    boxD.h = 0;
+}
+
+void Sprite::RequestMove(const std::string& type) {
+    if (comboTimer.GetTicks() > comboTimeout) {
+        comboTimer.Stop();
+        comboState = 0;
+    }
+    // Signed: a move with no frames is on its last frame at once.
+    const bool lastFrame =
+        static_cast<int32_t>(moves.frameIndex) >= static_cast<int32_t>(moves.frameCount) - 1;
+    if ((currentMove.empty() || lastFrame) && !type.empty()) StartMove(type);
+}
+
+void Sprite::RequestMoveAt(int32_t index) {
+    if (comboTimer.GetTicks() > comboTimeout) {
+        comboTimer.Stop();
+        comboState = 0;
+    }
+    if (currentMove.empty() && index >= 0 && static_cast<size_t>(index) < moves.moves.size()) {
+        StartMoveAt(index);
+    }
+}
+
+void Sprite::AdvanceFrame(bool fightRows, bool loop) {
+    const Move* move = moves.Current();
+    if (move != nullptr && moves.frameIndex < moves.frameCount &&
+        moves.frameIndex < move->frames.size()) {
+        const FramePose& pose = move->frames[moves.frameIndex].For(facing);
+        clip = pose.clip;
+        boxV = pose.boxV;
+        boxD = pose.boxD;
+        x = static_cast<int16_t>(x + pose.dx);
+        y = static_cast<int16_t>(y + pose.dy);
+        lastStepX = static_cast<int16_t>(pose.dx);
+        lastStepY = static_cast<int16_t>(pose.dy);
+        ++moves.frameIndex;
+        return;
+    }
+    // No frame shown, so no step to take back.
+    lastStepX = 0;
+    lastStepY = 0;
+    if (loop) {
+        moves.frameIndex = 0;
+    } else {
+        EndMove(fightRows);
+    }
+}
+
+void Sprite::EndMove(bool fightRows) {
+    currentMove.clear();
+    moves.current = -1;
+    const bool left = facing == Direction::kLeft;
+    const int row = fightRows ? (left ? 5 : 4) : (left ? 3 : 2);
+    clip = Rect{0, static_cast<int16_t>(row * frameHeight), frameWidth, frameHeight};
+    boxV = baseBox;
+    boxD.w = 0;
+    boxD.h = 0;
+    effectShown = false;
+}
+
+bool Sprite::Act(bool fightRows) {
+    if (currentMove.empty()) {
+        WalkAnimate(fightRows);
+        return false;
+    }
+    AdvanceFrame(fightRows, false);
+    return lastStepX != 0 || lastStepY != 0;
+}
+
+bool Sprite::HitBy(const Sprite& attacker) const {
+    if (std::abs(Bottom() - attacker.Bottom()) >= kLaneDepth) return false;
+    if (!HasArea(attacker.boxD) || !HasArea(boxV)) return false;
+    return Overlaps(At(attacker.boxD, attacker.x, attacker.y), At(boxV, x, y));
+}
+
+int32_t Sprite::Damage(int32_t attack, int32_t damage, int32_t defense) {
+    // In 64 bits: stats raised by items multiply past the range of int. The
+    // base is held to the range of int first, which keeps its sign and the
+    // product below 2^62.
+    constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+    const int64_t base = std::clamp(-(static_cast<int64_t>(attack) + damage), kLow, kHigh);
+    int64_t change = base + (static_cast<int64_t>(defense) * base) / -30;
+    if (change >= 0) change = -1;
+    return static_cast<int32_t>(std::max(change, kLow));
+}
+
+int32_t Sprite::TakeHit(const Sprite& attacker, PeopleAccess& people) {
+    int32_t change = 0;
+    const Move* move = attacker.moves.Current();
+    if (move == nullptr && attacker.hasHazard) move = &attacker.hazard;
+    if (move != nullptr) {
+        change = Damage(people.Stat(attacker.name, kAttack, kCurrent), move->damage,
+                        people.Stat(name, kDefense, kCurrent));
+        StartMove(move->effect);
+        if (!move->sound.empty()) gAudioPlayer.PlayEffect(0, move->sound);
+        effectImage = move->effectImage;
+        effectX = move->effectX;
+        effectY = move->effectY;
+        effectShown = move->hasEffectImage;
+    }
+    x = static_cast<int16_t>(x - dx);
+    y = static_cast<int16_t>(y - dy);
+    dx = 0;
+    dy = 0;
+    return change;
+}

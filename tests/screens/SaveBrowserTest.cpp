@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameState.h"
+#include "app/ResourcePaths.h"
+#include "screens/SaveBrowser.h"
+#include "ui/UiTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Slots 200 by 100 in cells of 250 by 120 from (100, 100); paging arrows at
+// (10, 300) and (1200, 300). Each slot shows its four texts.
+constexpr const char* kLayout = R"(<load>
+    <prev x="10" y="300" w="50" h="50" img_b="arrow" img_s="arrow" img_h="arrow" type="0"/>
+    <next x="1200" y="300" w="50" h="50" img_b="arrow" img_s="arrow" img_h="arrow" type="0"/>
+    <slot img_b="slot" img_s="slot" img_h="slot" x="100" y="100" w="250" h="120">
+        <name x="10" y="10" text="" font="0" r="1" g="1" b="1" r_s="2" g_s="2" b_s="2" align="0"/>
+        <loc x="10" y="30" text="In " font="0" r="1" g="1" b="1" r_s="2" g_s="2" b_s="2" align="0"/>
+        <diff x="10" y="50" text="" font="0" r="1" g="1" b="1" r_s="2" g_s="2" b_s="2" align="0"/>
+        <time x="10" y="70" text="" font="0" r="1" g="1" b="1" r_s="2" g_s="2" b_s="2" align="0"/>
+    </slot>
+</load>)";
+
+class SaveBrowserTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        AddImage("slot", 200, 100);
+        arrow = AddImage("arrow", 50, 50);
+        gResourcePaths.saveDir = dir.Path("save") + "/";
+        gKeyBindings.entries[KeyBindings::kAttack1].key = SDLK_z;
+        gKeyBindings.entries[KeyBindings::kAttack2].key = SDLK_x;
+    }
+    void TearDown() override {
+        gResourcePaths = ResourcePaths{};
+        UiTest::TearDown();
+    }
+
+    // A file in the save folder written `age` seconds ago.
+    std::string WriteAged(const std::string& name, int age,
+                          const std::string& text = "<save loc=\"bridge\" diff=\"1\"/>") {
+        const std::string file = dir.Write("save/" + name, text);
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(age));
+        return file;
+    }
+    // Saves s00 (newest) to s<count-1> (oldest).
+    void WriteSaves(int count) {
+        for (int i = 0; i < count; ++i) {
+            WriteAged("s" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".tbk", 10 + i);
+        }
+    }
+    void Load() {
+        Fixture layout(kLayout);
+        browser = SaveBrowser{};
+        CaptureStderr quiet;
+        browser.LoadLayout(layout.root);
+        messages = quiet.Text();
+    }
+    bool Click(int x, int y) {
+        const bool pressed = Send(browser, Press(x, y));
+        return Send(browser, Release(x, y)) || pressed;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const SaveInfo& info : browser.saves) names.push_back(info.name);
+        return names;
+    }
+    bool ArrowDrawn(int x) {
+        graphics.draws.clear();
+        browser.Draw();
+        for (const auto& d : graphics.DrawsOf(arrow)) {
+            if (d.x == x) return true;
+        }
+        return false;
+    }
+
+    TempDir dir;
+    SaveBrowser browser;
+    std::string messages;
+    uint32_t arrow = 0;
+};
+
+TEST_F(SaveBrowserTest, NewestFirstAndOnlySaveFiles) {
+    // Never refreshed: nothing to show or pick, and no harm done.
+    EXPECT_FALSE(Click(150, 150));
+    browser.Draw();
+
+    WriteAged("alpha.tbk", 300);
+    WriteAged("zulu.tbk", 10);
+    WriteAged("mid.tbk", 100);
+    WriteAged("notes.txt", 0);
+    WriteAged("upper.TBK", 0);
+    WriteAged("mid.tbk.Xa12bq", 0);  // a save being written
+    fs::create_directories(dir.Path("save/folder.tbk"));
+    Load();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"zulu", "mid", "alpha"}));
+    EXPECT_EQ(browser.saves[0].path, gResourcePaths.saveDir + "zulu.tbk");
+    EXPECT_TRUE(browser.Newest());
+    EXPECT_EQ(gSelectedSavePath, gResourcePaths.saveDir + "zulu.tbk");
+
+    // A refresh sees a save written a moment ago; Continue takes it.
+    WriteAged("fresh.tbk", 0);
+    browser.Refresh();
+    EXPECT_EQ(browser.Count(), 4u);
+    EXPECT_TRUE(browser.Newest());
+    EXPECT_EQ(gSelectedSavePath, gResourcePaths.saveDir + "fresh.tbk");
+
+    // No folder: nothing to list, and nothing selected.
+    gResourcePaths.saveDir = dir.Path("nowhere") + "/";
+    gSelectedSavePath = "kept";
+    browser.Refresh();
+    EXPECT_EQ(browser.Count(), 0u);
+    EXPECT_EQ(browser.PageCount(), 1);
+    EXPECT_FALSE(browser.Newest());
+    EXPECT_EQ(gSelectedSavePath, "kept");
+    EXPECT_FALSE(Click(150, 150));
+    browser.Draw();
+}
+
+TEST_F(SaveBrowserTest, WhatASlotSays) {
+    const std::string when = WriteAged("hard.tbk", 0, "<save loc=\"market\" diff=\"2\"/>");
+    WriteAged("broken.tbk", 10, "<save loc=");
+    WriteAged("other.tbk", 20, "<config loc=\"x\" diff=\"0\"/>");
+    WriteAged("bare.tbk", 30, "<save/>");
+    Load();
+    ASSERT_EQ(Names(), (std::vector<std::string>{"hard", "broken", "other", "bare"}));
+    EXPECT_EQ(browser.saves[0].location, "market");
+    EXPECT_EQ(browser.saves[0].difficulty, "2");
+    // Unreadable saves keep their slot, with nothing known about them.
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(browser.saves[i].location, "") << i;
+        EXPECT_EQ(browser.saves[i].difficulty, "") << i;
+    }
+    EXPECT_NE(messages.find("attribute loc not found"), std::string::npos) << messages;
+
+    std::tm local{};
+    local.tm_year = 126;  // 2026
+    local.tm_mon = 2;
+    local.tm_mday = 5;
+    local.tm_hour = 9;
+    local.tm_min = 7;
+    local.tm_isdst = -1;
+    EXPECT_EQ(SaveBrowser::DateText(std::mktime(&local)), "05 Mar 2026 09:07");
+    const std::time_t written = std::chrono::system_clock::to_time_t(
+        std::chrono::file_clock::to_sys(fs::last_write_time(when)));
+    EXPECT_EQ(browser.saves[0].time, SaveBrowser::DateText(written));
+
+    const struct {
+        const char* text;
+        const char* word;
+    } words[] = {{"0", "Easy"},  {"1", "Normal"},  {"2", "Hard"},    {"3", "Insane"},
+                 {"", "Insane"}, {"-1", "Insane"}, {"01", "Insane"}, {"abc", "Insane"}};
+    for (const auto& w : words) EXPECT_EQ(SaveBrowser::DifficultyWord(w.text), w.word) << w.text;
+
+    // The slot's texts are drawn at the slot's place.
+    LoadFont(0, 64);
+    graphics.draws.clear();
+    browser.Draw();
+    ASSERT_EQ(TextDraws("In market").size(), 1u);
+    EXPECT_EQ(TextDraws("In market")[0].x, 110);
+    EXPECT_EQ(TextDraws("In market")[0].y, 130);
+    EXPECT_EQ(TextDraws("Hard").size(), 1u);
+    EXPECT_EQ(TextDraws("Insane").size(), 3u);
+    EXPECT_EQ(TextDraws("bare").size(), 1u);
+}
+
+// Thirteen saves: twelve slots and the next arrow on page one, the oldest
+// alone with the back arrow on page two.
+TEST_F(SaveBrowserTest, PagesOfTwelve) {
+    WriteSaves(13);
+    Load();
+    ASSERT_EQ(browser.PageCount(), 2);
+    EXPECT_EQ(browser.pages[0].buttons.size(), 12u);
+    ASSERT_EQ(browser.pages[1].buttons.size(), 1u);
+    EXPECT_EQ(browser.pages[0].buttons[5].x, 100 + 1 * 250);
+    EXPECT_EQ(browser.pages[0].buttons[5].y, 100 + 1 * 120);
+    EXPECT_EQ(browser.pages[0].buttons[5].w, 200);
+    EXPECT_TRUE(ArrowDrawn(1200));
+    EXPECT_FALSE(ArrowDrawn(10));
+
+    // The page keys act on their release.
+    Send(browser, KeyDown(SDLK_x));
+    EXPECT_EQ(browser.page, 0);
+    Send(browser, events::Key(false, SDLK_x));
+    EXPECT_EQ(browser.page, 1);
+    Send(browser, events::Key(false, SDLK_x));
+    EXPECT_EQ(browser.page, 1) << "never beyond the last page";
+    EXPECT_FALSE(ArrowDrawn(1200));
+    EXPECT_TRUE(ArrowDrawn(10));
+
+    // The one slot of page two is the oldest save.
+    EXPECT_TRUE(Click(150, 150));
+    EXPECT_EQ(gSelectedSavePath, gResourcePaths.saveDir + "s12.tbk");
+    EXPECT_FALSE(Click(400, 150)) << "no slot there on this page";
+
+    // Fewer saves: the page comes back to the last one there is.
+    fs::remove(dir.Path("save/s12.tbk"));
+    browser.Refresh();
+    EXPECT_EQ(browser.PageCount(), 1);
+    EXPECT_EQ(browser.page, 0);
+
+    // Back on page one, the activate key picks the lit slot.
+    Send(browser, events::Motion(5, 5));
+    Send(browser, KeyDown(SDLK_RIGHT));
+    Send(browser, KeyDown(SDLK_RIGHT));
+    EXPECT_TRUE(Send(browser, KeyDown(SDLK_RETURN)));
+    EXPECT_EQ(gSelectedSavePath, gResourcePaths.saveDir + "s01.tbk");
+    for (const Button& slot : browser.pages[0].buttons) EXPECT_FALSE(slot.hover || slot.pressed);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <string>
+#include <vector>
+
+#include "app/DisplaySettings.h"
+#include "engine/Clock.h"
+#include "world/LevelTestBase.h"
+
+namespace {
+
+// One pose of a 32 by 48 figure, its damage box `hit` (x, w) reaching right.
+std::string Pose(const char* side, int column, int hitX = 0, int hitW = 0, int dx = 0) {
+    return std::string("<") + side + " dx=\"" + std::to_string(dx) + "\"><clip x=\"" +
+           std::to_string(column * 32) + "\" y=\"384\" w=\"32\" h=\"48\"/>" +
+           "<box_v x=\"0\" y=\"0\" w=\"32\" h=\"48\"/><box_d x=\"" + std::to_string(hitX) +
+           "\" y=\"0\" w=\"" + std::to_string(hitW) + "\" h=\"48\"/></" + side + ">";
+}
+
+std::string MoveXml(const std::string& attrs, int frames, int hitW = 0, int dx = 0,
+                    const std::string& extra = "") {
+    std::string text = "<move " + attrs + ">" + extra + "<framelist>";
+    for (int i = 0; i < frames; ++i) {
+        text += "<frame>" + Pose("left", i, -hitW, hitW, -dx) + Pose("right", i, 32, hitW, dx) +
+                "</frame>";
+    }
+    return text + "</framelist></move>";
+}
+
+class LevelCombatTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        const std::string common =
+            MoveXml("type=\"hit\" damage=\"0\"", 2, 0, 0, "<state req=\"65535\" res=\"0\"/>");
+        const std::string punch = MoveXml("type=\"p\" damage=\"5\" effect=\"hit\"", 2, 16);
+        const std::string sets[] = {
+            // 0: the player, knocked out over three frames
+            "<moves>" + punch + common + MoveXml("type=\"ko_idle\" damage=\"0\"", 3) + "</moves>",
+            // 1: a player or fighter with no knock-out pose
+            "<moves>" + MoveXml("type=\"p\" damage=\"5\" attack=\"true\"", 2, 16) + common +
+                "</moves>",
+            // 2: the knock-out pose of townsfolk
+            "<moves>" + common + MoveXml("type=\"ko_idle\" damage=\"0\"", 2) + "</moves>",
+        };
+        std::string list = "<movelist>";
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "set" + std::to_string(i) + ".xml";
+            list +=
+                "<set id=\"" + std::to_string(i) + "\" path=\"" + dir.Write(name, sets[i]) + "\"/>";
+        }
+        ASSERT_TRUE(level.LoadMoveSets(dir.Write("moves.xml", list + "</movelist>")));
+        tick = gDisplaySettings.framesPerSecond / 20 + 1;
+    }
+
+    // Frames until the level reports game over, at most `limit`.
+    int FramesToGameOver(int limit = 100) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            if (Frame(1).kind == LevelUpdateResult::kGameOver) return frame;
+        }
+        return -1;
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n * tick; ++i) Frame(1);
+    }
+
+    int tick = 4;
+};
+
+TEST_F(LevelCombatTest, AKnockedOutPlayerReachesGameOverWithOrWithoutKoIdle) {
+    struct Case {
+        const char* moveset;
+        int ticks;  // from the knock-out to game over being due
+    } cases[] = {{"0", 4}, {"1", 2}};
+    for (const Case& c : cases) {
+        LevelText text;
+        text.sprites =
+            Figure("player", "hero", 200, 400, "", std::string("moveset=\"") + c.moveset + "\" ");
+        Load(text, 1);
+        people.table["hero"].stats[kHealth][kCurrent] = 0;
+        Hold(SDLK_RIGHT);
+        int32_t mode = 1;
+        level.HandleEvent(people, mode, events::Key(true, SDLK_RIGHT));
+        EXPECT_EQ(FramesToGameOver(), c.ticks * tick + 1) << "moveset " << c.moveset;
+        EXPECT_FALSE(level.PlayerDown());
+        Hold(SDLK_RIGHT, false);
+    }
+}
+
+TEST_F(LevelCombatTest, TheKnockedOutLieStillAndObstaclesCannotBeKnockedOut) {
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"1\" ") +
+                   Figure("person", "thug", 600, 400, "", "moveset=\"2\" ") +
+                   Figure("person", "post", 800, 400, "", "moveset=\"2\" ") +
+                   Figure("person", "extra", 1000, 400, "", "moveset=\"2\" ");
+    Load(text, 1);
+    // Someone the people files give no stats has no health to lose.
+    people.table["extra"].stats[kHealth][kCurrent] = 0;
+    people.table["extra"].stats[kHealth][kFull] = 0;
+    people.table["thug"].type = kHostile;
+    people.table["thug"].stats[kHealth][kCurrent] = 0;
+    people.table["post"].type = kObstacle;
+    people.table["post"].stats[kHealth][kCurrent] = 0;
+    Sprite* thug = level.FindSprite("thug");
+    Ticks(2);
+    EXPECT_EQ(people.table["thug"].state, kKnockedOut);
+    const int16_t fell = thug->x;
+    EXPECT_EQ(people.table["post"].state, kStand);
+    // The two frames of its knock-out pose, over and over, where it fell.
+    std::vector<int> columns;
+    for (int i = 0; i < 6; ++i) {
+        Ticks(1);
+        columns.push_back(thug->clip.x);
+        EXPECT_EQ(thug->x, fell);
+    }
+    EXPECT_EQ(columns, (std::vector<int>{0, 32, 32, 0, 32, 32}));
+    EXPECT_FALSE(level.Threat());
+}
+
+TEST_F(LevelCombatTest, AStandingDamageBoxHurtsThePlayerAndTheObstacleNeverFalls) {
+    LevelText text;
+    text.sprites =
+        Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+        Figure("person", "brazier", 232, 400,
+               "<box_d x=\"0\" y=\"0\" w=\"32\" h=\"48\" damage=\"3\"/>", "moveset=\"2\" ");
+    Load(text, 1);
+    people.table["brazier"].type = kObstacle;
+    people.table["brazier"].stats[kHealth][kCurrent] = 1;
+    people.table["hero"].stats[kHealth][kCurrent] = 50;
+    people.table["hero"].stats[kAttack][kCurrent] = 100;
+    Sprite* hero = level.Player();
+    hero->RequestMove("p");
+    Ticks(1);
+    // Attack 5 + 3 against defense 5: 8 - 1 per tick of contact.
+    EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 43);
+    EXPECT_EQ(hero->currentMove, "hit");
+    EXPECT_EQ(people.table["brazier"].stats[kHealth][kCurrent], 1);
+    EXPECT_EQ(people.table["brazier"].state, kStand);
+}
+
+TEST_F(LevelCombatTest, HittingABystanderProvokesItAndHoldsTheExits) {
+    LevelText text;
+    // The player stands in the exit at 1500, facing right at a bystander and
+    // a vendor (on the next lane, out of reach of the first punch).
+    text.sprites = Figure("player", "hero", 1480, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "nell", 1520, 400, "", "moveset=\"2\" ") +
+                   Figure("person", "fennick", 1520, 430, "", "moveset=\"2\" ");
+    Load(text, 1);
+    Frame(1);  // the exit is taken once, then held
+    people.table["fennick"].type = kCoward;
+    people.table["hero"].stats[kAttack][kCurrent] = 0;
+    people.table["nell"].stats[kHealth][kCurrent] = 100;
+    people.table["fennick"].stats[kHealth][kCurrent] = 100;
+
+    Sprite* hero = level.Player();
+    hero->RequestMove("p");
+    hero->AdvanceFrame(true, false);  // the fist is out
+    Frame(1);
+    EXPECT_EQ(people.table["nell"].type, kHostile);
+    EXPECT_EQ(people.table["nell"].opinion, 0);
+    EXPECT_EQ(people.table["fennick"].state, kStand);
+    Frame(1);
+    EXPECT_TRUE(level.Threat());
+
+    // Stepping out of the exit and back in leaves through no exit under threat.
+    PlaceHero(1300, 400);
+    Frame(1);
+    PlaceHero(1480, 400);
+    EXPECT_NE(Frame(1).kind, LevelUpdateResult::kExit);
+
+    // The vendor, punched on its lane, runs.
+    Sprite* vendor = level.FindSprite("fennick");
+    PlaceHero(1480, 430);
+    hero->EndMove(true);
+    hero->RequestMove("p");
+    hero->AdvanceFrame(true, false);
+    const int16_t x = vendor->x, y = vendor->y;
+    Frame(1);
+    EXPECT_EQ(people.table["fennick"].state, kFlee);
+    EXPECT_EQ(people.table["fennick"].opinion, 0);
+    EXPECT_TRUE(vendor->x != x || vendor->y != y);
+}
+
+TEST_F(LevelCombatTest, BlockedCharactersStayPutAndTheKnockedOutProvokeNobody) {
+    LevelText text;
+    // A fighter without attacks drifting with a velocity, stuck in the booth
+    // (the blocked area at 400, 500); a knocked-out neutral in the player's
+    // reach.
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "brute", 420, 520, "", "moveset=\"2\" ") +
+                   Figure("person", "nell", 240, 400, "", "moveset=\"2\" ");
+    Load(text, 1);
+    people.table["brute"].type = kHostile;
+    people.table["nell"].state = kKnockedOut;
+    Sprite* brute = level.FindSprite("brute");
+    brute->dx = 5;
+    brute->dy = -3;
+    Sprite* hero = level.Player();
+    hero->RequestMove("p");
+    hero->AdvanceFrame(true, false);
+    for (int i = 0; i < 20; ++i) Frame(1);
+    EXPECT_EQ(brute->x, 420);
+    EXPECT_EQ(brute->y, 520);
+    EXPECT_EQ(brute->behaviourState, 3);
+    EXPECT_EQ(people.table["nell"].type, kNeutral);
+    EXPECT_EQ(level.FindSprite("nell")->x, 240);
+}
+
+TEST_F(LevelCombatTest, AttackButtonsPunchAndAHostileFightsBack) {
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "thug", 400, 400, "", "moveset=\"1\" ");
+    Load(text, 0);
+    people.table["thug"].type = kHostile;
+    people.table["hero"].stats[kHealth][kCurrent] = 50;
+    int32_t mode = 0;
+    level.HandleEvent(people, mode, events::Key(true, SDLK_z));
+    EXPECT_EQ(mode, 1);
+    Frame(mode);
+    EXPECT_EQ(level.Player()->currentMove, "p");
+    // The thug closes in and strikes; the player's health drops.
+    for (int i = 0; i < 200 && people.table["hero"].stats[kHealth][kCurrent] == 50; ++i) {
+        Clock::Advance(16);
+        Frame(mode);
+    }
+    EXPECT_LT(people.table["hero"].stats[kHealth][kCurrent], 50);
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+#!/usr/bin/python3
+"""Writes the conversation screen: its layout, the sentence file, the demo's
+talk events and every picture of the screen (tools/talk.py has the tables).
+
+Usage: gen_talk.py OUT_ROOT
+"""
+
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw
+
+import art
+import talk
+import ui_kit
+from gen_xml import El, note, rgb, to_text
+
+SS = 4
+
+
+# ------------------------------------------------------------------ glyphs
+# Small line drawings on the option plates, 40x40, in the caption colour.
+
+def _figure(d, k, cx, top, color, arms, lean=0):
+    """A stick figure: head, body, legs, and arms given as two end points
+    relative to the shoulders."""
+    w = 3 * k
+    hx = cx + lean * k
+    d.ellipse((hx - 5 * k, top, hx + 5 * k, top + 10 * k), outline=color, width=w)
+    shoulder = (cx + lean * k * 0.6, top + 14 * k)
+    hip = (cx, top + 27 * k)
+    d.line((hx, top + 10 * k, hip[0], hip[1]), fill=color, width=w)
+    d.line((hip[0], hip[1], cx - 6 * k, top + 38 * k), fill=color, width=w)
+    d.line((hip[0], hip[1], cx + 6 * k, top + 38 * k), fill=color, width=w)
+    for ax, ay in arms:
+        d.line((shoulder[0], shoulder[1], shoulder[0] + ax * k, shoulder[1] + ay * k), fill=color, width=w, joint="curve")
+
+
+def _glyph(part, index, color):
+    c = art.rgba(color)
+
+    def paint(img, d, k):
+        if part == "body":
+            if index == 0:    # open hands: arms spread, palms up
+                _figure(d, k, 20 * k, 1 * k, c, [(-13, -6), (13, -6)])
+            elif index == 1:  # lean in
+                _figure(d, k, 18 * k, 1 * k, c, [(12, 6), (14, 2)], lean=7)
+            else:             # arms crossed
+                _figure(d, k, 20 * k, 1 * k, c, [(8, 6), (-8, 6)])
+                d.line((12 * k, 21 * k, 28 * k, 21 * k), fill=c, width=3 * k)
+        elif part == "opinion":
+            if index == 0:    # plainly: a straight arrow
+                d.line((4 * k, 20 * k, 34 * k, 20 * k), fill=c, width=4 * k)
+                d.polygon([(36 * k, 20 * k), (26 * k, 12 * k), (26 * k, 28 * k)], fill=c)
+            elif index == 1:  # a compliment: a star
+                pts = []
+                for i in range(10):
+                    r = (17 if i % 2 == 0 else 7) * k
+                    a = -math.pi / 2 + i * math.pi / 5
+                    pts.append((20 * k + r * math.cos(a), 21 * k + r * math.sin(a)))
+                d.polygon(pts, fill=c)
+            else:             # ask after them: a question in a speech bubble
+                d.rounded_rectangle((3 * k, 4 * k, 37 * k, 30 * k), radius=8 * k, outline=c, width=3 * k)
+                d.polygon([(10 * k, 29 * k), (8 * k, 38 * k), (18 * k, 29 * k)], fill=c)
+                d.text((20 * k, 17 * k), "?", font=art.font("DejaVuSans.ttf", 20 * k), fill=c, anchor="mm")
+        else:
+            if index == 0:    # warm: a sun
+                d.ellipse((12 * k, 12 * k, 28 * k, 28 * k), fill=c)
+                for i in range(8):
+                    a = i * math.pi / 4
+                    d.line((20 * k + 12 * k * math.cos(a), 20 * k + 12 * k * math.sin(a),
+                            20 * k + 18 * k * math.cos(a), 20 * k + 18 * k * math.sin(a)), fill=c, width=3 * k)
+            elif index == 1:  # courteous: a quill
+                d.polygon([(34 * k, 3 * k), (12 * k, 26 * k), (16 * k, 30 * k)], fill=c)
+                d.line((14 * k, 28 * k, 5 * k, 37 * k), fill=c, width=3 * k)
+            else:             # cocky: a flame
+                d.polygon([(20 * k, 2 * k), (32 * k, 22 * k), (28 * k, 36 * k), (12 * k, 36 * k), (8 * k, 22 * k),
+                           (15 * k, 14 * k), (17 * k, 24 * k)], fill=c)
+
+    return art.supersample(40, 40, SS, paint)
+
+
+STATES = (("b", "normal"), ("s", "pressed"), ("h", "hover"))
+
+
+def option_plate(part, index, name, state):
+    """An option: a plate with its glyph and name. A chosen option's pictures
+    also dress its tab, so both are the same size."""
+    plate = ui_kit.button(talk.TAB_W, talk.TAB_H, state)
+    color = art.PARCHMENT if state == "normal" else art.AMBER
+    glyph = _glyph(part, index, color)
+    plate.alpha_composite(glyph, (16, (talk.TAB_H - 40) // 2))
+    art.draw_text(plate, (68, talk.TAB_H // 2), name, art.game_font(1), color, anchor="lm")
+    return plate
+
+
+def tab_plate(state):
+    """A tab before its part is chosen: the same plate, asking for a choice."""
+    plate = ui_kit.button(talk.TAB_W, talk.TAB_H, state)
+    color = art.CREAM if state == "normal" else art.AMBER
+    art.draw_text(plate, (talk.TAB_W // 2, talk.TAB_H // 2), "choose...", art.game_font(5), color, anchor="mm")
+    return plate
+
+
+def submit_plate(state):
+    w, h = talk.SUBMIT[2], talk.SUBMIT[3]
+    plate = ui_kit.button(w, h, state)
+    color = art.PARCHMENT if state == "normal" else art.AMBER
+
+    def bubble(img, d, k):
+        d.rounded_rectangle((24 * k, 18 * k, 76 * k, 54 * k), radius=10 * k, outline=art.rgba(color), width=3 * k)
+        d.polygon([(36 * k, 53 * k), (32 * k, 66 * k), (48 * k, 53 * k)], fill=art.rgba(color))
+        for i in range(3):
+            d.ellipse(((36 + 12 * i) * k, 34 * k, (40 + 12 * i) * k, 38 * k), fill=art.rgba(color))
+    plate.alpha_composite(art.supersample(w, h, SS, bubble))
+    art.draw_text(plate, (w // 2, 88), "Say it", art.game_font(3), color, anchor="mm")
+    return plate
+
+
+def ask_plate(state):
+    w, h = talk.HELP[2], talk.HELP[3]
+    plate = ui_kit.button(w, h, state)
+    color = art.PARCHMENT if state == "normal" else art.AMBER
+    art.draw_text(plate, (w // 2, h // 2 - 2), "?", art.game_font(6), color, anchor="mm")
+    return plate
+
+
+def posture_sheet():
+    """The posture picture of each body option, side by side: first the
+    figure before a posture is chosen, then one per option."""
+    w, h = talk.POSTURE_W, talk.POSTURE_H
+    sheet = Image.new("RGBA", (w * (len(talk.BODY) + 1), h), (0, 0, 0, 0))
+    poses = [
+        ([(-4, 14), (4, 14)], 0),        # waiting, arms down
+        ([(-13, -6), (13, -6)], 0),      # open hands
+        ([(12, 6), (14, 2)], 7),         # lean in
+        ([(8, 6), (-8, 6)], 0),          # arms crossed
+    ]
+    for i, (arms, lean) in enumerate(poses):
+        color = art.rgba(art.CREAM if i == 0 else art.GLOW)
+
+        def paint(img, d, k, arms=arms, lean=lean, i=i):
+            d.rounded_rectangle((2 * k, 2 * k, (w - 3) * k, (h - 3) * k), radius=10 * k,
+                                fill=art.rgba(art.INK, 235), outline=art.rgba(art.COPPER), width=2 * k)
+            # the figure at twice the glyph size
+            big = k * 2
+            _figure(d, big, (w // 2 - 2) * k, 14 * k, color, arms, lean)
+            if i == 3:
+                d.line(((w // 2 - 18) * k, 54 * k, (w // 2 + 14) * k, 54 * k), fill=color, width=6 * k)
+            if i == 0:
+                d.text(((w - 18) * k, 22 * k), "?", font=art.font("DejaVuSans.ttf", 22 * k), fill=art.rgba(art.AMBER), anchor="mm")
+        sheet.alpha_composite(art.supersample(w, h, SS, paint), (i * w, 0))
+    return sheet
+
+
+def _panel(size, title=None):
+    w, h = size
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    img.alpha_composite(art.panel_overlay((w, h), (4, 4, w - 5, h - 5), fill_alpha=238))
+    if title:
+        art.draw_text(img, (24, 20), title, art.game_font(1), art.PARCHMENT)
+        ImageDraw.Draw(img).line((24, 58, w - 24, 58), fill=art.rgba(art.COPPER), width=2)
+        art.diamond(ImageDraw.Draw(img), 24, 58, 4, art.rgba(art.AMBER))
+    return img
+
+
+def background():
+    """Opaque: a dusky room with the conversation's frames. The top rows are
+    the flat marker colour."""
+    w, h = talk.SCREEN
+    img = art.vertical_gradient(w, h, [(0.0, art.mix(art.NIGHT, art.DUSK, 0.35)), (0.6, art.NIGHT), (1.0, art.INK)])
+    img = art.add_light(img, art.radial_mask(w, h, 760, 240, 620, 300, 90), art.EMBER)
+    img = art.vignette(img, 90).convert("RGBA")
+    d = ImageDraw.Draw(img)
+    # a frame around the choices: tabs, menus and the composer
+    x0, x1 = talk.TAB_X[0] - 12, talk.TAB_X[-1] + talk.TAB_W + 12
+    img.alpha_composite(art.panel_overlay((w, h), (x0, 14, x1, talk.OPTION_Y[-1] + talk.TAB_H + 12), fill_alpha=120, ornaments=False))
+    for i, label in enumerate(talk.TAB_LABELS):
+        cx = talk.TAB_X[i] + talk.TAB_W // 2
+        art.draw_text(img, (cx, talk.TAB_LABEL_Y), label, art.game_font(2), art.CREAM, anchor="mm")
+        art.diamond(d, cx - 60, talk.TAB_LABEL_Y, 3, art.rgba(art.COPPER))
+        art.diamond(d, cx + 60, talk.TAB_LABEL_Y, 3, art.rgba(art.COPPER))
+    # the band the dialog box and the speaker keep
+    d.line((24, 476, w - 24, 476), fill=art.rgba(art.COPPER, 120), width=2)
+    d.rectangle((0, 0, w - 1, talk.MARKER_ROWS - 1), fill=art.rgba(talk.MARKER))
+    return img.convert("RGB")
+
+
+def help_overlay():
+    """A veil over the screen with a note beside each part."""
+    w, h = talk.SCREEN
+    img = Image.new("RGBA", (w, h), art.rgba(art.INK, 200))
+    right = talk.SUBMIT[0] + talk.SUBMIT[2]
+    notes = [
+        ((talk.TAB_X[0] + 8, talk.OPTION_Y[0] + 8), "1  Choose a body posture, then what to say, then how.",
+         "A tab opens its part again, to change your mind."),
+        ((talk.COMPOSER[0] + 124, talk.COMPOSER[1] + 84), "2  Your reply takes shape here.", None),
+        ((talk.HINTS_PANEL[0] + 16, talk.HINTS_PANEL[1] + 200), "3  What you know of them.",
+         "They judge your posture and tone by it."),
+        ((right, talk.SUBMIT[1] + talk.SUBMIT[3] + 24), "4  Say it: their opinion moves at once.",
+         "Keys: arrows and Return choose, Return says it."),
+    ]
+    d = ImageDraw.Draw(img)
+    body, small = art.game_font(0), art.game_font(2)
+    for (x, y), line, sub in notes:
+        w_box = max(art.text_size(body, line)[0], art.text_size(small, sub or "")[0] + 26) + 24
+        if x == right:  # right-aligned under the button
+            x -= w_box - 10
+        box_h = 58 if sub else 34
+        d.rounded_rectangle((x - 10, y - 6, x - 10 + w_box, y + box_h), radius=8, fill=art.rgba(art.NIGHT, 240),
+                            outline=art.rgba(art.AMBER), width=2)
+        art.draw_text(img, (x + 2, y), line, body, art.PARCHMENT)
+        if sub:
+            art.draw_text(img, (x + 28, y + 28), sub, small, art.CREAM)
+    art.draw_text(img, (talk.HELP[0] - 16, talk.HELP[1] + talk.HELP[3] // 2), "Click ? again to go back",
+                  art.game_font(5), art.AMBER, anchor="rm")
+    return img
+
+
+def pictures(out):
+    gfx = os.path.join(out, talk.GFX)
+    art.save_png(background(), os.path.join(gfx, "talk_bg.png"))
+    art.save_png(help_overlay(), os.path.join(gfx, "talk_help.png"))
+    art.save_png(_panel(talk.HINTS_PANEL[2:], "What you know"), os.path.join(gfx, "talk_hints.png"))
+    art.save_png(_panel(talk.CONTEXT_BOX[2:], "The moment"), os.path.join(gfx, "talk_context.png"))
+    art.save_png(_panel(talk.COMPOSER[2:]), os.path.join(gfx, "talk_composer.png"))
+    art.save_png(posture_sheet(), os.path.join(gfx, "talk_postures.png"))
+    for suffix, state in STATES:
+        art.save_png(tab_plate(state), os.path.join(gfx, "tab_%s.png" % suffix))
+        art.save_png(submit_plate(state), os.path.join(gfx, "submit_%s.png" % suffix))
+        art.save_png(ask_plate(state), os.path.join(gfx, "ask_%s.png" % suffix))
+    for part, names in (("body", talk.BODY), ("opinion", talk.OPINION), ("tone", talk.TONE)):
+        for i, name in enumerate(names):
+            for suffix, state in STATES:
+                art.save_png(option_plate(part, i, name, state), os.path.join(gfx, "%s_%d_%s.png" % (part, i, suffix)))
+
+
+# ------------------------------------------------------------------ XML
+
+def _button(tag, x, y, images, size):
+    return El(tag, [("x", x), ("y", y), ("img_b", images[0]), ("img_s", images[1]), ("img_h", images[2]),
+                    ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
+
+
+def conversation_layout():
+    size = (talk.TAB_W, talk.TAB_H)
+    root = El("conversation", [("bg", "talk_bg"), ("help_overlay", "talk_help")])
+    root.add(_button("help", talk.HELP[0], talk.HELP[1], ("ask_b", "ask_s", "ask_h"), talk.HELP[2:]))
+    root.add(note("The tabs, in the order body, opinion, tone; a chosen option dresses its tab."))
+    top = root.add(El("top"))
+    for x in talk.TAB_X:
+        top.add(_button("button", x, talk.TAB_Y, ("tab_b", "tab_s", "tab_h"), size))
+    for i, part in enumerate(("body", "opinion", "tone")):
+        menu = root.add(El(part, [("keyboard", "true")]))
+        for y, images in zip(talk.OPTION_Y, talk.option_images(part)):
+            menu.add(_button("button", talk.TAB_X[i], y, images, size))
+    root.add(_button("submit", talk.SUBMIT[0], talk.SUBMIT[1], ("submit_b", "submit_s", "submit_h"), talk.SUBMIT[2:]))
+    x, y, _, _ = talk.HINTS_PANEL
+    tx, ty, inc = talk.HINTS_TEXT
+    root.add(El("personality", [("x", x), ("y", y), ("bg", "talk_hints")], children=[
+        El("text", [("x", tx), ("y", ty), ("inc", inc), ("font", 2)] + rgb("", art.CREAM))]))
+    cx, cy, _, _ = talk.CONTEXT_BOX
+    dialog = El("dialog", [("line_width", talk.CONTEXT_LINE[0]), ("line_height", talk.CONTEXT_LINE[1]), ("font", 0),
+                           ("bg", "talk_context")] + rgb("", art.PARCHMENT), children=[
+        El("pos", [("x", cx), ("y", cy)]),
+        El("offset", [("x", talk.CONTEXT_OFFSET[0]), ("y", talk.CONTEXT_OFFSET[1])])])
+    root.add(El("context", children=[dialog]))
+    root.add(El("value", list(talk.VALUES.items())))
+    threshold = root.add(El("threshold"))
+    for val in talk.THRESHOLDS:
+        threshold.add(El("neg", [("val", -val)]) if val < 0 else El("pos", [("val", val)]))
+    return root
+
+
+def sentences():
+    x, y, _, _ = talk.COMPOSER
+    body = El("body", [("img", "talk_postures"), ("x", talk.POSTURE[0]), ("y", talk.POSTURE[1])])
+    for i in range(len(talk.BODY) + 1):
+        body.add(El("clip", [("x", i * talk.POSTURE_W), ("y", 0), ("w", talk.POSTURE_W), ("h", talk.POSTURE_H)]))
+    return El("wordsmith", children=[
+        El("bg", [("img", "talk_composer"), ("x", x), ("y", y)]),
+        El("text", [("x", talk.SENTENCE[0]), ("y", talk.SENTENCE[1]), ("font", 0)] + rgb("", art.PARCHMENT)),
+        note("Clip 0 before a posture is chosen, then one per body option."),
+        body,
+        note("One sentence per opinion option, then one per tone option, joined as they are."),
+        El("content", children=[El("sentence", [("text", t)]) for t in talk.OPINION_WORDS]),
+        El("tone", children=[El("sentence", [("text", t)]) for t in talk.TONE_WORDS]),
+    ])
+
+
+def _choice(tag, values):
+    return El(tag, list(zip(("body", "opinion", "tone"), values)))
+
+
+def talk_events(t):
+    replies = El("replies", children=[El("reply", [("text", a)]) for a in t["answers"]])
+    events = [
+        note("%s: from opinion %d on, the warm line." % (t["person"], t["branch"])),
+        El("event", [("id", 0), ("title", t["person"]), ("dialog", t["dialog"]), ("type", "talk")], children=[
+            El("talk", [("branch", t["branch"]), ("context", t["context"])],
+               children=[_choice("best", t["best"]), _choice("worst", t["worst"]), replies]),
+            El("trigger", [("type", "loc"), ("subject", ""), ("val", t["level"])]),
+            El("trigger", [("type", "obj"), ("subject", ""), ("val", t["person"])]),
+        ] + ([El("trigger", [("type", ""), ("subject", ""), ("val", t["after"])])] if t["after"] else []) + [
+            El("trigger", [("type", ""), ("subject", "!"), ("val", t["done"])]),
+            El("effect", [("type", ""), ("subject", ""), ("val", t["done"])]),
+            El("next", [("id", 1)]),
+            El("next", [("id", 2)]),
+        ]),
+    ]
+    for place, branch in ((1, "cold"), (2, "warm")):
+        line, variable = t[branch]
+        events.append(El("event", [("id", place), ("title", t["person"]), ("dialog", line), ("type", "dialog")], children=[
+            El("effect", [("type", ""), ("subject", ""), ("val", variable)])]))
+    return El("events", children=events)
+
+
+FILES = [
+    (talk.LAYOUT_FILE, conversation_layout),
+    (talk.SENTENCE_FILE, sentences),
+] + [(talk.event_file(t)[1], (lambda t: lambda: talk_events(t))(t)) for t in talk.TALKS]
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else art.REPO
+    for rel, make in FILES:
+        path = os.path.join(out, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(to_text(make()))
+    pictures(out)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,143 @@
+"""Conversations: the reply options, the sentences they make, where everything
+sits on the conversation screen, and the demo's talks.
+
+The layout, the pictures and the event file are all written from these tables
+(gen_talk.py), so a painted frame and the button or text it holds cannot
+drift apart.
+"""
+
+# The three parts of a reply, in option order. The people files name likes
+# and hates by these indices, so they must not be reordered.
+BODY = ["Open hands", "Lean in", "Arms crossed"]
+OPINION = ["Speak plainly", "Compliment", "Ask after them"]
+TONE = ["Warm", "Courteous", "Cocky"]
+
+# The words each option adds to the sentence: the opinion's words, then
+# directly the tone's (which therefore start with a space).
+OPINION_WORDS = [
+    "Let me be plain with you.",
+    "You keep a fine place here.",
+    "How have you been keeping?",
+]
+TONE_WORDS = [
+    " Good to see you, friend!",
+    " With respect.",
+    " Don't waste my time.",
+]
+
+# Score weights (the game's defaults) and the answer thresholds: an answer
+# per threshold, the first whose threshold the score is below. Scores run
+# from -29 to 29, so the last threshold is never reached: below -8 a talk
+# gives its first answer, up to 7 its second, from 8 on its third. Every
+# talk of the pack has these three answers.
+VALUES = {"r_body": 7, "r_tone": 7, "r_opinion": 7, "l_body": 4, "l_tone": 4}
+THRESHOLDS = [-8, 8, 30]
+
+# ------------------------------------------------------------------ screen
+# Everything above y 460 belongs to the conversation; the dialog box and the
+# speaker's portrait keep the band below (the portrait's top at 464), as on
+# every other event.
+
+SCREEN = (1280, 720)
+MARKER = (47, 46, 71)        # top rows of the background, flat: a test's sign
+MARKER_ROWS = 12
+
+HINTS_PANEL = (24, 24, 368, 272)        # x, y, w, h
+HINTS_TEXT = (48, 92, 34)               # x, y, line step
+CONTEXT_BOX = (24, 312, 368, 144)
+CONTEXT_OFFSET = (22, 64)
+CONTEXT_LINE = (34, 26)                 # characters per line, line height
+
+TAB_W, TAB_H = 236, 60
+TAB_X = [412, 660, 908]
+TAB_Y = 52
+TAB_LABELS = ["BODY", "OPINION", "TONE"]
+TAB_LABEL_Y = 26                        # centre of the label painted above
+OPTION_Y = [128, 196, 264]              # the open menu drops under its tab
+
+COMPOSER = (412, 340, 732, 120)
+POSTURE = (420, 340)                    # where the posture picture goes
+POSTURE_W, POSTURE_H = 100, 120
+SENTENCE = (540, 390)
+
+SUBMIT = (1160, 340, 100, 120)
+HELP = (1196, 20, 60, 60)
+
+# ------------------------------------------------------------------ talks
+# A sequence each, in its own file: the talk opens when the player addresses
+# the person where they stand (the keeper only once the toll is settled, as
+# the story's own business with him comes first), and ends in a cold or a
+# warm line by the opinion it left. A variable marks the talk as had, so it
+# never runs twice.
+
+TALKS = [
+    {
+        # After the toll is settled, however it was, the keeper has time for a word.
+        "key": "keeper", "person": "Aldous", "level": "bridge", "after": "toll_paid", "done": "talked_keeper",
+        "dialog": "Aldous settles back against the gate. \"Paid and proper. Something else on your mind?\"",
+        "context": "The toll is settled. He has time for a word, if it is the right one.",
+        "best": (0, 2, 1), "worst": (2, 0, 2), "branch": 60,
+        "answers": [
+            "Aldous bristles. \"Keep that tongue behind your teeth, or keep off my bridge.\"",
+            "\"Hmph. Not the worst manners I have heard today.\"",
+            "Aldous laughs and rubs his knee. \"You'll do. Few ask after an old man.\"",
+        ],
+        "cold": ("\"Go on, then. The bridge won't cross itself.\"", "keeper_cold"),
+        "warm": ("\"Come by the fire any evening. I'll tell you how this bridge was built.\"", "keeper_friend"),
+    },
+    {
+        "key": "vendor", "person": "Fennick", "level": "market", "after": None, "done": "talked_vendor",
+        "dialog": "Fennick clutches his apron. \"N-nothing to steal here, friend!\"",
+        "context": "The apple seller starts at every raised voice and every raised fist.",
+        "best": (0, 1, 0), "worst": (2, 0, 2), "branch": 75,
+        "answers": [
+            "Fennick squeaks and ducks behind his barrow.",
+            "\"Oh. Well. I suppose you mean no harm.\"",
+            "Fennick beams. \"A compliment! In this market! Take an apple, take two!\"",
+        ],
+        "cold": ("\"Please, just go. I have done nothing.\"", "vendor_cold"),
+        "warm": ("\"Come back any time, friend. Any time at all!\"", "vendor_friend"),
+    },
+    {
+        "key": "fisher", "person": "Tobin", "level": "riverbank", "after": None, "done": "talked_fisher",
+        "dialog": "Tobin does not look up from his line. \"Fish don't bite when folk chatter.\"",
+        "context": "An eel fisher, patient as the river and about as talkative.",
+        "best": (0, 0, 0), "worst": (1, 2, 2), "branch": 60,
+        "answers": [
+            "\"Go and shout at the ducks instead.\"",
+            "\"Hm. Sit, if you can be quiet about it.\"",
+            "Tobin almost smiles. \"The eels run by the old piles. I'll show you.\"",
+        ],
+        "cold": ("\"River's wide. Find your own stretch of it.\"", "fisher_cold"),
+        "warm": ("\"Come at dawn, and bring bread for the eels.\"", "fisher_friend"),
+    },
+]
+
+EVENT_DIR = "res/events/"
+
+
+def event_file(t):
+    """The talk's sequence name and its file."""
+    return "talk_" + t["key"], EVENT_DIR + "talk_%s.xml" % t["key"]
+
+
+LAYOUT_FILE = "res/layout/conversation.xml"
+SENTENCE_FILE = "res/events/sentences.xml"
+GFX = "res/gfx/talk/"
+
+
+def option_images(part):
+    """Image names of a part's options: part_i_b, part_i_s, part_i_h."""
+    names = {"body": BODY, "opinion": OPINION, "tone": TONE}[part]
+    return [["%s_%d_%s" % (part, i, s) for s in ("b", "s", "h")] for i in range(len(names))]
+
+
+def image_names():
+    """Every picture of the conversation screen, by name: (name, file)."""
+    names = ["talk_bg", "talk_help", "talk_hints", "talk_context", "talk_composer", "talk_postures"]
+    for part in ("tab", "submit", "ask"):
+        names += ["%s_%s" % (part, s) for s in ("b", "s", "h")]
+    for part in ("body", "opinion", "tone"):
+        for option in option_images(part):
+            names += option
+    return [(name, GFX + name + ".png") for name in names]
