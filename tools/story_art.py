@@ -37,10 +37,11 @@ REPLY_ROW_H = 36
 REPLY_FIRST = (44, 22)        # the first reply's top left, relative to the panel
 REPLY_TEXT_W = REPLY_W - REPLY_FIRST[0] - 24
 
-# The coins the keeper drops into his toll box.
+# The coins the keeper drops into his toll box: a framed inset where the
+# reply panel would be, above the right of the dialog box.
 COIN_FRAMES = 4
-COIN_W, COIN_H = 180, 150
-COIN_POS = (550, 250)
+COIN_W, COIN_H = 220, 176
+COIN_POS = (BOX_POS[0] + BOX_W - COIN_W - 8, BOX_POS[1] - COIN_H - 12)
 
 GFX = "res/gfx/story/"
 
@@ -84,25 +85,30 @@ def reply_panel():
 
 
 def toll_coins(frame):
-    """The keeper's iron-bound toll box with two coppers falling into it;
-    the coins drop a little further each frame and vanish into the slot."""
+    """The keeper's iron-bound toll box in a small night panel, with two
+    coppers falling into it: they drop a little further each frame and
+    vanish into the slot."""
     w, h = COIN_W, COIN_H
+    layer = art.panel_overlay((w, h), (6, 6, w - 7, h - 7), fill_alpha=236)
 
     def paint(img, d, k):
-        box = (30 * k, 78 * k, 150 * k, 144 * k)
+        ox = (w - 120) // 2
+        box = ((ox) * k, 96 * k, (ox + 120) * k, 158 * k)
+        d.ellipse(((ox - 10) * k, 150 * k, (ox + 130) * k, 164 * k), fill=art.rgba(art.INK, 160))
         d.rounded_rectangle(box, radius=6 * k, fill=art.rgba(art.EMBER), outline=art.rgba(art.INK), width=2 * k)
-        for y in (92, 126):
-            d.rectangle((30 * k, y * k, 150 * k, (y + 5) * k), fill=art.rgba(art.INK))
-        d.rectangle((70 * k, 76 * k, 110 * k, 82 * k), fill=art.rgba(art.INK))
-        d.ellipse((84 * k, 102 * k, 96 * k, 114 * k), fill=art.rgba(art.COPPER))
-        for i, x in enumerate((78, 96)):
-            y = 10 + frame * 20 + i * 10
-            if y > 68:
+        for y in (108, 140):
+            d.rectangle((ox * k, y * k, (ox + 120) * k, (y + 5) * k), fill=art.rgba(art.INK))
+        d.rectangle(((ox + 40) * k, 94 * k, (ox + 80) * k, 100 * k), fill=art.rgba(art.INK))
+        d.ellipse(((ox + 54) * k, 118 * k, (ox + 66) * k, 130 * k), fill=art.rgba(art.COPPER))
+        for i, x in enumerate((ox + 50, ox + 70)):
+            y = 22 + frame * 22 + i * 10
+            if y > 84:
                 continue
             d.ellipse(((x - 9) * k, y * k, (x + 9) * k, (y + 14) * k), fill=art.rgba(art.COPPER), outline=art.rgba(art.INK), width=k)
             d.ellipse(((x - 4) * k, (y + 4) * k, (x + 2) * k, (y + 8) * k), fill=art.rgba(art.GLOW))
 
-    return art.supersample(w, h, SS, paint)
+    layer.alpha_composite(art.supersample(w, h, SS, paint))
+    return layer
 
 
 def write_pictures(out):
