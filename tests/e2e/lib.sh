@@ -56,7 +56,7 @@ e2e_cleanup() {
     if [[ $E2E_FAILED -eq 0 && -n $E2E_TMP && -z ${E2E_KEEP:-} ]]; then
         rm -rf "$E2E_TMP"
     elif [[ -n $E2E_TMP ]]; then
-        echo "kept for inspection: $E2E_TMP"
+        echo "kept to look at: $E2E_TMP"
     fi
 }
 
@@ -442,6 +442,24 @@ e2e_fail() {
         fi
     } >&2
     exit 1
+}
+
+# e2e_keep_screenshots SHOT TARGET.png ...: when E2E_SCREENSHOTS names a
+# folder, keeps each screenshot there under its name, as an optimised PNG
+# (how docs/screenshots is made).
+e2e_keep_screenshots() {
+    [[ -n ${E2E_SCREENSHOTS:-} ]] || return 0
+    mkdir -p "$E2E_SCREENSHOTS"
+    local args=()
+    while (( $# >= 2 )); do
+        args+=("$1" "$E2E_SCREENSHOTS/$2")
+        shift 2
+    done
+    $E2E_PYTHON -c 'import sys
+from PIL import Image
+for source, target in zip(sys.argv[1::2], sys.argv[2::2]):
+    Image.open(source).save(target, optimize=True)' "${args[@]}"
+    echo "screenshots in $E2E_SCREENSHOTS"
 }
 
 e2e_pass() {

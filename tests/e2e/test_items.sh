@@ -183,14 +183,5 @@ e2e_wait_picture market "$market" "$map_bg"
 e2e_key alt+F4
 e2e_expect_exit 0
 
-if [[ -n ${E2E_SCREENSHOTS:-} ]]; then
-    mkdir -p "$E2E_SCREENSHOTS"
-    $E2E_PYTHON -c 'import sys
-from PIL import Image
-for source, target in zip(sys.argv[1::2], sys.argv[2::2]):
-    Image.open(source).save(target, optimize=True)' \
-        "$inventory_shot" "$E2E_SCREENSHOTS/inventory.png" "$journal_shot" "$E2E_SCREENSHOTS/journal.png" \
-        "$map_shot" "$E2E_SCREENSHOTS/map.png"
-    echo "screenshots in $E2E_SCREENSHOTS"
-fi
+e2e_keep_screenshots "$inventory_shot" inventory.png "$journal_shot" journal.png "$map_shot" map.png
 e2e_pass

@@ -91,14 +91,5 @@ e2e_wait_picture main-menu "$menu_bg" "$diff_bg"
 e2e_key alt+F4
 e2e_expect_exit 0
 
-if [[ -n ${E2E_SCREENSHOTS:-} ]]; then
-    mkdir -p "$E2E_SCREENSHOTS"
-    $E2E_PYTHON -c 'import sys
-from PIL import Image
-for source, target in zip(sys.argv[1::2], sys.argv[2::2]):
-    Image.open(source).save(target, optimize=True)' \
-        "$hud_shot" "$E2E_SCREENSHOTS/hud.png" "$pause_shot" "$E2E_SCREENSHOTS/pause.png" \
-        "$over_shot" "$E2E_SCREENSHOTS/game_over.png"
-    echo "screenshots in $E2E_SCREENSHOTS"
-fi
+e2e_keep_screenshots "$hud_shot" hud.png "$pause_shot" pause.png "$over_shot" game_over.png
 e2e_pass

@@ -183,14 +183,5 @@ e2e_step "clean standard error"
 e2e_key alt+F4
 e2e_expect_exit 0
 
-if [[ -n ${E2E_SCREENSHOTS:-} ]]; then
-    mkdir -p "$E2E_SCREENSHOTS"
-    $E2E_PYTHON -c 'import sys
-from PIL import Image
-for source, target in zip(sys.argv[1::2], sys.argv[2::2]):
-    Image.open(source).save(target, optimize=True)' \
-        "$dialog_shot" "$E2E_SCREENSHOTS/story-dialog.png" "$replies_shot" "$E2E_SCREENSHOTS/story-replies.png" \
-        "$alt_shot" "$E2E_SCREENSHOTS/story-alt.png"
-    echo "screenshots in $E2E_SCREENSHOTS"
-fi
+e2e_keep_screenshots "$dialog_shot" story-dialog.png "$replies_shot" story-replies.png "$alt_shot" story-alt.png
 e2e_pass

@@ -293,14 +293,5 @@ e2e_step "clean standard error"
 e2e_key alt+F4
 e2e_expect_exit 0
 
-if [[ -n ${E2E_SCREENSHOTS:-} ]]; then
-    mkdir -p "$E2E_SCREENSHOTS"
-    $E2E_PYTHON -c 'import sys
-from PIL import Image
-for source, target in zip(sys.argv[1::2], sys.argv[2::2]):
-    Image.open(source).save(target, optimize=True)' \
-        "$customise_shot" "$E2E_SCREENSHOTS/customise.png" "$start" "$E2E_SCREENSHOTS/bridge.png" \
-        "$market_shot" "$E2E_SCREENSHOTS/market.png"
-    echo "screenshots in $E2E_SCREENSHOTS"
-fi
+e2e_keep_screenshots "$customise_shot" customise.png "$start" bridge.png "$market_shot" market.png
 e2e_pass
