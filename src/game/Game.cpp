@@ -224,10 +224,10 @@ std::optional<std::string> Game::Level() const {
     return currentLevel_;
 }
 
-std::optional<InspectedPoint> Game::PlayerPosition() const {
+std::optional<ObservedPoint> Game::PlayerPosition() const {
     const Sprite* player = level_.Player();
     if (player == nullptr) return std::nullopt;
-    return InspectedPoint{player->x, player->y};
+    return ObservedPoint{player->x, player->y};
 }
 
 std::optional<bool> Game::Variable(const std::string& name) const {

@@ -10,8 +10,8 @@
 #include "app/GameState.h"
 #include "engine/Timer.h"
 #include "game/ContentIndex.h"
-#include "game/Inspectable.h"
 #include "game/LevelCatalogue.h"
+#include "game/Observable.h"
 #include "game/PanelScreen.h"
 #include "screens/Hud.h"
 #include "screens/Inventory.h"
@@ -26,7 +26,7 @@
 // One game being played: the level the player is in, the people and the
 // story variables, the sub-screens over the level, and the requests of the
 // narrative carried out between frames.
-class Game : public GameState, public Inspectable {
+class Game : public GameState, public Observable {
 public:
     // Sub-screens.
     static constexpr int32_t kPlay = 0, kMap = 1, kPause = 2, kJournal = 3, kInventory = 4,
@@ -91,7 +91,7 @@ public:
     // What scripted play and tests may read.
     std::optional<std::string> SubScreen() const override;
     std::optional<std::string> Level() const override;
-    std::optional<InspectedPoint> PlayerPosition() const override;
+    std::optional<ObservedPoint> PlayerPosition() const override;
     std::optional<int32_t> Mode() const override { return mode_; }
     std::optional<bool> Variable(const std::string& name) const override;
     std::optional<int32_t> Person(const std::string& name, PersonField field) const override;

@@ -5,7 +5,7 @@
 #include <string>
 
 // A point in level coordinates.
-struct InspectedPoint {
+struct ObservedPoint {
     int32_t x = 0;
     int32_t y = 0;
 };
@@ -18,9 +18,9 @@ enum class PersonField { kOpinion, kType, kState, kHealth };
 // "not available here" (the main menu has no level; a game without a story
 // has no variables), never a made-up default. Each answer is cheap enough to
 // ask once a frame.
-class Inspectable {
+class Observable {
 public:
-    virtual ~Inspectable() = default;
+    virtual ~Observable() = default;
 
     // The sub-screen on show, by name: "main", "options", "credits", "load",
     // "difficulty", "customise", "mods", "help" in the main menu; "play",
@@ -30,7 +30,7 @@ public:
     // The id of the level being played.
     virtual std::optional<std::string> Level() const { return std::nullopt; }
     // Where the player's sprite stands in the level.
-    virtual std::optional<InspectedPoint> PlayerPosition() const { return std::nullopt; }
+    virtual std::optional<ObservedPoint> PlayerPosition() const { return std::nullopt; }
     // 0 talk, 1 fight.
     virtual std::optional<int32_t> Mode() const { return std::nullopt; }
     // Whether a story variable is set.

@@ -108,7 +108,7 @@ CheckResult CheckDrawn(const ScriptCondition& c, const PlayView& view) {
 }
 
 CheckResult CheckPlayer(const ScriptCondition& c, const PlayView& view) {
-    const auto at = view.inspect != nullptr ? view.inspect->PlayerPosition() : std::nullopt;
+    const auto at = view.observed != nullptr ? view.observed->PlayerPosition() : std::nullopt;
     if (!at) return Unavailable("the player's position", view);
     const std::string actual =
         "the player is at (" + std::to_string(at->x) + ", " + std::to_string(at->y) + ")";
@@ -127,7 +127,7 @@ CheckResult CheckPerson(const ScriptCondition& c, const PlayView& view) {
     static const char* const kFields[] = {"opinion", "type", "state", "health"};
     const char* field = kFields[static_cast<int>(c.field)];
     const auto value =
-        view.inspect != nullptr ? view.inspect->Person(c.name, c.field) : std::nullopt;
+        view.observed != nullptr ? view.observed->Person(c.name, c.field) : std::nullopt;
     if (!value) return Unavailable(c.name + "'s " + field, view);
     std::string shown = std::to_string(*value);
     if (c.field == PersonField::kType) shown = TypeName(*value);
@@ -139,25 +139,25 @@ CheckResult CheckPerson(const ScriptCondition& c, const PlayView& view) {
 
 CheckResult Check(const ScriptCondition& c, const PlayView& view) {
     CheckResult result;
-    const Inspectable* inspect = view.inspect;
+    const Observable* observed = view.observed;
     switch (c.subject) {
         case ScriptCondition::kState:
             result = CheckState(c, view);
             break;
         case ScriptCondition::kScreen: {
-            const auto screen = inspect != nullptr ? inspect->SubScreen() : std::nullopt;
+            const auto screen = observed != nullptr ? observed->SubScreen() : std::nullopt;
             result = screen ? Result(SameWord(*screen, c.compare, c.word), "screen is " + *screen)
                             : Unavailable("the screen", view);
             break;
         }
         case ScriptCondition::kLevel: {
-            const auto level = inspect != nullptr ? inspect->Level() : std::nullopt;
+            const auto level = observed != nullptr ? observed->Level() : std::nullopt;
             result = level ? Result(SameWord(*level, c.compare, c.word), "level is " + *level)
                            : Unavailable("the level", view);
             break;
         }
         case ScriptCondition::kMode: {
-            const auto mode = inspect != nullptr ? inspect->Mode() : std::nullopt;
+            const auto mode = observed != nullptr ? observed->Mode() : std::nullopt;
             result =
                 mode ? Result(Compared(*mode, c.compare, c.number), "mode is " + ModeName(*mode))
                      : Unavailable("the mode", view);
@@ -178,7 +178,7 @@ CheckResult Check(const ScriptCondition& c, const PlayView& view) {
             result = CheckDrawn(c, view);
             break;
         case ScriptCondition::kVariable: {
-            const auto set = inspect != nullptr ? inspect->Variable(c.name) : std::nullopt;
+            const auto set = observed != nullptr ? observed->Variable(c.name) : std::nullopt;
             result = set ? Result(*set, c.name + (*set ? " is set" : " is not set"))
                          : Unavailable("story variable " + c.name, view);
             break;
@@ -187,7 +187,8 @@ CheckResult Check(const ScriptCondition& c, const PlayView& view) {
             result = CheckPerson(c, view);
             break;
         case ScriptCondition::kQuest: {
-            const auto entries = inspect != nullptr ? inspect->QuestEntries(c.name) : std::nullopt;
+            const auto entries =
+                observed != nullptr ? observed->QuestEntries(c.name) : std::nullopt;
             result = entries ? Result(Compared(*entries, c.compare, c.number),
                                       "quest \"" + c.name + "\" has " + std::to_string(*entries) +
                                           (*entries == 1 ? " entry" : " entries"))
@@ -195,7 +196,7 @@ CheckResult Check(const ScriptCondition& c, const PlayView& view) {
             break;
         }
         case ScriptCondition::kItem: {
-            const auto count = inspect != nullptr ? inspect->ItemCount(c.name) : std::nullopt;
+            const auto count = observed != nullptr ? observed->ItemCount(c.name) : std::nullopt;
             result = count ? Result(Compared(*count, c.compare, c.number),
                                     "the player carries " + std::to_string(*count) + " " + c.name)
                            : Unavailable("the inventory", view);

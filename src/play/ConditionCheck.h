@@ -4,7 +4,7 @@
 
 #include "app/GameState.h"
 #include "engine/RecordingDevice.h"
-#include "game/Inspectable.h"
+#include "game/Observable.h"
 #include "play/Script.h"
 
 // What a condition may look at after a frame: which state runs, what it lets
@@ -13,7 +13,7 @@ struct PlayView {
     // "splash", "menu" or "game"; "ended" once the main loop has stopped.
     std::string state = "ended";
     StateId id = kStateQuit;
-    const Inspectable* inspect = nullptr;
+    const Observable* observed = nullptr;
     const RecordingDevice* recorder = nullptr;
     int difficulty = 1;
     // Saved games are looked for as saveDir + name + saveExt.

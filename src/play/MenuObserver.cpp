@@ -1,6 +1,6 @@
-#include "play/MenuInspection.h"
+#include "play/MenuObserver.h"
 
-std::optional<std::string> MenuInspection::SubScreen() const {
+std::optional<std::string> MenuObserver::SubScreen() const {
     switch (menu_.Screen()) {
         case MainMenu::kMain:
             return "main";

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "game/Inspectable.h"
+#include "game/Observable.h"
 #include "menus/MainMenu.h"
 
 // Reads the main menu for scripted play: which of its screens is on show.
-class MenuInspection : public Inspectable {
+class MenuObserver : public Observable {
 public:
-    explicit MenuInspection(const MainMenu& menu) : menu_(menu) {}
+    explicit MenuObserver(const MainMenu& menu) : menu_(menu) {}
 
     std::optional<std::string> SubScreen() const override;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Inspectable.h"
+#include "game/Observable.h"
 
 // A key as a script names it: an action of the controls file, pressed
 // through whatever key is bound to it when the step runs, or an SDL key.

@@ -94,8 +94,8 @@ ScriptRunner::Status ScriptRunner::Fail(const std::string& message) {
 void ScriptRunner::Trace(uint64_t frame, const PlayView& view, const std::string& what) const {
     if (trace_ == nullptr) return;
     std::string where = view.state;
-    if (view.inspect != nullptr) {
-        if (const auto screen = view.inspect->SubScreen()) where += "/" + *screen;
+    if (view.observed != nullptr) {
+        if (const auto screen = view.observed->SubScreen()) where += "/" + *screen;
     }
     *trace_ << "[frame " << frame << "] " << where;
     if (view.recorder != nullptr) *trace_ << " " << Digest(*view.recorder);

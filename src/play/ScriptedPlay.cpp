@@ -30,7 +30,7 @@
 #include "game/Game.h"
 #include "menus/MainMenu.h"
 #include "play/FrameProfile.h"
-#include "play/MenuInspection.h"
+#include "play/MenuObserver.h"
 #include "play/PlayWorkspace.h"
 #include "play/ScriptReader.h"
 #include "play/ScriptRunner.h"
@@ -105,7 +105,7 @@ public:
 
     std::unique_ptr<GameState> Make(StateId id) {
         menu_.reset();
-        inspect_ = nullptr;
+        observed_ = nullptr;
         const auto start = std::chrono::steady_clock::now();
         std::unique_ptr<GameState> state = Application::MakeState(id);
         const double ms =
@@ -115,13 +115,13 @@ public:
         id_ = id;
         if (auto* menu = dynamic_cast<MainMenu*>(state.get())) {
             kind_ = "menu";
-            menu_ = std::make_unique<MenuInspection>(*menu);
-            inspect_ = menu_.get();
+            menu_ = std::make_unique<MenuObserver>(*menu);
+            observed_ = menu_.get();
         } else if (dynamic_cast<Splash*>(state.get()) != nullptr) {
             kind_ = "splash";
         } else {
             kind_ = "game";
-            inspect_ = dynamic_cast<const Inspectable*>(state.get());
+            observed_ = dynamic_cast<const Observable*>(state.get());
         }
         profile_.AddStateChange(kind_, ms);
         return std::make_unique<TimedState>(std::move(state), profile_);
@@ -136,7 +136,7 @@ public:
         if (running) {
             view.state = kind_;
             view.id = id_;
-            view.inspect = inspect_;
+            view.observed = observed_;
         }
         return view;
     }
@@ -145,8 +145,8 @@ private:
     FrameProfile& profile_;
     std::string kind_ = "ended";
     StateId id_ = kStateQuit;
-    std::unique_ptr<MenuInspection> menu_;
-    const Inspectable* inspect_ = nullptr;
+    std::unique_ptr<MenuObserver> menu_;
+    const Observable* observed_ = nullptr;
 };
 
 // The run itself, once the platform is up and the workspace entered.

@@ -12,13 +12,11 @@
 namespace {
 
 // A game as far as scripts can see it.
-class FakeGame : public Inspectable {
+class FakeGame : public Observable {
 public:
     std::optional<std::string> SubScreen() const override { return "play"; }
     std::optional<std::string> Level() const override { return "bridge"; }
-    std::optional<InspectedPoint> PlayerPosition() const override {
-        return InspectedPoint{320, 480};
-    }
+    std::optional<ObservedPoint> PlayerPosition() const override { return ObservedPoint{320, 480}; }
     std::optional<int32_t> Mode() const override { return 1; }
     std::optional<bool> Variable(const std::string& name) const override {
         return name == "met_keeper";
@@ -53,11 +51,11 @@ protected:
     TempDir dir;
 };
 
-TEST_F(ConditionCheckTest, ReadsTheGameThroughItsInspection) {
+TEST_F(ConditionCheckTest, ReadsTheGameThroughWhatItShows) {
     PlayView view;
     view.state = "game";
     view.id = kStateNewGame;
-    view.inspect = &game;
+    view.observed = &game;
     view.recorder = &graphics;
     view.difficulty = 2;
     view.saveDir = dir.Path("save/");
@@ -117,8 +115,8 @@ TEST_F(ConditionCheckTest, WhatTheStateCannotTellIsNeverMet) {
     menu.state = "menu";
     menu.id = kStateMainMenu;
     menu.recorder = &graphics;
-    Inspectable nothing;
-    menu.inspect = &nothing;
+    Observable nothing;
+    menu.observed = &nothing;
 
     for (const char* condition :
          {"level == bridge", "not level == bridge", "player x > 0", "var met_keeper",

@@ -11,7 +11,7 @@
 namespace {
 
 // A state that writes down, frame by frame, what reached it.
-class LoggingState : public GameState, public Inspectable {
+class LoggingState : public GameState, public Observable {
 public:
     explicit LoggingState(std::vector<std::string>& log) : log_(log) {}
 
@@ -83,7 +83,7 @@ protected:
             if (running) {
                 view.state = "game";
                 view.id = kStateNewGame;
-                view.inspect = state;
+                view.observed = state;
             }
             status = runner->AfterFrame(running ? frame : frame - 1, view);
             if (!running) break;
