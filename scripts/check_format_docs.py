@@ -28,8 +28,11 @@ which fails the check too: teach the script the new way rather than let a
 name slip by unseen. Element names that are compared rather than looked up
 (child->name() == "player") are collected as well.
 
-`--list` prints every name found with where it is read, and nothing else.
+`--list` prints every name found with where it is read, and nothing else;
+`--self-test` checks the script itself on a small loader that reads names in
+each of the ways above (and one it cannot follow).
 """
+import fnmatch
 import pathlib
 import re
 import sys
@@ -185,12 +188,12 @@ class Collector:
                         if p.suffix in (".cpp", ".h")]
         # (function name, class or None) -> argument positions holding a name
         self.readers = {(name, None): {0} for name in SEEDS}
-        self.names = {}  # name -> first "file:line" where it is read
+        self.names = {}  # name -> {file: first line where it is read there}
         self.blind = []  # "file:line: ..." for names the script cannot follow
 
     def add(self, name, src, pos):
         if name:
-            self.names.setdefault(name, f"{src.rel}:{src.line(pos)}")
+            self.names.setdefault(name, {}).setdefault(src.rel, src.line(pos))
 
     def literals(self, text):
         return STRING.findall(text)
@@ -365,14 +368,95 @@ class Collector:
         return self
 
 
-def documented(docs):
-    """Every word written in `code` in the reference pages."""
-    words = set()
+# The ways a loader hands a name to a reader, each of which the script must
+# follow; --self-test reads these files and compares.
+SELF_TEST_FILES = {
+    "Readers.h": """
+        const XmlAttr* FindAttr(const char* name, const XmlNode* node);
+        bool LoadStr(std::string& out, const char* name, const XmlNode* node);
+        template <typename T>
+        T Read(const XmlNode* node, const char* name, T fallback) {
+            return FindAttr(name, node) != nullptr ? T{} : fallback;
+        }
+        bool LoadColor(Color& c, const XmlNode* node, const char* r = "r_default");
+    """,
+    "Readers.cpp": """
+        const XmlAttr* FindAttr(const char* name, const XmlNode* node) {
+            return node->first_attribute(name);
+        }
+        bool LoadStr(std::string& out, const char* name, const XmlNode* node) {
+            return FindAttr(name, node) != nullptr;
+        }
+        bool LoadColor(Color& c, const XmlNode* node, const char* r) {
+            return LoadStr(c.text, r, node);
+        }
+    """,
+    "Loader.cpp": """
+        namespace {
+        constexpr const char* kStats[] = {"table_a", "table_b"};
+        // A helper that hands its parameter on is a reader too.
+        const XmlNode* Child(const XmlNode* parent, const char* name) {
+            return parent->first_node(name);
+        }
+        void ReadAll(const XmlNode* node, std::initializer_list<std::pair<const char*, int*>> list) {
+            for (const auto& [name, field] : list) *field = Read(node, name, *field);
+        }
+        }  // namespace
+        void Load(const XmlNode* root) {
+            Child(root, "literal");
+            for (size_t i = 0; i < 2; ++i) root->first_attribute(kStats[i]);
+            for (auto [attribute, field] : {std::pair{"loop_a", &x}, std::pair{"loop_b", &y}}) {
+                LoadStr(*field, attribute, root);
+            }
+            ReadAll(root, {{"braced", &z}});
+            const char* picked = flag ? "either" : "or";
+            root->first_node(picked);
+            LoadColor(c, root);
+            if (std::string(root->name(), root->name_size()) == "compared") return;
+            std::cerr << root->name() << "\\n";  // a message, not a read
+            root->first_node(Pick());
+        }
+    """,
+}
+SELF_TEST_NAMES = {"table_a", "table_b", "literal", "loop_a", "loop_b", "braced", "either",
+                   "or", "r_default", "compared"}
+
+
+def self_test():
+    import tempfile
+    with tempfile.TemporaryDirectory() as tmp:
+        root = pathlib.Path(tmp) / "src"
+        root.mkdir()
+        for name, text in SELF_TEST_FILES.items():
+            (root / name).write_text(text, encoding="utf-8")
+        found = Collector(root).run()
+    problems = []
+    if set(found.names) != SELF_TEST_NAMES:
+        problems.append(f"self-test: missed {sorted(SELF_TEST_NAMES - set(found.names))}, "
+                        f"wrongly found {sorted(set(found.names) - SELF_TEST_NAMES)}")
+    if len(found.blind) != 1 or "Pick()" not in found.blind[0]:
+        problems.append(f"self-test: the name read through Pick() should be the one blind "
+                        f"spot, got {found.blind}")
+    for line in problems:
+        print(line)
+    return 1 if problems else 0
+
+
+SOURCES = re.compile(r"<!--\s*sources:(.*?)-->", re.S)
+
+
+def pages(docs):
+    """(page name, words in `code`, source patterns it describes) per page."""
+    found = []
     for page in sorted(docs.glob("*.md")):
-        text = re.sub(r"```.*?```", "", page.read_text(encoding="utf-8"), flags=re.S)
+        text = page.read_text(encoding="utf-8")
+        patterns = [w for m in SOURCES.findall(text) for w in m.split()]
+        text = re.sub(r"```.*?```", "", text, flags=re.S)
+        words = set()
         for span in re.findall(r"`([^`\n]+)`", text):
             words.update(re.findall(r"[A-Za-z_][\w-]*", span))
-    return words
+        found.append((page.name, words, patterns))
+    return found
 
 
 def main(argv):
@@ -380,21 +464,35 @@ def main(argv):
     here = pathlib.Path(__file__).resolve().parent.parent
     src = pathlib.Path(args[0]) if args else here / "src"
     docs = pathlib.Path(args[1]) if len(args) > 1 else here / "docs" / "formats"
+    if "--self-test" in argv:
+        return self_test()
     found = Collector(src.resolve()).run()
     if "--list" in argv:
-        for name, where in sorted(found.names.items()):
-            print(f"{name}\t{where}")
+        for name, places in sorted(found.names.items()):
+            print(name + "\t" + " ".join(f"{f}:{n}" for f, n in sorted(places.items())))
         return 0
-    problems = list(found.blind)
-    words = documented(docs)
-    for name, where in sorted(found.names.items(), key=lambda item: item[1]):
-        if name not in words:
-            problems.append(f"{docs.name}: \"{name}\" is not described (read at {where})")
-    for line in problems:
-        print(line)
     if not found.names:
         print(f"{src}: no reading calls found")
         return 1
+    problems = list(found.blind)
+    reference = pages(docs)
+    # Each page says which sources it describes ("<!-- sources: ... -->",
+    # patterns relative to the project); a name read in a source must be
+    # described on one of the pages that claim it.
+    readers = sorted({f for places in found.names.values() for f in places})
+    claims = {f: [p for p in reference if any(fnmatch.fnmatch(f, pat) for pat in p[2])]
+              for f in readers}
+    for f in readers:
+        if not claims[f]:
+            problems.append(f"{f}: reads element or attribute names, but no page of "
+                            f"{docs.name}/ lists it in its sources")
+    for name, places in sorted(found.names.items()):
+        for f, line in sorted(places.items()):
+            if claims[f] and not any(name in words for _, words, _ in claims[f]):
+                where = ", ".join(page for page, _, _ in claims[f])
+                problems.append(f"{f}:{line}: \"{name}\" is read here but not described in {where}")
+    for line in problems:
+        print(line)
     return 1 if problems else 0
 
 
