@@ -94,7 +94,7 @@ TALKS = [
     },
     {
         "key": "fisher", "person": "Tobin", "done": "talked_fisher",
-        "triggers": [("loc", "", "riverbank"), ("obj", "", "Tobin"), ("item", "", "toll_token"),
+        "triggers": [("loc", "", "riverbank"), ("obj", "", "Tobin"), ("item", "", "Toll token"),
                      ("", "!", "talked_fisher")],
         "dialog": "Tobin sees the keeper's token and sighs. \"Aldous sent you, did he? Sit, then.\"",
         "context": "An eel fisher, patient as the river and about as talkative. He owes the keeper two coppers.",
