@@ -6,6 +6,13 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 export LSAN_OPTIONS="suppressions=$E2E_REPO/scripts/lsan.supp:print_suppressions=0"
+# Mesa's software GL driver is unloaded on the way out, before the leak check
+# runs, and what it leaves behind can then no longer be told from a leak of
+# ours. Loaded from the start it stays, and its leaks are named and
+# suppressed like any system library's.
+for driver in /usr/lib/*/dri/swrast_dri.so; do
+    [[ -f $driver ]] && export LD_PRELOAD=$driver
+done
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export E2E_WAIT=60  # a sanitized start is several times slower
 
