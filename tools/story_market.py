@@ -84,9 +84,11 @@ def coward():
 
 def bystander():
     return El("events", children=[
-        note("Nell fights back if the player strikes her; the market will remember."),
-        event(0, "", "Nell", "You lout! Strike a washerwoman, would you? I'll have the whole market on you!",
+        note("Nell fights back if the player strikes her; the market will remember. Her cry is a short"),
+        note("pop-up, not a dialog: the fight goes on while an event shows, and the player stands still."),
+        event(0, "pop", "Nell", "You lout! Strike a washerwoman, would you?",
               alt=True, triggers=[at("market"), has_type("Nell", "hostile")],
+              extra=[popup(-60, -10, 0, 1500, 2, art.AMBER)],
               effects=[set_var("nell_struck"), aim(QUEST, "I struck Nell. Half the market saw it.")],
               next_ids=[1]),
         event(1, "", "Nell", "Nell sits in the mud, furious. \"Get out of my sight.\"",
