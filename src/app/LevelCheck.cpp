@@ -1,6 +1,7 @@
 #include "app/LevelCheck.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "app/ComplaintCapture.h"
@@ -24,6 +25,20 @@ void LevelCheck::Run() {
     std::sort(ids.begin(), ids.end());
     for (const std::string& id : ids) CheckLevel(id, pack_.levels.at(id));
     CheckMapPlaces();
+    CheckRepeatedNames();
+}
+
+void LevelCheck::CheckRepeatedNames() {
+    std::map<std::string, int> lines;
+    for (const FoundElement& loc : pack_.lines.All(pack_.content.levelList, "loc")) {
+        const auto name = loc.attributes.find("name");
+        if (name == loc.attributes.end()) continue;
+        const auto [earlier, first] = lines.emplace(name->second, loc.place.line);
+        if (first) continue;
+        pack_.problems.Warn(loc.place, "level \"" + name->second +
+                                           "\" again: this one replaces the one on line " +
+                                           std::to_string(earlier->second));
+    }
 }
 
 void LevelCheck::CheckLevel(const std::string& id, const LevelFiles& files) {

@@ -1,6 +1,7 @@
 #include "app/MediaNameCheck.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/AudioPlayer.h"
@@ -108,12 +109,23 @@ void MediaNameCheck::CheckSound(const std::string& name, const XmlPlace& where) 
 
 void MediaNameCheck::CheckEntries(const std::string& list, const char* element,
                                   std::initializer_list<const char*> attributes) {
+    // The first attribute names the entry; a later entry of the same name
+    // replaces the earlier one.
+    const std::string key = *attributes.begin();
+    std::map<std::string, int> lines;
     for (const FoundElement& entry : pack_.lines.All(list, element)) {
         for (const char* attribute : attributes) {
             if (entry.attributes.count(attribute) > 0) continue;
             pack_.problems.Add(entry.place,
                                std::string("no \"") + attribute + "\": the entry is left out");
         }
+        const auto name = entry.attributes.find(key);
+        if (name == entry.attributes.end()) continue;
+        const auto [earlier, first] = lines.emplace(name->second, entry.place.line);
+        if (first) continue;
+        pack_.problems.Warn(entry.place, key + " \"" + name->second +
+                                             "\" again: this entry replaces " + "the one on line " +
+                                             std::to_string(earlier->second));
     }
 }
 

@@ -165,10 +165,18 @@ void StoryCheck::CheckItems() {
     ComplaintCapture capture(pack_.problems, pack_.lines.FindOr(pack_.index, "item", "list", list));
     const std::vector<FoundElement> items = pack_.lines.All(list, "item");
     if (items.empty()) XmlFile(list).Root("items");
+    std::map<std::string, int> lines;
     for (const FoundElement& item : items) {
         const auto id = item.attributes.find("id");
         if (id == item.attributes.end()) {
             pack_.problems.Add(item.place, "an item without an id can never be given");
+            continue;
+        }
+        const auto [earlier, first] = lines.emplace(id->second, item.place.line);
+        if (!first) {
+            pack_.problems.Warn(item.place, "id \"" + id->second +
+                                                "\" again: only the item on line " +
+                                                std::to_string(earlier->second) + " is ever given");
             continue;
         }
         FindItem(list, id->second);

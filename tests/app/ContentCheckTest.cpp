@@ -238,6 +238,10 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "yard_l.xml", "thud", "box_d: sound \"thud\" is not in res/sounds/effects.xml", true},
         {"image list entry without its file", "yard_r.xml", " path=\"" + d + "wall.bmp\"", "",
          "yard_r.xml", "wall", "image: no \"path\": the entry is left out", true},
+        {"image listed twice", "yard_r.xml", "</res>",
+         "\t<image path=\"" + d + "wall.bmp\" name=\"wall\"/>\n</res>", "yard_r.xml",
+         "wall.bmp\" name",
+         "image: warning: name \"wall\" again: this entry replaces the one on line 2", false},
         {"exit without entry", "yard_l.xml", "\t\t\t<entry x=\"20\" y=\"450\"/>\n", "",
          "yard_l.xml", "level=\"lane\"",
          "exit: warning: exit to \"lane\" has no entry: the player arrives where that level "
