@@ -140,6 +140,13 @@ void StoryCheck::CheckTrigger(const Trigger& trigger, const XmlPlace& where) {
                                               ", which is not in " + pack_.content.levelList);
             }
             break;
+        case TriggerType::kItem:
+            // The inventory knows its items by the names the player reads.
+            if (!pack_.lines.Find(pack_.content.itemList, "item", "name", trigger.val)) {
+                pack_.problems.Add(where, "waits for an item called " + Quoted(trigger.val) +
+                                              " and no item of " + pack_.content.itemList + " is");
+            }
+            break;
         case TriggerType::kAddressed:
         case TriggerType::kHealth:
             CheckPerson(trigger.val, where);

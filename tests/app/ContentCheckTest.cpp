@@ -125,6 +125,7 @@ const std::map<std::string, std::string> kPack = {
 		<next id="1"/>
 	</event>
 	<event id="1" title="Nell" dialog="Take this." type="">
+		<trigger type="item" subject="storage" val="Cap"/>
 		<effect type="item" subject="" val="cap"/>
 		<effect type="" subject="" val="met_nell"/>
 	</event>
@@ -214,6 +215,9 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "exit: exit to \"moon\", which is not in " + d + "levels.xml", true},
         {"item that does not exist", "nell.xml", "val=\"cap\"", "val=\"crown\"", "nell.xml",
          "id=\"1\" title", "event: gives item \"crown\", which is not in " + d + "items.xml", true},
+        {"item trigger for an item of no such name", "nell.xml", "val=\"Cap\"", "val=\"Crown\"",
+         "nell.xml", "id=\"1\" title",
+         "event: waits for an item called \"Crown\" and no item of " + d + "items.xml is", true},
         {"start level not in the catalogue", "index.xml", "start=\"yard\"", "start=\"attic\"",
          "index.xml", "attic",
          "level: the start level \"attic\" is not in " + d + "levels.xml: no new game can begin",
