@@ -76,5 +76,6 @@ bool IsTrue(const char* text) { return text != nullptr && std::strcmp(text, "tru
 
 std::string NodeText(const XmlNode* node) {
     if (node == nullptr) return "";
+    ReadingPlace::Note(node);
     return std::string(node->value(), node->value_size());
 }
