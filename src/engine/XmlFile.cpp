@@ -4,10 +4,44 @@
 
 #include <cstdio>
 #include <iostream>
+#include <unordered_map>
+
+namespace {
+
+// Every live file by its document, for the readers' messages.
+std::unordered_map<const XmlDocument*, XmlFile*>& Files() {
+    static std::unordered_map<const XmlDocument*, XmlFile*> files;
+    return files;
+}
+
+}  // namespace
+
+XmlFile::XmlFile() { Files()[&doc_] = this; }
+
+XmlFile::~XmlFile() { Files().erase(&doc_); }
+
+const std::string* XmlFile::PathOf(const XmlNode* node) {
+    const XmlDocument* doc = node != nullptr ? node->document() : nullptr;
+    if (doc == nullptr) return nullptr;
+    const auto found = Files().find(doc);
+    if (found == Files().end() || !found->second->fromFile_) return nullptr;
+    return &found->second->name_;
+}
+
+bool XmlFile::FirstOddNumber(const XmlNode* node) {
+    const XmlDocument* doc = node != nullptr ? node->document() : nullptr;
+    const auto found = doc != nullptr ? Files().find(doc) : Files().end();
+    if (found == Files().end()) return true;
+    const bool first = !found->second->oddNumberSeen_;
+    found->second->oddNumberSeen_ = true;
+    return first;
+}
 
 bool XmlFile::Load(const std::string& path) {
     buffer_.reset();
     doc_.clear();
+    fromFile_ = true;
+    oddNumberSeen_ = false;
 
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
@@ -41,6 +75,8 @@ bool XmlFile::Load(const std::string& path) {
 bool XmlFile::LoadText(const std::string& text, const std::string& name) {
     buffer_.reset();
     doc_.clear();
+    fromFile_ = false;
+    oddNumberSeen_ = false;
     buffer_ = std::make_unique<char[]>(text.size() + 1);
     text.copy(buffer_.get(), text.size());
     buffer_[text.size()] = '\0';

@@ -12,8 +12,9 @@ using XmlDocument = rapidxml::xml_document<char>;
 // values point into the buffer, so nodes die with the file (or a reload).
 class XmlFile {
 public:
-    XmlFile() = default;
-    explicit XmlFile(const std::string& path) { Load(path); }
+    XmlFile();
+    explicit XmlFile(const std::string& path) : XmlFile() { Load(path); }
+    ~XmlFile();
     XmlFile(const XmlFile&) = delete;
     XmlFile& operator=(const XmlFile&) = delete;
 
@@ -29,10 +30,20 @@ public:
     XmlNode* Root(const char* name, bool echo = true) const;
     XmlDocument& Document() { return doc_; }
 
+    // The path of the file `node` was read from, or null for a node of text
+    // parsed in memory or of a document being written. Lets a reader name
+    // the file in its message without every loader passing the path down.
+    static const std::string* PathOf(const XmlNode* node);
+    // True the first time it is asked for the file of `node`: a file full of
+    // bad numbers is worth one line, not one per attribute.
+    static bool FirstOddNumber(const XmlNode* node);
+
 private:
     bool Parse(const std::string& name);
 
     XmlDocument doc_;
     std::unique_ptr<char[]> buffer_;
     std::string name_;
+    bool fromFile_ = false;
+    bool oddNumberSeen_ = false;
 };
