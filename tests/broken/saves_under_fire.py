@@ -72,6 +72,7 @@ def fail(message):
 
 
 def play(tool, game, script, prefix=()):
+    os.makedirs(game, exist_ok=True)
     with open(os.path.join(game, "case.play"), "w") as f:
         f.write(script)
     command = list(prefix) + [tool, "--content", CONTENT, "--dir", game, os.path.join(game, "case.play")]
@@ -137,13 +138,13 @@ def main():
                 with open(os.path.join(folder, name), "wb") as f:
                     f.write(data)
             # Fill what is left, to the last block.
-            with open(os.path.join(folder, "filler"), "wb") as f:
-                try:
-                    while True:
-                        f.write(b"\0" * 512)
-                        f.flush()
-                except OSError:
+            filler = os.open(os.path.join(folder, "filler"), os.O_WRONLY | os.O_CREAT, 0o644)
+            try:
+                while os.write(filler, b"\0" * 512) > 0:
                     pass
+            except OSError:
+                pass
+            os.close(filler)
             under_fire(tool, full, before, "full disk", ignore=("filler",))
         else:
             # No mount here: a limit on the size of any file written has
