@@ -278,10 +278,12 @@ kind_of("moves", "res/fight/player.xml", "game", ("move", "type"),
                   "missing reference": ("silent: an unknown picture name draws the default picture", None)})
 kind_of("people", "res/people/people.xml", "game", ("characters", "op_min"),
         ("res/people/town.xml", "res/people/no_such.xml"), opens("res/people/no_such.xml"),
-        numbers_line=number_line("res/people/people.xml"), negative_line=number_line("res/people/people.xml"))
+        numbers_line=number_line("res/people/people.xml"),
+        negative_line="silent: opinion limits below zero are a story's own choice")
 kind_of("person", "res/people/town.xml", "game", ("person", "name"),
         ('img="keeper_face"', 'img="no_such"'), "silent: an unknown picture name draws the default picture",
-        numbers_line=number_line("res/people/town.xml"), negative_line=number_line("res/people/town.xml"))
+        numbers_line=number_line("res/people/town.xml"),
+        negative_line="silent: stats and opinions below zero are numbers a story may hold")
 kind_of("event_list", "res/events/events.xml", "game", ("file", "path"),
         ("res/events/keeper.xml", "res/events/no_such.xml"), opens("res/events/no_such.xml"))
 kind_of("events", "res/events/keeper.xml", "game", ("event", "id"),
@@ -295,7 +297,8 @@ kind_of("sentences", "res/events/sentences.xml", "game", ("sentence", "text"),
 # gives one on arrival.
 kind_of("items", "res/items/items.xml", "game", ("item", "id"),
         ('id="boat_hook"', 'id="no_such"'), re.escape('No item "boat_hook" in res/items/items.xml'),
-        content="tests/play/fixtures/save_and_continue.xml")
+        content="tests/play/fixtures/save_and_continue.xml",
+        override={"missing attribute": (re.escape('res/items/items.xml: an item has no "id"'), None)})
 IMAGE_NAME = "silent: an unknown picture name draws the default picture"
 MAP_PLACE = "silent: a map place the level catalogue does not know is never travelled to"
 for name, layout, missing, ref in [
