@@ -12,8 +12,8 @@ using XmlDocument = rapidxml::xml_document<char>;
 // values point into the buffer, so nodes die with the file (or a reload).
 class XmlFile {
 public:
-    XmlFile();
-    explicit XmlFile(const std::string& path) : XmlFile() { Load(path); }
+    XmlFile() = default;
+    explicit XmlFile(const std::string& path) { Load(path); }
     ~XmlFile();
     XmlFile(const XmlFile&) = delete;
     XmlFile& operator=(const XmlFile&) = delete;
@@ -30,6 +30,9 @@ public:
     XmlNode* Root(const char* name, bool echo = true) const;
     XmlDocument& Document() { return doc_; }
 
+    // The file and line (from 1) of a character of a loaded file's text,
+    // such as an element's name; false when no loaded file holds it.
+    static bool Locate(const char* text, std::string& file, int& line);
     // The path of the file `node` was read from, or null for a node of text
     // parsed in memory or of a document being written. Lets a reader name
     // the file in its message without every loader passing the path down.
@@ -40,9 +43,11 @@ public:
 
 private:
     bool Parse(const std::string& name);
+    void Release();
 
     XmlDocument doc_;
     std::unique_ptr<char[]> buffer_;
+    size_t size_ = 0;
     std::string name_;
     bool fromFile_ = false;
     bool oddNumberSeen_ = false;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "engine/ReadingPlace.h"
+
 bool NodeValid(const XmlNode* node, bool echo) {
     if (node != nullptr) return true;
     if (echo) std::cerr << "node not found \n";
@@ -11,6 +13,7 @@ bool NodeValid(const XmlNode* node, bool echo) {
 }
 
 const XmlAttr* FindAttr(const char* name, const XmlNode* node, bool echo) {
+    ReadingPlace::Note(node);
     const XmlAttr* attr = node != nullptr ? node->first_attribute(name) : nullptr;
     if (attr == nullptr && echo) {
         // Which file lacks it matters more to the author than which element:
