@@ -25,6 +25,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
+#include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
 #include "menus/MainMenu.h"
@@ -150,6 +151,7 @@ bool Application::Init() {
         return false;
     }
     SetUpGl();
+    WindowFilter().SetScreen(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
     PinGlDriver();
     SetMouseScale(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight,
                   gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight);
