@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds the game and runs every test in two
 # passes:
-#   1. AddressSanitizer + UBSan: the unit tests, and the sanitized game
-#      started, shown and closed in a private Xvfb display;
+#   1. AddressSanitizer + UBSan, built with clang: the unit tests, the
+#      sanitized game started, shown and closed in a private Xvfb display, and
+#      a short run of every loader's fuzzer over its corpus;
 #   2. Release: the unit tests, the end-to-end tests against the real window
 #      (Xvfb, SDL_AUDIODRIVER=dummy), and the checks of the tree (content,
 #      format, include order).
@@ -42,6 +43,13 @@ build() {
     if [[ -f $dir/CMakeCache.txt ]] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
         rm -rf "$dir"
     fi
+    # So is a tree made with another compiler than the one asked for.
+    local compiler
+    compiler=$(printf '%s\n' "$@" | sed -n 's/^-DCMAKE_CXX_COMPILER=//p')
+    if [[ -n $compiler && -f $dir/CMakeCache.txt ]] &&
+        ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=.*$compiler\$" "$dir/CMakeCache.txt"; then
+        rm -rf "$dir"
+    fi
     cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DTOLLBROOK_TESTS=ON "$@" &&
         cmake --build "$dir" -j"$jobs"
 }
@@ -64,8 +72,9 @@ tests() {
 phase "Setting up the machine" "$logs/setup.log" scripts/setup.sh --test || exit 1
 phase "Building Release (build/release)" "$logs/build-release.log" \
     build build/release -DCMAKE_BUILD_TYPE=Release || exit 1
-phase "Building ASan + UBSan (build/asan)" "$logs/build-asan.log" \
-    build build/asan -DCMAKE_BUILD_TYPE=Debug -DTOLLBROOK_SANITIZE=ON || exit 1
+phase "Building ASan + UBSan + fuzzers (build/asan)" "$logs/build-asan.log" \
+    build build/asan -DCMAKE_BUILD_TYPE=Debug -DTOLLBROOK_SANITIZE=ON -DTOLLBROOK_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++ || exit 1
 
 tests "ASan + UBSan pass" "$logs/test-asan.log" --test-dir build/asan -LE 'e2e|content|lint'
 tests "Release pass" "$logs/test-release.log" --test-dir build/release

@@ -105,8 +105,8 @@ PEOPLE = [
         "likes": (1, 2, 0), "hates": (2, 1, 1),
     },
     {
-        "key": "thug", "name": "Brick", "role": "hired fist of the market", "type": "hostile", "opinion": 20,
-        "stats": {"health": 60, "attack": 8, "defense": 4, "speed": 3},
+        "key": "thug", "name": "Brick", "role": "hired fist of the market", "type": "immobile", "opinion": 20,
+        "stats": {"health": 120, "attack": 8, "defense": 8, "speed": 3},
         "look": Look(skin=(206, 150, 118), hair=(60, 44, 36), hair_style="bald", beard=(70, 52, 42), coat=(58, 42, 36),
                      coat_len=0.15, sleeves="bare", collar=(150, 60, 40), trousers=(36, 34, 40), boots=(30, 26, 26),
                      belt=(30, 26, 26), width=1.3, height=1.04),
@@ -131,6 +131,15 @@ PEOPLE = [
         "hints": ["Slow to speak, slower to trust", "Talks gladly about the river"],
         "likes": (0, 0, 0), "hates": (1, 2, 2),
     },
+    {
+        "key": "cutpurse", "name": "Mudge", "role": "cutpurse, works the bridge after dark", "type": "neutral",
+        "opinion": 30, "stats": {"health": 40, "attack": 4, "defense": 2, "speed": 3},
+        "look": Look(skin=(200, 160, 130), hair=(44, 36, 30), hair_style="fringe", coat=(62, 58, 72), coat_len=0.45,
+                     collar=(40, 38, 50), trousers=(46, 44, 52), boots=(34, 30, 30), hat="hood",
+                     hat_color=(52, 48, 62), scarf=(122, 58, 34), width=0.92),
+        "hints": ["Quick hands, quicker feet", "All talk until he is cornered"],
+        "likes": (1, 1, 2), "hates": (2, 0, 1),
+    },
 ]
 
 PEOPLE_BY_KEY = {p["key"]: p for p in PEOPLE}
@@ -144,3 +153,27 @@ def sheet_path(key):
 
 def portrait_names(key):
     return (key + "_face", key + "_face_f", key + "_face_e")
+
+# ---------------------------------------------------------------- things
+
+# Things the story treats as people, so the player can walk up to them: a
+# prop (talked to, never fought) and an obstacle (stands in the way). Their
+# sheets are painted in level_art.py with frames of their own size; box is
+# their walking box inside that frame. They never speak, so any line about
+# them is the player's own and shows the player's face.
+THINGS = [
+    {
+        "key": "notice", "name": "Notice", "role": "the toll notice by the gate", "type": "prop", "opinion": 50, "painter": "notice_sheet",
+        "frame": "NOTICE_FRAME", "box": (8, 100, 48, 12),
+        "stats": {"health": 1, "attack": 0, "defense": 0, "speed": 0},
+        "hints": [], "likes": (-1, -1, -1), "hates": (-1, -1, -1), "portraits": ("player_f",) * 3,
+    },
+    {
+        "key": "cart", "name": "Cart", "role": "Fennick's apple cart, in the way", "type": "obstacle", "opinion": 50, "painter": "cart_sheet",
+        "frame": "CART_FRAME", "box": (8, 82, 150, 12),
+        "stats": {"health": 1, "attack": 0, "defense": 0, "speed": 0},
+        "hints": [], "likes": (-1, -1, -1), "hates": (-1, -1, -1), "portraits": ("player_f",) * 3,
+    },
+]
+
+THINGS_BY_KEY = {t["key"]: t for t in THINGS}

@@ -414,7 +414,6 @@ def place_picture(key):
 # ----------------------------------------------------------------- errands
 
 ERRAND = "Errands for Fennick"
-ROAD = "The river road"
 
 
 def event(eid, kind, title, dialog, triggers=(), effects=(), nexts=()):
@@ -430,19 +429,15 @@ def event(eid, kind, title, dialog, triggers=(), effects=(), nexts=()):
 
 def errands_events():
     return El("events", children=[
-        note("Fennick the apple seller, in front of his stall: a coat for the cold and an errand."),
+        note("Fennick the apple seller, in front of his stall once Brick is gone: a coat for the cold and an errand."),
         event(0, "", "Fennick", "You're shivering, friend. Take my old wool coat: it kept me dry through three floods.",
-              triggers=[("loc", "", "market"), ("rect", "", "0")],
+              triggers=[("loc", "", "market"), ("", "", "brick_gone"), ("rect", "", "0")],
               effects=[("item", "", "wool_coat"),
                        ("aim", ERRAND, "Fennick gave me his old wool coat. The river wind bites: wear it.")],
               nexts=[1]),
         event(1, "", "Fennick", "And if you pass the toll house, ask Aldous whether my apple cart may cross at dawn.",
-              effects=[("aim", ERRAND, "Ask Aldous at the toll house whether the apple cart may cross at dawn.")],
-              nexts=[2]),
-        note("The first time the player reaches the riverbank."),
-        event(2, "silent", "", "",
-              triggers=[("loc", "", "riverbank")],
-              effects=[("aim", ROAD, "Tobin fishes for eels off the jetty below the bridge.")]),
+              effects=[("aim", ERRAND, "Ask Aldous at the toll house whether the apple cart may cross at dawn."),
+                       ("end", "", "")]),
     ])
 
 

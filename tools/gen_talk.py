@@ -294,25 +294,28 @@ def _choice(tag, values):
 
 
 def talk_events(t):
+    def el(tag, kind, subject, val):
+        return El(tag, [("type", kind), ("subject", subject), ("val", val)])
+
     replies = El("replies", children=[El("reply", [("text", a)]) for a in t["answers"]])
     events = [
-        note("%s: from opinion %d on, the warm line." % (t["person"], t["branch"])),
+        note("%s: from opinion %d on, the warm line; a cold one can be tried again." % (t["person"], t["branch"])),
         El("event", [("id", 0), ("title", t["person"]), ("dialog", t["dialog"]), ("type", "talk")], children=[
             El("talk", [("branch", t["branch"]), ("context", t["context"])],
                children=[_choice("best", t["best"]), _choice("worst", t["worst"]), replies]),
-            El("trigger", [("type", "loc"), ("subject", ""), ("val", t["level"])]),
-            El("trigger", [("type", "obj"), ("subject", ""), ("val", t["person"])]),
-        ] + ([El("trigger", [("type", ""), ("subject", ""), ("val", t["after"])])] if t["after"] else []) + [
-            El("trigger", [("type", ""), ("subject", "!"), ("val", t["done"])]),
-            El("effect", [("type", ""), ("subject", ""), ("val", t["done"])]),
+        ] + [el("trigger", *tr) for tr in t["triggers"]] + [
             El("next", [("id", 1)]),
             El("next", [("id", 2)]),
         ]),
     ]
-    for place, branch in ((1, "cold"), (2, "warm")):
-        line, variable = t[branch]
-        events.append(El("event", [("id", place), ("title", t["person"]), ("dialog", line), ("type", "dialog")], children=[
-            El("effect", [("type", ""), ("subject", ""), ("val", variable)])]))
+    cold_line, cold_var, cold_effects = t["cold"]
+    events.append(El("event", [("id", 1), ("title", t["person"]), ("dialog", cold_line), ("type", "dialog")],
+                     children=[el("effect", "", "", cold_var)] + [el("effect", *e) for e in cold_effects] +
+                     [El("next", [("id", 0)])]))
+    warm_line, warm_var, warm_effects = t["warm"]
+    events.append(El("event", [("id", 2), ("title", t["person"]), ("dialog", warm_line), ("type", "dialog")],
+                     children=[el("effect", "", "", warm_var), el("effect", "", "", t["done"])] +
+                     [el("effect", *e) for e in warm_effects]))
     return El("events", children=events)
 
 

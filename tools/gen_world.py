@@ -58,7 +58,20 @@ def character(element, name, image, box_x, box_y, moveset, extra=None, visible_i
     el = El(element, attrs)
     el.add(rect("box_v", levels.BOX))
     if visible_if:
-        el.add(El("visible", children=[El("cond", [("var", visible_if), ("rel", "and"), ("prefix", "")])]))
+        conds = [(visible_if, "")] if isinstance(visible_if, str) else visible_if
+        el.add(El("visible", children=[El("cond", [("var", var), ("rel", "and"), ("prefix", prefix)])
+                                       for var, prefix in conds]))
+    return el
+
+
+def thing(key, box_x, box_y):
+    """A prop or obstacle: a still picture with a frame and walking box of its own."""
+    t = cast.THINGS_BY_KEY[key]
+    fw, fh = getattr(level_art, t["frame"])
+    box = t["box"]
+    el = El("person", [("name", t["name"]), ("x", box_x - box[0]), ("y", box_y - box[1]), ("w", fw), ("h", fh),
+                       ("img", key), ("moveset", 1)])
+    el.add(rect("box_v", box))
     return el
 
 
@@ -77,6 +90,8 @@ def level_file(name):
     for key, bx, by, extra, visible_if in lv["people"]:
         person = cast.PEOPLE_BY_KEY[key]
         sprites.add(character("person", person["name"], key, bx, by, levels.moveset_of(key), extra, visible_if))
+    for key, bx, by in lv.get("things", []):
+        sprites.add(thing(key, bx, by))
     blocked = root.add(El("nowalk_areas"))
     for r in lv["blocked"]:
         blocked.add(rect("area", r))
@@ -105,6 +120,8 @@ def level_images(name):
         if key not in seen:
             seen.append(key)
             root.add(El("image", [("name", key), ("path", cast.sheet_path(key))]))
+    for key, *_ in lv.get("things", []):
+        root.add(El("image", [("name", key), ("path", cast.sheet_path(key))]))
     return root
 
 
@@ -140,7 +157,7 @@ def person(p, portraits_names):
 GROUPS = [
     ("res/people/player.xml", "The player's own person: the name every level gives the player sprite.", lambda: [cast.PLAYER]),
     ("res/people/town.xml", "The townsfolk of the bridge and the market.",
-     lambda: [p for p in cast.PEOPLE if p["key"] != "fisher"]),
+     lambda: [p for p in cast.PEOPLE if p["key"] != "fisher"] + cast.THINGS),
     ("res/people/river.xml", "Folk of the riverbank.", lambda: [p for p in cast.PEOPLE if p["key"] == "fisher"]),
 ]
 
@@ -467,6 +484,8 @@ def write_pictures(out):
         save(figures.sheet(figures.young(entry["look"])), paths["young"])
         save(portraits.portrait(entry["look"], ""), paths["face"])
         save(portraits.portrait(figures.young(entry["look"]), "", child=True), paths["face_y"])
+    for t in cast.THINGS:
+        save(getattr(level_art, t["painter"])(), cast.sheet_path(t["key"]))
     for p in cast.PEOPLE:
         save(figures.sheet(p["look"]), cast.sheet_path(p["key"]))
         for image, mood in zip(cast.portrait_names(p["key"]), ("", "f", "e")):

@@ -387,7 +387,7 @@ def load_layout():
 
 # ---------------------------------------------------------------- content indexes
 
-def content_index(level_list, start, save_names, people="res/people/people.xml"):
+def content_index(level_list, start, save_names, people="res/people/people.xml", events="res/events/events.xml"):
     return El("config", children=[
         El("level", [("list", level_list), ("start", start)]),
         El("hud", [("layout", "res/layout/hud.xml")]),
@@ -396,7 +396,7 @@ def content_index(level_list, start, save_names, people="res/people/people.xml")
         El("map", [("layout", "res/layout/map.xml")]),
         El("event", [("sentence", "res/events/sentences.xml"), ("conversation", "res/layout/conversation.xml"),
                      ("people", people), ("layout", "res/layout/dialog.xml"),
-                     ("list", "res/events/events.xml")]),
+                     ("list", events)]),
         El("objective", [("layout", "res/layout/journal.xml")]),
         El("inventory", [("layout", "res/layout/inventory.xml")]),
         El("item", [("list", "res/items/items.xml")]),
@@ -413,7 +413,7 @@ def riverside_index():
     # own autosaves so it never overwrites those of the default game.
     # Its riverbank has a burning brazier and a bargeman spoiling for a fight.
     return content_index("mods/riverside/levels.xml", "riverbank", ("riverside_auto_1", "riverside_auto_2", "riverside_quick"),
-                         people="mods/riverside/people.xml")
+                         people="mods/riverside/people.xml", events="mods/riverside/events.xml")
 
 
 def lanternfair_index():

@@ -1348,3 +1348,64 @@ def brazier_sheet():
         for row in range(4):
             sheet.alpha_composite(frame, (col * fw, row * fh))
     return sheet
+
+
+# ---------------------------------------------------------------- things in the way
+
+NOTICE_FRAME = (64, 112)
+CART_FRAME = (160, 96)
+
+
+def _still_sheet(frame, paint):
+    """A sheet of 4 by 4 identical frames for a thing that never moves."""
+    fw, fh = frame
+    b = Big(fw, fh)
+    paint(b)
+    picture = b.done()
+    sheet = canvas(fw * 4, fh * 4)
+    for row in range(4):
+        for col in range(4):
+            sheet.alpha_composite(picture, (col * fw, row * fh))
+    return sheet
+
+
+def notice_sheet():
+    """The toll notice by the gate: a board on two posts, a painted price and
+    a line of chalk under it."""
+    def paint(b):
+        post, post_dark = rgba(WOOD), rgba(WOOD_DARK)
+        for x in (12, 48):
+            b.rect((x, 40, x + 5, 108), post)
+            b.rect((x + 3, 40, x + 5, 108), post_dark)
+        b.rrect((4, 8, 60, 62), 3, rgba(art.CREAM), rgba(art.INK), 2)
+        b.rect((4, 8, 60, 18), rgba(art.COPPER))
+        for y, x1 in ((26, 52), (33, 46), (40, 54)):
+            b.line([(12, y), (x1, y)], rgba(art.INK), 2)
+        b.line([(12, 52), (36, 50), (50, 53)], rgba(art.PARCHMENT), 1)
+        b.ellipse((28, 10, 36, 16), rgba(art.GLOW))
+    return _still_sheet(NOTICE_FRAME, paint)
+
+
+def cart_sheet():
+    """Fennick's apple cart, loaded for the dawn crossing: a plank bed heaped
+    with apples on two spoked wheels, its shafts down on the cobbles."""
+    def paint(b):
+        wood, wood_dark = rgba(WOOD), rgba(WOOD_DARK)
+        b.line([(118, 62), (156, 84)], wood_dark, 4)
+        b.line([(120, 58), (158, 80)], wood, 3)
+        rng = random.Random(31)
+        for _ in range(26):
+            x, y = rng.randint(16, 112), rng.randint(20, 40)
+            red = (150 + rng.randint(0, 40), 40 + rng.randint(0, 30), 30)
+            b.ellipse((x - 6, y - 6, x + 6, y + 6), rgba(red), rgba(art.EMBER), 1)
+        b.rect((8, 38, 124, 62), wood)
+        for y in (44, 52):
+            b.line([(8, y), (124, y)], wood_dark, 1)
+        b.rect((8, 38, 124, 41), rgba(art.COPPER))
+        for cx in (36, 96):
+            b.ellipse((cx - 20, 54, cx + 20, 94), rgba(art.INK), wood_dark, 4)
+            for a in range(0, 180, 45):
+                dx, dy = 18 * math.cos(math.radians(a)), 18 * math.sin(math.radians(a))
+                b.line([(cx - dx, 74 - dy), (cx + dx, 74 + dy)], wood, 2)
+            b.ellipse((cx - 4, 70, cx + 4, 78), rgba(art.COPPER))
+    return _still_sheet(CART_FRAME, paint)

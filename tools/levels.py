@@ -34,7 +34,9 @@ NO_ENTRY = (-1, -1)   # the "Map" exits: the map chooses where the player goes
 # moves faster than the level (close to the eye). delay > 0 animates a
 # horizontal strip of frames, each w wide, changing every delay milliseconds.
 #
-# Sprites: (element, person key, box x, box y, extra attributes, visible-if variable).
+# People: (person key, box x, box y, extra attributes, visible-if), where
+# visible-if is a variable, or a list of (variable, prefix) that must all
+# hold ("!" for not set). Things: (thing key, box x, box y), see cast.THINGS.
 
 LEVELS = {}
 
@@ -55,6 +57,10 @@ LEVELS["bridge"] = {
         ("keeper", 1600, 548, {}, None),
         ("lamplighter", 540, 596, {"movement": 0}, None),
         ("guard", 2320, 560, {"movement": 1}, "guard_called"),
+        ("cutpurse", 2200, 610, {}, [("mudge_jumps", ""), ("mudge_gone", "!")]),
+    ],
+    "things": [
+        ("notice", 1540, 472),      # the toll notice by the gate
     ],
     "blocked": [
         (880, 470, 120, 70),      # crates and a barrel against the far parapet
@@ -97,7 +103,10 @@ LEVELS["market"] = {
     "people": [
         ("vendor", 700, 540, {}, None),
         ("washerwoman", 1200, 590, {"movement": 2}, None),
-        ("thug", 1480, 560, {}, "market_brawl"),
+        ("thug", 1480, 560, {}, [("market_brawl", ""), ("brick_gone", "!")]),
+    ],
+    "things": [
+        ("cart", 1650, 482),        # Fennick's apple cart, loaded for the dawn
     ],
     "blocked": [
         (600, 480, 220, 40),      # the apple stall's counter
@@ -223,6 +232,7 @@ MOVEMENT = [
     ("lamplighter's round on the bridge", True, [("right", 40), ("up", 8), ("left", 40), ("down", 8)]),
     ("the watch marches to the gate", False, [("left", 60)]),
     ("pacing to and fro: Nell by the fountain, Piet at the fair", True, [("right", 12), ("left", 12)]),
+    ("the watch goes back to his post", False, [("right", 60)]),
 ]
 
 # Move sets by id: (file, description).

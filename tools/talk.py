@@ -64,30 +64,57 @@ SUBMIT = (1160, 340, 100, 120)
 HELP = (1196, 20, 60, 60)
 
 # ------------------------------------------------------------------ talks
-# A sequence each, in its own file: the talk opens when the player addresses
-# the person where they stand (the keeper only once the toll is settled, as
-# the story's own business with him comes first), and ends in a cold or a
-# warm line by the opinion it left. A variable marks the talk as had, so it
-# never runs twice.
-
+# A sequence each, in its own file. A talk opens when its triggers hold:
+# (type, subject, val) as in the event files, usually the place and the
+# person addressed, and what the story needs first. It ends in a cold or a
+# warm line by the opinion it left, each with the effects it has on the
+# story. The warm line sets "done", so a talk that went well never runs
+# again; a cold one can be tried again (its "retry" effects say how it is
+# reopened), but the opinion it cost stays lost.
 TALKS = [
     {
-        # After the toll is settled, however it was, the keeper has time for a word.
-        "key": "keeper", "person": "Aldous", "level": "bridge", "after": "toll_paid", "done": "talked_keeper",
-        "dialog": "Aldous settles back against the gate. \"Paid and proper. Something else on your mind?\"",
-        "context": "The toll is settled. He has time for a word, if it is the right one.",
+        # Asking after his knees, from the toll menu (which sets asked_knees).
+        "key": "keeper", "person": "Aldous", "done": "talked_keeper",
+        "triggers": [("loc", "", "bridge"), ("", "", "asked_knees"), ("", "!", "talked_keeper")],
+        "dialog": "Aldous rubs his knee and eyes you. \"Every stranger has a story instead of two coppers. Well?\"",
+        "context": "He has heard every excuse for not paying. He has not heard anyone ask after him in years.",
         "best": (0, 2, 1), "worst": (2, 0, 2), "branch": 60,
         "answers": [
             "Aldous bristles. \"Keep that tongue behind your teeth, or keep off my bridge.\"",
             "\"Hmph. Not the worst manners I have heard today.\"",
             "Aldous laughs and rubs his knee. \"You'll do. Few ask after an old man.\"",
         ],
-        "cold": ("\"Go on, then. The bridge won't cross itself.\"", "keeper_cold"),
-        "warm": ("\"Come by the fire any evening. I'll tell you how this bridge was built.\"", "keeper_friend"),
+        "cold": ("\"Kind words don't pay tolls. Two coppers, or no crossing.\"", "keeper_cold",
+                 [("", "del", "asked_knees")]),
+        "warm": ("\"Here's my token. Tobin below the bridge owes me two coppers: show him this, bring me "
+                 "the coins, and we're square.\"", "keeper_friend",
+                 [("item", "", "toll_token"), ("", "", "has_token"), ("achievement", "", "KIND_WORDS"),
+                  ("aim", "Two coppers", "Aldous gave me his token. Tobin, below the bridge, owes him two "
+                   "coppers: bring them back and the toll is paid.")]),
     },
     {
-        "key": "vendor", "person": "Fennick", "level": "market", "after": None, "done": "talked_vendor",
-        "dialog": "Fennick clutches his apron. \"N-nothing to steal here, friend!\"",
+        "key": "fisher", "person": "Tobin", "done": "talked_fisher",
+        "triggers": [("loc", "", "riverbank"), ("obj", "", "Tobin"), ("item", "", "Toll token"),
+                     ("", "!", "talked_fisher")],
+        "dialog": "Tobin sees the keeper's token and sighs. \"Aldous sent you, did he? Sit, then.\"",
+        "context": "An eel fisher, patient as the river and about as talkative. He owes the keeper two coppers.",
+        "best": (0, 0, 0), "worst": (1, 2, 2), "branch": 60,
+        "answers": [
+            "\"Go and shout at the ducks instead.\"",
+            "\"Hm. Sit, if you can be quiet about it.\"",
+            "Tobin almost smiles. \"The eels run by the old piles. Plain folk, plain talk.\"",
+        ],
+        "cold": ("\"Tell Aldous he'll have his coppers when the eels run, and not before.\"", "fisher_cold", []),
+        "warm": ("Tobin counts two coppers into your palm. \"For Aldous. And a river stone for you: it keeps "
+                 "the feet quick.\"", "fisher_friend",
+                 [("", "", "have_coppers"), ("item", "", "river_stone"),
+                  ("aim", "Two coppers", "Tobin paid me Aldous's two coppers. Back up to the gate.")]),
+    },
+    {
+        "key": "vendor", "person": "Fennick", "done": "talked_vendor",
+        "triggers": [("loc", "", "market"), ("obj", "", "Fennick"), ("", "", "brick_gone"),
+                     ("", "!", "talked_vendor")],
+        "dialog": "Fennick clutches his apron. \"Is he gone? Is he really gone?\"",
         "context": "The apple seller starts at every raised voice and every raised fist.",
         "best": (0, 1, 0), "worst": (2, 0, 2), "branch": 75,
         "answers": [
@@ -95,21 +122,25 @@ TALKS = [
             "\"Oh. Well. I suppose you mean no harm.\"",
             "Fennick beams. \"A compliment! In this market! Take an apple, take two!\"",
         ],
-        "cold": ("\"Please, just go. I have done nothing.\"", "vendor_cold"),
-        "warm": ("\"Come back any time, friend. Any time at all!\"", "vendor_friend"),
+        "cold": ("\"Please, just go. I have done nothing.\"", "vendor_cold", []),
+        "warm": ("\"And take this bent copper, for luck. It has never once landed tails.\"", "vendor_friend",
+                 [("item", "", "lucky_copper")]),
     },
     {
-        "key": "fisher", "person": "Tobin", "level": "riverbank", "after": None, "done": "talked_fisher",
-        "dialog": "Tobin does not look up from his line. \"Fish don't bite when folk chatter.\"",
-        "context": "An eel fisher, patient as the river and about as talkative.",
-        "best": (0, 0, 0), "worst": (1, 2, 2), "branch": 60,
+        "key": "nell", "person": "Nell", "done": "talked_nell",
+        "triggers": [("loc", "", "market"), ("obj", "", "Nell"), ("", "", "brick_gone"), ("", "!", "talked_nell")],
+        "dialog": "So you're the one who crossed the bridge tonight.",
+        "context": "The talk of the market. Nell knows everyone's business and loves to be asked for news.",
+        "best": (1, 2, 0), "worst": (2, 1, 1), "branch": 60,
         "answers": [
-            "\"Go and shout at the ducks instead.\"",
-            "\"Hm. Sit, if you can be quiet about it.\"",
-            "Tobin almost smiles. \"The eels run by the old piles. I'll show you.\"",
+            "\"Hmph. Ask someone else.\"",
+            "\"Well! Nobody talks of anything but you and the bridge.\"",
+            "\"Oh, I like you. Sit down, I'll tell you everything.\"",
         ],
-        "cold": ("\"River's wide. Find your own stretch of it.\"", "fisher_cold"),
-        "warm": ("\"Come at dawn, and bring bread for the eels.\"", "fisher_friend"),
+        "cold": ("\"Off with you, then. I've washing to fold.\"", "nell_cold", []),
+        "warm": ("\"Aldous has wanted a night keeper for the bridge since his knees went. Tell him Nell sent "
+                 "you.\"", "nell_news",
+                 [("aim", "The toll house", "Nell says Aldous wants a night keeper for the bridge.")]),
     },
 ]
 

@@ -2,12 +2,55 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <vector>
+
+#include "engine/ReadingPlace.h"
+
+namespace {
+
+// Every file holding a parsed buffer, so a position in the text can be
+// traced back to its file and line. Never freed: a file held by a global
+// may be released after every function's statics are gone.
+std::vector<const XmlFile*>& LiveFiles() {
+    static auto* files = new std::vector<const XmlFile*>;
+    return *files;
+}
+
+int LineAt(const char* begin, const char* at) {
+    return 1 + static_cast<int>(std::count(begin, at, '\n'));
+}
+
+}  // namespace
+
+XmlFile::~XmlFile() { Release(); }
+
+void XmlFile::Release() {
+    if (buffer_ != nullptr) {
+        ReadingPlace::Released(buffer_.get(), buffer_.get() + size_);
+        auto& live = LiveFiles();
+        live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    }
+    doc_.clear();
+    buffer_.reset();
+    size_ = 0;
+}
+
+bool XmlFile::Locate(const char* text, std::string& file, int& line) {
+    for (const XmlFile* live : LiveFiles()) {
+        const char* begin = live->buffer_.get();
+        if (begin == nullptr || text < begin || text > begin + live->size_) continue;
+        file = live->name_;
+        line = LineAt(begin, text);
+        return true;
+    }
+    return false;
+}
 
 bool XmlFile::Load(const std::string& path) {
-    buffer_.reset();
-    doc_.clear();
+    Release();
 
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
@@ -28,10 +71,12 @@ bool XmlFile::Load(const std::string& path) {
     }
     buffer_ = std::make_unique<char[]>(static_cast<size_t>(length) + 1);
     buffer_[length] = '\0';
+    size_ = static_cast<size_t>(length);
     size_t got = std::fread(buffer_.get(), 1, static_cast<size_t>(length), f);
     std::fclose(f);
     if (got != static_cast<size_t>(length)) {
         buffer_.reset();
+        size_ = 0;
         std::cerr << "Couldn't open " << path << "\n";
         return false;
     }
@@ -39,9 +84,9 @@ bool XmlFile::Load(const std::string& path) {
 }
 
 bool XmlFile::LoadText(const std::string& text, const std::string& name) {
-    buffer_.reset();
-    doc_.clear();
+    Release();
     buffer_ = std::make_unique<char[]>(text.size() + 1);
+    size_ = text.size();
     text.copy(buffer_.get(), text.size());
     buffer_[text.size()] = '\0';
     return Parse(name);
@@ -54,11 +99,20 @@ bool XmlFile::Parse(const std::string& name) {
     try {
         doc_.parse<0>(buffer_.get());
     } catch (const rapidxml::parse_error& e) {
+        if (ReadingPlace::Following()) {
+            // Where the parser gave up; past the end means the text ran out.
+            const char* at = e.where<char>();
+            const char* begin = buffer_.get();
+            if (at == nullptr || at < begin || at > begin + size_) at = begin + size_;
+            ReadingPlace::Note(XmlPlace{name, LineAt(begin, at), "xml"});
+        }
         std::cerr << name << ": " << e.what() << "\n";
         doc_.clear();
         buffer_.reset();
+        size_ = 0;
         return false;
     }
+    LiveFiles().push_back(this);
     return true;
 }
 

@@ -14,6 +14,7 @@ class XmlFile {
 public:
     XmlFile() = default;
     explicit XmlFile(const std::string& path) { Load(path); }
+    ~XmlFile();
     XmlFile(const XmlFile&) = delete;
     XmlFile& operator=(const XmlFile&) = delete;
 
@@ -29,10 +30,16 @@ public:
     XmlNode* Root(const char* name, bool echo = true) const;
     XmlDocument& Document() { return doc_; }
 
+    // The file and line (from 1) of a character of a loaded file's text,
+    // such as an element's name; false when no loaded file holds it.
+    static bool Locate(const char* text, std::string& file, int& line);
+
 private:
     bool Parse(const std::string& name);
+    void Release();
 
     XmlDocument doc_;
     std::unique_ptr<char[]> buffer_;
+    size_t size_ = 0;
     std::string name_;
 };

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "engine/ReadingPlace.h"
+
 bool NodeValid(const XmlNode* node, bool echo) {
     if (node != nullptr) return true;
     if (echo) std::cerr << "node not found \n";
@@ -10,6 +12,7 @@ bool NodeValid(const XmlNode* node, bool echo) {
 }
 
 const XmlAttr* FindAttr(const char* name, const XmlNode* node, bool echo) {
+    ReadingPlace::Note(node);
     const XmlAttr* attr = node != nullptr ? node->first_attribute(name) : nullptr;
     if (attr == nullptr && echo) {
         std::cerr << "attribute " << name << " not found in "

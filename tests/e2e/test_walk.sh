@@ -228,7 +228,7 @@ xdotool keyup Right
 (( keeper_x < 99999 )) || e2e_fail "the keeper never came into view"
 icon=$(e2e_image talk_notify) || exit 1
 icon_w=$($E2E_PYTHON -c 'import sys; from PIL import Image; print(Image.open(sys.argv[1]).size[0])' "$icon")
-pulse=100 last_x="" seen="" difference="" icon_x="" icon_y=""
+pulse=100 last_gap="" seen="" difference="" icon_x="" icon_y=""
 for n in $(seq 1 60); do
     sleep 0.2
     shot "beside-keeper-$n"
@@ -247,14 +247,17 @@ for n in $(seq 1 60); do
         e2e_fail "no talk icon over the keeper with the player beside him (gap $gap; closest look: difference $difference at $icon_x,$icon_y)"
     fi
     # Longer pulses while they move nothing, shorter ones after overshooting.
+    # The gap, not the player's place on screen, tells whether a pulse moved
+    # anything: while the camera follows her, the player stays put on screen
+    # and only the town moves.
     way=Right
     (( gap < 0 )) && way=Left
-    if [[ $player_x == "$last_x" ]]; then
-        pulse=$(( pulse * 3 / 2 ))
+    if [[ $gap == "$last_gap" ]]; then
+        pulse=$(( pulse * 3 / 2 > 600 ? 600 : pulse * 3 / 2 ))
     elif [[ $way != "${last_way:-$way}" ]]; then
         pulse=$(( pulse / 2 < 30 ? 30 : pulse / 2 ))
     fi
-    last_x=$player_x last_way=$way
+    last_gap=$gap last_way=$way
     hold "$way" "$pulse"
 done
 [[ -n $seen ]] || e2e_fail "the player never got beside the keeper"

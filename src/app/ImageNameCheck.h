@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "app/CheckedPack.h"
+
+// Every picture a pack names by image name must be in an image list the
+// game has loaded when it is drawn, or the player sees the missing-picture
+// marker; every font id must be in the font list, or the text is not drawn.
+// A level's own names may come from its image list or the common one; the
+// names of screens, people, items, moves and events from the common list.
+class ImageNameCheck {
+public:
+    explicit ImageNameCheck(CheckedPack& pack) : pack_(pack) {}
+    void Run();
+
+private:
+    // `levelImages` is the level's image list, empty for other files.
+    void CheckFile(const std::string& path, const std::string& levelImages);
+    void CheckImage(const std::string& name, const XmlPlace& where, const std::string& levelImages);
+    void CheckFont(const std::string& id, const XmlPlace& where);
+    // A level image list holding the name, to say where it could come from.
+    std::string LevelListWith(const std::string& name);
+
+    CheckedPack& pack_;
+};

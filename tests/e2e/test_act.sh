@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# The first act in the real window, by keyboard only, from New game to the
+# first conversation: Normal, the first look, down into the keeper's lane and
+# along the bridge until the talk icon shows over Aldous; Return opens his
+# dialog, Return again his reply menu, and the third reply (asking after his
+# knees) opens the conversation screen. A watcher grabs the screen the whole
+# way and fails the test if any frame shows the missing-picture checker, and
+# each screenshot on the way is looked at for it too.
+#
+# With E2E_SCREENSHOTS=DIR the walk along the bridge and the conversation are
+# kept there as act_walk.png and act_conversation.png.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+PROBE="$E2E_PYTHON $E2E_DIR/colour_probe.py"
+E2E_WAIT=${E2E_WAIT:-40}
+MISSING=255,0,255       # the magenta of the missing-picture checker
+
+e2e_case "the first act to the first conversation"
+e2e_workdir
+menu_bg=$(e2e_background main) || exit 1
+diff_bg=$(e2e_background diff) || exit 1
+skin_bg=$(e2e_background skin) || exit 1
+loading=$E2E_GAME/res/gfx/load/loading.png
+catalogue=$E2E_GAME/$(e2e_xml "$E2E_GAME/res/default.xml" 'string(/config/level/@list)')
+bridge=$(e2e_level_picture "$catalogue" bridge) || exit 1
+layout=$(e2e_level_file "$catalogue" bridge layout) || exit 1
+talk_bg=$(e2e_xml "$E2E_GAME/res/layout/conversation.xml" 'string(/conversation/@bg)')
+talk_marker=$(e2e_measure "=$(e2e_image "$talk_bg")" "pixel:0,0,1,1") || e2e_fail "cannot read $talk_bg"
+# sprite NAME ATTRIBUTE: an attribute of a sprite of the bridge.
+sprite() { e2e_xml "$layout" "string(/level/sprites/*[@name='$1']/$2)"; }
+coat=40,160,150         # the first look's coat, a colour nothing else uses
+parchment=242,230,201   # the talk icon's fill
+
+start_probe() {
+    coproc SCREEN_PROBE { $PROBE serve --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" \
+        --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H"; }
+}
+ask() {
+    echo "$*" >&"${SCREEN_PROBE[1]}"
+    IFS= read -r ANSWER <&"${SCREEN_PROBE[0]}" || e2e_fail "the screen probe stopped"
+    [[ $ANSWER != error:* ]] || e2e_fail "screen probe: $ANSWER ($*)"
+}
+# shot NAME: a screenshot through the probe, which must show no missing picture.
+shot() {
+    E2E_SHOT=$E2E_TMP/$E2E_SLUG-$1.png
+    ask shot "$E2E_SHOT"
+    E2E_SHOTS+=("$E2E_SHOT")
+    found "$E2E_SHOT" "$MISSING" - 12
+    (( FOUND < 200 )) || e2e_fail "the missing-picture checker is on screen ($FOUND pixels in $E2E_SHOT)"
+}
+# found SHOT COLOUR REGION|- TOLERANCE: sets FOUND and BOX_X0 BOX_Y0 BOX_X1 BOX_Y1.
+found() {
+    ask find "$1" "$2" "$3" "$4"
+    read -r FOUND BOX_X0 BOX_Y0 BOX_X1 BOX_Y1 <<<"$ANSWER"
+}
+hold() { xdotool keydown "$1" sleep "$(printf '%d.%03d' $(( $2 / 1000 )) $(( $2 % 1000 )))" keyup "$1"; }
+
+e2e_start
+e2e_wait_window 20
+e2e_focus
+start_probe
+e2e_move 1270 10
+# The watcher: every frame from here to the conversation.
+stop=$E2E_TMP/stop-watching
+$PROBE never --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" \
+    --colour "$MISSING" --tolerance 12 --min 200 --stop "$stop" --out "$E2E_TMP/worst-frame.png" \
+    --timeout 300 --ready "$E2E_TMP/watching" >"$E2E_TMP/never.log" 2>&1 &
+watcher=$!
+until [[ -e $E2E_TMP/watching ]]; do sleep 0.05; done
+e2e_wait_picture menu "$menu_bg" "$diff_bg"
+
+e2e_step "new game by keyboard"
+e2e_key Down Return
+e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
+e2e_key Down Down Return
+e2e_wait_picture customise "$skin_bg" "$diff_bg"
+e2e_key Right Return
+e2e_wait_picture bridge "$bridge" "$loading" "$skin_bg"
+shot bridge
+
+e2e_step "down into the keeper's lane"
+# The player's walking box must overlap the keeper's; the coat's top tells
+# the player's y (the bridge is one screen high, so the camera never moves
+# up or down). Pulses of the keys, longer while they move nothing.
+py=$(sprite Traveller @y)
+found "$E2E_SHOT" "$coat" - 10
+coat_top=$BOX_Y0
+(( FOUND > 200 )) || e2e_fail "the player's coat is not on screen ($FOUND pixels)"
+box_y=$(sprite Traveller box_v/@y) box_h=$(sprite Traveller box_v/@h)
+keeper_top=$(( $(sprite Aldous @y) + $(sprite Aldous box_v/@y) ))
+low=$(( keeper_top - box_h - box_y + 1 )) high=$(( keeper_top + $(sprite Aldous box_v/@h) - box_y - 1 ))
+target=$(( (low + high) / 2 )) pulse=60 last_y=""
+for n in $(seq 1 40); do
+    shot "lane-$n"
+    found "$E2E_SHOT" "$coat" - 10
+    y=$(( py + BOX_Y0 - coat_top ))
+    (( y >= low + 6 && y <= high - 6 )) && break
+    [[ $y == "$last_y" ]] && pulse=$(( pulse * 3 / 2 ))
+    last_y=$y
+    if (( y < target )); then hold Down "$pulse"; else hold Up "$pulse"; fi
+    sleep 0.2
+done
+(( y >= low && y <= high )) || e2e_fail "could not bring the player into the keeper's lane (y $y, wanted $low..$high)"
+echo "   player at y $y (lane $low..$high)"
+
+e2e_step "along the bridge to the keeper"
+# The talk icon is the only parchment over the bridge's people. Right is
+# pressed again if the player stands still (a press lost on a busy machine).
+icon_band="0,$(( $(sprite Aldous @y) - 60 )),$E2E_LOGICAL_W,70"
+xdotool keydown Right
+seen="" walk_shot="" previous=""
+for n in $(seq 1 80); do
+    sleep 0.25
+    shot "walk-$n"
+    (( n == 4 )) && walk_shot=$E2E_SHOT
+    found "$E2E_SHOT" "$parchment" "$icon_band" 4
+    if (( FOUND > 150 )); then seen=$n; break; fi
+    if [[ -n $previous ]]; then
+        ask diff "$previous" "$E2E_SHOT" "0,$(( E2E_LOGICAL_H - 30 )),$E2E_LOGICAL_W,30"
+        (( ANSWER == 0 )) && xdotool keyup Right keydown Right
+    fi
+    previous=$E2E_SHOT
+done
+xdotool keyup Right
+[[ -n $seen ]] || e2e_fail "no talk icon over the keeper after walking the bridge"
+echo "   talk icon ($FOUND parchment pixels) at $BOX_X0,$BOX_Y0"
+
+e2e_step "the keeper's dialog and replies by keyboard"
+before=$E2E_SHOT
+dialog_area="392,508,860,196"
+e2e_key Return
+e2e_wait_change dialog "$before" "$dialog_area"
+shot dialog
+e2e_key Return
+e2e_wait_change replies "$E2E_SHOT" "560,200,560,176"
+shot replies
+# The third reply: asking after his knees opens his talk.
+e2e_key Down Down Down Return
+
+e2e_step "the conversation screen"
+count=0
+for n in $(seq 1 60); do
+    sleep 0.25
+    shot "conversation-$n"
+    found "$E2E_SHOT" "$talk_marker" "0,0,$E2E_LOGICAL_W,10" 4
+    count=$FOUND
+    (( count > 10000 )) && break
+done
+(( count > 10000 )) || e2e_fail "the conversation screen never opened ($count marker pixels)"
+sleep 0.5
+shot conversation
+conversation_shot=$E2E_SHOT
+found "$E2E_SHOT" "$talk_marker" "0,0,$E2E_LOGICAL_W,10" 4
+(( FOUND > 10000 )) || e2e_fail "the conversation screen closed again"
+
+touch "$stop"
+wait "$watcher"
+status=$?
+E2E_SHOTS+=("$E2E_TMP/worst-frame.png")
+echo "   watched: $(cat "$E2E_TMP/never.log")"
+(( status == 0 )) || e2e_fail "a frame showed the missing-picture checker ($(cat "$E2E_TMP/never.log"))"
+
+e2e_step "clean standard error"
+[[ ! -s $E2E_GAME/stderr.txt ]] || e2e_fail "the game wrote to standard error"
+e2e_key alt+F4
+e2e_expect_exit 0
+
+e2e_keep_screenshots "$walk_shot" act_walk.png "$conversation_shot" act_conversation.png
+e2e_pass

@@ -1,0 +1,165 @@
+"""The first chapter, Two coppers: the toll bridge and the riverbank.
+
+The traveller reaches Tollbrook at dusk with an empty purse; Aldous will not
+let anyone across without two coppers. Three ways lead over the bridge:
+
+- ask after the keeper's knees and talk him round: he gives his token and
+  sends the player to Tobin under the bridge, who owes him two coppers; the
+  token opens Tobin's talk, and a good word there gets the coins to pay with;
+- insult him: he calls Hale of the watch, who can be talked down (back to
+  the first way) or fought; beating Hale wins the crossing;
+- the notice by the gate points to Tobin as well, for those who read.
+
+Whichever way, once the toll is settled a cutpurse jumps the player on the
+crown of the bridge: that fight cannot be talked out of. Then the lamps come
+on and Piet calls out.
+"""
+
+import art
+import story_art as sa
+from gen_xml import El, note
+from story import (aim, at, beaten, carries, clear_var, effect, end, event, give, in_area, is_set, mode, not_set,
+                   popup, replies, save, set_var, spoken_to, talk)
+
+QUEST = "Two coppers"
+
+
+def keeper():
+    coins = El("animation", [("x", sa.COIN_POS[0]), ("y", sa.COIN_POS[1]), ("delay", 180)],
+               children=[El("img", text="toll_coins_%d" % i) for i in range(sa.COIN_FRAMES)])
+    return El("events", children=[
+        note("Aldous keeps the bridge. The first words with him open the chapter (and save it)."),
+        event(0, "", "Aldous", "Evening, stranger. This is the Tollbrook bridge, and I keep it. "
+              "Nobody crosses without paying the toll.",
+              triggers=[spoken_to("Aldous"), not_set("toll_paid")],
+              effects=[aim(QUEST, "I reached Tollbrook at dusk with an empty purse. Aldous, the keeper, "
+                              "wants two coppers before anyone crosses to the market."), save()],
+              next_ids=[2]),
+        event(1, "", "Aldous", "Still here? Two coppers, stranger, or off my bridge.",
+              triggers=[spoken_to("Aldous"), not_set("toll_paid")], next_ids=[2]),
+        event(2, "reply", "Aldous", "Two coppers to cross. What will it be?",
+              extra=replies("Here, two coppers.",
+                            "I won't pay a thing to an old fool.",
+                            "Your knees trouble you in this damp, don't they?"),
+              next_ids=[3, 7, 9]),
+        note("Paying: only with coins in hand. They drop into the box."),
+        event(3, "silent", "Aldous", "", next_ids=[4, 6]),
+        event(4, "animation", "Aldous", "Clink, clink. Two coppers drop into the toll box.",
+              extra=[coins], triggers=[is_set("have_coppers")],
+              effects=[set_var("toll_paid"), clear_var("have_coppers"),
+                       aim(QUEST, "Paid Aldous his two coppers. The bridge is mine to cross.")],
+              next_ids=[5]),
+        event(5, "", "Aldous", "Hmph. Paid and proper. Mind yourself on the crown of the bridge after dark.",
+              effects=[end()]),
+        event(6, "", "Aldous", "Your purse is as empty as my toll box on a feast day. No coin, no crossing.",
+              next_ids=[1]),
+        note("Insulting him: he turns and shouts for the watch."),
+        event(7, "silent", "Aldous", "", effects=[effect("opinion", "Aldous", "15")], next_ids=[8]),
+        event(8, "", "Aldous", "An old fool, am I? HALE! Hale, this one won't pay!", alt=True,
+              effects=[set_var("guard_called"), effect("move", "Hale", "1"),
+                       aim(QUEST, "I refused the toll. Aldous called Hale of the watch.")],
+              next_ids=[1]),
+        note("Asking after his knees opens his talk (talk_keeper), once."),
+        event(9, "silent", "Aldous", "", next_ids=[10, 11]),
+        event(10, "", "Aldous", "We have had our chat. Coppers, stranger.",
+              triggers=[is_set("talked_keeper")], next_ids=[1]),
+        event(11, "silent", "Aldous", "", effects=[set_var("asked_knees")], next_ids=[1]),
+    ])
+
+
+def notice():
+    return El("events", children=[
+        note("The notice by the gate, read by the player. The chalk line points below the bridge."),
+        event(0, "", "Traveller", "TOLL: TWO COPPERS A HEAD, BY ORDER OF THE KEEPER. Under it, in chalk: "
+              "\"Hands wanted at the eel traps. Ask Tobin, below the bridge.\"",
+              triggers=[spoken_to("Notice")],
+              effects=[aim(QUEST, "The notice by the gate says Tobin, below the bridge, wants a hand.")],
+              next_ids=[1]),
+        event(1, "", "Traveller", "Two coppers a head. The chalk says: ask Tobin, below the bridge.",
+              triggers=[spoken_to("Notice")], next_ids=[1]),
+    ])
+
+
+def watch():
+    return El("events", children=[
+        note("Hale walks up the bridge once Aldous calls him, and waits to be spoken to."),
+        event(0, "", "Hale", "You there! The keeper says you refuse the toll.",
+              triggers=[is_set("guard_called"), spoken_to("Hale")], next_ids=[1]),
+        event(1, "talk", "Hale", "Hale rests a hand on his cudgel. \"Well? Explain yourself.\"",
+              extra=[talk("The watch has been called. Hale wants a straight answer, and he is itching "
+                          "for an excuse.", best=(2, 0, 0), worst=(1, 1, 2), branch=50, answers=[
+                              "Hale's jaw tightens. \"Is that so.\"",
+                              "\"Hm. I've heard worse, and I've heard better.\"",
+                              "Hale lets go of his cudgel. \"A straight answer. That's rare tonight.\"",
+                          ])],
+              next_ids=[2, 4]),
+        note("A poor answer: he fights."),
+        event(2, "", "Hale", "Have it your way!", alt=True,
+              effects=[effect("status", "Hale", "hostile"), effect("state", "Hale", "fight"), mode("fight"),
+                       aim(QUEST, "Hale of the watch would rather fight than listen.")],
+              next_ids=[3]),
+        event(3, "", "Hale", "Enough... enough! Cross, then, and the keeper can whistle for his coppers. "
+              "And take that dented helmet: I've a spare.",
+              triggers=[beaten("Hale")],
+              effects=[mode("talk"), effect("state", "Hale", "stand"), effect("status", "Hale", "neutral"),
+                       effect("health", "Hale", "full"), set_var("toll_paid"), set_var("beat_hale"),
+                       give("watch_helmet"), effect("achievement", "", "BRIDGE_BRAWLER"),
+                       aim(QUEST, "I beat Hale of the watch. The bridge is mine to cross, toll or no toll."),
+                       end()]),
+        note("A good one: he goes back to his post and points the way to honest coppers."),
+        event(4, "", "Hale", "Then earn your toll honestly. Tobin below the bridge owes the keeper two "
+              "coppers, and the keeper hates to walk the stairs. Good night.",
+              effects=[effect("move", "Hale", "3"), set_var("hale_calm"),
+                       aim(QUEST, "Hale let me be. Tobin, below the bridge, owes Aldous two coppers.")],
+              next_ids=[5]),
+        event(5, "", "Hale", "Tobin, below the bridge. Off you go.",
+              triggers=[spoken_to("Hale")], next_ids=[5]),
+    ])
+
+
+def river():
+    return El("events", children=[
+        note("The first time the player reaches the riverbank."),
+        event(0, "silent", "", "", triggers=[at("riverbank")],
+              effects=[aim("The river road", "Tobin fishes for eels off the jetty below the bridge.")], next_ids=[1]),
+        note("Tobin will not chat to a stranger. Aldous's token opens his talk (talk_fisher)."),
+        event(1, "", "Tobin", "Tobin does not look up from his line. \"Fish don't bite when folk chatter. "
+              "Who sent you?\"",
+              triggers=[at("riverbank"), spoken_to("Tobin"), not_set("has_token")],
+              effects=[aim(QUEST, "Tobin won't talk to a stranger who comes with nobody's word.")],
+              next_ids=[2]),
+        event(2, "", "Tobin", "\"Who sent you?\" Tobin asks the river.",
+              triggers=[at("riverbank"), spoken_to("Tobin"), not_set("has_token")], next_ids=[2]),
+    ])
+
+
+def crossing():
+    return El("events", children=[
+        note("Toll settled, the crown of the bridge (trigger area 1): the cutpurse. No words help here."),
+        event(0, "", "Mudge", "Evening, friend! Heavy purse for such a dark bridge. Hand it over, nice and slow!",
+              alt=True, triggers=[at("bridge"), is_set("toll_paid"), in_area(1)],
+              effects=[set_var("mudge_jumps"), effect("status", "Mudge", "hostile"), effect("state", "Mudge", "fight"),
+                       mode("fight"), aim("Across the bridge", "A cutpurse jumped me on the crown of the bridge.")],
+              next_ids=[1]),
+        event(1, "", "Mudge", "Ow! All right, all right! It was empty anyway! Have my knuckles, have anything!",
+              triggers=[beaten("Mudge")],
+              effects=[mode("talk"), give("brass_knuckles"), set_var("mudge_gone"),
+                       effect("health", "Traveller", "rest"),
+                       aim("Across the bridge", "Mudge fled over the parapet and left his brass knuckles behind. "
+                                                "The market is ahead.")],
+              next_ids=[2]),
+        note("Then the lamps come on, and Piet calls out over his own head."),
+        event(2, "pop", "", "The lamps along the bridge flicker on, one by one.",
+              triggers=[at("bridge")], extra=[popup(400, 200, -1, 2500, 5, art.GLOW)], next_ids=[3]),
+        event(3, "pop", "Piet", "Evening! Mind the third plank.", alt=True,
+              triggers=[at("bridge")], extra=[popup(-40, -10, 0, 1800, 2, art.PARCHMENT)], effects=[end()]),
+    ])
+
+
+SEQUENCES = [
+    ("keeper", "keeper.xml", keeper),
+    ("notice", "notice.xml", notice),
+    ("watch", "watch.xml", watch),
+    ("river", "river.xml", river),
+    ("crossing", "crossing.xml", crossing),
+]
