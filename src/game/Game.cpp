@@ -160,10 +160,12 @@ void Game::Notify(const std::string& text) {
 void Game::ReloadPlayerImages() const {
     const int slot = ImageCache::kCommonSlot;
     gImageCache.ReloadImage(slot, "player", gPlayerImagePaths.normal);
-    gImageCache.ReloadImage(slot, "player_d", gPlayerImagePaths.digital);
-    gImageCache.ReloadImage(slot, "player_y", gPlayerImagePaths.young);
     gImageCache.ReloadImage(slot, "player_f", gPlayerImagePaths.face);
-    gImageCache.ReloadImage(slot, "player_yf", gPlayerImagePaths.face_y);
+    // The other looks are for stories that turn to them, if any: a sheet
+    // is 5 MB of texture memory, decoded when first drawn.
+    gImageCache.ReloadImageLater(slot, "player_d", gPlayerImagePaths.digital);
+    gImageCache.ReloadImageLater(slot, "player_y", gPlayerImagePaths.young);
+    gImageCache.ReloadImageLater(slot, "player_yf", gPlayerImagePaths.face_y);
 }
 
 bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
