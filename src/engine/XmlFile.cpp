@@ -100,10 +100,34 @@ const char* TooDeep(const char* p, size_t limit) {
     return nullptr;
 }
 
+XmlFile* LiveFileOf(const XmlNode* node, const std::vector<const XmlFile*>& live) {
+    const XmlDocument* doc = node != nullptr ? node->document() : nullptr;
+    if (doc == nullptr) return nullptr;
+    for (const XmlFile* file : live) {
+        if (&const_cast<XmlFile*>(file)->Document() == doc) return const_cast<XmlFile*>(file);
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+const std::string* XmlFile::PathOf(const XmlNode* node) {
+    const XmlFile* file = LiveFileOf(node, LiveFiles());
+    return file != nullptr && file->fromFile_ ? &file->name_ : nullptr;
+}
+
+bool XmlFile::FirstOddNumber(const XmlNode* node) {
+    XmlFile* file = LiveFileOf(node, LiveFiles());
+    if (file == nullptr) return true;
+    const bool first = !file->oddNumberSeen_;
+    file->oddNumberSeen_ = true;
+    return first;
+}
 
 bool XmlFile::Load(const std::string& path) {
     Release();
+    fromFile_ = true;
+    oddNumberSeen_ = false;
 
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
@@ -138,6 +162,8 @@ bool XmlFile::Load(const std::string& path) {
 
 bool XmlFile::LoadText(const std::string& text, const std::string& name) {
     Release();
+    fromFile_ = false;
+    oddNumberSeen_ = false;
     buffer_ = std::make_unique<char[]>(text.size() + 1);
     size_ = text.size();
     text.copy(buffer_.get(), text.size());
