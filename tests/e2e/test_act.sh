@@ -100,7 +100,7 @@ for n in $(seq 1 40); do
     shot "lane-$n"
     found "$E2E_SHOT" "$coat" - 10
     y=$(( py + BOX_Y0 - coat_top ))
-    (( y >= low + 6 && y <= high - 6 )) && break
+    (( y >= low + 4 && y <= high - 4 )) && break
     [[ $y == "$last_y" ]] && pulse=$(( pulse * 3 / 2 ))
     last_y=$y
     if (( y < target )); then hold Down "$pulse"; else hold Up "$pulse"; fi
