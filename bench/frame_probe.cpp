@@ -9,6 +9,10 @@
 // compares those samples with the pictures it expects, so it learns when the
 // main menu was first presented without grabbing the screen from outside,
 // which would compete with the game for the same two cores.
+//
+// With TOLLBROOK_FRAME_SAMPLES=0 the lines carry no samples: only the time
+// and number of each frame, to count the frames a still screen still shows
+// without the cost of reading pixels back.
 #include <GL/gl.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -24,6 +28,14 @@ namespace {
 
 constexpr int kColumns = 16;
 constexpr int kRows = 9;
+
+bool Sampling() {
+    static const bool on = [] {
+        const char* value = std::getenv("TOLLBROOK_FRAME_SAMPLES");
+        return value == nullptr || std::string(value) != "0";
+    }();
+    return on;
+}
 
 int LogFile() {
     static const int fd = [] {
@@ -65,7 +77,7 @@ extern "C" void SDL_GL_SwapBuffers(void) {
     static const Swap realSwap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapBuffers"));
     static long frame = 0;
     const int fd = LogFile();
-    const std::string samples = fd >= 0 ? SampleBackBuffer() : std::string();
+    const std::string samples = fd >= 0 && Sampling() ? SampleBackBuffer() : std::string();
     realSwap();
     if (fd < 0) return;
     const auto now = std::chrono::duration_cast<std::chrono::microseconds>(

@@ -105,11 +105,17 @@ for run in $(seq "$runs"); do
     log=$work/game-$run.log
     start=$(now_us)
     launch "$log" "$build/tollbrook"
-    # The menu is the third frame; a few more leave room for a slow start.
-    wait_frames "$log" 10
+    # The menu is the third frame, and a still menu is not shown again: wait
+    # for a frame that looks like it.
+    wait_frames "$log" 3
+    menu=""
+    for _ in $(seq 200); do
+        menu=$($python bench/frame_log.py match "$log" "$menu_bg") && break
+        sleep 0.1
+    done
     stop
     first=$($python bench/frame_log.py first "$log")
-    menu=$($python bench/frame_log.py match "$log" "$menu_bg") || { echo "run $run: the main menu never showed" >&2; exit 1; }
+    [[ -n $menu ]] || { echo "run $run: the main menu never showed" >&2; exit 1; }
     game_first+=($(( (first - start) / 1000 )))
     game_menu+=($(( (menu - start) / 1000 )))
 

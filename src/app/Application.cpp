@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
+#include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
 #include "menus/MainMenu.h"
@@ -117,6 +119,13 @@ bool ContentFolderPresent(const std::string& folder) {
 
 bool Application::Init() {
     if (!ContentFolderPresent()) return false;
+    // Pictures are decoded into buffers of several MB that are freed as soon
+    // as the GPU has them. Left to itself, glibc raises its mapping threshold
+    // after the first such free and serves the rest from the heap, which
+    // keeps the freed pages: every level change would leave tens of MB
+    // resident that nothing uses. A fixed threshold gives them mappings of
+    // their own, returned when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // Sound is opened on its own further down: a machine without a sound
     // card still plays the game.
     // On a loaded machine the X server now and then refuses a connection
@@ -150,6 +159,7 @@ bool Application::Init() {
         return false;
     }
     SetUpGl();
+    WindowFilter().SetScreen(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
     PinGlDriver();
     SetMouseScale(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight,
                   gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight);

@@ -17,6 +17,11 @@ bool GameLoop::IsQuitEvent(const SDL_Event& event) {
            (event.key.keysym.mod & KMOD_ALT) != 0;
 }
 
+bool GameLoop::LosesPicture(const SDL_Event& event) {
+    return event.type == SDL_VIDEOEXPOSE || event.type == SDL_VIDEORESIZE ||
+           event.type == SDL_ACTIVEEVENT;
+}
+
 bool GameLoop::Step() {
     const uint32_t frameStart = Clock::Now();
     if (change_) {
@@ -37,8 +42,12 @@ bool GameLoop::Step() {
             change_ = true;
             next_ = kStateQuit;
         }
+        if (LosesPicture(event)) Graphics().Invalidate();
     }
     current_->Draw();
+    // The last frame of a state always reaches the screen, even if it looks
+    // like the one before.
+    if (change_) Graphics().Invalidate();
     Graphics().Present();
 
     const uint32_t budget = FrameBudget(gDisplaySettings.framesPerSecond);

@@ -27,6 +27,9 @@ public:
     // settings file would divide by zero, so it counts as the default 60.
     static uint32_t FrameBudget(uint16_t fps);
     static bool IsQuitEvent(const SDL_Event& event);
+    // Events after which the window's picture must be drawn again: it was
+    // uncovered, resized, or shown after being hidden or minimised.
+    static bool LosesPicture(const SDL_Event& event);
 
 private:
     Factory factory_;

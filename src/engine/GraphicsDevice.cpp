@@ -1,12 +1,17 @@
 #include "engine/GraphicsDevice.h"
 
 #include "engine/GlGraphicsDevice.h"
+#include "engine/StillFrameFilter.h"
 
 namespace {
 GlGraphicsDevice glDevice;
-GraphicsDevice* current = &glDevice;
+// A window shows only frames that differ from the one it shows already.
+StillFrameFilter window(glDevice);
+GraphicsDevice* current = &window;
 }  // namespace
 
 GraphicsDevice& Graphics() { return *current; }
 
-void SetGraphics(GraphicsDevice* device) { current = device != nullptr ? device : &glDevice; }
+StillFrameFilter& WindowFilter() { return window; }
+
+void SetGraphics(GraphicsDevice* device) { current = device != nullptr ? device : &window; }

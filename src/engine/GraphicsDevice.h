@@ -28,6 +28,10 @@ public:
     virtual void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) = 0;
     // Shows the frame drawn so far and starts the next one on black.
     virtual void Present() = 0;
+    // The picture in the window was lost or stretched (exposed, resized,
+    // shown again): the next frame must reach the screen even if it draws
+    // what was there before.
+    virtual void Invalidate() {}
     // Says what texture `id` shows, so a recorder can name what was drawn.
     // Called once per upload, never per draw; the GPU has no use for it.
     virtual void Label(uint32_t /*id*/, TextureKind /*kind*/, const std::string& /*name*/) {}
@@ -40,5 +44,6 @@ public:
 };
 
 GraphicsDevice& Graphics();
-// Installs `device` (not owned); null restores the OpenGL device.
+// Installs `device` (not owned); null restores the OpenGL device, which
+// leaves out frames that would not change the window.
 void SetGraphics(GraphicsDevice* device);

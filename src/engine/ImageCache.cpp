@@ -45,13 +45,9 @@ void ImageCache::LoadImageList(bool showLoading, int slot, const std::string& pa
     for (XmlNode* image = root->first_node("image"); image != nullptr;
          image = image->next_sibling("image")) {
         std::string name, file_path;
-        if (LoadStr(name, "name", image, false) && LoadStr(file_path, "path", image, false)) {
+        if (LoadStr(name, "name", image) && LoadStr(file_path, "path", image)) {
             if (deferAll_ || deferred.count(name) > 0) {
-                if (auto old = slots_[slot].find(name); old != slots_[slot].end()) {
-                    old->second.Free();
-                    slots_[slot].erase(old);
-                }
-                waiting_[slot][name] = file_path;
+                ReloadImageLater(slot, name, file_path);
             } else {
                 Read(slot, name, file_path);
             }
@@ -83,6 +79,14 @@ void ImageCache::LoadCommonImages(const std::string& commonList, const std::stri
 
 void ImageCache::ReloadImage(int slot, const std::string& name, const std::string& path) {
     Read(slot, name, path);
+}
+
+void ImageCache::ReloadImageLater(int slot, const std::string& name, const std::string& path) {
+    if (auto old = slots_[slot].find(name); old != slots_[slot].end()) {
+        old->second.Free();
+        slots_[slot].erase(old);
+    }
+    waiting_[slot][name] = path;
 }
 
 void ImageCache::SetImage(int slot, const std::string& name, SDL_Surface* surface) {

@@ -42,6 +42,9 @@ public:
     // cursors.
     void LoadCommonImages(const std::string& commonList, const std::string& menuList);
     void ReloadImage(int slot, const std::string& name, const std::string& path);
+    // As ReloadImage, but the file is only read when the name is first looked
+    // up; until then the slot holds nothing of an older picture of the name.
+    void ReloadImageLater(int slot, const std::string& name, const std::string& path);
     // Takes ownership of the surface and frees it.
     void SetImage(int slot, const std::string& name, SDL_Surface* surface);
 

@@ -49,6 +49,10 @@ void RecordingDevice::Present() {
     ++framesPresented_;
 }
 
+void RecordingDevice::Invalidate() {
+    if (forward_ != nullptr) forward_->Invalidate();
+}
+
 void RecordingDevice::Label(uint32_t id, TextureKind kind, const std::string& name) {
     if (forward_ != nullptr) forward_->Label(id, kind, name);
     auto found = textures_.find(id);

@@ -44,6 +44,7 @@ public:
     void Delete(uint32_t id) override;
     void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) override;
     void Present() override;
+    void Invalidate() override;
     void Label(uint32_t id, TextureKind kind, const std::string& name) override;
 
     const std::vector<DrawRecord>& Draws(Frame frame) const {

@@ -8,6 +8,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GameLoop.h"
 #include "engine/Clock.h"
+#include "engine/StillFrameFilter.h"
 #include "support/RecordingGraphics.h"
 #include "support/SdlEvents.h"
 
@@ -19,6 +20,7 @@ struct Script {
     std::map<StateId, StateId> requestInUpdate;  // state id -> id it asks for
     std::map<StateId, StateId> requestOnEvent;
     uint32_t updateCost = 0;  // milliseconds each Update takes
+    bool drawsQuad = false;   // Draw shows the same quad every frame
 };
 
 class ScriptedState : public GameState {
@@ -35,7 +37,10 @@ public:
         Clock::Advance(script_.updateCost);
         Request(script_.requestInUpdate, change, next);
     }
-    void Draw() override { Log("draw"); }
+    void Draw() override {
+        Log("draw");
+        if (script_.drawsQuad) Graphics().DrawQuad(1, nullptr, 0, 0, 64, 64);
+    }
 
 private:
     void Log(const std::string& what) { script_.log.push_back(what + " " + std::to_string(id_)); }
@@ -171,6 +176,58 @@ TEST_F(GameLoopTest, FrameSleepsForTheRestOfTheBudget) {
     gDisplaySettings.framesPerSecond = 25;
     ASSERT_TRUE(loop.Step());
     EXPECT_EQ(Clock::Now(), 1112u);
+}
+
+// A still state draws the same picture every frame; in front of the window
+// only the first of them is shown, until the window system loses the picture
+// or the state's last frame comes.
+TEST_F(GameLoopTest, StillFramesAreShownAgainAfterWindowEventsAndOnAChange) {
+    SDL_Event expose{};
+    expose.type = SDL_VIDEOEXPOSE;
+    SDL_Event resize{};
+    resize.type = SDL_VIDEORESIZE;
+    SDL_Event active{};
+    active.type = SDL_ACTIVEEVENT;
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        int shown;
+    };
+    const Case cases[] = {
+        {"exposed", expose, 1},
+        {"resized", resize, 1},
+        {"shown again", active, 1},
+        {"a key the state ignores", events::Key(true, SDLK_a), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script = Script{};
+        script.drawsQuad = true;
+        StillFrameFilter window(gpu);
+        SetGraphics(&window);
+        GameLoop loop = MakeLoop();
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(loop.Step());
+        const int presents = gpu.presents;
+        pending.push_back(c.event);
+        ASSERT_TRUE(loop.Step());
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(loop.Step());
+        EXPECT_EQ(gpu.presents - presents, c.shown);
+        SetGraphics(&gpu);
+    }
+
+    // The event above asked for a fresh state: the frame that asks is shown.
+    script = Script{};
+    script.drawsQuad = true;
+    script.requestOnEvent = {{kStateSplash, kStateMainMenu}};
+    StillFrameFilter window(gpu);
+    SetGraphics(&window);
+    GameLoop loop = MakeLoop();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.Step());
+    const int presents = gpu.presents;
+    pending.push_back(events::Key(true, SDLK_a));
+    ASSERT_TRUE(loop.Step());
+    EXPECT_EQ(gpu.presents - presents, 1);
+    SetGraphics(&gpu);
 }
 
 }  // namespace

@@ -156,6 +156,23 @@ TEST_F(ImageCacheTest, DeferredPicturesLoadOnFirstUse) {
     EXPECT_FALSE(cache.Has(kScreen, "big"));
 }
 
+// A picture reloaded for later replaces the old one at once (the old texture
+// is freed, nothing draws it by mistake) and is read on its first lookup.
+TEST_F(ImageCacheTest, ReloadingLaterFreesTheOldPictureAndReadsOnFirstUse) {
+    cache.ReloadImage(kCommon, "player_d", dir.WriteImage("old.bmp", 4, 3));
+    const uint32_t old = IdOfSize(4, 3);
+    ASSERT_NE(old, 0u);
+
+    cache.ReloadImageLater(kCommon, "player_d", dir.WriteImage("new.bmp", 40, 30));
+    EXPECT_EQ(gpu.deleted, std::vector<uint32_t>{old});
+    EXPECT_TRUE(cache.Has(kCommon, "player_d"));
+    EXPECT_FALSE(cache.Loaded(kCommon, "player_d"));
+    EXPECT_EQ(IdOfSize(40, 30), 0u);
+
+    EXPECT_EQ(cache.GetImage("player_d").w, 40);
+    EXPECT_TRUE(cache.Loaded(kCommon, "player_d"));
+}
+
 TEST_F(ImageCacheTest, CommonImagesBringTheMouseCursor) {
     cache.LoadCommonImages(WriteList("common.xml", {{"mouse", dir.WriteImage("m.bmp", 16, 24)}}),
                            WriteList("menu.xml", {{"main_bg", dir.WriteImage("bg.bmp", 8, 8)}}));

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameLoop.h"
 #include "app/ResourcePaths.h"
+#include "engine/Clock.h"
+#include "engine/StillFrameFilter.h"
 #include "menus/MainMenu.h"
 #include "screens/OptionsScreen.h"
 #include "ui/UiTest.h"
@@ -373,6 +376,54 @@ TEST_F(MainMenuTest, BrokenLayoutsDoNotCrash) {
         EXPECT_EQ(menu.Screen(), MainMenu::kMain);
         EXPECT_EQ(Drawn(menu).front().texture, ImageId("main_bg"));
     }
+}
+
+// In front of the window a menu nobody touches is shown once; each thing
+// the player does that changes the picture shows exactly one frame more.
+TEST_F(MainMenuTest, AStillMenuIsShownOnceAndAgainForEachChange) {
+    // Hovered and selected buttons show their own picture here.
+    std::string layout = LayoutXml();
+    for (size_t at = layout.find("img_h=\"main_b\""); at != std::string::npos;
+         at = layout.find("img_h=\"main_b\"", at)) {
+        layout.replace(at, 14, "img_h=\"main_h\"");
+    }
+    gResourcePaths.mainMenuLayout = dir.Write("main_menu_l.xml", layout);
+    AddImage("main_h", 8, 8);
+
+    StillFrameFilter window(graphics);
+    SetGraphics(&window);
+    std::vector<SDL_Event> pending;
+    GameLoop loop([](StateId) { return std::make_unique<MainMenu>(); },
+                  [&pending](SDL_Event& event) {
+                      if (pending.empty()) return false;
+                      event = pending.back();
+                      pending.pop_back();
+                      return true;
+                  });
+    // Frames shown for `frames` frames after `event` (none when type is 0).
+    auto shownAfter = [&](SDL_Event event, int frames = 30) {
+        const int before = graphics.presents;
+        if (event.type != 0) pending.push_back(event);
+        for (int i = 0; i < frames; ++i) {
+            Clock::Advance(16);
+            EXPECT_TRUE(loop.Step());
+        }
+        return graphics.presents - before;
+    };
+    SDL_Event expose{};
+    expose.type = SDL_VIDEOEXPOSE;
+
+    EXPECT_EQ(shownAfter(SDL_Event{}, 1), 1) << "the first frame";
+    EXPECT_EQ(shownAfter(SDL_Event{}, 120), 0) << "two seconds of nothing";
+    EXPECT_EQ(shownAfter(KeyDown(SDLK_DOWN)), 1) << "a key selects a button";
+    EXPECT_TRUE(graphics.Drew(TextureKind::kImage, "main_h", RecordingDevice::Frame::kLast));
+    EXPECT_EQ(shownAfter(KeyDown(SDLK_z)), 0) << "a key that does nothing";
+    EXPECT_EQ(shownAfter(events::Motion(700, 40)), 1) << "the pointer moves";
+    EXPECT_EQ(shownAfter(events::Motion(150, 225)), 1) << "the pointer hovers a button";
+    EXPECT_TRUE(
+        graphics.DrewAt(TextureKind::kImage, "main_h", 100, 220, RecordingDevice::Frame::kLast));
+    EXPECT_EQ(shownAfter(expose), 1) << "the window was uncovered";
+    SetGraphics(&graphics);
 }
 
 }  // namespace
