@@ -79,7 +79,8 @@ e2e_wait_picture bridge "$bridge" "$loading" "$skin_bg"
 shot bridge
 
 e2e_step "down into the keeper's lane"
-# The player's walking box must overlap the keeper's; the coat's top tells
+# The player's walking box must overlap the keeper's and pass below the
+# blocked areas (the crates) on the way; the coat's top tells
 # the player's y (the bridge is one screen high, so the camera never moves
 # up or down). Pulses of the keys, longer while they move nothing.
 py=$(sprite Traveller @y)
@@ -89,12 +90,17 @@ coat_top=$BOX_Y0
 box_y=$(sprite Traveller box_v/@y) box_h=$(sprite Traveller box_v/@h)
 keeper_top=$(( $(sprite Aldous @y) + $(sprite Aldous box_v/@y) ))
 low=$(( keeper_top - box_h - box_y + 1 )) high=$(( keeper_top + $(sprite Aldous box_v/@h) - box_y - 1 ))
+for (( i = 1; i <= $(e2e_xml "$layout" 'count(/level/nowalk_areas/area)'); i++ )); do
+    bottom=$(( $(e2e_xml "$layout" "string(/level/nowalk_areas/area[$i]/@y)") + $(e2e_xml "$layout" "string(/level/nowalk_areas/area[$i]/@h)") ))
+    (( bottom + 1 - box_y > low )) && low=$(( bottom + 1 - box_y ))
+done
+(( low <= high )) || e2e_fail "the keeper stands where the player cannot reach him"
 target=$(( (low + high) / 2 )) pulse=60 last_y=""
 for n in $(seq 1 40); do
     shot "lane-$n"
     found "$E2E_SHOT" "$coat" - 10
     y=$(( py + BOX_Y0 - coat_top ))
-    (( y >= low + 6 && y <= high - 6 )) && break
+    (( y >= low + 4 && y <= high - 4 )) && break
     [[ $y == "$last_y" ]] && pulse=$(( pulse * 3 / 2 ))
     last_y=$y
     if (( y < target )); then hold Down "$pulse"; else hold Up "$pulse"; fi
