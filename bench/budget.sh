@@ -74,6 +74,7 @@ mb() { awk -v k="$1" 'BEGIN { printf "%+.1f MB", k / 1024 }'; }
 startup_log=$logs/budget-startup.log
 menu_ms=$(sed -n 's/^launch to main menu (median) *\([0-9]*\) ms.*/\1/p' "$startup_log")
 bare_ms=$(sed -n 's/^launch to first frame (median) *[0-9]* ms *\([0-9]*\) ms/\1/p' "$startup_log")
+read -r menu_cpu_ms bare_cpu_ms < <(awk '/processor time by then/ { print $(NF - 3), $(NF - 1) }' "$startup_log")
 
 bare_cpu=$(get idle_bare_cpu) bare_rss=$(get idle_bare_rss)
 menu_cpu=$(get idle_menu_cpu) menu_rss=$(get idle_menu_rss)
@@ -91,6 +92,7 @@ printf '| %-58s | %-22s | %-14s | %-6s |\n' "figure" "measured" "goal" "verdict"
 printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..60})" "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..16})" "$(printf -- '-%.0s' {1..8})"
 row() { printf '| %-58s | %-22s | %-14s | %-6s |\n' "$1" "$2" "$3" "$4"; }
 row "launch to main menu / bare window's first frame" "$menu_ms / $bare_ms ms = $(ratio "$menu_ms" "$bare_ms")x" "<= 1.3x" "$(verdict "$menu_ms <= 1.3 * $bare_ms")"
+row "  processor time used by then" "$menu_cpu_ms / $bare_cpu_ms ms = $(ratio "$menu_cpu_ms" "$bare_cpu_ms")x" "" ""
 row "idle CPU, main menu (still) / bare window" "$menu_cpu / $bare_cpu % = $(ratio "$menu_cpu" "$bare_cpu")x" "<= 0.2x" "$(verdict "$menu_cpu <= 0.2 * $bare_cpu")"
 row "idle CPU, still dialog box / bare window" "$dialog_cpu / $bare_cpu % = $(ratio "$dialog_cpu" "$bare_cpu")x" "<= 0.2x" "$(verdict "$dialog_cpu <= 0.2 * $bare_cpu")"
 row "idle CPU, busiest level (bridge) / bare window" "$level_cpu / $bare_cpu % = $(ratio "$level_cpu" "$bare_cpu")x" "<= 1.3x" "$(verdict "$level_cpu <= 1.3 * $bare_cpu")"
