@@ -174,11 +174,10 @@ class Source:
         return found
 
     def enclosing(self, pos):
-        inner = None
-        for f in self.functions:
-            if f["start"] < pos < f["end"] and (inner is None or f["start"] > inner["start"]):
-                inner = f
-        return inner
+        """The functions around `pos`, innermost first (a lambda, then the
+        function it is written in)."""
+        around = [f for f in self.functions if f["start"] < pos < f["end"]]
+        return sorted(around, key=lambda f: -f["start"])
 
 
 class Collector:
@@ -187,9 +186,11 @@ class Collector:
         self.sources = [Source(p, root) for p in sorted(root.rglob("*"))
                         if p.suffix in (".cpp", ".h")]
         # (function name, class or None) -> argument positions holding a name
-        self.readers = {(name, None): {0} for name in SEEDS}
+        self.readers = {(name, "rapidxml"): {0} for name in SEEDS}
         self.names = {}  # name -> {file: first line where it is read there}
         self.blind = []  # "file:line: ..." for names the script cannot follow
+        self.members = {(f["name"], f["owner"]) for s in self.sources for f in s.functions
+                        if f["owner"]}
 
     def add(self, name, src, pos):
         if name:
@@ -210,15 +211,15 @@ class Collector:
             return self.literals(expr)
         if expr in ("", "nullptr", "NULL", "0"):
             return []
-        expr = re.sub(r"^[*&(]+|\)+$", "", expr).strip()
         expr = re.sub(r"\.(c_str|data)\(\)$", "", expr)
+        expr = re.sub(r"^[*&(]+|\)+$", "", expr).strip()
         m = re.match(r"([A-Za-z_]\w*)(?:\s*(?:\[[^\]]*\]|\.|->|\.at\([^)]*\))\s*[\w.\[\]>-]*)?$",
                      expr)
         if not m:
             return None
         base = m.group(1)
-        func = src.enclosing(pos)
-        if func is not None:
+        # A lambda sees the names of the function it is written in.
+        for func in src.enclosing(pos):
             if base in func["params"]:
                 index = func["params"].index(base)
                 if func["name"] == "<lambda>":
@@ -279,8 +280,9 @@ class Collector:
     # -- reading calls --
 
     def calls(self, src):
-        """(argument positions, position, arguments, is a declaration) of
-        every call of a reader in `src`."""
+        """(interpretations, position, arguments, is a declaration, name) of
+        every call of a reader in `src`; an interpretation is the set of
+        argument positions that hold a name."""
         names = {name for name, _ in self.readers}
         pattern = re.compile(r"(\.|->|::)?\s*\b(" + "|".join(map(re.escape, sorted(names))) +
                              r")\s*(?:<[^;(){}]*>)?\s*\(")
@@ -291,14 +293,14 @@ class Collector:
             if close < 0:
                 continue
             if via in (".", "->"):
-                # Called on an object: any reader of that name may be meant.
-                indexes = set().union(*(v for (n, _), v in self.readers.items() if n == name))
+                ways = self.member_ways(name, src, m.start())
             else:
                 # Unqualified inside a class that has its own member of that
                 # name means the member ("Read(slot, name, path)" in
                 # ImageCache is not Read<T>); otherwise the free function.
-                indexes = self.readers.get((name, src.members.get(name)), set())
-            if not indexes:
+                ways = [self.readers.get((name, src.members.get(name)), set())]
+            ways = [w for w in ways if w]
+            if not ways:
                 continue
             inner = src.text[open_at + 1:close]
             args = split_top(inner)
@@ -306,27 +308,70 @@ class Collector:
                 DECLARATION.match(a) and not STRING.match(a) for a in args)
             if declaration:
                 args = split_top(inner, ",", angles=True)
-            yield indexes, open_at, args, declaration, name
+            yield ways, open_at, args, declaration, name
+
+    def member_ways(self, name, src, pos):
+        """The readings of `obj.name(...)`: the reader of the object's class
+        when the script can tell the class, none when that class's `name`
+        reads nothing, else every class's reader of that name."""
+        if (name, "rapidxml") in self.readers:
+            return [self.readers[(name, "rapidxml")]]
+        # `pos` is where ". name(" or "-> name(" starts: the object is before it.
+        obj = re.search(r"(\w+)\s*(?:\[[^\]]*\])?\s*$", src.text[max(0, pos - 120):pos])
+        cls = self.class_of(obj.group(1), src, pos) if obj else None
+        if cls is not None:
+            if (name, cls) in self.readers:
+                return [self.readers[(name, cls)]]
+            if (name, cls) in self.members:
+                return []
+        return [v for (n, owner), v in self.readers.items() if n == name and owner]
+
+    def class_of(self, var, src, pos):
+        """The class `var` is declared with, when one of ours declares it."""
+        decl = re.compile(r"\b([A-Z]\w*)(?:<[^;<>]*>)?\s*[*&]?\s*\b" + re.escape(var) +
+                          r"\s*(?:[;={(,)]|\[)")
+        for text in self.scopes(src):
+            # Here, the nearest declaration before the use (a member may be
+            # declared further down its class); elsewhere, any.
+            before = decl.findall(text[:pos]) if text is src.text else []
+            found = before or decl.findall(text)
+            if found:
+                return found[-1] if before else found[0]
+        return None
 
     def scan_calls(self):
         for src in self.sources:
-            for indexes, pos, args, declaration, name in self.calls(src):
-                for index in sorted(indexes):
-                    if index >= len(args) or not args[index]:
-                        continue
-                    arg = args[index]
-                    if declaration:
-                        # Its default is read when a call leaves the name out.
-                        decl = DECLARATION.match(arg)
+            for ways, pos, args, declaration, name in self.calls(src):
+                if declaration:
+                    # Its default is read when a call leaves the name out.
+                    for index in sorted(set().union(*ways)):
+                        decl = DECLARATION.match(args[index]) if index < len(args) else None
                         for lit in self.literals(decl.group(2) or "") if decl else ():
                             self.add(lit, src, pos)
-                        continue
-                    found = self.resolve(arg, src, pos)
-                    if found is None:
-                        self.blind.append(f"{src.rel}:{src.line(pos)}: cannot tell which name "
-                                          f"`{arg}` reads (argument {index + 1} of {name})")
-                    for lit in found or ():
-                        self.add(lit, src, pos)
+                    continue
+                # The call is followed as every way that makes sense of it;
+                # it is blind only when no way does.
+                blind = None
+                understood = False
+                for indexes in ways:
+                    names, ok = [], True
+                    for index in sorted(indexes):
+                        if index >= len(args) or not args[index]:
+                            continue
+                        found = self.resolve(args[index], src, pos)
+                        if found is None:
+                            ok = False
+                            blind = blind or (f"{src.rel}:{src.line(pos)}: cannot tell which "
+                                              f"name `{args[index]}` reads (argument "
+                                              f"{index + 1} of {name})")
+                        else:
+                            names += found
+                    if ok:
+                        understood = True
+                        for lit in names:
+                            self.add(lit, src, pos)
+                if not understood and blind:
+                    self.blind.append(blind)
 
     def scan_compared_names(self):
         """Element and attribute names tested with name() rather than looked up."""
@@ -338,12 +383,28 @@ class Collector:
                 if "<<" in statement:
                     continue  # named in a message
                 if re.search(r"==|!=|strcmp|compare", statement):
-                    for lit in self.literals(statement):
+                    literals = self.literals(statement)
+                    for lit in literals:
                         self.add(lit, src, m.start())
+                    if not literals:
+                        # Compared with a name held elsewhere: follow it as a
+                        # reader's argument ("Named(node, element)").
+                        owner = re.match(r"\s*(?:->|\.)", src.text[m.start():])
+                        subject = re.findall(r"(\w+)\s*(?:->|\.)\s*name\s*\(", statement)
+                        # Variables only: not members (after . or ->),
+                        # not qualified names, not keywords or functions.
+                        words = set(re.findall(r"(?<![\w.>:])([A-Za-z_]\w*)\b(?!\s*[(:])",
+                                               statement)) - set(subject) - KEYWORDS - {
+                            "std", "true", "false", "nullptr"}
+                        for word in sorted(words):
+                            if self.resolve(word, src, m.start()) is None:
+                                self.blind.append(f"{src.rel}:{src.line(m.start())}: cannot tell "
+                                                  f"which name `{word}` is compared with")
                     continue
                 stored = re.search(r"([\w.]+)\s*(?:\.assign\s*\(|=[^=]|\()[^;]*name\s*\(",
                                    statement)
-                func = src.enclosing(m.start())
+                around = src.enclosing(m.start())
+                func = around[0] if around else None
                 if stored and func is not None:
                     var = stored.group(1)
                     body = src.text[m.end():func["end"]]
@@ -364,7 +425,7 @@ class Collector:
             self.names.clear()
             self.blind.clear()
             self.scan_calls()
-        self.scan_compared_names()
+            self.scan_compared_names()
         return self
 
 
@@ -401,8 +462,20 @@ SELF_TEST_FILES = {
         void ReadAll(const XmlNode* node, std::initializer_list<std::pair<const char*, int*>> list) {
             for (const auto& [name, field] : list) *field = Read(node, name, *field);
         }
+        bool Named(const XmlNode* node, const std::string& name) {
+            return std::string(node->name(), node->name_size()) == name;
+        }
         }  // namespace
+        const XmlNode* Lines::Find(const XmlNode* node, const char* element) {
+            return node->first_node(element);
+        }
+        int Shelf::Find(int where, int count) { return where + count; }
         void Load(const XmlNode* root) {
+            Shelf shelf;
+            shelf.Find(Pick(), 2);  // another class's Find: no name read
+            Lines lines;
+            lines.Find(root, "found_by_class");
+            Named(root, "named");
             Child(root, "literal");
             for (size_t i = 0; i < 2; ++i) root->first_attribute(kStats[i]);
             for (auto [attribute, field] : {std::pair{"loop_a", &x}, std::pair{"loop_b", &y}}) {
@@ -419,7 +492,7 @@ SELF_TEST_FILES = {
     """,
 }
 SELF_TEST_NAMES = {"table_a", "table_b", "literal", "loop_a", "loop_b", "braced", "either",
-                   "or", "r_default", "compared"}
+                   "or", "r_default", "compared", "named", "found_by_class"}
 
 
 def self_test():
@@ -450,7 +523,7 @@ def pages(docs):
     found = []
     for page in sorted(docs.glob("*.md")):
         text = page.read_text(encoding="utf-8")
-        patterns = [w for m in SOURCES.findall(text) for w in m.split()]
+        patterns = [w for m in SOURCES.findall(text) for w in m.split() if "/" in w]
         text = re.sub(r"```.*?```", "", text, flags=re.S)
         words = set()
         for span in re.findall(r"`([^`\n]+)`", text):
@@ -486,10 +559,16 @@ def main(argv):
         if not claims[f]:
             problems.append(f"{f}: reads element or attribute names, but no page of "
                             f"{docs.name}/ lists it in its sources")
+    # A source the index page claims reads names of every kind of file (the
+    # shared readers, the content checker): any page may describe them.
+    for f in readers:
+        if any(page == "README.md" for page, _, _ in claims[f]):
+            claims[f] = reference
     for name, places in sorted(found.names.items()):
         for f, line in sorted(places.items()):
             if claims[f] and not any(name in words for _, words, _ in claims[f]):
                 where = ", ".join(page for page, _, _ in claims[f])
+                where = "any page" if claims[f] is reference else where
                 problems.append(f"{f}:{line}: \"{name}\" is read here but not described in {where}")
     for line in problems:
         print(line)

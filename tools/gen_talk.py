@@ -227,7 +227,7 @@ def pictures(out):
     art.save_png(_panel(talk.COMPOSER[2:]), os.path.join(gfx, "talk_composer.png"))
     art.save_png(posture_sheet(), os.path.join(gfx, "talk_postures.png"))
     for suffix, state in STATES:
-        art.save_png(tab_plate(state), os.path.join(gfx, "tab_%s.png" % suffix))
+        art.save_png(tab_plate(state), os.path.join(gfx, "talk_tab_%s.png" % suffix))
         art.save_png(submit_plate(state), os.path.join(gfx, "submit_%s.png" % suffix))
         art.save_png(ask_plate(state), os.path.join(gfx, "ask_%s.png" % suffix))
     for part, names in (("body", talk.BODY), ("opinion", talk.OPINION), ("tone", talk.TONE)):
@@ -250,7 +250,7 @@ def conversation_layout():
     root.add(note("The tabs, in the order body, opinion, tone; a chosen option dresses its tab."))
     top = root.add(El("top"))
     for x in talk.TAB_X:
-        top.add(_button("button", x, talk.TAB_Y, ("tab_b", "tab_s", "tab_h"), size))
+        top.add(_button("button", x, talk.TAB_Y, ("talk_tab_b", "talk_tab_s", "talk_tab_h"), size))
     for i, part in enumerate(("body", "opinion", "tone")):
         menu = root.add(El(part, [("keyboard", "true")]))
         for y, images in zip(talk.OPTION_Y, talk.option_images(part)):

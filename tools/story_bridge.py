@@ -53,8 +53,8 @@ def keeper():
               effects=[end()]),
         event(6, "", "Aldous", "Your purse is as empty as my toll box on a feast day. No coin, no crossing.",
               next_ids=[1]),
-        note("Insulting him: he turns and shouts for the watch."),
-        event(7, "silent", "Aldous", "", effects=[effect("opinion", "Aldous", "15")], next_ids=[8]),
+        note("Insulting him: he turns and shouts for the watch (once; after that the watch is coming)."),
+        event(7, "silent", "Aldous", "", next_ids=[12, 13]),
         event(8, "", "Aldous", "An old fool, am I? HALE! Hale, this one won't pay!", alt=True,
               effects=[set_var("guard_called"), effect("move", "Hale", "1"),
                        aim(QUEST, "I refused the toll. Aldous called Hale of the watch.")],
@@ -64,6 +64,9 @@ def keeper():
         event(10, "", "Aldous", "We have had our chat. Coppers, stranger.",
               triggers=[is_set("talked_keeper")], next_ids=[1]),
         event(11, "silent", "Aldous", "", effects=[set_var("asked_knees")], next_ids=[1]),
+        event(12, "", "Aldous", "Say it again and see. The watch is on its way: you can explain yourself to Hale.",
+              alt=True, triggers=[is_set("guard_called")], next_ids=[1]),
+        event(13, "silent", "Aldous", "", effects=[effect("opinion", "Aldous", "15")], next_ids=[8]),
     ])
 
 

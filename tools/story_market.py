@@ -54,18 +54,21 @@ def brawl():
                               "Brick snorts. \"Is that all?\"",
                               "Brick looks you up and down, and laughs. \"You've got nerve.\"",
                           ])],
-              next_ids=[3, 5]),
-        note("Talked badly: a fight. Fennick runs for it."),
+              next_ids=[3, 6]),
+        note("Talked badly: a fight. Fennick runs for it first (his cry is in the coward sequence, listed"),
+        note("before this one so that it shows before the first blow), then Brick turns on the player."),
         event(3, "", "Brick", "Wrong answer, stranger.", alt=True,
-              effects=[effect("status", "Brick", "hostile"), effect("state", "Brick", "fight"), mode("fight"),
-                       effect("state", "Fennick", "flee"), aim(QUEST, "Brick wants a fight.")],
+              effects=[effect("state", "Fennick", "flee"), aim(QUEST, "Brick wants a fight.")],
               next_ids=[4]),
-        event(4, "", "Brick", "Brick spits, picks himself up and limps off towards the wharf. \"This isn't over.\"",
+        event(4, "silent", "Brick", "",
+              effects=[effect("status", "Brick", "hostile"), effect("state", "Brick", "fight"), mode("fight")],
+              next_ids=[5]),
+        event(5, "", "Brick", "Brick spits, picks himself up and limps off towards the wharf. \"This isn't over.\"",
               triggers=[beaten("Brick")],
               effects=[mode("talk"), effect("state", "Fennick", "stand"),
                        aim(QUEST, "I knocked Brick down. He limped off to the wharf.")] + after + [end()]),
         note("Talked well: he leaves of his own accord."),
-        event(5, "", "Brick", "\"Keep your apples, little man.\" Brick shoulders off towards the wharf.",
+        event(6, "", "Brick", "\"Keep your apples, little man.\" Brick shoulders off towards the wharf.",
               effects=[aim(QUEST, "Brick left the stall without a blow struck.")] + after + [end()]),
     ])
 
@@ -75,15 +78,17 @@ def coward():
         note("Fennick runs whenever fists fly, or when the player hits him."),
         event(0, "pop", "Fennick", "Help! Help! Not the apples!", alt=True,
               triggers=[at("market"), in_state("Fennick", "flee")],
-              extra=[popup(-40, -10, 0, 2000, 2, art.PARCHMENT)], effects=[end()]),
+              extra=[popup(-40, -10, 0, 1500, 2, art.PARCHMENT)], effects=[end()]),
     ])
 
 
 def bystander():
     return El("events", children=[
-        note("Nell fights back if the player strikes her; the market will remember."),
-        event(0, "", "Nell", "You lout! Strike a washerwoman, would you? I'll have the whole market on you!",
+        note("Nell fights back if the player strikes her; the market will remember. Her cry is a short"),
+        note("pop-up, not a dialog: the fight goes on while an event shows, and the player stands still."),
+        event(0, "pop", "Nell", "You lout! Strike a washerwoman, would you?",
               alt=True, triggers=[at("market"), has_type("Nell", "hostile")],
+              extra=[popup(-60, -10, 0, 1500, 2, art.AMBER)],
               effects=[set_var("nell_struck"), aim(QUEST, "I struck Nell. Half the market saw it.")],
               next_ids=[1]),
         event(1, "", "Nell", "Nell sits in the mud, furious. \"Get out of my sight.\"",
@@ -102,8 +107,8 @@ def cart():
 
 SEQUENCES = [
     ("turned_away", "turned_away.xml", turned_away),
-    ("brawl", "brawl.xml", brawl),
     ("coward", "coward.xml", coward),
+    ("brawl", "brawl.xml", brawl),
     ("bystander", "bystander.xml", bystander),
     ("cart", "cart.xml", cart),
 ]

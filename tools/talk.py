@@ -166,7 +166,8 @@ def option_images(part):
 def image_names():
     """Every picture of the conversation screen, by name: (name, file)."""
     names = ["talk_bg", "talk_help", "talk_hints", "talk_context", "talk_composer", "talk_postures"]
-    for part in ("tab", "submit", "ask"):
+    # "talk_tab": the journal's and inventory's tabs are "tab_*" already.
+    for part in ("talk_tab", "submit", "ask"):
         names += ["%s_%s" % (part, s) for s in ("b", "s", "h")]
     for part in ("body", "opinion", "tone"):
         for option in option_images(part):

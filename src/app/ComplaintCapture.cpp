@@ -8,7 +8,7 @@ namespace {
 // Complaints the checker makes itself, placed more precisely or worded for
 // the author.
 const std::regex kRestated[] = {
-    std::regex(R"(^(Event ".*"|Reply event \d+|Talk event \d+) of sequence ")"),
+    std::regex(R"(^(Event ".*"|Event \d+|Reply event \d+|Talk event \d+) of sequence ")"),
     std::regex(R"(exit to .*: node not found)"),
 };
 

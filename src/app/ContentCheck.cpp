@@ -1,8 +1,8 @@
 #include "app/ContentCheck.h"
 
 #include "app/ComplaintCapture.h"
-#include "app/ImageNameCheck.h"
 #include "app/LevelCheck.h"
+#include "app/MediaNameCheck.h"
 #include "app/StoryCheck.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
@@ -22,7 +22,7 @@ bool ContentCheck::Run(const std::string& index) {
         LoadScreens();
         LevelCheck(pack_).Run();
         StoryCheck(pack_).Run();
-        ImageNameCheck(pack_).Run();
+        MediaNameCheck(pack_).Run();
     }
     return pack_.problems.Errors() == 0;
 }

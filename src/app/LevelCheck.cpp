@@ -1,6 +1,7 @@
 #include "app/LevelCheck.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "app/ComplaintCapture.h"
@@ -24,6 +25,20 @@ void LevelCheck::Run() {
     std::sort(ids.begin(), ids.end());
     for (const std::string& id : ids) CheckLevel(id, pack_.levels.at(id));
     CheckMapPlaces();
+    CheckRepeatedNames();
+}
+
+void LevelCheck::CheckRepeatedNames() {
+    std::map<std::string, int> lines;
+    for (const FoundElement& loc : pack_.lines.All(pack_.content.levelList, "loc")) {
+        const auto name = loc.attributes.find("name");
+        if (name == loc.attributes.end()) continue;
+        const auto [earlier, first] = lines.emplace(name->second, loc.place.line);
+        if (first) continue;
+        pack_.problems.Warn(loc.place, "level \"" + name->second +
+                                           "\" again: this one replaces the one on line " +
+                                           std::to_string(earlier->second));
+    }
 }
 
 void LevelCheck::CheckLevel(const std::string& id, const LevelFiles& files) {
@@ -41,10 +56,16 @@ void LevelCheck::CheckLevel(const std::string& id, const LevelFiles& files) {
 
 void LevelCheck::CheckExits(const std::string& layout) {
     for (const LevelExit& exit : pack_.level.Exits()) {
-        if (exit.destination == "Map" || Known(exit.destination)) continue;
-        pack_.problems.Add(
-            pack_.lines.FindOr(layout, "exit", "level", exit.destination),
-            "exit to \"" + exit.destination + "\", which is not in " + pack_.content.levelList);
+        if (exit.destination == "Map") continue;
+        const XmlPlace where = pack_.lines.FindOr(layout, "exit", "level", exit.destination);
+        if (!Known(exit.destination)) {
+            pack_.problems.Add(where, "exit to \"" + exit.destination + "\", which is not in " +
+                                          pack_.content.levelList);
+        } else if (exit.entryX == -1 || exit.entryY == -1) {
+            pack_.problems.Warn(where, "exit to \"" + exit.destination +
+                                           "\" has no entry: the player arrives where that "
+                                           "level starts");
+        }
     }
 }
 
@@ -54,7 +75,9 @@ void LevelCheck::CheckMusic(const std::string& layout) {
         // A fresh player, so nothing is taken as already playing.
         AudioPlayer probe;
         probe.musicList = gAudioPlayer.musicList;
-        if (probe.LoadMusic(*name, *name)) continue;
+        const bool found = probe.LoadMusic(*name, *name);
+        probe.FreeAll();
+        if (found) continue;
         const char* slot = name == &pack_.level.PeaceMusic() ? "peace" : "fight";
         pack_.problems.Add(pack_.lines.FindOr(layout, "music", slot, *name),
                            "music \"" + *name + "\" is not in " + probe.musicList);

@@ -19,6 +19,8 @@ private:
     void CheckMusic(const std::string& layout);
     void NoteConditions(const std::string& layout);
     void CheckMapPlaces();
+    // A later "loc" of a name replaces the earlier one.
+    void CheckRepeatedNames();
     bool Known(const std::string& level) const { return pack_.levels.count(level) > 0; }
 
     CheckedPack& pack_;

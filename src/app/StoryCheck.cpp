@@ -140,6 +140,13 @@ void StoryCheck::CheckTrigger(const Trigger& trigger, const XmlPlace& where) {
                                               ", which is not in " + pack_.content.levelList);
             }
             break;
+        case TriggerType::kItem:
+            // The inventory knows its items by the names the player reads.
+            if (!pack_.lines.Find(pack_.content.itemList, "item", "name", trigger.val)) {
+                pack_.problems.Add(where, "waits for an item called " + Quoted(trigger.val) +
+                                              " and no item of " + pack_.content.itemList + " is");
+            }
+            break;
         case TriggerType::kAddressed:
         case TriggerType::kHealth:
             CheckPerson(trigger.val, where);
@@ -165,10 +172,18 @@ void StoryCheck::CheckItems() {
     ComplaintCapture capture(pack_.problems, pack_.lines.FindOr(pack_.index, "item", "list", list));
     const std::vector<FoundElement> items = pack_.lines.All(list, "item");
     if (items.empty()) XmlFile(list).Root("items");
+    std::map<std::string, int> lines;
     for (const FoundElement& item : items) {
         const auto id = item.attributes.find("id");
         if (id == item.attributes.end()) {
             pack_.problems.Add(item.place, "an item without an id can never be given");
+            continue;
+        }
+        const auto [earlier, first] = lines.emplace(id->second, item.place.line);
+        if (!first) {
+            pack_.problems.Warn(item.place, "id \"" + id->second +
+                                                "\" again: only the item on line " +
+                                                std::to_string(earlier->second) + " is ever given");
             continue;
         }
         FindItem(list, id->second);

@@ -15,7 +15,7 @@ bool ForEachTrack(const std::string& path, const char* rootName, Visit visit) {
     for (const XmlNode* track = root->first_node("track"); track != nullptr;
          track = track->next_sibling("track")) {
         std::string name, trackPath;
-        if (LoadStr(name, "name", track, false) && LoadStr(trackPath, "path", track, false)) {
+        if (LoadStr(name, "name", track) && LoadStr(trackPath, "path", track)) {
             if (visit(name, trackPath)) break;
         }
     }

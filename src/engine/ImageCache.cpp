@@ -45,7 +45,7 @@ void ImageCache::LoadImageList(bool showLoading, int slot, const std::string& pa
     for (XmlNode* image = root->first_node("image"); image != nullptr;
          image = image->next_sibling("image")) {
         std::string name, file_path;
-        if (LoadStr(name, "name", image, false) && LoadStr(file_path, "path", image, false)) {
+        if (LoadStr(name, "name", image) && LoadStr(file_path, "path", image)) {
             if (deferAll_ || deferred.count(name) > 0) {
                 ReloadImageLater(slot, name, file_path);
             } else {

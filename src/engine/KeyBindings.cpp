@@ -13,11 +13,9 @@ KeyBindings gKeyBindings;
 namespace {
 
 // A missing "key" or "alt" leaves that key unbound (0), which no ordinary
-// key produces.
-int32_t ReadKey(const XmlNode* node, const char* name) {
-    const XmlAttr* attr = node->first_attribute(name);
-    return attr != nullptr ? StringToNumber<int16_t>(attr->value()) : 0;
-}
+// key produces; said on stderr, as the player would otherwise find an action
+// dead without knowing why.
+int32_t ReadKey(const XmlNode* node, const char* name) { return Read<int16_t>(node, name, 0); }
 
 }  // namespace
 

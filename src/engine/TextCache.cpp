@@ -49,8 +49,8 @@ void TextCache::LoadFonts(const std::string& path) {
         uint16_t id = 0;
         std::string fontPath;
         int16_t size = 0;
-        if (!LoadNum(id, "id", node, false) || !LoadStr(fontPath, "path", node, false) ||
-            !LoadNum(size, "size", node, false)) {
+        if (!LoadNum(id, "id", node) || !LoadStr(fontPath, "path", node) ||
+            !LoadNum(size, "size", node)) {
             continue;
         }
         if (fonts.size() < static_cast<size_t>(id) + 1) fonts.resize(id + 1, nullptr);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -49,8 +50,84 @@ bool XmlFile::Locate(const char* text, std::string& file, int& line) {
     return false;
 }
 
+namespace {
+
+// The parser descends one call per element, so a file of nothing but
+// opening tags would run it out of stack. Real content nests a handful of
+// levels; anything deeper than this is refused before parsing.
+constexpr size_t kMaxDepth = 256;
+
+// Skips to just past `end`, or to the end of the text.
+const char* Past(const char* p, const char* end) {
+    const char* found = std::strstr(p, end);
+    return found != nullptr ? found + std::strlen(end) : p + std::strlen(p);
+}
+
+// Where the elements of the text first nest deeper than `limit`, walking
+// them as the parser will (comments, CDATA, declarations and processing
+// instructions hold no elements, and an empty-element tag opens nothing);
+// null when they never do.
+const char* TooDeep(const char* p, size_t limit) {
+    size_t depth = 0;
+    while ((p = std::strchr(p, '<')) != nullptr) {
+        if (std::strncmp(p, "<!--", 4) == 0) {
+            p = Past(p + 4, "-->");
+        } else if (std::strncmp(p, "<![CDATA[", 9) == 0) {
+            p = Past(p + 9, "]]>");
+        } else if (p[1] == '?') {
+            p = Past(p + 2, "?>");
+        } else if (p[1] == '!') {
+            p = Past(p + 2, ">");
+        } else if (p[1] == '/') {
+            if (depth > 0) --depth;
+            p = Past(p + 2, ">");
+        } else {
+            // To the end of the tag; a quoted value may hold '>' or "/>".
+            char quote = 0;
+            const char* q = p + 1;
+            for (; *q != '\0' && (quote != 0 || *q != '>'); ++q) {
+                if (quote != 0 && *q == quote) {
+                    quote = 0;
+                } else if (quote == 0 && (*q == '"' || *q == '\'')) {
+                    quote = *q;
+                }
+            }
+            if (*q == '\0') return nullptr;
+            if (q[-1] != '/' && ++depth > limit) return p;
+            p = q + 1;
+        }
+    }
+    return nullptr;
+}
+
+XmlFile* LiveFileOf(const XmlNode* node, const std::vector<const XmlFile*>& live) {
+    const XmlDocument* doc = node != nullptr ? node->document() : nullptr;
+    if (doc == nullptr) return nullptr;
+    for (const XmlFile* file : live) {
+        if (&const_cast<XmlFile*>(file)->Document() == doc) return const_cast<XmlFile*>(file);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::string* XmlFile::PathOf(const XmlNode* node) {
+    const XmlFile* file = LiveFileOf(node, LiveFiles());
+    return file != nullptr && file->fromFile_ ? &file->name_ : nullptr;
+}
+
+bool XmlFile::FirstOddNumber(const XmlNode* node) {
+    XmlFile* file = LiveFileOf(node, LiveFiles());
+    if (file == nullptr) return true;
+    const bool first = !file->oddNumberSeen_;
+    file->oddNumberSeen_ = true;
+    return first;
+}
+
 bool XmlFile::Load(const std::string& path) {
     Release();
+    fromFile_ = true;
+    oddNumberSeen_ = false;
 
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
@@ -85,6 +162,8 @@ bool XmlFile::Load(const std::string& path) {
 
 bool XmlFile::LoadText(const std::string& text, const std::string& name) {
     Release();
+    fromFile_ = false;
+    oddNumberSeen_ = false;
     buffer_ = std::make_unique<char[]>(text.size() + 1);
     size_ = text.size();
     text.copy(buffer_.get(), text.size());
@@ -94,6 +173,16 @@ bool XmlFile::LoadText(const std::string& text, const std::string& name) {
 
 bool XmlFile::Parse(const std::string& name) {
     name_ = name;
+    if (const char* deep = TooDeep(buffer_.get(), kMaxDepth); deep != nullptr) {
+        if (ReadingPlace::Following()) {
+            ReadingPlace::Note(XmlPlace{name, LineAt(buffer_.get(), deep), "xml"});
+        }
+        std::cerr << name << ": elements nested more than " << kMaxDepth << " deep\n";
+        doc_.clear();
+        buffer_.reset();
+        size_ = 0;
+        return false;
+    }
     // rapidxml reports malformed documents by throwing; no loader should ever
     // see that, so a broken file simply counts as not loaded.
     try {

@@ -33,6 +33,13 @@ public:
     // The file and line (from 1) of a character of a loaded file's text,
     // such as an element's name; false when no loaded file holds it.
     static bool Locate(const char* text, std::string& file, int& line);
+    // The path of the file `node` was read from, or null for a node of text
+    // parsed in memory or of a document being written. Lets a reader name
+    // the file in its message without every loader passing the path down.
+    static const std::string* PathOf(const XmlNode* node);
+    // True the first time it is asked for the file of `node`: a file full of
+    // bad numbers is worth one line, not one per attribute.
+    static bool FirstOddNumber(const XmlNode* node);
 
 private:
     bool Parse(const std::string& name);
@@ -42,4 +49,6 @@ private:
     std::unique_ptr<char[]> buffer_;
     size_t size_ = 0;
     std::string name_;
+    bool fromFile_ = false;
+    bool oddNumberSeen_ = false;
 };

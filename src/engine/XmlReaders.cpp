@@ -1,5 +1,6 @@
 #include "engine/XmlReaders.h"
 
+#include <cctype>
 #include <cstring>
 #include <iostream>
 
@@ -15,10 +16,36 @@ const XmlAttr* FindAttr(const char* name, const XmlNode* node, bool echo) {
     ReadingPlace::Note(node);
     const XmlAttr* attr = node != nullptr ? node->first_attribute(name) : nullptr;
     if (attr == nullptr && echo) {
+        // Which file lacks it matters more to the author than which element:
+        // every layout has a "button".
+        const std::string* path = XmlFile::PathOf(node);
+        if (path != nullptr) std::cerr << *path << ": ";
         std::cerr << "attribute " << name << " not found in "
                   << (node != nullptr ? node->name() : "") << "\n";
     }
     return attr;
+}
+
+bool NumberBeyond(const char* text, unsigned long long most, unsigned long long mostBelowZero) {
+    while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+    const bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    if (!std::isdigit(static_cast<unsigned char>(*text))) return false;
+    unsigned long long magnitude = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*text)); ++text) {
+        if (magnitude > (std::numeric_limits<unsigned long long>::max() - 9) / 10) return true;
+        magnitude = magnitude * 10 + static_cast<unsigned long long>(*text - '0');
+    }
+    return magnitude > (negative ? mostBelowZero : most);
+}
+
+void ReportOutOfRange(const XmlNode* node, const char* name, const char* text, long long min,
+                      long long max) {
+    if (!XmlFile::FirstOddNumber(node)) return;
+    const std::string* path = XmlFile::PathOf(node);
+    if (path != nullptr) std::cerr << *path << ": ";
+    std::cerr << name << "=\"" << text << "\" in " << (node != nullptr ? node->name() : "")
+              << " is out of range (" << min << " to " << max << "), read as 0\n";
 }
 
 namespace {
@@ -27,7 +54,7 @@ template <typename T>
 bool LoadNumber(T& out, const char* name, const XmlNode* node, bool echo) {
     const XmlAttr* attr = FindAttr(name, node, echo);
     if (attr == nullptr) return false;
-    out = StringToNumber<T>(attr->value());
+    out = ReadNumber<T>(attr, node, name);
     return true;
 }
 
@@ -76,5 +103,6 @@ bool IsTrue(const char* text) { return text != nullptr && std::strcmp(text, "tru
 
 std::string NodeText(const XmlNode* node) {
     if (node == nullptr) return "";
+    ReadingPlace::Note(node);
     return std::string(node->value(), node->value_size());
 }

@@ -67,6 +67,33 @@ bool LoadColor(Color& color, const XmlNode* node, const char* rName = "r", const
 // in <element>" when `echo` is on). A null node has no attributes.
 const XmlAttr* FindAttr(const char* name, const XmlNode* node, bool echo = true);
 
+// Whether `text` is a number (so not 0 for want of digits) that lies beyond
+// `most`, or below zero beyond `mostBelowZero`, as far as StringToNumber
+// reads it.
+bool NumberBeyond(const char* text, unsigned long long most, unsigned long long mostBelowZero);
+// One line, the first time for the file of `node`, naming file, attribute
+// and element.
+void ReportOutOfRange(const XmlNode* node, const char* name, const char* text, long long min,
+                      long long max);
+
+// The attribute's number; one that does not fit T reads as 0, as
+// StringToNumber has it, and is reported: a content author who typed one
+// digit too many should hear of it.
+template <typename T>
+T ReadNumber(const XmlAttr* attr, const XmlNode* node, const char* name) {
+    const T value = StringToNumber<T>(attr->value());
+    if (value != 0) return value;
+    using Limits = std::numeric_limits<T>;
+    constexpr unsigned long long most = static_cast<unsigned long long>(Limits::max());
+    constexpr unsigned long long mostBelowZero =
+        std::is_signed_v<T> ? most + 1 : static_cast<unsigned long long>(Limits::max());
+    if (NumberBeyond(attr->value(), most, mostBelowZero)) {
+        constexpr long long min = std::is_signed_v<T> ? static_cast<long long>(Limits::min()) : 0;
+        ReportOutOfRange(node, name, attr->value(), min, static_cast<long long>(Limits::max()));
+    }
+    return value;
+}
+
 // Typed reader, so a loader reads as a flat list of keys:
 //   sprite.x = Read<int16_t>(node, "x", sprite.x);
 // The attribute converted to T (text: unchanged; numbers: StringToNumber;
@@ -82,7 +109,7 @@ T Read(const XmlNode* node, const char* name, T fallback, bool echo = true) {
         return std::string_view(attr->value(), attr->value_size()) == "true";
     } else {
         static_assert(std::is_integral_v<T>, "Read<T> reads text, flags and integers");
-        return StringToNumber<T>(std::string(attr->value(), attr->value_size()));
+        return ReadNumber<T>(attr, node, name);
     }
 }
 

@@ -35,25 +35,28 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
             GiveItem(itemList, item);
         };
     }
-    ready_ = LoadContent(gResourcePaths.modCurrent);
-    if (!ready_) return;
-    if (beginning.fromSave) {
-        ready_ = LoadSaved(beginning.path);
-        return;
+    ready_ = Begin(beginning);
+    // The reason is on stderr; the player, back in the main menu, is at
+    // least told that the click was heard.
+    if (!ready_) {
+        gMenuNotice = beginning.fromSave ? "That saved game could not be loaded"
+                                         : "The game could not be started";
     }
+}
+
+bool Game::Begin(const Beginning& beginning) {
+    if (!LoadContent(gResourcePaths.modCurrent)) return false;
+    if (beginning.fromSave) return LoadSaved(beginning.path);
     // The look first: the player's sprite takes its size from its sheet.
     ReloadPlayerImages();
     if (levels_.count(content_.startLevel) == 0) {
         std::cerr << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
                   << gResourcePaths.modCurrent << " is not in " << content_.levelList << "\n";
-        ready_ = false;
-        return;
+        return false;
     }
-    if (!ChangeLevel(content_.startLevel, -1, -1)) {
-        ready_ = false;
-        return;
-    }
+    if (!ChangeLevel(content_.startLevel, -1, -1)) return false;
     StartPlayClock(0);
+    return true;
 }
 
 Game::~Game() = default;
@@ -102,7 +105,6 @@ bool Game::LoadSaved(const std::string& path) {
     SavedGame saved;
     if (!saved.Load(path)) {
         std::cerr << "Couldn't load the saved game \"" << path << "\": back to the main menu\n";
-        gMenuNotice = "That saved game could not be loaded";
         return false;
     }
     gDifficulty = saved.Header().difficulty;
@@ -121,10 +123,7 @@ bool Game::LoadSaved(const std::string& path) {
                   << content_.levelList << "; starting at \"" << content_.startLevel << "\"\n";
         level = content_.startLevel;
     }
-    if (!ChangeLevel(level, -1, -1)) {
-        gMenuNotice = "That saved game could not be loaded";
-        return false;
-    }
+    if (!ChangeLevel(level, -1, -1)) return false;
     StartPlayClock(saved.Header().playTime);
     return true;
 }

@@ -131,6 +131,8 @@ private:
         std::string path;
     };
     Game(Beginning beginning, Outlets outlets);
+    // Loads what the beginning needs; false when there is no game to play.
+    bool Begin(const Beginning& beginning);
 
     // Reads the content index and everything it names; false when the game
     // has nothing to play (the reason is already on stderr).

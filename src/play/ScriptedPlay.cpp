@@ -159,12 +159,16 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
         ReadSettingsFile(kSettingsPath, flags, volume);
         Mix_Volume(-1, volume.effects);
         Mix_VolumeMusic(volume.music);
-        gKeyBindings.LoadBindings(gResourcePaths.controls);
+        gKeyBindings.LoadBindingsOrDefaults(gResourcePaths.controls);
     }
-    if (!options.content.empty()) gResourcePaths.modCurrent = options.content;
-    if (!fs::is_regular_file(gResourcePaths.modCurrent)) {
-        err << kTool << "content file " << gResourcePaths.modCurrent << " not found\n";
-        return 1;
+    // A content index the settings name is the game's to judge (it reports a
+    // broken one and stays in the main menu); one asked for by name must be there.
+    if (!options.content.empty()) {
+        gResourcePaths.modCurrent = options.content;
+        if (!fs::is_regular_file(gResourcePaths.modCurrent)) {
+            err << kTool << "content file " << gResourcePaths.modCurrent << " not found\n";
+            return 1;
+        }
     }
 
     Script script;

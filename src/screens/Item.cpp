@@ -77,6 +77,10 @@ std::optional<Item> FindItem(const std::string& listPath, const std::string& id)
     if (root == nullptr) return std::nullopt;
     for (const XmlNode* node = root->first_node("item"); node != nullptr;
          node = node->next_sibling("item")) {
+        if (FindAttr("id", node, false) == nullptr) {
+            std::cerr << listPath << ": an item has no \"id\": the story can never give it\n";
+            continue;
+        }
         if (Read<std::string>(node, "id", "", false) != id) continue;
         Item item;
         item.Load(node, listPath);

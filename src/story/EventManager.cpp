@@ -76,6 +76,12 @@ void EventManager::CheckSequence(const std::string& name, const EventSequence& s
             std::cerr << "Event \"" << event.idText << "\" of sequence \"" << name
                       << "\" stands at place " << i << ": it is known by its place\n";
         }
+        for (const uint32_t next : event.next) {
+            if (next >= sequence.events.size()) {
+                std::cerr << "Event " << i << " of sequence \"" << name << "\" leads to event "
+                          << next << ", which the sequence does not have\n";
+            }
+        }
         if (event.type == EventType::kReply) {
             if (event.replies.empty()) {
                 std::cerr << "Reply event " << i << " of sequence \"" << name

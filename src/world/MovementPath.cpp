@@ -33,7 +33,14 @@ bool ReadMovementFile(const std::string& path, std::vector<MovementPath>& sets) 
         for (const XmlNode* walk = node->first_node("walk"); walk != nullptr;
              walk = walk->next_sibling("walk")) {
             PathStep step;
-            step.direction = StepDirection(Read<std::string>(walk, "dir", ""));
+            const std::string dir = Read<std::string>(walk, "dir", "");
+            step.direction = StepDirection(dir);
+            // Any other word walks left, which is surely not what was meant.
+            if (FindAttr("dir", walk, false) != nullptr && dir != "left" &&
+                StepDirection(dir) == Direction::kLeft) {
+                std::cerr << path << ": walk dir \"" << dir
+                          << "\" is not up, down, left or right; walking left\n";
+            }
             step.count = Read<uint16_t>(walk, "steps", 0);
             set.steps.push_back(step);
         }

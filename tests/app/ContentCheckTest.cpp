@@ -49,6 +49,7 @@ const std::map<std::string, std::string> kPack = {
 		</player>
 		<person name="Nell" x="600" y="400" w="128" h="160" img="wall" moveset="1" movement="0">
 			<box_v x="44" y="132" w="40" h="24"/>
+			<box_d x="0" y="0" w="4" h="4" damage="1" sound="punch"/>
 			<visible>
 				<cond var="met_nell" rel="and" prefix="!"/>
 			</visible>
@@ -124,6 +125,7 @@ const std::map<std::string, std::string> kPack = {
 		<next id="1"/>
 	</event>
 	<event id="1" title="Nell" dialog="Take this." type="">
+		<trigger type="item" subject="storage" val="Cap"/>
 		<effect type="item" subject="" val="cap"/>
 		<effect type="" subject="" val="met_nell"/>
 	</event>
@@ -154,6 +156,8 @@ int LineOf(const std::string& text, const std::string& marker) {
 
 class ContentCheckTest : public ServicesTest {
 protected:
+    // As the tool does: pictures are read for their size only.
+    void SetUp() override { graphics.SetSizesOnly(true); }
     // Writes the pack with `file`'s text `from` made `to` and checks it.
     std::vector<std::string> Check(const std::string& file = "", const std::string& from = "",
                                    const std::string& to = "") {
@@ -198,7 +202,7 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
     };
     const std::string d = Dir();
     const Case cases[] = {
-        {"missing file", "index.xml", "DIR/map.xml", d + "nowhere.xml", "index.xml", "<map ",
+        {"missing file", "index.xml", d + "map.xml", d + "nowhere.xml", "index.xml", "<map ",
          "map: Couldn't open " + d + "nowhere.xml", true},
         {"bad next", "nell.xml", "<next id=\"1\"/>\n\t</event>", "<next id=\"5\"/>\n\t</event>",
          "nell.xml", "id=\"0\"",
@@ -210,7 +214,10 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
         {"exit to nowhere", "yard_l.xml", "level=\"lane\"", "level=\"moon\"", "yard_l.xml", "moon",
          "exit: exit to \"moon\", which is not in " + d + "levels.xml", true},
         {"item that does not exist", "nell.xml", "val=\"cap\"", "val=\"crown\"", "nell.xml",
-         "id=\"1\"", "event: gives item \"crown\", which is not in " + d + "items.xml", true},
+         "id=\"1\" title", "event: gives item \"crown\", which is not in " + d + "items.xml", true},
+        {"item trigger for an item of no such name", "nell.xml", "val=\"Cap\"", "val=\"Crown\"",
+         "nell.xml", "id=\"1\" title",
+         "event: waits for an item called \"Crown\" and no item of " + d + "items.xml is", true},
         {"start level not in the catalogue", "index.xml", "start=\"yard\"", "start=\"attic\"",
          "index.xml", "attic",
          "level: the start level \"attic\" is not in " + d + "levels.xml: no new game can begin",
@@ -222,8 +229,8 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "id=\"2\"",
          "event: id \"2\" but it is event 1 of sequence \"nell\": events are known by their place",
          true},
-        {"attribute left out", "nell.xml", " dialog=\"Take this.\"", "", "nell.xml", "id=\"1\"",
-         "event: attribute dialog not found in event", true},
+        {"attribute left out", "nell.xml", " dialog=\"Take this.\"", "", "nell.xml",
+         "id=\"1\" title", "event: attribute dialog not found in event", true},
         {"movement path that does not exist", "yard_l.xml", "movement=\"0\"", "movement=\"7\"",
          "yard_l.xml", "Nell", "person: sprite Nell: movement 7 out of range (1 loaded)", true},
         {"level without a player", "lane_l.xml", "<player name=\"Traveller\"",
@@ -231,6 +238,14 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "person: no player element, Traveller is the player", true},
         {"font not in the font list", "map.xml", "font=\"0\"", "font=\"99\"", "map.xml",
          "font=", "load: font 99 is not in res/fonts/fonts.xml: its text is not drawn", true},
+        {"sound not in the effects list", "yard_l.xml", "sound=\"punch\"", "sound=\"thud\"",
+         "yard_l.xml", "thud", "box_d: sound \"thud\" is not in res/sounds/effects.xml", true},
+        {"image list entry without its file", "yard_r.xml", " path=\"" + d + "wall.bmp\"", "",
+         "yard_r.xml", "wall", "image: no \"path\": the entry is left out", true},
+        {"image listed twice", "yard_r.xml", "</res>",
+         "\t<image path=\"" + d + "wall.bmp\" name=\"wall\"/>\n</res>", "yard_r.xml",
+         "wall.bmp\" name",
+         "image: warning: name \"wall\" again: this entry replaces the one on line 2", false},
         {"exit without entry", "yard_l.xml", "\t\t\t<entry x=\"20\" y=\"450\"/>\n", "",
          "yard_l.xml", "level=\"lane\"",
          "exit: warning: exit to \"lane\" has no entry: the player arrives where that level "
@@ -257,7 +272,8 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
 TEST_F(ContentCheckTest, AFileThatDoesNotParseIsPlacedWhereTheParserStopped) {
     const std::vector<std::string> lines = Check("folk.xml", "<hints>", "<hints");
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].rfind(At("folk.xml", "<hints") + "xml: ", 0), 0u) << lines[0];
+    // The tag left open shows at the next one.
+    EXPECT_EQ(lines[0].rfind(At("folk.xml", "Early riser") + "xml: ", 0), 0u) << lines[0];
     EXPECT_FALSE(passed_);
 }
 

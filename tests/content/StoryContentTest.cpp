@@ -103,7 +103,10 @@ TEST_F(StoryContentTest, EventsSayWhatTheyMean) {
         "move", "level", "health",  "item",   "save",  "mode",        "quit"};
     const std::set<std::string> triggerWords{"",       "loc",   "obj",  "health",
                                              "status", "state", "item", "rect"};
-    const std::set<std::string> images = ListedImages(gResourcePaths.common);
+    std::set<std::string> images = ListedImages(gResourcePaths.common);
+    // The face of the look the player chose: the game loads it under this
+    // name when a game starts, so lines the player says or thinks can use it.
+    images.insert("player_f");
     for (const StoryPaths& story : Stories()) {
         People people;
         people.LoadPeopleIndex(story.people);

@@ -104,7 +104,9 @@ done
 echo "   player at y $y (lane $low..$high)"
 
 e2e_step "along the bridge to the keeper"
-# The talk icon is the only parchment over the bridge's people. Right is
+# The talk icon is filled with parchment, like the signposts' lettering at
+# the west end (which scrolls away long before the keeper comes into view):
+# a whole icon's worth of it away from the signposts is the icon. Right is
 # pressed again if the player stands still (a press lost on a busy machine).
 icon_band="0,$(( $(sprite Aldous @y) - 60 )),$E2E_LOGICAL_W,70"
 xdotool keydown Right
@@ -114,7 +116,7 @@ for n in $(seq 1 80); do
     shot "walk-$n"
     (( n == 4 )) && walk_shot=$E2E_SHOT
     found "$E2E_SHOT" "$parchment" "$icon_band" 4
-    if (( FOUND > 150 )); then seen=$n; break; fi
+    if (( FOUND > 300 && BOX_X0 > 300 )); then seen=$n; break; fi
     if [[ -n $previous ]]; then
         ask diff "$previous" "$E2E_SHOT" "0,$(( E2E_LOGICAL_H - 30 )),$E2E_LOGICAL_W,30"
         (( ANSWER == 0 )) && xdotool keyup Right keydown Right

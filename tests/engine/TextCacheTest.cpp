@@ -52,9 +52,10 @@ TEST_F(TextCacheTest, FontListSetsTheCacheAndSkipsIncompleteFonts) {
     {
         CaptureStderr err;
         LoadFonts("");
-        EXPECT_EQ(err.Text(),
-                  "attribute cache_size not found in fonts\n"
-                  "Couldn't open %s%s%n.ttf: No such file or directory\n");
+        EXPECT_EQ(err.Text(), dir.Path("fonts.xml") +
+                                  ": attribute cache_size not found in fonts\n"
+                                  "Couldn't open %s%s%n.ttf: No such file or directory\n" +
+                                  dir.Path("fonts.xml") + ": attribute size not found in font\n");
     }
     EXPECT_EQ(cache.entries.size(), 20u);
     ASSERT_EQ(cache.fonts.size(), 4u);

@@ -61,6 +61,45 @@ TEST(XmlFileTest, MalformedDocumentWritesOneLineAndIsNotLoaded) {
     }
 }
 
+// The parser recurses per element: a file of nothing but opening tags must
+// be refused, not run it out of stack, while markup that only looks like
+// tags (in comments, CDATA, quoted values) or closes itself does not count.
+TEST(XmlFileTest, NestingIsBounded) {
+    auto nested = [](int levels, const std::string& inner) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += "<a>";
+        text += inner;
+        for (int i = 0; i < levels; ++i) text += "</a>";
+        return text;
+    };
+    std::string lookalikes = "<!--" + std::string(4000, '<') + "b-->";
+    for (int i = 0; i < 2000; ++i) lookalikes += "<b/><c v=\"<d>\" w='>'/><![CDATA[<e>]]>";
+    std::string unclosed;
+    for (int i = 0; i < 200000; ++i) unclosed += "<a>";
+    TempDir dir;
+    const std::string path = dir.Path("deep.xml");
+    const std::string refused = path + ": elements nested more than 256 deep\n";
+    struct Case {
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {nested(256, lookalikes), true},
+        {nested(257, ""), false},
+        {unclosed, false},
+    };
+    for (const Case& c : cases) {
+        dir.Write("deep.xml", c.text);
+        for (bool fromFile : {true, false}) {
+            CaptureStderr err;
+            XmlFile file;
+            EXPECT_EQ(fromFile ? file.Load(path) : file.LoadText(c.text, path), c.loads);
+            EXPECT_EQ(file.Loaded(), c.loads);
+            EXPECT_EQ(err.Text(), c.loads ? "" : refused);
+        }
+    }
+}
+
 TEST(XmlFileTest, ReloadReplacesTheDocument) {
     TempDir dir;
     XmlFile file(dir.Write("a.xml", "<first/>"));

@@ -94,13 +94,48 @@ TEST(XmlReadersTest, TypedReaderConvertsOrFallsBack) {
     EXPECT_EQ(Read<std::string>(el, "s", "x"), "a b");
     EXPECT_TRUE(Read<bool>(el, "on", false));
     EXPECT_FALSE(Read<bool>(el, "off", true));
-    EXPECT_EQ(err.Text(), "");
+    const std::string big = "big=\"70000\" in el is out of range (-32768 to 32767), read as 0\n";
+    EXPECT_EQ(err.Text(), big);
 
     EXPECT_EQ(Read<int32_t>(el, "nope", 42, false), 42);
-    EXPECT_EQ(err.Text(), "");
+    EXPECT_EQ(err.Text(), big);
     EXPECT_EQ(Read<std::string>(el, "nope", "keep"), "keep");
     EXPECT_TRUE(Read<bool>(nullptr, "on", true));
-    EXPECT_EQ(err.Text(), "attribute nope not found in el\nattribute on not found in \n");
+    EXPECT_EQ(err.Text(), big + "attribute nope not found in el\nattribute on not found in \n");
+}
+
+// Read from a file, a missing attribute names the file; numbers that no
+// field can hold are told once per file, the first one quoted.
+TEST(XmlReadersTest, MessagesNameTheFileAndBadNumbersOnce) {
+    TempDir dir;
+    const std::string path = dir.Write(
+        "odd.xml", R"(<el a="99999999999" b="-99999" wrap="-1" word="abc" zero="-0" ok="7"/>)");
+    XmlFile file(path);
+    const XmlNode* el = file.Root("el");
+    ASSERT_NE(el, nullptr);
+    CaptureStderr err;
+    EXPECT_EQ(Read<uint16_t>(el, "wrap", 3), 65535);  // wraps as a stream does
+    EXPECT_EQ(Read<int16_t>(el, "word", 3), 0);       // not a number: silently 0
+    EXPECT_EQ(Read<int32_t>(el, "zero", 3), 0);
+    EXPECT_EQ(err.Text(), "");
+
+    int32_t n = 5;
+    EXPECT_TRUE(LoadNum(n, "a", el));
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(Read<int16_t>(el, "b", 3), 0);
+    EXPECT_EQ(Read<int32_t>(el, "b", 3), -99999);
+    EXPECT_FALSE(LoadNum(n, "gone", el));
+    EXPECT_EQ(err.Text(), path +
+                              ": a=\"99999999999\" in el is out of range (-2147483648 to "
+                              "2147483647), read as 0\n" +
+                              path + ": attribute gone not found in el\n");
+
+    // A fresh read of the file reports again.
+    ASSERT_TRUE(file.Load(path));
+    CaptureStderr again;
+    EXPECT_EQ(Read<int16_t>(file.Root("el"), "b", 3), 0);
+    EXPECT_EQ(again.Text(),
+              path + ": b=\"-99999\" in el is out of range (-32768 to 32767), read as 0\n");
 }
 
 TEST(XmlReadersTest, LoadColorStoresAllThreeOrNothing) {

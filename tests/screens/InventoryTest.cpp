@@ -334,6 +334,7 @@ TEST_F(InventoryTest, ItemsFromTheList) {
         "<items><item id=\"lamp\" name=\"Lamp\" type=\"hand\" img=\"pic\" desc=\"Bright\">"
         "<bonus type=\"attack\" val=\"2\"/><bonus type=\"helth\" val=\"30\"/>"
         "<bonus type=\"defense\" val=\"abc\"/></item>"
+        "<item name=\"Nameless\" type=\"hand\" img=\"pic\" desc=\"\"/>"
         "<item id=\"lamp\" name=\"Second lamp\" type=\"hand\" img=\"pic\" desc=\"\"/></items>");
     CaptureStderr err;
     const std::optional<Item> lamp = FindItem(list, "lamp");
@@ -346,6 +347,8 @@ TEST_F(InventoryTest, ItemsFromTheList) {
     EXPECT_EQ(lamp->bonuses[1].value, 0);
     EXPECT_NE(err.Text().find("helth"), std::string::npos) << err.Text();
     EXPECT_FALSE(FindItem(list, "Lamp")) << "ids are matched exactly";
+    // An item without an id can never be given: the search past it says so.
+    EXPECT_NE(err.Text().find(list + ": an item has no \"id\""), std::string::npos) << err.Text();
     EXPECT_FALSE(FindItem(dir_.Path("missing.xml"), "lamp"));
 }
 

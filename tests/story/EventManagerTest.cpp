@@ -268,6 +268,8 @@ TEST_F(EventManagerTest, LoadReportsStrandedChoices) {
          "Talk event 0 of sequence \"s\" branches but has fewer than two \"next\""},
         {"<event id=\"1\" title=\"\" dialog=\"\" type=\"\"/>",
          "Event \"1\" of sequence \"s\" stands at place 0"},
+        {"<event id=\"0\" title=\"\" dialog=\"\" type=\"\"><next id=\"7\"/></event>",
+         "Event 0 of sequence \"s\" leads to event 7, which the sequence does not have"},
     };
     const std::string layout =
         dir.Write("layout.xml",

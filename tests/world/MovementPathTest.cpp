@@ -12,7 +12,13 @@ TEST(MovementPathTest, ReadsSetsByIdWithGapsAndOddDirections) {
                   "<set id=\"2\" repeat=\"TRUE\"><walk dir=\"up\" steps=\"2\"/><walk dir=\"down\" "
                   "steps=\"3\"/></set><set repeat=\"false\"/></movement>");
     std::vector<MovementPath> sets(9);
-    ASSERT_TRUE(ReadMovementFile(file, sets));
+    {
+        CaptureStderr err;
+        ASSERT_TRUE(ReadMovementFile(file, sets));
+        EXPECT_EQ(err.Text(), file +
+                                  ": walk dir \"sideways\" is not up, down, left or right; "
+                                  "walking left\n");
+    }
     ASSERT_EQ(sets.size(), 4u);  // 0, the gap 1, 2, and the appended 3
     EXPECT_TRUE(sets[0].repeat);
     ASSERT_EQ(sets[0].steps.size(), 2u);
