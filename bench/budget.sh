@@ -40,8 +40,7 @@ fi
 
 logs=build/logs
 mkdir -p "$logs"
-summary=$(mktemp)
-trap 'rm -f "$summary"' EXIT
+summary=$logs/budget-summary.txt
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # run NAME COMMAND...: one benchmark, its output kept in the log.
@@ -58,12 +57,16 @@ run() {
     fi
 }
 
-run startup env BENCH_IDLE_SECONDS=0 bench/startup.sh "$build"
-run idle env BENCH_SUMMARY="$summary" bench/idle.sh "$build"
-run crowded bench/crowded_bridge.sh "$build" 40
-run change_level "$build/micro_change_level" --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_filter='sizes_only:0'
-run play_speed env BENCH_RUNS=3 bench/play_speed.sh "$build" "$act"
+# BENCH_TABLE_ONLY=1 prints the table of the last run again.
+if [[ -z ${BENCH_TABLE_ONLY:-} ]]; then
+    rm -f "$summary"
+    run startup env BENCH_IDLE_SECONDS=0 bench/startup.sh "$build"
+    run idle env BENCH_SUMMARY="$summary" bench/idle.sh "$build"
+    run crowded bench/crowded_bridge.sh "$build" 40
+    run change_level "$build/micro_change_level" --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true --benchmark_filter='sizes_only:0'
+    run play_speed env BENCH_RUNS=3 bench/play_speed.sh "$build" "$act"
+fi
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 get() { awk -v k="$1" '$1 == k { print $2 }' "$summary"; }
@@ -74,6 +77,7 @@ mb() { awk -v k="$1" 'BEGIN { printf "%+.1f MB", k / 1024 }'; }
 startup_log=$logs/budget-startup.log
 menu_ms=$(sed -n 's/^launch to main menu (median) *\([0-9]*\) ms.*/\1/p' "$startup_log")
 bare_ms=$(sed -n 's/^launch to first frame (median) *[0-9]* ms *\([0-9]*\) ms/\1/p' "$startup_log")
+read -r menu_cpu_ms bare_cpu_ms < <(awk '/processor time by then/ { print $(NF - 3), $(NF - 1) }' "$startup_log") || true
 
 bare_cpu=$(get idle_bare_cpu) bare_rss=$(get idle_bare_rss)
 menu_cpu=$(get idle_menu_cpu) menu_rss=$(get idle_menu_rss)
@@ -81,9 +85,11 @@ level_cpu=$(get idle_busiest_level_cpu) level_rss=$(get idle_busiest_level_rss)
 dialog_cpu=$(get idle_still_dialog_cpu)
 
 # "  frame      0.0037    0.0147  435.0175" of tollbrook-play --profile
-read -r frame_median frame_p99 < <(awk '$1 == "frame" { print $2, $3 }' "$logs/budget-crowded.log")
-change_ms=$(awk '/sizes_only:0_median/ { print $2 }' "$logs/budget-change_level.log")
-play_x=$(awk 'NR > 1 && $1 != "goal:" { sub(/x$/, "", $4); print $4 }' "$logs/budget-play_speed.log" | head -n 1)
+read -r frame_median frame_p99 < <(awk '$1 == "frame" { print $2, $3 }' "$logs/budget-crowded.log") || true
+# The time on the wall and the processor time of the main thread.
+read -r change_ms change_cpu_ms < <(awk '/sizes_only:0.*_median/ { print $2, $4 }' "$logs/budget-change_level.log") || true
+# The main loop's, the whole process's and per second of processor time.
+read -r play_x proc_x cpu_x < <(awk 'NR > 1 && $1 != "goal:" { print $4, $6, $8 }' "$logs/budget-play_speed.log" | tr -d x) || true
 
 cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 echo "Speed budget: $(nproc) cores, $cpu_model; load $load_before before, $load_after after; $(date -u +%Y-%m-%d)"
@@ -91,6 +97,7 @@ printf '| %-58s | %-22s | %-14s | %-6s |\n' "figure" "measured" "goal" "verdict"
 printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..60})" "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..16})" "$(printf -- '-%.0s' {1..8})"
 row() { printf '| %-58s | %-22s | %-14s | %-6s |\n' "$1" "$2" "$3" "$4"; }
 row "launch to main menu / bare window's first frame" "$menu_ms / $bare_ms ms = $(ratio "$menu_ms" "$bare_ms")x" "<= 1.3x" "$(verdict "$menu_ms <= 1.3 * $bare_ms")"
+row "  processor time used by then" "$menu_cpu_ms / $bare_cpu_ms ms = $(ratio "$menu_cpu_ms" "$bare_cpu_ms")x" "" ""
 row "idle CPU, main menu (still) / bare window" "$menu_cpu / $bare_cpu % = $(ratio "$menu_cpu" "$bare_cpu")x" "<= 0.2x" "$(verdict "$menu_cpu <= 0.2 * $bare_cpu")"
 row "idle CPU, still dialog box / bare window" "$dialog_cpu / $bare_cpu % = $(ratio "$dialog_cpu" "$bare_cpu")x" "<= 0.2x" "$(verdict "$dialog_cpu <= 0.2 * $bare_cpu")"
 row "idle CPU, busiest level (bridge) / bare window" "$level_cpu / $bare_cpu % = $(ratio "$level_cpu" "$bare_cpu")x" "<= 1.3x" "$(verdict "$level_cpu <= 1.3 * $bare_cpu")"
@@ -99,4 +106,6 @@ row "VmRSS, busiest level - bare window" "$(mb $(( level_rss - bare_rss )))" "<=
 row "our code per frame, bridge with 40 characters, median" "$frame_median ms" "<= 1 ms" "$(verdict "$frame_median <= 1")"
 row "our code per frame, bridge with 40 characters, p99" "$frame_p99 ms" "<= 2 ms" "$(verdict "$frame_p99 <= 2")"
 row "level change, bridge to market, load to first frame" "$change_ms ms" "<= 100 ms" "$(verdict "$change_ms <= 100")"
-row "scripted play, $(basename "$act"), headless" "${play_x}x real time" ">= 50x" "$(verdict "$play_x >= 50")"
+row "  processor time of it" "$change_cpu_ms ms" "" ""
+row "scripted play, $(basename "$act"), headless, main loop" "${play_x}x real time" ">= 50x" "$(verdict "$play_x >= 50")"
+row "  whole process, start-up included / per processor second" "${proc_x}x / ${cpu_x}x" "" ""

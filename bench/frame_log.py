@@ -9,7 +9,9 @@
                                           samples alike, default 0.6: buttons
                                           and the cursor cover the rest)
 
-Prints nothing and exits 1 when no frame qualifies.
+Each prints the frame's wall-clock time and the processor time the program
+had used by then, both in microseconds. Prints nothing and exits 1 when no
+frame qualifies.
 """
 
 import sys
@@ -24,9 +26,10 @@ def frames(path):
     with open(path) as log:
         for line in log:
             fields = line.split()
-            if len(fields) != 2 + COLUMNS * ROWS:
+            if len(fields) != 3 + COLUMNS * ROWS:
                 continue  # a line cut short by the process being stopped
-            yield int(fields[0]), [tuple(int(v) for v in f.split(",")) for f in fields[2:]]
+            yield (f"{fields[0]} {fields[2]}",
+                   [tuple(int(v) for v in f.split(",")) for f in fields[3:]])
 
 
 def expected_samples(picture, size):

@@ -2,7 +2,8 @@
 // it wraps SDL_GL_SwapBuffers and, for every frame presented, appends one
 // line to the file named by TOLLBROOK_FRAME_LOG:
 //
-//   <wall-clock microseconds after the swap> <frame number> <r,g,b> ...
+//   <wall-clock microseconds after the swap> <frame number>
+//   <processor microseconds the process has used> <r,g,b> ...
 //
 // with the colours of a 16 by 9 grid of points of the back buffer read just
 // before the swap (cell centres, left to right, top to bottom). The benchmark
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -83,8 +85,14 @@ extern "C" void SDL_GL_SwapBuffers(void) {
     const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    char head[64];
-    std::snprintf(head, sizeof head, "%lld %ld", static_cast<long long>(now), ++frame);
+    // Processor time tells start-up costs apart from waiting for a busy
+    // machine.
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const long long cpuMicros = static_cast<long long>(cpu.tv_sec) * 1000000 + cpu.tv_nsec / 1000;
+    char head[80];
+    std::snprintf(head, sizeof head, "%lld %ld %lld", static_cast<long long>(now), ++frame,
+                  cpuMicros);
     const std::string line = head + samples + "\n";
     if (write(fd, line.data(), line.size()) < 0) return;
 }

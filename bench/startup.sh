@@ -9,6 +9,8 @@
 #    main menu's frame is the first whose pixels look like the menu
 #    background picture (bench/frame_log.py). Nothing polls the screen while
 #    the clock runs, so the measurement does not take CPU from the game.
+#    The processor time each had used by then is logged too: on a busy
+#    machine it tells what start-up costs from how long it waited its turn.
 #  - idle CPU on the main menu over BENCH_IDLE_SECONDS (default 10), from
 #    utime + stime in /proc/<pid>/stat, and resident memory (VmRSS, VmHWM in
 #    /proc/<pid>/status), without the probe; for the X server as well, which
@@ -100,7 +102,7 @@ wait_frames() {
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-game_first=() game_menu=() bare_first=()
+game_first=() game_menu=() bare_first=() game_menu_cpu=() bare_first_cpu=()
 for run in $(seq "$runs"); do
     log=$work/game-$run.log
     start=$(now_us)
@@ -114,18 +116,21 @@ for run in $(seq "$runs"); do
         sleep 0.1
     done
     stop
-    first=$($python bench/frame_log.py first "$log")
+    read -r first _ < <($python bench/frame_log.py first "$log")
     [[ -n $menu ]] || { echo "run $run: the main menu never showed" >&2; exit 1; }
+    read -r menu menu_cpu <<<"$menu"
     game_first+=($(( (first - start) / 1000 )))
     game_menu+=($(( (menu - start) / 1000 )))
+    game_menu_cpu+=($(( menu_cpu / 1000 )))
 
     log=$work/bare-$run.log
     start=$(now_us)
     launch "$log" "$build/bare_window" "$menu_bg"
     wait_frames "$log" 3
     stop
-    first=$($python bench/frame_log.py first "$log")
+    read -r first first_cpu < <($python bench/frame_log.py first "$log")
     bare_first+=($(( (first - start) / 1000 )))
+    bare_first_cpu+=($(( first_cpu / 1000 )))
 done
 
 clock_ticks=$(getconf CLK_TCK)
@@ -169,6 +174,7 @@ echo "Tollbrook start-up and idle benchmark: Xvfb 1280x720x24, $(nproc) cores, $
 printf '%-36s %14s %14s\n' "" "game" "bare window"
 printf '%-36s %11s ms %11s ms\n' "launch to first frame (median)" "$g_first" "$b_first"
 printf '%-36s %11s ms %14s\n' "launch to main menu (median)" "$g_menu" "-"
+printf '%-36s %11s ms %11s ms\n' "  processor time by then (median)" "$(median "${game_menu_cpu[@]}")" "$(median "${bare_first_cpu[@]}")"
 printf '%-36s %14s %14s\n' "idle CPU on the menu" "$cpu_game %" "$cpu_bare %"
 printf '%-36s %14s %14s\n' "  X server's CPU meanwhile" "$xcpu_game %" "$xcpu_bare %"
 printf '%-36s %14s %14s\n' "resident memory (VmRSS)" "$(mb "$rss_game")" "$(mb "$rss_bare")"

@@ -26,6 +26,7 @@
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
 #include "engine/RecordingDevice.h"
+#include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
 #include "menus/MainMenu.h"
@@ -197,6 +198,8 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
 
     FrameProfile profile;
     StateWatch watch(profile);
+    const uint64_t shownBefore = WindowFilter().FramesShown();
+    const uint64_t skippedBefore = WindowFilter().FramesSkipped();
     ScriptRunner::Status status = ScriptRunner::Status::kRunning;
     const auto wallStart = std::chrono::steady_clock::now();
     {
@@ -232,6 +235,13 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
     Clock::UseReal();
 
     if (options.profile) profile.Print(out, screen.frameBudgetMs, wall);
+    if (options.profile && options.window) {
+        // How still the screens were: frames that had nothing new to show
+        // never reached the window.
+        const uint64_t shown = WindowFilter().FramesShown() - shownBefore;
+        const uint64_t skipped = WindowFilter().FramesSkipped() - skippedBefore;
+        out << "  window: " << shown << " of " << shown + skipped << " frames shown\n";
+    }
     if (status == ScriptRunner::Status::kPassed) return 0;
     err << (runner.Failure().empty() ? options.script + ": the game stopped before the script ended"
                                      : runner.Failure())
