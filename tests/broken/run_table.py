@@ -200,8 +200,8 @@ def cases(path, flow, missing, missing_line, ref, ref_line, *, numbers_line=None
 KINDS = {}
 
 
-def kind(name, **spec):
-    KINDS[name] = spec
+def kind(name, **details):
+    KINDS[name] = details
 
 
 def attr_line(path, attribute, element):
@@ -461,13 +461,13 @@ def main():
         if any(KINDS[n]["file"].startswith("save/") for n in names):
             good_save = make_good_save(tool, scratch)
         for name in names:
-            spec = KINDS[name]
-            for how, breaker, expected, outcome in spec["cases"]:
+            entry = KINDS[name]
+            for how, breaker, expected, outcome in entry["cases"]:
                 began = time.monotonic()
-                problem = run_case(tool, spec, how, breaker, expected, outcome, good_save, nobody_problem,
+                problem = run_case(tool, entry, how, breaker, expected, outcome, good_save, nobody_problem,
                                    args.show)
                 took = time.monotonic() - began
-                label = f"{spec['file']}, {how}"
+                label = f"{entry['file']}, {how}"
                 if problem is None:
                     note = expected[8:] if expected.startswith("silent: ") else ""
                     print(f"ok    {label:<52} {outcome:<12} {took:5.1f} s  {note}")
