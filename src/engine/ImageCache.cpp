@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/GraphicsDevice.h"
 #include "engine/MousePosition.h"
+#include "engine/PictureDecoder.h"
 #include "engine/XmlReaders.h"
 
 ImageCache gImageCache;
@@ -26,10 +30,15 @@ void ImageCache::FreeSlot(int slot) {
 }
 
 Texture* ImageCache::Read(int slot, const std::string& name, const std::string& path) const {
+    return Keep(slot, name, path, DecodePicture(path, !Graphics().NeedsPixels()));
+}
+
+Texture* ImageCache::Keep(int slot, const std::string& name, const std::string& path,
+                          DecodedPicture picture) const {
     Texture& entry = slots_[slot][name];
     entry.Free();  // a name repeated in one list ends with the later file
     waiting_[slot].erase(name);
-    if (entry.Load(path)) {
+    if (entry.FromPicture(std::move(picture), path)) {
         Graphics().Label(entry.id, TextureKind::kImage, name);
         return &entry;
     }
@@ -42,15 +51,29 @@ void ImageCache::LoadImageList(bool showLoading, int slot, const std::string& pa
     XmlFile file(path);
     XmlNode* root = file.Root("res");
     if (root == nullptr) return;
+    struct Entry {
+        std::string name, path;
+        bool complete = false;
+        bool later = false;
+    };
+    std::vector<Entry> entries;
+    std::vector<std::string> decoded;
     for (XmlNode* image = root->first_node("image"); image != nullptr;
          image = image->next_sibling("image")) {
-        std::string name, file_path;
-        if (LoadStr(name, "name", image) && LoadStr(file_path, "path", image)) {
-            if (deferAll_ || deferred.count(name) > 0) {
-                ReloadImageLater(slot, name, file_path);
-            } else {
-                Read(slot, name, file_path);
-            }
+        Entry& entry = entries.emplace_back();
+        entry.complete = LoadStr(entry.name, "name", image) && LoadStr(entry.path, "path", image);
+        entry.later = deferAll_ || deferred.count(entry.name) > 0;
+        if (entry.complete && !entry.later) decoded.push_back(entry.path);
+    }
+    // Pictures decode on other cores while this thread makes the textures
+    // of the ones done and keeps the loading screen going, entry by entry.
+    PictureDecoder decoder(std::move(decoded), !Graphics().NeedsPixels());
+    size_t next = 0;
+    for (const Entry& entry : entries) {
+        if (entry.complete && entry.later) {
+            ReloadImageLater(slot, entry.name, entry.path);
+        } else if (entry.complete) {
+            Keep(slot, entry.name, entry.path, decoder.Take(next++));
         }
         if (showLoading && loadingStep) loadingStep();
     }

@@ -9,6 +9,7 @@
 #include "engine/Texture.h"
 
 struct SDL_Surface;
+struct DecodedPicture;
 
 // An animated arrow shown over a level exit: a horizontal strip of equal
 // frames, each held for `delay` extra draws.
@@ -76,6 +77,9 @@ private:
     // Reads an image into the slot; a file that does not load leaves no
     // entry, so lookups fall through to the default picture.
     Texture* Read(int slot, const std::string& name, const std::string& path) const;
+    // Makes the slot's texture of a picture already decoded.
+    Texture* Keep(int slot, const std::string& name, const std::string& path,
+                  DecodedPicture picture) const;
 
     bool deferAll_ = false;
     // Lookups load deferred images, hence mutable.

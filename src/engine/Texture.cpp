@@ -1,11 +1,10 @@
 #include "engine/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/FileProblem.h"
 #include "engine/GraphicsDevice.h"
-#include "engine/PngSize.h"
+#include "engine/PictureDecoder.h"
 
 namespace {
 
@@ -53,47 +52,24 @@ bool Texture::FromSurface(SDL_Surface* surface) {
 }
 
 bool Texture::Load(const std::string& path) {
-    // The file is opened here rather than by name in the library, so a
-    // failure is explained by us and no path ever reaches a format string.
-    if (const std::string problem = FileProblem(path); !problem.empty()) {
-        ReportUnreadable(path, problem);
-        return false;
-    }
-    if (!Graphics().NeedsPixels()) {
-        int width = 0, height = 0;
-        std::string problem;
-        switch (ReadPngSize(path, width, height, problem)) {
-            case PngCheck::kPicture:
-                id = Graphics().UploadSize(width, height);
-                if (id == 0) return false;
-                w = static_cast<float>(width);
-                h = static_cast<float>(height);
-                Graphics().Label(id, TextureKind::kImage, path);
-                return true;
-            case PngCheck::kBroken:
-                ReportUnreadable(path, problem);
-                return false;
-            case PngCheck::kNotPng:
-                break;  // other kinds are few and small: decode them
-        }
-    }
-    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-    if (stream == nullptr) {
-        ReportUnreadable(path, SDL_GetError());
-        return false;
-    }
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    if (loaded == nullptr) {
-        ReportUnreadable(path, IMG_GetError());
+    return FromPicture(DecodePicture(path, !Graphics().NeedsPixels()), path);
+}
+
+bool Texture::FromPicture(DecodedPicture picture, const std::string& path) {
+    if (!picture.Ok()) {
+        ReportUnreadable(path, picture.problem);
         return false;
     }
     bool ok = false;
-    if (Uploadable(loaded)) {
-        ok = FromSurface(loaded);
-        SDL_FreeSurface(loaded);
+    if (picture.pixels == nullptr) {
+        id = Graphics().UploadSize(picture.width, picture.height);
+        ok = id != 0;
+        w = static_cast<float>(picture.width);
+        h = static_cast<float>(picture.height);
+    } else if (Uploadable(picture.pixels)) {
+        ok = FromSurface(picture.pixels);
     } else {
-        SDL_Surface* converted = ToAlphaFormat(loaded);
-        SDL_FreeSurface(loaded);
+        SDL_Surface* converted = ToAlphaFormat(picture.pixels);
         ok = FromSurface(converted);
         if (converted != nullptr) SDL_FreeSurface(converted);
     }

@@ -6,6 +6,7 @@
 #include "engine/Rect.h"
 
 struct SDL_Surface;
+struct DecodedPicture;
 
 // A picture on the GPU. A plain value: copies share the texture name, and
 // only the store that loaded it deletes it.
@@ -19,6 +20,9 @@ struct Texture {
     // Loads an image file; a missing or unreadable file leaves id 0 and is
     // reported as "Couldn't open <path>: <reason>".
     bool Load(const std::string& path);
+    // Makes the texture of a picture decoded elsewhere, reporting a failure
+    // as Load does.
+    bool FromPicture(DecodedPicture picture, const std::string& path);
     // Draws at (x, y) at its own size, or only `clip` at the clip's size.
     void Draw(float x, float y, const Rect* clip = nullptr) const;
     // Deletes the GPU texture and empties the record.

@@ -134,6 +134,41 @@ TEST_F(ImageCacheTest, UnloadablePicturesAreReportedAndShowTheDefault) {
     }
 }
 
+// A long list decodes on several threads; the textures still go to their
+// own names and the complaints come in the order of the list.
+TEST_F(ImageCacheTest, ALongListKeepsItsOrderAndItsNames) {
+    std::string text = "<res>", expected;
+    for (int i = 1; i <= 24; ++i) {
+        const std::string name = "p" + std::to_string(i);
+        std::string path = dir.WriteImage(name + ".bmp", i, 2 * i);
+        if (i % 5 == 0) {
+            path = dir.Path(name + "_gone.png");
+            expected += "Couldn't open " + path + ": No such file or directory\n";
+        } else if (i % 7 == 0) {
+            path = dir.Write(name + ".png", "");
+            expected += "Couldn't open " + path + ": the file is empty\n";
+        }
+        text += "<image name=\"" + name + "\" path=\"" + path + "\"/>";
+    }
+    const std::string list = dir.Write("long.xml", text + "</res>");
+    int steps = 0;
+    cache.loadingStep = [&steps] { ++steps; };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CaptureStderr err;
+        cache.LoadImageList(true, kScreen, list);
+        EXPECT_EQ(err.Text(), expected);
+        for (int i = 1; i <= 24; ++i) {
+            const std::string name = "p" + std::to_string(i);
+            EXPECT_EQ(cache.Loaded(kScreen, name), i % 5 != 0 && i % 7 != 0) << name;
+            if (cache.Loaded(kScreen, name)) {
+                EXPECT_EQ(cache.GetImage(name).h, 2 * i) << name;
+            }
+        }
+    }
+    EXPECT_EQ(steps, 48);
+}
+
 // Deferred pictures are read on their first lookup, once, and a reload of
 // their list forgets them again.
 TEST_F(ImageCacheTest, DeferredPicturesLoadOnFirstUse) {
