@@ -30,38 +30,10 @@ seconds=${BENCH_IDLE_SECONDS:-10}
 runs=${BENCH_IDLE_RUNS:-3}
 python=/usr/bin/python3
 
-build=${1:-}
-if [[ -z $build ]]; then
-    build=build/bench
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLLBROOK_TESTS=OFF -DTOLLBROOK_BENCH=ON >/dev/null
-    cmake --build "$build" --target tollbrook tollbrook-play bare_window frame_probe >/dev/null
-fi
-build=$(cd "$build" && pwd)
-for file in tollbrook tollbrook-play bare_window libframe_probe.so; do
-    [[ -e $build/$file ]] || { echo "missing $build/$file: configure with -DTOLLBROOK_BENCH=ON" >&2; exit 2; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tollbrook-idle.XXXXXX")
-child=""
-cleanup() {
-    if [[ -n $child ]]; then kill "$child" 2>/dev/null || true; wait "$child" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-game=$work/game
-mkdir -p "$game"
-cp -r res "$game/res"
-[[ -d mods ]] && cp -r mods "$game/mods"
-menu_bg=$game/$(xmllint --xpath "string(/res/image[@name='main_bg']/@path)" "$game/res/layout/main_menu_r.xml")
-[[ -f $menu_bg ]] || { echo "no main_bg in res/layout/main_menu_r.xml" >&2; exit 2; }
-
-now_us() { local t=${EPOCHREALTIME/./}; echo $(( 10#$t )); }
-clock_ticks=$(getconf CLK_TCK)
-cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
-memory_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+source bench/lib.sh
+bench_build "${1:-}" tollbrook tollbrook-play bare_window libframe_probe.so
+bench_game tollbrook-idle
 frames() { [[ -f $1 ]] && wc -l <"$1" || echo 0; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # start LOG DIR COMMAND...: runs COMMAND in DIR with the counting probe.
 start() {
@@ -71,12 +43,6 @@ start() {
     (cd "$dir" && TOLLBROOK_FRAME_LOG=$log TOLLBROOK_FRAME_SAMPLES=0 \
         LD_PRELOAD=$build/libframe_probe.so exec "$@" 2>/dev/null) &
     child=$!
-}
-
-stop() {
-    kill -TERM "$child" 2>/dev/null || true
-    wait "$child" 2>/dev/null || true
-    child=""
 }
 
 # until_line FILE PATTERN: waits (60 s at most) for a line matching PATTERN.
@@ -138,7 +104,6 @@ summary() {
     local name=$1 column=$2
     median $(awk -v n="$name" -v c="$column" '$1 == n { print $c }' "$work/results")
 }
-mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
 
 bare_cpu=$(summary bare 2)
 echo "Idle cost, Xvfb 1280x720x24, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), median of $runs runs of ${seconds} s"

@@ -37,29 +37,9 @@ runs=${BENCH_RUNS:-5}
 idle_seconds=${BENCH_IDLE_SECONDS:-10}
 python=/usr/bin/python3
 
-build=${1:-}
-if [[ -z $build ]]; then
-    build=build/bench
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOLLBROOK_TESTS=OFF -DTOLLBROOK_BENCH=ON >/dev/null
-    cmake --build "$build" -j"$(nproc)" --target tollbrook bare_window frame_probe >/dev/null
-fi
-build=$(cd "$build" && pwd)
-for file in tollbrook bare_window libframe_probe.so; do
-    [[ -e $build/$file ]] || { echo "missing $build/$file: configure with -DTOLLBROOK_BENCH=ON" >&2; exit 2; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tollbrook-bench.XXXXXX")
-child=""
-cleanup() {
-    if [[ -n $child ]]; then kill "$child" 2>/dev/null || true; wait "$child" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-game=$work/game
-mkdir -p "$game"
-cp -r res "$game/res"
-[[ -d mods ]] && cp -r mods "$game/mods"
+source bench/lib.sh
+bench_build "${1:-}" tollbrook bare_window libframe_probe.so
+bench_game tollbrook-bench
 if [[ -f $game/res/settings.xml ]]; then
     size=$(xmllint --xpath 'concat(/settings/resolution/@w, "x", /settings/resolution/@h)' "$game/res/settings.xml" 2>/dev/null || true)
     if [[ -n $size && $size != 1280x720 && $size != x ]]; then
@@ -67,11 +47,6 @@ if [[ -f $game/res/settings.xml ]]; then
         exit 2
     fi
 fi
-menu_bg=$game/$(xmllint --xpath "string(/res/image[@name='main_bg']/@path)" "$game/res/layout/main_menu_r.xml")
-[[ -f $menu_bg ]] || { echo "no main_bg in res/layout/main_menu_r.xml" >&2; exit 2; }
-
-now_us() { local t=${EPOCHREALTIME/./}; echo $(( 10#$t )); }
-
 # launch LOG COMMAND...: starts COMMAND in the game's folder with the probe.
 launch() {
     local log=$1
@@ -79,14 +54,6 @@ launch() {
     rm -f "$log"
     (cd "$game" && TOLLBROOK_FRAME_LOG=$log LD_PRELOAD=$build/libframe_probe.so exec "$@" 2>/dev/null) &
     child=$!
-}
-
-# stop: ends the running program the way the window's close box would (SDL
-# turns SIGTERM into a quit event).
-stop() {
-    kill -TERM "$child" 2>/dev/null || true
-    wait "$child" 2>/dev/null || true
-    child=""
 }
 
 # wait_frames LOG COUNT: until the probe has logged COUNT frames (20 s at most).
@@ -100,7 +67,8 @@ wait_frames() {
     return 1
 }
 
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+# Whole milliseconds, as bench/budget.sh reads them.
+median_ms() { printf '%.0f' "$(median "$@")"; }
 
 game_first=() game_menu=() bare_first=() game_menu_cpu=() bare_first_cpu=()
 for run in $(seq "$runs"); do
@@ -133,11 +101,6 @@ for run in $(seq "$runs"); do
     bare_first_cpu+=($(( first_cpu / 1000 )))
 done
 
-clock_ticks=$(getconf CLK_TCK)
-# cpu_ticks PID: utime + stime of all the process's threads.
-cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
-memory_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
-
 # idle NAME COMMAND...: starts COMMAND without the probe, waits for the menu
 # background on screen, lets it settle, and measures.
 idle() {
@@ -163,8 +126,7 @@ idle() {
 idle game "$build/tollbrook"
 idle bare "$build/bare_window" "$menu_bg"
 
-mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
-g_first=$(median "${game_first[@]}") g_menu=$(median "${game_menu[@]}") b_first=$(median "${bare_first[@]}")
+g_first=$(median_ms "${game_first[@]}") g_menu=$(median_ms "${game_menu[@]}") b_first=$(median_ms "${bare_first[@]}")
 ratio=$(awk -v g="$cpu_game" -v b="$cpu_bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "n/a" }')
 rss_diff=$(( rss_game - rss_bare ))
 
@@ -174,7 +136,7 @@ echo "Tollbrook start-up and idle benchmark: Xvfb 1280x720x24, $(nproc) cores, $
 printf '%-36s %14s %14s\n' "" "game" "bare window"
 printf '%-36s %11s ms %11s ms\n' "launch to first frame (median)" "$g_first" "$b_first"
 printf '%-36s %11s ms %14s\n' "launch to main menu (median)" "$g_menu" "-"
-printf '%-36s %11s ms %11s ms\n' "  processor time by then (median)" "$(median "${game_menu_cpu[@]}")" "$(median "${bare_first_cpu[@]}")"
+printf '%-36s %11s ms %11s ms\n' "  processor time by then (median)" "$(median_ms "${game_menu_cpu[@]}")" "$(median_ms "${bare_first_cpu[@]}")"
 printf '%-36s %14s %14s\n' "idle CPU on the menu" "$cpu_game %" "$cpu_bare %"
 printf '%-36s %14s %14s\n' "  X server's CPU meanwhile" "$xcpu_game %" "$xcpu_bare %"
 printf '%-36s %14s %14s\n' "resident memory (VmRSS)" "$(mb "$rss_game")" "$(mb "$rss_bare")"

@@ -211,6 +211,45 @@ e2e_watch_end() {
     [[ $status -eq 0 ]] || e2e_fail "the screen watcher gave up: $(tail -n 1 "$E2E_WATCH_OUT.log")"
 }
 
+# e2e_watch_missing SECONDS: from now until e2e_watch_missing_end, every
+# frame is searched for the missing-picture checker's magenta; the worst
+# frame is kept among the screenshots.
+e2e_watch_missing() {
+    E2E_MISSING_STOP=$E2E_TMP/stop-watching
+    rm -f "$E2E_MISSING_STOP" "$E2E_TMP/watching"
+    $E2E_PYTHON "$E2E_DIR/colour_probe.py" never --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" \
+        --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" --colour 255,0,255 --tolerance 12 --min 200 \
+        --stop "$E2E_MISSING_STOP" --out "$E2E_TMP/worst-frame.png" --timeout "$1" \
+        --ready "$E2E_TMP/watching" >"$E2E_TMP/never.log" 2>&1 &
+    E2E_MISSING_PID=$!
+    local deadline
+    deadline=$(e2e_deadline 10)
+    until [[ -e $E2E_TMP/watching ]]; do
+        kill -0 "$E2E_MISSING_PID" 2>/dev/null || e2e_fail "the frame watcher did not start: $(cat "$E2E_TMP/never.log")"
+        e2e_before "$deadline" || e2e_fail "the frame watcher did not start within 10s"
+        sleep 0.05
+    done
+}
+
+e2e_watch_missing_end() {
+    local status
+    touch "$E2E_MISSING_STOP"
+    wait "$E2E_MISSING_PID"
+    status=$?
+    E2E_SHOTS+=("$E2E_TMP/worst-frame.png")
+    echo "   watched: $(cat "$E2E_TMP/never.log")"
+    (( status == 0 )) || e2e_fail "a frame showed the missing-picture checker ($(cat "$E2E_TMP/never.log"))"
+}
+
+# e2e_quit_clean: the game said nothing on standard error, and closes with
+# the window's keyboard shortcut.
+e2e_quit_clean() {
+    e2e_step "clean standard error"
+    [[ ! -s $E2E_GAME/stderr.txt ]] || e2e_fail "the game wrote to standard error"
+    e2e_key alt+F4
+    e2e_expect_exit 0
+}
+
 # e2e_ms_between EPOCH_A EPOCH_B: milliseconds from A to B.
 e2e_ms_between() {
     local a=${1/./} b=${2/./}

@@ -61,12 +61,7 @@ e2e_focus
 start_probe
 e2e_move 1270 10
 # The watcher: every frame from here to the conversation.
-stop=$E2E_TMP/stop-watching
-$PROBE never --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" \
-    --colour "$MISSING" --tolerance 12 --min 200 --stop "$stop" --out "$E2E_TMP/worst-frame.png" \
-    --timeout 300 --ready "$E2E_TMP/watching" >"$E2E_TMP/never.log" 2>&1 &
-watcher=$!
-until [[ -e $E2E_TMP/watching ]]; do sleep 0.05; done
+e2e_watch_missing 300
 e2e_wait_picture menu "$menu_bg" "$diff_bg"
 
 e2e_step "new game by keyboard"
@@ -161,17 +156,8 @@ conversation_shot=$E2E_SHOT
 found "$E2E_SHOT" "$talk_marker" "0,0,$E2E_LOGICAL_W,10" 4
 (( FOUND > 10000 )) || e2e_fail "the conversation screen closed again"
 
-touch "$stop"
-wait "$watcher"
-status=$?
-E2E_SHOTS+=("$E2E_TMP/worst-frame.png")
-echo "   watched: $(cat "$E2E_TMP/never.log")"
-(( status == 0 )) || e2e_fail "a frame showed the missing-picture checker ($(cat "$E2E_TMP/never.log"))"
-
-e2e_step "clean standard error"
-[[ ! -s $E2E_GAME/stderr.txt ]] || e2e_fail "the game wrote to standard error"
-e2e_key alt+F4
-e2e_expect_exit 0
+e2e_watch_missing_end
+e2e_quit_clean
 
 e2e_keep_screenshots "$walk_shot" act_walk.png "$conversation_shot" act_conversation.png
 e2e_pass

@@ -178,10 +178,7 @@ e2e_step "the activate key ends the story"
 e2e_key Return
 e2e_wait_change gone "$alt_shot" "$(( alt_x + box_w - 220 )),$(( alt_y + box_h / 2 )),180,40" 20
 
-e2e_step "clean standard error"
-[[ ! -s $E2E_GAME/stderr.txt ]] || e2e_fail "the game wrote to standard error"
-e2e_key alt+F4
-e2e_expect_exit 0
+e2e_quit_clean
 
 e2e_keep_screenshots "$dialog_shot" story-dialog.png "$replies_shot" story-replies.png "$alt_shot" story-alt.png
 e2e_pass

@@ -271,12 +271,7 @@ xdotool keyup Right
 market_shot=$E2E_SHOT
 
 e2e_step "quit to the main menu"
-stop=$E2E_TMP/stop-watching
-$PROBE never --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H" \
-    --colour 255,0,255 --tolerance 12 --min 200 --stop "$stop" --out "$E2E_TMP/worst-frame.png" \
-    --timeout 120 --ready "$E2E_TMP/watching" >"$E2E_TMP/never.log" 2>&1 &
-watcher=$!
-until [[ -e $E2E_TMP/watching ]]; do sleep 0.05; done
+e2e_watch_missing 120
 sleep 0.3
 e2e_key p
 e2e_wait_change pause "$market_shot" "$(( E2E_LOGICAL_W / 2 - 100 )),$(( E2E_LOGICAL_H / 2 - 100 )),200,200"
@@ -284,17 +279,8 @@ e2e_wait_change pause "$market_shot" "$(( E2E_LOGICAL_W / 2 - 100 )),$(( E2E_LOG
 e2e_key Down Down Down Down Down Return
 e2e_wait_picture main-menu "$menu_bg" "$loading" "$diff_bg"
 sleep 0.5
-touch "$stop"
-wait "$watcher"
-status=$?
-E2E_SHOTS+=("$E2E_TMP/worst-frame.png")
-echo "   watched: $(cat "$E2E_TMP/never.log")"
-(( status == 0 )) || e2e_fail "a frame showed the missing-picture checker ($(cat "$E2E_TMP/never.log"))"
-
-e2e_step "clean standard error"
-[[ ! -s $E2E_GAME/stderr.txt ]] || e2e_fail "the game wrote to standard error"
-e2e_key alt+F4
-e2e_expect_exit 0
+e2e_watch_missing_end
+e2e_quit_clean
 
 e2e_keep_screenshots "$customise_shot" customise.png "$start" bridge.png "$market_shot" market.png
 e2e_pass
