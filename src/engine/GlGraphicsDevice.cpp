@@ -24,14 +24,36 @@ uint32_t GlGraphicsDevice::Upload(SDL_Surface* surface) {
     glTexImage2D(GL_TEXTURE_2D, 0, bytes == 3 ? GL_RGB : GL_RGBA, surface->w, surface->h, 0, format,
                  GL_UNSIGNED_BYTE, surface->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    const int w = surface->w, h = surface->h;
+    if (w >= 2 * TileCoverage::kTile && h >= 2 * TileCoverage::kTile) {
+        if (bytes == 3) {
+            coverage_[id] = TileCoverage::Opaque(w, h);
+        } else if (bytes == 4 && surface->format->Amask != 0) {
+            coverage_[id] = TileCoverage(static_cast<const uint8_t*>(surface->pixels), w, h,
+                                         surface->pitch, surface->format->Ashift / 8);
+        }
+    }
     return id;
 }
 
 void GlGraphicsDevice::Delete(uint32_t id) {
-    if (id != 0) glDeleteTextures(1, &id);
+    if (id == 0) return;
+    coverage_.erase(id);
+    glDeleteTextures(1, &id);
 }
 
 void GlGraphicsDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) {
+    if (const auto found = coverage_.find(id); found != coverage_.end()) {
+        const TileCoverage& coverage = found->second;
+        const Rect whole{0, 0, static_cast<uint16_t>(w), static_cast<uint16_t>(h)};
+        const Rect& part = clip != nullptr ? *clip : whole;
+        if (static_cast<float>(coverage.Width()) == w &&
+            static_cast<float>(coverage.Height()) == h &&
+            coverage.Split(part.x, part.y, part.w, part.h, pieces_)) {
+            DrawPieces(id, x - part.x, y - part.y, w, h);
+            return;
+        }
+    }
     float s0 = 0, t0 = 0, ds = 1, dt = 1;
     float qw = w, qh = h;
     if (clip != nullptr && w > 0 && h > 0) {
@@ -48,6 +70,31 @@ void GlGraphicsDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y,
     glVertexPointer(2, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, coords);
     glDrawArrays(GL_QUADS, 0, 4);
+}
+
+void GlGraphicsDevice::DrawPieces(uint32_t id, float x, float y, float w, float h) {
+    if (pieces_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, id);
+    for (const bool opaque : {true, false}) {
+        vertices_.clear();
+        coords_.clear();
+        for (const TileCoverage::Piece& piece : pieces_) {
+            if (piece.opaque != opaque) continue;
+            const float left = static_cast<float>(piece.x), top = static_cast<float>(piece.y);
+            const float right = left + static_cast<float>(piece.w);
+            const float bottom = top + static_cast<float>(piece.h);
+            vertices_.insert(vertices_.end(), {x + left, y + top, x + right, y + top, x + right,
+                                               y + bottom, x + left, y + bottom});
+            coords_.insert(coords_.end(), {left / w, top / h, right / w, top / h, right / w,
+                                           bottom / h, left / w, bottom / h});
+        }
+        if (vertices_.empty()) continue;
+        if (opaque) glDisable(GL_BLEND);
+        glVertexPointer(2, GL_FLOAT, 0, vertices_.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, coords_.data());
+        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(vertices_.size() / 2));
+        if (opaque) glEnable(GL_BLEND);
+    }
 }
 
 void GlGraphicsDevice::Present() {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/TileCoverage.h"
+
+namespace {
+
+constexpr int kT = TileCoverage::kTile;
+using Kind = TileCoverage::Kind;
+
+// Four squares wide, nine high: three rows of air, three of stone, three
+// half see-through; one solid texel in the air at the right edge.
+class TileCoverageTest : public ::testing::Test {
+protected:
+    static constexpr int kW = 4 * kT, kH = 9 * kT;
+    TileCoverageTest() : pixels(static_cast<size_t>(kW * kH * 4), 0) {
+        for (int y = 0; y < kH; ++y) {
+            const uint8_t alpha = y < 3 * kT ? 0 : y < 6 * kT ? 255 : 128;
+            for (int x = 0; x < kW; ++x) Alpha(x, y) = alpha;
+        }
+        Alpha(kW - 1, kT + 26) = 255;
+        coverage = TileCoverage(pixels.data(), kW, kH, kW * 4, 3);
+    }
+    uint8_t& Alpha(int x, int y) { return pixels[static_cast<size_t>((y * kW + x) * 4 + 3)]; }
+
+    std::vector<uint8_t> pixels;
+    TileCoverage coverage;
+};
+
+// A square is only empty or opaque when the texels around it agree: linear
+// filtering blends one texel across its edge, wrapping round the picture.
+TEST_F(TileCoverageTest, SquaresAreClassedWithTheTexelsAroundThem) {
+    const Kind e = TileCoverage::kEmpty, m = TileCoverage::kMixed, o = TileCoverage::kOpaque;
+    const Kind expected[9][4] = {
+        {m, m, m, m},  // the top edge wraps to the half see-through bottom
+        {m, e, e, m},  // the solid texel, and across the wrap from it
+        {m, m, m, m},  // stone below
+        {m, m, m, m}, {o, o, o, o}, {m, m, m, m}, {m, m, m, m}, {m, m, m, m}, {m, m, m, m},
+    };
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(coverage.At(column, row), expected[row][column]) << column << "," << row;
+        }
+    }
+}
+
+TEST_F(TileCoverageTest, SplittingLeavesOutWhatIsEmptyAndCoversTheRest) {
+    struct Case {
+        const char* name;
+        int x, y, w, h;
+        size_t pieces;
+    };
+    const Case cases[] = {
+        {"whole picture", 0, 0, kW, kH, 10},
+        {"a clip across the kinds", 32, 40, 200, 300, 7},
+    };
+    std::vector<TileCoverage::Piece> pieces;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(coverage.Split(c.x, c.y, c.w, c.h, pieces));
+        EXPECT_EQ(pieces.size(), c.pieces);
+        long area = 0;
+        for (const TileCoverage::Piece& piece : pieces) {
+            EXPECT_GE(piece.x, c.x);
+            EXPECT_GE(piece.y, c.y);
+            EXPECT_LE(piece.x + piece.w, c.x + c.w);
+            EXPECT_LE(piece.y + piece.h, c.y + c.h);
+            EXPECT_EQ(piece.opaque, piece.y >= 4 * kT && piece.y + piece.h <= 5 * kT);
+            area += long{piece.w} * piece.h;
+        }
+        // All but the two empty squares, which both cases hold whole.
+        EXPECT_EQ(area, long{c.w} * c.h - 2L * kT * kT);
+    }
+    // All of one kind or not worth splitting: drawn whole.
+    EXPECT_FALSE(coverage.Split(0, 6 * kT, kW, 3 * kT, pieces));  // all half see-through
+    EXPECT_FALSE(coverage.Split(0, 0, kT, kH, pieces));           // a narrow strip
+    EXPECT_FALSE(coverage.Split(kT, 0, kW, kH, pieces));          // past the right edge
+    EXPECT_FALSE(coverage.Split(-1, 0, kW, kH, pieces));
+
+    const TileCoverage sky = TileCoverage::Opaque(300, 200);
+    ASSERT_TRUE(sky.Split(0, 0, 300, 200, pieces));
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_TRUE(pieces[0].opaque);
+    EXPECT_EQ(pieces[0].w, 300);
+}
+
+}  // namespace
