@@ -83,11 +83,13 @@ bare_cpu=$(get idle_bare_cpu) bare_rss=$(get idle_bare_rss)
 menu_cpu=$(get idle_menu_cpu) menu_rss=$(get idle_menu_rss)
 level_cpu=$(get idle_busiest_level_cpu) level_rss=$(get idle_busiest_level_rss)
 dialog_cpu=$(get idle_still_dialog_cpu)
+bare_fps=$(get idle_bare_fps) level_fps=$(get idle_busiest_level_fps) dialog_fps=$(get idle_still_dialog_fps)
 
 # "  frame      0.0037    0.0147  435.0175" of tollbrook-play --profile
 read -r frame_median frame_p99 < <(awk '$1 == "frame" { print $2, $3 }' "$logs/budget-crowded.log") || true
-# The time on the wall and the processor time of the main thread.
-read -r change_ms change_cpu_ms < <(awk '/sizes_only:0.*_median/ { print $2, $4 }' "$logs/budget-change_level.log") || true
+# The time on the wall; the pictures decode on other threads, so the main
+# thread's processor time says little.
+read -r change_ms < <(awk '/sizes_only:0.*_median/ { print $2 }' "$logs/budget-change_level.log") || true
 # The main loop's, the whole process's and per second of processor time.
 read -r play_x proc_x cpu_x < <(awk 'NR > 1 && $1 != "goal:" { print $4, $6, $8 }' "$logs/budget-play_speed.log" | tr -d x) || true
 
@@ -100,12 +102,13 @@ row "launch to main menu / bare window's first frame" "$menu_ms / $bare_ms ms = 
 row "  processor time used by then" "$menu_cpu_ms / $bare_cpu_ms ms = $(ratio "$menu_cpu_ms" "$bare_cpu_ms")x" "" ""
 row "idle CPU, main menu (still) / bare window" "$menu_cpu / $bare_cpu % = $(ratio "$menu_cpu" "$bare_cpu")x" "<= 0.2x" "$(verdict "$menu_cpu <= 0.2 * $bare_cpu")"
 row "idle CPU, still dialog box / bare window" "$dialog_cpu / $bare_cpu % = $(ratio "$dialog_cpu" "$bare_cpu")x" "<= 0.2x" "$(verdict "$dialog_cpu <= 0.2 * $bare_cpu")"
+row "  frames a second reaching the window, dialog / bare" "$dialog_fps / $bare_fps" "" ""
 row "idle CPU, busiest level (bridge) / bare window" "$level_cpu / $bare_cpu % = $(ratio "$level_cpu" "$bare_cpu")x" "<= 1.3x" "$(verdict "$level_cpu <= 1.3 * $bare_cpu")"
+row "  frames a second reaching the window, bridge / bare" "$level_fps / $bare_fps" "" ""
 row "VmRSS, main menu - bare window" "$(mb $(( menu_rss - bare_rss )))" "<= +20 MB" "$(verdict "$menu_rss - $bare_rss <= 20480")"
 row "VmRSS, busiest level - bare window" "$(mb $(( level_rss - bare_rss )))" "<= +20 MB" "$(verdict "$level_rss - $bare_rss <= 20480")"
 row "our code per frame, bridge with 40 characters, median" "$frame_median ms" "<= 1 ms" "$(verdict "$frame_median <= 1")"
 row "our code per frame, bridge with 40 characters, p99" "$frame_p99 ms" "<= 2 ms" "$(verdict "$frame_p99 <= 2")"
 row "level change, bridge to market, load to first frame" "$change_ms ms" "<= 100 ms" "$(verdict "$change_ms <= 100")"
-row "  processor time of it" "$change_cpu_ms ms" "" ""
 row "scripted play, $(basename "$act"), headless, main loop" "${play_x}x real time" ">= 50x" "$(verdict "$play_x >= 50")"
 row "  whole process, start-up included / per processor second" "${proc_x}x / ${cpu_x}x" "" ""
