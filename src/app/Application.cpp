@@ -26,6 +26,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
@@ -70,6 +71,13 @@ public:
 private:
     int saved_;
 };
+
+// The file of the main menu's background, looked up quietly: a list that
+// does not load is reported when the menu reads it.
+std::string MenuBackgroundPath() {
+    QuietStderr quiet;
+    return ImageCache::PathInList(gResourcePaths.mainMenuImages, gResourcePaths.bgMain);
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 // The GL driver is unloaded when the window closes, before the leak check at
@@ -141,6 +149,12 @@ bool Application::Init() {
     VolumeSettings volume;
     uint32_t videoFlags = SDL_HWSURFACE | SDL_OPENGL;
     ReadSettingsFile(kSettingsPath, videoFlags, volume);
+    // The first two pictures shown decode while the driver loads.
+    std::vector<std::string> first{Splash::kCard};
+    if (std::string background = MenuBackgroundPath(); !background.empty()) {
+        first.push_back(background);
+    }
+    gPicturePrefetch.Start(std::move(first));
 
     SDL_WM_SetCaption("Tollbrook", "Tollbrook");
     SDL_putenv(const_cast<char*>("SDL_VIDEO_WINDOW_POS=center"));
@@ -260,6 +274,7 @@ void Application::MainLoop() {
 }
 
 void Application::Shutdown() {
+    gPicturePrefetch.Stop();
     SteamAPI_Shutdown();
     gImageCache.FreeAll();
     gAudioPlayer.FreeAll();

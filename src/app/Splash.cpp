@@ -9,7 +9,7 @@
 #include "engine/TextCache.h"
 
 Splash::Splash() {
-    image.Load("res/gfx/corvane.png");
+    image.Load(kCard);
     music = Audio().LoadMusic("res/sounds/music/corvane.ogg");
     Audio().PlayMusic(music, 1);
 }

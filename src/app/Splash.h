@@ -16,6 +16,9 @@ public:
     void Update(bool& change, StateId& next) override;
     void Draw() override;
 
+    // The publisher's card.
+    static constexpr const char* kCard = "res/gfx/corvane.png";
+
     Texture image;
     AudioDevice::Handle music = 0;
     float x = 0;

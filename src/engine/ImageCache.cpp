@@ -8,6 +8,7 @@
 #include "engine/GraphicsDevice.h"
 #include "engine/MousePosition.h"
 #include "engine/PictureDecoder.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/XmlReaders.h"
 
 ImageCache gImageCache;
@@ -30,7 +31,7 @@ void ImageCache::FreeSlot(int slot) {
 }
 
 Texture* ImageCache::Read(int slot, const std::string& name, const std::string& path) const {
-    return Keep(slot, name, path, DecodePicture(path, !Graphics().NeedsPixels()));
+    return Keep(slot, name, path, ReadPicture(path, !Graphics().NeedsPixels()));
 }
 
 Texture* ImageCache::Keep(int slot, const std::string& name, const std::string& path,
@@ -98,6 +99,21 @@ void ImageCache::LoadCommonImages(const std::string& commonList, const std::stri
         exitCursors[i].name = kExitNames[i];
         exitCursors[i].clip.w = i < 2 ? 55 : 65;
     }
+}
+
+std::string ImageCache::PathInList(const std::string& list, const std::string& name) {
+    XmlFile file(list);
+    const XmlNode* root = file.Root("res");
+    if (root == nullptr) return "";
+    for (XmlNode* image = root->first_node("image"); image != nullptr;
+         image = image->next_sibling("image")) {
+        std::string named, path;
+        if (LoadStr(named, "name", image, false) && named == name &&
+            LoadStr(path, "path", image, false)) {
+            return path;
+        }
+    }
+    return "";
 }
 
 void ImageCache::ReloadImage(int slot, const std::string& name, const std::string& path) {

@@ -42,6 +42,9 @@ public:
     // menu's list (both read on first use), the mouse cursor and the exit
     // cursors.
     void LoadCommonImages(const std::string& commonList, const std::string& menuList);
+    // The file an image list gives a name, or "" (the list's faults are
+    // reported as a load reports them).
+    static std::string PathInList(const std::string& list, const std::string& name);
     void ReloadImage(int slot, const std::string& name, const std::string& path);
     // As ReloadImage, but the file is only read when the name is first looked
     // up; until then the slot holds nothing of an older picture of the name.

@@ -4,7 +4,7 @@
 
 #include "engine/FileProblem.h"
 #include "engine/GraphicsDevice.h"
-#include "engine/PictureDecoder.h"
+#include "engine/PicturePrefetch.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ bool Texture::FromSurface(SDL_Surface* surface) {
 }
 
 bool Texture::Load(const std::string& path) {
-    return FromPicture(DecodePicture(path, !Graphics().NeedsPixels()), path);
+    return FromPicture(ReadPicture(path, !Graphics().NeedsPixels()), path);
 }
 
 bool Texture::FromPicture(DecodedPicture picture, const std::string& path) {

@@ -5,6 +5,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/MousePosition.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 #include "menus/Credits.h"
@@ -18,6 +19,10 @@ MainMenu::MainMenu() {
     gAudioPlayer.LoadMusic("main_menu", "main_menu");
     gAudioPlayer.FadeInMusic(0);
     ShowMain();
+    // The background was decoded early, while the window opened; what else
+    // start-up decoded early and nothing took is let go.
+    gImageCache.GetImage(gResourcePaths.bgMain);
+    gPicturePrefetch.Stop();
 }
 
 MainMenu::~MainMenu() = default;
