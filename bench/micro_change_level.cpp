@@ -24,7 +24,14 @@ void OpenAudio() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         SDL_Init(SDL_INIT_AUDIO);
         Mix_Init(MIX_INIT_OGG);
-        return Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) == 0;
+        const bool open = Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) == 0;
+        // The mixer's thread must stop before the libraries it calls into
+        // are unloaded at exit, or it now and then runs into one.
+        std::atexit([] {
+            Mix_CloseAudio();
+            SDL_Quit();
+        });
+        return open;
     }();
     (void)opened;
 }
