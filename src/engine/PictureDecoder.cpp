@@ -60,14 +60,13 @@ DecodedPicture DecodePicture(const std::string& path, bool sizeOnly) {
     return picture;
 }
 
-PictureDecoder::PictureDecoder(std::vector<std::string> paths, bool sizeOnly)
+PictureDecoder::PictureDecoder(std::vector<std::string> paths, bool sizeOnly, bool callerBusy)
     : paths_(std::move(paths)), sizeOnly_(sizeOnly), done_(paths_.size()), ready_(paths_.size()) {
-    // Measuring is quick and a single picture has nothing to overlap with:
-    // threads would only add their own cost.
-    const size_t cores = std::thread::hardware_concurrency();
-    const size_t count =
-        sizeOnly_ || paths_.size() < 2 ? 0 : std::min({cores, paths_.size(), size_t{4}});
-    if (count < 2) return;
+    // Measuring is quick, and a caller that only waits gains nothing from a
+    // single thread: then threads would only add their own cost.
+    const size_t cores = std::max<size_t>(std::thread::hardware_concurrency(), 1);
+    const size_t count = sizeOnly_ ? 0 : std::min({cores, paths_.size(), size_t{4}});
+    if (count == 0 || (count < 2 && !callerBusy)) return;
     // The library sets itself up on first use without a lock: do that here,
     // before any worker can race another to it.
     static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;

@@ -39,7 +39,9 @@ DecodedPicture DecodePicture(const std::string& path, bool sizeOnly);
 // few pictures ahead of the caller, which bounds the memory held in between.
 class PictureDecoder {
 public:
-    PictureDecoder(std::vector<std::string> paths, bool sizeOnly);
+    // With `callerBusy`, the caller has work of its own meanwhile, so even
+    // one picture is decoded on a thread.
+    PictureDecoder(std::vector<std::string> paths, bool sizeOnly, bool callerBusy = false);
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;

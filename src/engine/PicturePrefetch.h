@@ -1,40 +1,30 @@
 #pragma once
 
-#include <condition_variable>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/PictureDecoder.h"
 
 // Pictures the game knows it will show first (the publisher's card, the main
-// menu's background), decoded on a thread of their own while the main thread
-// opens the window, which takes the driver a good part of a second and
-// leaves the other cores idle.
+// menu's background), decoded on other cores while the main thread opens the
+// window, which takes the driver a good part of a second. Used from the main
+// thread only; the decoding is the decoder's.
 class PicturePrefetch {
 public:
-    ~PicturePrefetch() { Stop(); }
-
-    // Starts decoding the files, in order. Once per start-up.
+    // Starts decoding the files. Once per start-up.
     void Start(std::vector<std::string> paths);
     // The decoded picture of `path` if it was asked for, waiting for it if
     // it is not done yet; nothing otherwise. Each path is handed out once.
     std::optional<DecodedPicture> Take(const std::string& path);
-    // Waits for the thread and frees what nobody took.
+    // Waits for the decoding and frees what nobody took.
     void Stop();
 
 private:
-    void Work();
-
-    std::vector<std::string> paths_;
-    std::map<std::string, DecodedPicture> done_;
-    std::vector<std::string> pending_;  // asked for and not yet decoded
-    std::mutex mutex_;
-    std::condition_variable decoded_;
-    std::thread worker_;
+    std::unique_ptr<PictureDecoder> decoder_;
+    std::map<std::string, size_t> untaken_;  // path to its place in the decoder's list
 };
 
 extern PicturePrefetch gPicturePrefetch;
