@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 
-#include "app/GameState.h"
+#include "core/GameState.h"
 #include "engine/RecordingDevice.h"
 #include "game/Game.h"
 

@@ -2,8 +2,8 @@
 // screens it shares with the pause menu, the heads-up display, the dialog
 // box with its speaker and replies, the conversation screen, the journal and
 // the inventory. Each is drawn and pressed once it has loaded.
-#include "app/GameState.h"
-#include "app/ResourcePaths.h"
+#include "core/GameState.h"
+#include "core/ResourcePaths.h"
 #include "engine/TextCache.h"
 #include "menus/MainMenu.h"
 #include "screens/Hud.h"

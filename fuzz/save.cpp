@@ -2,8 +2,8 @@
 // default story, which plays a frame and saves again.
 #include <cstdio>
 
-#include "app/GameState.h"
-#include "app/ResourcePaths.h"
+#include "core/GameState.h"
+#include "core/ResourcePaths.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"
 #include "screens/SaveBrowser.h"

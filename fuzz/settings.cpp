@@ -1,8 +1,8 @@
 // The settings file with its resource paths, as start-up and the options
 // screen read it.
-#include "app/ResourcePaths.h"
-#include "app/SettingsFile.h"
-#include "app/VolumeSettings.h"
+#include "core/ResourcePaths.h"
+#include "core/SettingsFile.h"
+#include "core/VolumeSettings.h"
 #include "screens/OptionsScreen.h"
 #include "support/FuzzCase.h"
 

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Checks that the folders of src/ include each other in one direction only.
 
-    engine < ui < world < story < game, screens < menus < app < play
+    engine < core < ui < world < story < game, screens < menus < app, check < play
 
 A folder may include its own headers and those of the folders before it in
-that order; game may also include screens (a game owns its screens), never
-the other way round. engine/ and ui/ include nothing from app/; from world/
-up, a folder may include app/'s service headers, never Application, GameLoop
-or Splash. Every include against the rule is printed as "file:line: reason";
-the exit status is 1 when there is one.
+that order, and no others: game may also include screens (a game owns its
+screens), never the other way round; app and check are two programs on the
+same layers and include nothing of each other. Every include against the
+rule is printed as "file:line: reason"; the exit status is 1 when there is
+one.
 
     scripts/check_includes.py [SRC_DIR]
 """
@@ -16,30 +16,21 @@ import pathlib
 import re
 import sys
 
-ORDER = ["engine", "ui", "world", "story", "game", "screens", "menus", "app", "play"]
+ORDER = ["engine", "core", "ui", "world", "story", "game", "screens", "menus", "app", "check",
+         "play"]
 # Folders a folder may include besides itself and those before it in ORDER.
 ALSO = {"game": {"screens"}}
 # ... and folders before it that it may not include.
-NOT = {"screens": {"game"}}
-SERVICES = {
-    "GameState.h", "DisplaySettings.h", "ResourcePaths.h", "SettingsFile.h",
-    "VolumeSettings.h", "LoadingScreen.h", "StoreClient.h",
-}
+NOT = {"screens": {"game"}, "check": {"app"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
-def allowed(folder, target, header):
-    """None when `folder` may include `target`/`header`, else the reason."""
+def allowed(folder, target):
+    """None when `folder` may include a header of `target`, else the reason."""
     if target == folder:
         return None
-    if target == "app":
-        if ORDER.index(folder) < ORDER.index("world"):
-            return f"{folder}/ includes nothing from app/: pass in what it needs"
-        if ORDER.index(folder) < ORDER.index("app") and header not in SERVICES:
-            return f"only app/'s service headers may be included from {folder}/, not {header}"
-        return None
     if target in NOT.get(folder, set()):
-        return f"{folder}/ may not include {target}/ ({target}/ includes {folder}/)"
+        return f"{folder}/ may not include {target}/"
     if ORDER.index(target) < ORDER.index(folder) or target in ALSO.get(folder, set()):
         return None
     return f"{folder}/ may not include {target}/, which comes after it"
@@ -67,7 +58,7 @@ def main():
             parts = match.group(1).split("/")
             if len(parts) < 2 or parts[0] not in ORDER:
                 continue  # a library's header, or one beside the file
-            reason = allowed(folder, parts[0], "/".join(parts[1:]))
+            reason = allowed(folder, parts[0])
             if reason:
                 print(f"{path}:{number}: {reason}", file=sys.stderr)
                 faults += 1

@@ -14,14 +14,14 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/DisplaySettings.h"
 #include "app/GameLoop.h"
-#include "app/LoadingScreen.h"
-#include "app/ResourcePaths.h"
-#include "app/SettingsFile.h"
 #include "app/Splash.h"
-#include "app/StoreClient.h"
-#include "app/VolumeSettings.h"
+#include "core/DisplaySettings.h"
+#include "core/LoadingScreen.h"
+#include "core/ResourcePaths.h"
+#include "core/SettingsFile.h"
+#include "core/StoreClient.h"
+#include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
@@ -31,10 +31,6 @@
 #include "engine/TextCache.h"
 #include "game/Game.h"
 #include "menus/MainMenu.h"
-
-std::string gSelectedSavePath;
-std::string gMenuNotice;
-int gDifficulty = 1;
 
 namespace {
 
@@ -249,16 +245,16 @@ void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
     Mix_VolumeMusic(musicVolume);
 }
 
-std::unique_ptr<GameState> Application::MakeState(StateId id) {
+std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff& handoff) {
     switch (id) {
         case kStateSplash:
             return std::make_unique<Splash>();
         case kStateMainMenu:
-            return std::make_unique<MainMenu>();
+            return std::make_unique<MainMenu>(handoff.menuNotice);
         case kStateNewGame:
-            return std::make_unique<Game>();
+            return std::make_unique<Game>(Game::Outlets{}, handoff.difficulty);
         case kStateLoadGame:
-            return std::make_unique<Game>(gSelectedSavePath, Game::Outlets{});
+            return std::make_unique<Game>(handoff.savePath, Game::Outlets{});
         default:
             // An unknown request returns to the main menu instead of ending
             // the program.

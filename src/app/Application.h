@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/GameState.h"
+#include "core/GameState.h"
 #include "engine/MixerAudio.h"
 
 // Start-up, the main loop and the orderly shutdown of the whole program.
@@ -15,8 +15,9 @@ public:
     void MainLoop();
     void Shutdown();
 
-    // Builds the state for a state id (the main loop's factory).
-    static std::unique_ptr<GameState> MakeState(StateId id);
+    // Builds the state for a state id from what the state before it handed
+    // on (the main loop's factory).
+    static std::unique_ptr<GameState> MakeState(StateId id, const StateHandoff& handoff);
 
     SDL_Surface* surface = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/DisplaySettings.h"
+#include "core/DisplaySettings.h"
 #include "engine/Clock.h"
 #include "engine/GraphicsDevice.h"
 
@@ -25,10 +25,12 @@ bool GameLoop::LosesPicture(const SDL_Event& event) {
 bool GameLoop::Step() {
     const uint32_t frameStart = Clock::Now();
     if (change_) {
+        StateHandoff handoff;
+        if (current_ != nullptr) current_->HandOff(handoff);
         // The old state is gone before anything of the next one exists.
         current_.reset();
         if (next_ < kStateSplash || next_ > kStateLoadGame) return false;
-        current_ = factory_(next_);
+        current_ = factory_(next_, handoff);
         if (current_ == nullptr) return false;
         next_ = kStateNone;
         change_ = false;

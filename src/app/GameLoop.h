@@ -5,14 +5,15 @@
 #include <functional>
 #include <memory>
 
-#include "app/GameState.h"
+#include "core/GameState.h"
 
 // The state machine and frame pacing of the main loop, one frame per Step.
 // Where states come from and where events come from are passed in, so the
 // change rules can be exercised without a window.
 class GameLoop {
 public:
-    using Factory = std::function<std::unique_ptr<GameState>(StateId)>;
+    // Builds the state asked for from what the state before it handed on.
+    using Factory = std::function<std::unique_ptr<GameState>(StateId, const StateHandoff&)>;
     using EventSource = std::function<bool(SDL_Event&)>;
 
     GameLoop(Factory factory, EventSource poll);

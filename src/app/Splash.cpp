@@ -2,8 +2,8 @@
 
 #include <malloc.h>
 
-#include "app/LoadingScreen.h"
-#include "app/ResourcePaths.h"
+#include "core/LoadingScreen.h"
+#include "core/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"

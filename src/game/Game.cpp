@@ -4,9 +4,9 @@
 #include <limits>
 #include <utility>
 
-#include "app/DisplaySettings.h"
-#include "app/LoadingScreen.h"
-#include "app/ResourcePaths.h"
+#include "core/DisplaySettings.h"
+#include "core/LoadingScreen.h"
+#include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
@@ -23,7 +23,8 @@ constexpr uint32_t kNoticeMs = 2500;
 
 }  // namespace
 
-Game::Game(Outlets outlets) : Game(Beginning{}, std::move(outlets)) {}
+Game::Game(Outlets outlets, int32_t difficulty)
+    : Game(Beginning{false, "", difficulty}, std::move(outlets)) {}
 
 Game::Game(const std::string& savePath, Outlets outlets)
     : Game(Beginning{true, savePath}, std::move(outlets)) {}
@@ -35,13 +36,26 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
             GiveItem(itemList, item);
         };
     }
+    SetDifficulty(beginning.difficulty);
     ready_ = Begin(beginning);
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.
     if (!ready_) {
-        gMenuNotice = beginning.fromSave ? "That saved game could not be loaded"
-                                         : "The game could not be started";
+        failure_ = beginning.fromSave ? "That saved game could not be loaded"
+                                      : "The game could not be started";
     }
+}
+
+void Game::HandOff(StateHandoff& handoff) const {
+    handoff.menuNotice = failure_;
+    handoff.savePath = pickedSave_;
+    handoff.difficulty = difficulty_;
+}
+
+void Game::SetDifficulty(int32_t difficulty) {
+    difficulty_ = difficulty;
+    level_.SetDifficulty(difficulty);
+    story_.SetDifficulty(difficulty);
 }
 
 bool Game::Begin(const Beginning& beginning) {
@@ -107,7 +121,7 @@ bool Game::LoadSaved(const std::string& path) {
         std::cerr << "Couldn't load the saved game \"" << path << "\": back to the main menu\n";
         return false;
     }
-    gDifficulty = saved.Header().difficulty;
+    SetDifficulty(saved.Header().difficulty);
     saved.ReadPlayerLook();
     ReloadPlayerImages();
     // The story before the level: the level shows people by the story's
@@ -129,7 +143,7 @@ bool Game::LoadSaved(const std::string& path) {
 }
 
 bool Game::Save(const std::string& name) {
-    const SaveHeader header{currentLevel_, gDifficulty, PlayTime()};
+    const SaveHeader header{currentLevel_, difficulty_, PlayTime()};
     const bool written =
         SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
             story_.Save(writer, root);
@@ -492,6 +506,7 @@ void Game::HandlePause(const SDL_Event& event, bool& change, StateId& next) {
 void Game::HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next) {
     // A pick wins; then Escape and the back button lead back.
     if (gSaveBrowser.HandleEvent(event)) {
+        pickedSave_ = gSaveBrowser.Picked();
         change = true;
         next = kStateLoadGame;
         return;

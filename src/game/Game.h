@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
+#include "core/GameState.h"
 #include "engine/Timer.h"
 #include "game/ContentIndex.h"
 #include "game/LevelCatalogue.h"
@@ -45,7 +45,7 @@ public:
     // A new game with the content index in use and the player's chosen look.
     // An empty item outlet gives items to the game's own inventory; an empty
     // save outlet saves with Save.
-    explicit Game(Outlets outlets = {});
+    explicit Game(Outlets outlets = {}, int32_t difficulty = 1);
     // The game of a saved-game file. One that cannot be read leaves no game
     // to play: the first update goes back to the main menu.
     Game(const std::string& savePath, Outlets outlets);
@@ -56,6 +56,9 @@ public:
     void HandleEvent(const SDL_Event& event, bool& change, StateId& next) override;
     void Update(bool& change, StateId& next) override;
     void Draw() override;
+    // The saved game picked in the game's own load browser, or the word for
+    // the main menu when there was no game to play.
+    void HandOff(StateHandoff& handoff) const override;
 
     // Moves the player to level `id` at (x, y), or to the level's own start
     // when either is -1. An id the catalogue lacks is reported and changes
@@ -97,6 +100,7 @@ public:
     std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
     std::optional<int32_t> QuestEntries(const std::string& title) const override;
     std::optional<int32_t> ItemCount(const std::string& name) const override;
+    std::optional<int32_t> Difficulty() const override { return difficulty_; }
 
     // The knock-out: the game-over screen with a quote drawn by chance.
     void EnterGameOver();
@@ -129,6 +133,7 @@ private:
     struct Beginning {
         bool fromSave = false;
         std::string path;
+        int32_t difficulty = 1;
     };
     Game(Beginning beginning, Outlets outlets);
     // Loads what the beginning needs; false when there is no game to play.
@@ -148,10 +153,17 @@ private:
     // is no game in it to play (the reason is on stderr).
     bool LoadSaved(const std::string& path);
     void StartPlayClock(uint32_t offset);
+    void SetDifficulty(int32_t difficulty);
     void Notify(const std::string& text);
 
     Outlets outlets_;
     bool ready_ = false;
+    // Why there is no game, for the main menu.
+    std::string failure_;
+    // 0 Easy to 3 Insane; a saved game brings its own.
+    int32_t difficulty_ = 1;
+    // The saved game picked in the load browser.
+    std::string pickedSave_;
     bool quitting_ = false;
     int32_t screen_ = kPlay;
     ::Level level_;

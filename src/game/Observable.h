@@ -33,6 +33,8 @@ public:
     virtual std::optional<ObservedPoint> PlayerPosition() const { return std::nullopt; }
     // 0 talk, 1 fight.
     virtual std::optional<int32_t> Mode() const { return std::nullopt; }
+    // 0 Easy to 3 Insane: the game's, or the one a new game would have.
+    virtual std::optional<int32_t> Difficulty() const { return std::nullopt; }
     // Whether a story variable is set.
     virtual std::optional<bool> Variable(const std::string& /*name*/) const { return std::nullopt; }
     // One value of a person; std::nullopt too for a name the people table

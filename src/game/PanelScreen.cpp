@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/DisplaySettings.h"
+#include "core/DisplaySettings.h"
 #include "engine/Color.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"

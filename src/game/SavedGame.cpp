@@ -4,7 +4,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "game/PlayTime.h"

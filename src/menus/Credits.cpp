@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 

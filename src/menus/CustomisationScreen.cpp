@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"
 

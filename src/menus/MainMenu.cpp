@@ -1,7 +1,9 @@
 #include "menus/MainMenu.h"
 
-#include "app/DisplaySettings.h"
-#include "app/ResourcePaths.h"
+#include <utility>
+
+#include "core/DisplaySettings.h"
+#include "core/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/MousePosition.h"
@@ -13,7 +15,7 @@
 #include "screens/OptionsScreen.h"
 #include "screens/SaveBrowser.h"
 
-MainMenu::MainMenu() {
+MainMenu::MainMenu(std::string notice) : notice_(std::move(notice)) {
     LoadLayout();
     gAudioPlayer.HaltMusic();
     gAudioPlayer.LoadMusic("main_menu", "main_menu");
@@ -46,6 +48,11 @@ void MainMenu::LoadLayout() {
     customisation_.LoadLayout(root->first_node("customize"));
 }
 
+void MainMenu::HandOff(StateHandoff& handoff) const {
+    handoff.difficulty = difficulty_;
+    handoff.savePath = savePath_;
+}
+
 void MainMenu::ShowMain() {
     gSaveBrowser.Refresh();
     // Continue only makes sense with a save to continue from.
@@ -57,7 +64,7 @@ void MainMenu::ShowMain() {
 
 void MainMenu::Show(int screen) {
     screen_ = screen;
-    if (screen != kMain) gMenuNotice.clear();
+    if (screen != kMain) notice_.clear();
     // The screen opens under a pointer that may not move: light what is
     // under it now, and nothing the keyboard chose on an earlier visit.
     mainMenu_.ClearHover();
@@ -88,6 +95,7 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
             break;
         case kLoad:
             if (gSaveBrowser.HandleEvent(event)) {
+                savePath_ = gSaveBrowser.Picked();
                 ShowMain();
                 change = true;
                 next = kStateLoadGame;
@@ -102,7 +110,7 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
             if (Leaves(event)) {
                 ShowMain();
             } else if (const int32_t index = difficultyMenu_.HandleEvent(event); index != -1) {
-                gDifficulty = index;
+                difficulty_ = index;
                 Show(kCustomise);
             } else if (event.type == SDL_KEYDOWN && difficultyMenu_.hoverIndex != -1) {
                 // The keyboard took the highlight: one lit button at a time.
@@ -130,6 +138,7 @@ void MainMenu::HandleMain(const SDL_Event& event, bool& change, StateId& next) {
     switch (mainMenu_.HandleEvent(event)) {
         case kContinue:
             if (gSaveBrowser.Newest()) {
+                savePath_ = gSaveBrowser.Picked();
                 ShowMain();
                 change = true;
                 next = kStateLoadGame;
@@ -179,9 +188,9 @@ void MainMenu::Draw() {
                                     Color{255, 255, 255, 0}, 2, 2, gResourcePaths.modCurrent);
             }
             mainMenu_.Draw();
-            if (!gMenuNotice.empty()) {
+            if (!notice_.empty()) {
                 gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 24,
-                                    Color{242, 169, 80, 0}, 1, 1, gMenuNotice);
+                                    Color{242, 169, 80, 0}, 1, 1, notice_);
             }
             break;
         case kOptions:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameState.h"
+#include "core/GameState.h"
 #include "menus/CustomisationScreen.h"
 #include "menus/ModsMenu.h"
 #include "ui/Button.h"
@@ -20,13 +20,20 @@ public:
     static constexpr int kContinue = 0, kNewGame = 1, kLoadGame = 2, kOptionsButton = 3,
                          kModsButton = 4, kHelpButton = 5, kCreditsButton = 6, kQuit = 7;
 
-    MainMenu();
+    // `notice` is a word for the player shown on the main screen until the
+    // player moves on (such as a saved game that could not be loaded).
+    explicit MainMenu(std::string notice = {});
     ~MainMenu() override;
     void HandleEvent(const SDL_Event& event, bool& change, StateId& next) override;
     void Update(bool& change, StateId& next) override;
     void Draw() override;
+    // The difficulty chosen and the saved game picked, for the game asked for.
+    void HandOff(StateHandoff& handoff) const override;
 
     int Screen() const { return screen_; }
+    // 0 Easy to 3 Insane: the difficulty a new game would be played at.
+    int32_t Difficulty() const { return difficulty_; }
+    const std::string& Notice() const { return notice_; }
 
 private:
     void LoadLayout();
@@ -47,4 +54,8 @@ private:
     Button backButton_;
     ModsMenu mods_;
     CustomisationScreen customisation_;
+    std::string notice_;
+    int32_t difficulty_ = 1;
+    // The saved game the player picked (Load) or the newest (Continue).
+    std::string savePath_;
 };

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"

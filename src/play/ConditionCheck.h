@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameState.h"
+#include "core/GameState.h"
 #include "engine/RecordingDevice.h"
 #include "game/Observable.h"
 #include "play/Script.h"

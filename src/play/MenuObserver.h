@@ -12,6 +12,7 @@ public:
     explicit MenuObserver(const MainMenu& menu) : menu_(menu) {}
 
     std::optional<std::string> SubScreen() const override;
+    std::optional<int32_t> Difficulty() const override { return menu_.Difficulty(); }
 
 private:
     const MainMenu& menu_;

@@ -12,13 +12,13 @@
 #include <sstream>
 
 #include "app/Application.h"
-#include "app/DisplaySettings.h"
 #include "app/GameLoop.h"
-#include "app/LoadingScreen.h"
-#include "app/ResourcePaths.h"
-#include "app/SettingsFile.h"
 #include "app/Splash.h"
-#include "app/VolumeSettings.h"
+#include "core/DisplaySettings.h"
+#include "core/LoadingScreen.h"
+#include "core/ResourcePaths.h"
+#include "core/SettingsFile.h"
+#include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Clock.h"
 #include "engine/ImageCache.h"
@@ -74,7 +74,7 @@ void StopHeadless() {
 
 // Everything a run loads goes back through the device it was loaded with,
 // and what the game changes as it runs starts over: a second run in the same
-// process must not find the first run's pointer or difficulty.
+// process must not find the first run's pointer or pages.
 void FreeServices() {
     gImageCache.FreeAll();
     gImageCache = ImageCache{};
@@ -85,9 +85,6 @@ void FreeServices() {
     gOptionsScreen = OptionsScreen{};
     gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
-    gDifficulty = 1;
-    gSelectedSavePath.clear();
-    gMenuNotice.clear();
 }
 
 bool ReadFile(const std::string& path, std::string& text) {
@@ -104,11 +101,11 @@ class StateWatch {
 public:
     explicit StateWatch(FrameProfile& profile) : profile_(profile) {}
 
-    std::unique_ptr<GameState> Make(StateId id) {
+    std::unique_ptr<GameState> Make(StateId id, const StateHandoff& handoff) {
         menu_.reset();
         observed_ = nullptr;
         const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<GameState> state = Application::MakeState(id);
+        std::unique_ptr<GameState> state = Application::MakeState(id, handoff);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -131,14 +128,19 @@ public:
     PlayView View(bool running, const RecordingDevice& recorder) const {
         PlayView view;
         view.recorder = &recorder;
-        view.difficulty = gDifficulty;
         view.saveDir = gResourcePaths.saveDir;
         view.saveExt = gResourcePaths.saveExt;
         if (running) {
             view.state = kind_;
             view.id = id_;
             view.observed = observed_;
+            // The game's difficulty, or the one the menu would start a game
+            // at; the last one seen once the loop has ended.
+            if (observed_ != nullptr && observed_->Difficulty()) {
+                difficulty_ = *observed_->Difficulty();
+            }
         }
+        view.difficulty = difficulty_;
         return view;
     }
 
@@ -148,6 +150,7 @@ private:
     StateId id_ = kStateQuit;
     std::unique_ptr<MenuObserver> menu_;
     const Observable* observed_ = nullptr;
+    mutable int32_t difficulty_ = 1;
 };
 
 // The run itself, once the platform is up and the workspace entered.
@@ -203,16 +206,17 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
     ScriptRunner::Status status = ScriptRunner::Status::kRunning;
     const auto wallStart = std::chrono::steady_clock::now();
     {
-        GameLoop loop([&watch](StateId id) { return watch.Make(id); },
-                      [&runner, &options](SDL_Event& event) {
-                          if (runner.Poll(event)) return true;
-                          // A watcher may close the window; their keys and
-                          // mouse do not play.
-                          while (options.window && SDL_PollEvent(&event)) {
-                              if (event.type == SDL_QUIT) return true;
-                          }
-                          return false;
-                      });
+        GameLoop loop(
+            [&watch](StateId id, const StateHandoff& handoff) { return watch.Make(id, handoff); },
+            [&runner, &options](SDL_Event& event) {
+                if (runner.Poll(event)) return true;
+                // A watcher may close the window; their keys and
+                // mouse do not play.
+                while (options.window && SDL_PollEvent(&event)) {
+                    if (event.type == SDL_QUIT) return true;
+                }
+                return false;
+            });
         uint64_t frame = 0;
         int line = -1;
         while (status == ScriptRunner::Status::kRunning) {

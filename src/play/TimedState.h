@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/GameState.h"
+#include "core/GameState.h"
 #include "play/FrameProfile.h"
 
 // Passes the main loop's calls on to the real state, timing them into a
@@ -14,6 +14,7 @@ public:
     void HandleEvent(const SDL_Event& event, bool& change, StateId& next) override;
     void Update(bool& change, StateId& next) override;
     void Draw() override;
+    void HandOff(StateHandoff& handoff) const override { inner_->HandOff(handoff); }
 
     GameState* Inner() const { return inner_.get(); }
 

@@ -2,8 +2,8 @@
 
 #include <SDL_mixer.h>
 
-#include "app/ResourcePaths.h"
-#include "app/VolumeSettings.h"
+#include "core/ResourcePaths.h"
+#include "core/VolumeSettings.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/DisplaySettings.h"
+#include "core/DisplaySettings.h"
 #include "engine/XmlFile.h"
 #include "screens/KeyBindingMenu.h"
 #include "screens/ResolutionMenu.h"

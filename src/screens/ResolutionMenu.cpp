@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/DisplaySettings.h"
+#include "core/DisplaySettings.h"
 #include "engine/ImageCache.h"
 #include "engine/XmlReaders.h"
 

@@ -6,8 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "app/GameState.h"
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"
@@ -152,7 +151,7 @@ bool SaveBrowser::HandleEvent(const SDL_Event& event) {
         menu.ClearHover();
         for (Button& button : menu.buttons) button.pressed = false;
     }
-    gSelectedSavePath = saves[entry].path;
+    picked_ = saves[entry].path;
     return true;
 }
 
@@ -177,8 +176,8 @@ void SaveBrowser::Draw() const {
     if (page + 1 < PageCount()) nextButton.Draw();
 }
 
-bool SaveBrowser::Newest() const {
+bool SaveBrowser::Newest() {
     if (saves.empty()) return false;
-    gSelectedSavePath = saves.front().path;
+    picked_ = saves.front().path;
     return true;
 }

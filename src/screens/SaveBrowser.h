@@ -40,12 +40,14 @@ public:
     // files, other files and folders never show. The page on show stays,
     // or becomes the last one when there are fewer now.
     void Refresh();
-    // True when a save was picked; the selected save path then holds it.
+    // True when a save was picked; Picked() then names it.
     bool HandleEvent(const SDL_Event& event);
     // The current page; the caller draws the background and its back button.
     void Draw() const;
-    // Selects the newest save for Continue; false when there is none.
-    bool Newest() const;
+    // Picks the newest save for Continue; false when there is none.
+    bool Newest();
+    // The path of the save last picked.
+    const std::string& Picked() const { return picked_; }
     size_t Count() const { return saves.size(); }
     uint16_t PageCount() const { return static_cast<uint16_t>(pages.size()); }
 
@@ -71,6 +73,7 @@ public:
 
 private:
     void AddSlot();
+    std::string picked_;
     int16_t CellX(size_t k) const { return static_cast<int16_t>(gridX + (k % 4) * gridW); }
     int16_t CellY(size_t k) const { return static_cast<int16_t>(gridY + (k / 4) * gridH); }
 };

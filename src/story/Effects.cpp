@@ -1,6 +1,6 @@
 #include "story/Effects.h"
 
-#include "app/StoreClient.h"
+#include "core/StoreClient.h"
 #include "engine/XmlReaders.h"
 #include "story/JournalAccess.h"
 #include "story/People.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/GameState.h"
-#include "app/StoreClient.h"
+#include "core/GameState.h"
+#include "core/StoreClient.h"
 #include "engine/ImageCache.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
@@ -365,7 +365,7 @@ void EventManager::ChangeHealth(int32_t kind, const std::string& name) {
     if (kind == 1) {
         change = max;
     } else if (kind == 0) {
-        switch (gDifficulty) {
+        switch (difficulty_) {
             case 0:
                 change = max;
                 break;

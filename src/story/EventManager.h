@@ -60,6 +60,8 @@ public:
     // kind 1 fills the person's health, -1 empties it, 0 restores a part of
     // it that shrinks with the difficulty. Only people in the table count.
     void ChangeHealth(int32_t kind, const std::string& name);
+    // 0 Easy to 3 Insane: the game's difficulty, which a partial heal follows.
+    void SetDifficulty(int32_t difficulty) { difficulty_ = difficulty; }
 
     // The story's part of a saved game, appended to the root "save": the
     // ended sequences ("end"), where every sequence stands ("set"), the set
@@ -98,6 +100,7 @@ public:
 
 private:
     using Entry = std::pair<std::string, EventSequence>;
+    int32_t difficulty_ = 1;
 
     EventSequence* Current();
     const EventSequence* Current() const;

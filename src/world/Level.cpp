@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/DisplaySettings.h"
+#include "core/DisplaySettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"

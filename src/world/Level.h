@@ -58,6 +58,8 @@ public:
     // The source of the characters' random choices; the standard generator
     // unless one is given. It must outlive the level.
     void SetRandomSource(RandomSource& random) { random_ = &random; }
+    // 0 Easy to 3 Insane: how hard the hostiles fight.
+    void SetDifficulty(int32_t difficulty) { difficulty_ = difficulty; }
     // The player's health is gone: the knock-out plays and game over follows.
     bool PlayerDown() const { return playerDown_; }
 
@@ -141,6 +143,7 @@ private:
     uint16_t height_ = 0;
     uint16_t spriteLayer_ = 0;
     Rect walkArea_;
+    int32_t difficulty_ = 1;
     std::vector<Rect> blockedAreas_;
     Rect camera_;
     // -1 when the level has no player.

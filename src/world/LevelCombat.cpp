@@ -1,6 +1,6 @@
 // The characters of a Level at work: behaviour every frame and the
 // animation and combat tick.
-#include "app/GameState.h"
+#include "core/GameState.h"
 #include "world/Level.h"
 
 namespace {
@@ -36,7 +36,7 @@ void Level::UpdateCharacters(PeopleAccess& people) {
                     }
                     break;
                 case kHostile:
-                    sprite.Fight(*player, people.Stat(sprite.name, kSpeed, kCurrent), gDifficulty,
+                    sprite.Fight(*player, people.Stat(sprite.name, kSpeed, kCurrent), difficulty_,
                                  Random());
                     break;
                 case kCoward:

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DisplaySettings.h"
 #include "app/GameLoop.h"
+#include "core/DisplaySettings.h"
 #include "engine/Clock.h"
 #include "engine/StillFrameFilter.h"
 #include "support/RecordingGraphics.h"
@@ -64,13 +64,16 @@ protected:
     }
 
     GameLoop MakeLoop() {
-        return GameLoop([this](StateId id) { return std::make_unique<ScriptedState>(id, script); },
-                        [this](SDL_Event& event) {
-                            if (pending.empty()) return false;
-                            event = pending.front();
-                            pending.pop_front();
-                            return true;
-                        });
+        return GameLoop(
+            [this](StateId id, const StateHandoff&) {
+                return std::make_unique<ScriptedState>(id, script);
+            },
+            [this](SDL_Event& event) {
+                if (pending.empty()) return false;
+                event = pending.front();
+                pending.pop_front();
+                return true;
+            });
     }
 
     RecordingGraphics gpu;

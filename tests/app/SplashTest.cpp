@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/LoadingScreen.h"
-#include "app/ResourcePaths.h"
 #include "app/Splash.h"
+#include "core/LoadingScreen.h"
+#include "core/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"

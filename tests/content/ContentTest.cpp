@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/DisplaySettings.h"
-#include "app/ResourcePaths.h"
-#include "app/SettingsFile.h"
-#include "app/VolumeSettings.h"
+#include "core/DisplaySettings.h"
+#include "core/ResourcePaths.h"
+#include "core/SettingsFile.h"
+#include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/KeyBindings.h"
 #include "engine/MixerAudio.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "engine/XmlReaders.h"
 #include "support/FreshServices.h"
 #include "support/TestFiles.h"

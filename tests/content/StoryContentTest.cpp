@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "engine/XmlFile.h"
 #include "engine/XmlReaders.h"
 #include "story/Event.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/LoadingScreen.h"
-#include "app/ResourcePaths.h"
+#include "core/LoadingScreen.h"
+#include "core/ResourcePaths.h"
 #include "engine/Clock.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
@@ -697,9 +697,9 @@ protected:
         gResourcePaths.saveDir = dir.Path("save") + "/";
     }
 
-    std::unique_ptr<Game> Saving() {
+    std::unique_ptr<Game> Saving(int32_t difficulty = 1) {
         CaptureStderr quiet;
-        auto game = std::make_unique<Game>();
+        auto game = std::make_unique<Game>(Game::Outlets{}, difficulty);
         loadMessages = quiet.Text();
         return game;
     }
@@ -726,7 +726,7 @@ protected:
 };
 
 TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
-    auto game = Saving();
+    auto game = Saving(2);
     ASSERT_TRUE(game->Ready()) << loadMessages;
     const std::string contentMessages = loadMessages;
     game->Variables().Set("ghost");
@@ -736,22 +736,21 @@ TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
     game->GetPeople()["Walker"].state = kFight;
     game->GetPeople()[""];  // made by a lookup, with no display name
     ASSERT_TRUE(game->ChangeLevel("b", 50, 500));
-    gDifficulty = 2;
     Clock::Advance(12 * 3600000 + 34 * 60000 + 59000);
     ASSERT_TRUE(game->Save("manual"));
     EXPECT_EQ(game->Notice(), "Game saved");
     const std::string first = SaveFile("manual");
     EXPECT_NE(first.find("<save loc=\"b\" diff=\"2\" time=\"12:34\">"), std::string::npos) << first;
 
-    // Another look and difficulty meanwhile: the save brings its own back.
+    // Another look meanwhile: the save brings its own back, and its
+    // difficulty.
     const PlayerImagePaths look = gPlayerImagePaths;
     gPlayerImagePaths.face = dir.WriteImage("other.bmp", 4, 4);
-    gDifficulty = 0;
     game.reset();
     auto loaded = Loaded(dir.Path("save/manual.tbk"));
     ASSERT_TRUE(loaded->Ready()) << loadMessages;
     EXPECT_EQ(loadMessages, contentMessages) << "nothing wrong with the save itself";
-    EXPECT_EQ(gDifficulty, 2);
+    EXPECT_EQ(loaded->Difficulty(), 2);
     EXPECT_EQ(gPlayerImagePaths.face, look.face);
     EXPECT_EQ(loaded->Level(), "b");
     EXPECT_EQ(loaded->Mode(), Game::kTalk);
@@ -800,16 +799,18 @@ TEST_F(GameSaveTest, LoadingOddOrBrokenSaves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gDifficulty = 1;
         const std::string path = dir.Path("save/case.tbk");
         std::filesystem::remove(path);
         if (!c.text.empty()) dir.Write("save/case.tbk", c.text);
         auto game = Loaded(path);
         EXPECT_EQ(game->Ready(), c.plays);
         EXPECT_NE(loadMessages.find(c.message), std::string::npos) << loadMessages;
-        EXPECT_EQ(gDifficulty, c.difficulty);
-        EXPECT_EQ(gMenuNotice.empty(), c.plays) << "the main menu says why it is back";
-        gMenuNotice.clear();
+        StateHandoff handoff;
+        game->HandOff(handoff);
+        if (c.plays) {
+            EXPECT_EQ(game->Difficulty(), c.difficulty);
+        }
+        EXPECT_EQ(handoff.menuNotice.empty(), c.plays) << "the main menu says why it is back";
         const Request r = Update(*game);
         if (c.plays) {
             EXPECT_EQ(game->CurrentLevel(), c.level);

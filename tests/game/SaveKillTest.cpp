@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "engine/XmlWriter.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "menus/CustomisationScreen.h"
 #include "ui/UiTest.h"
 

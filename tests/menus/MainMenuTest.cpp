@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/GameLoop.h"
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "engine/Clock.h"
 #include "engine/StillFrameFilter.h"
 #include "menus/MainMenu.h"
@@ -70,13 +70,17 @@ protected:
         gAudioPlayer.musicList = dir.Write("music.xml", "<music/>");
         gResourcePaths.saveDir = dir.Path("save") + "/";
         gResourcePaths.modPath = dir.Path("mods") + "/";
-        savedDifficulty_ = gDifficulty;
     }
     void TearDown() override {
         gResourcePaths = ResourcePaths{};
-        gSelectedSavePath.clear();
-        gDifficulty = savedDifficulty_;
         UiTest::TearDown();
+    }
+
+    // What the menu hands on to the state it asks for.
+    static StateHandoff HandedOn(const MainMenu& menu) {
+        StateHandoff handoff;
+        menu.HandOff(handoff);
+        return handoff;
     }
 
     Request Send(MainMenu& menu, const SDL_Event& event) {
@@ -113,9 +117,6 @@ protected:
     }
 
     TempDir dir;
-
-private:
-    int savedDifficulty_ = 0;
 };
 
 TEST_F(MainMenuTest, MainButtonsOpenTheirScreensAndEscapeOrBackReturns) {
@@ -156,7 +157,6 @@ TEST_F(MainMenuTest, MainButtonsOpenTheirScreensAndEscapeOrBackReturns) {
 }
 
 TEST_F(MainMenuTest, DifficultyIsRecordedAndTheLookBacksOutToIt) {
-    gDifficulty = 0;
     MainMenu menu;
     ClickMain(menu, 1);
     ClickBack(menu, SDL_BUTTON_RIGHT);
@@ -164,7 +164,7 @@ TEST_F(MainMenuTest, DifficultyIsRecordedAndTheLookBacksOutToIt) {
 
     ClickMain(menu, 1);
     EXPECT_FALSE(Click(menu, 600, 125 + 60 * 2).change);
-    EXPECT_EQ(gDifficulty, 2);
+    EXPECT_EQ(HandedOn(menu).difficulty, 2);
     EXPECT_EQ(menu.Screen(), MainMenu::kCustomise);
     EXPECT_EQ(Drawn(menu).front().texture, ImageId("skin_bg"));
 
@@ -174,7 +174,7 @@ TEST_F(MainMenuTest, DifficultyIsRecordedAndTheLookBacksOutToIt) {
     Key(menu, SDLK_DOWN);
     Key(menu, SDLK_DOWN);
     Key(menu, SDLK_RETURN);
-    EXPECT_EQ(gDifficulty, 1);
+    EXPECT_EQ(HandedOn(menu).difficulty, 1);
     ClickBack(menu, SDL_BUTTON_RIGHT);
     EXPECT_EQ(menu.Screen(), MainMenu::kDifficulty);
     ClickBack(menu);
@@ -192,7 +192,7 @@ TEST_F(MainMenuTest, KeyboardAndPointerShareOneHighlight) {
     ASSERT_EQ(menu.Screen(), MainMenu::kDifficulty);
     Key(menu, SDLK_RETURN);
     EXPECT_EQ(menu.Screen(), MainMenu::kCustomise);
-    EXPECT_EQ(gDifficulty, 2);
+    EXPECT_EQ(HandedOn(menu).difficulty, 2);
 
     // Back from the look with the pointer on Back: the keyboard's old
     // choice is not lit, so the activate key chooses nothing.
@@ -205,7 +205,7 @@ TEST_F(MainMenuTest, KeyboardAndPointerShareOneHighlight) {
     Key(menu, SDLK_DOWN);
     Key(menu, SDLK_RETURN);
     EXPECT_EQ(menu.Screen(), MainMenu::kCustomise);
-    EXPECT_EQ(gDifficulty, 0);
+    EXPECT_EQ(HandedOn(menu).difficulty, 0);
     Key(menu, SDLK_ESCAPE);
     Key(menu, SDLK_ESCAPE);
     ASSERT_EQ(menu.Screen(), MainMenu::kMain);
@@ -305,7 +305,7 @@ TEST_F(MainMenuTest, ContinueOnlyWithASaveAndLoadsTheNewest) {
     const Request r = ClickMain(menu, 0);
     EXPECT_TRUE(r.change);
     EXPECT_EQ(r.next, kStateLoadGame);
-    EXPECT_EQ(gSelectedSavePath, dir.Path("save/beta.tbk"));
+    EXPECT_EQ(HandedOn(menu).savePath, dir.Path("save/beta.tbk"));
 
     MainMenu fresh;
     EXPECT_EQ(MainButtonRows(fresh).front(), 100);
@@ -316,20 +316,20 @@ TEST_F(MainMenuTest, ContinueOnlyWithASaveAndLoadsTheNewest) {
 TEST_F(MainMenuTest, LoadPicksASaveAndANoticeWaitsOnTheMainScreen) {
     WriteSave("old.tbk", 100);
     WriteSave("new.tbk", 5);
-    gMenuNotice = "That saved game could not be loaded";
+    const std::string notice = "That saved game could not be loaded";
     LoadFont(1, 32);
-    MainMenu menu;
+    MainMenu menu(notice);
     Drawn(menu);
-    EXPECT_EQ(TextDraws(gMenuNotice).size(), 1u);
+    EXPECT_EQ(TextDraws(notice).size(), 1u);
     EXPECT_FALSE(ClickMain(menu, MainMenu::kLoadGame).change);
     ASSERT_EQ(menu.Screen(), MainMenu::kLoad);
-    EXPECT_EQ(gMenuNotice, "");
+    EXPECT_EQ(menu.Notice(), "");
     // The slots, as big as their 8 by 8 picture: the newest at (500, 100),
     // the other beside it.
     const Request r = Click(menu, 752, 104);
     EXPECT_TRUE(r.change);
     EXPECT_EQ(r.next, kStateLoadGame);
-    EXPECT_EQ(gSelectedSavePath, dir.Path("save/old.tbk"));
+    EXPECT_EQ(HandedOn(menu).savePath, dir.Path("save/old.tbk"));
     EXPECT_EQ(menu.Screen(), MainMenu::kMain);
 }
 
@@ -393,7 +393,7 @@ TEST_F(MainMenuTest, AStillMenuIsShownOnceAndAgainForEachChange) {
     StillFrameFilter window(graphics);
     SetGraphics(&window);
     std::vector<SDL_Event> pending;
-    GameLoop loop([](StateId) { return std::make_unique<MainMenu>(); },
+    GameLoop loop([](StateId, const StateHandoff&) { return std::make_unique<MainMenu>(); },
                   [&pending](SDL_Event& event) {
                       if (pending.empty()) return false;
                       event = pending.back();

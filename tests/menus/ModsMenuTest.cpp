@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourcePaths.h"
+#include "core/ResourcePaths.h"
 #include "menus/ModsMenu.h"
 #include "ui/UiTest.h"
 

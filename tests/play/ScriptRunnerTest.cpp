@@ -69,7 +69,7 @@ protected:
         runner = std::make_unique<ScriptRunner>(script, gKeyBindings, screen);
         LoggingState* state = nullptr;
         GameLoop loop(
-            [&](StateId) {
+            [&](StateId, const StateHandoff&) {
                 auto made = std::make_unique<LoggingState>(log);
                 state = made.get();
                 return made;

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "app/DisplaySettings.h"
-#include "app/ResourcePaths.h"
-#include "app/SettingsFile.h"
-#include "app/VolumeSettings.h"
+#include "core/DisplaySettings.h"
+#include "core/ResourcePaths.h"
+#include "core/SettingsFile.h"
+#include "core/VolumeSettings.h"
 #include "screens/OptionsScreen.h"
 #include "ui/UiTest.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DisplaySettings.h"
+#include "core/DisplaySettings.h"
 #include "screens/ResolutionMenu.h"
 #include "ui/UiTest.h"
 

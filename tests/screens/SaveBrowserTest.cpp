@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
-#include "app/ResourcePaths.h"
+#include "core/GameState.h"
+#include "core/ResourcePaths.h"
 #include "screens/SaveBrowser.h"
 #include "ui/UiTest.h"
 
@@ -103,23 +103,23 @@ TEST_F(SaveBrowserTest, NewestFirstAndOnlySaveFiles) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"zulu", "mid", "alpha"}));
     EXPECT_EQ(browser.saves[0].path, gResourcePaths.saveDir + "zulu.tbk");
     EXPECT_TRUE(browser.Newest());
-    EXPECT_EQ(gSelectedSavePath, gResourcePaths.saveDir + "zulu.tbk");
+    EXPECT_EQ(browser.Picked(), gResourcePaths.saveDir + "zulu.tbk");
 
     // A refresh sees a save written a moment ago; Continue takes it.
     WriteAged("fresh.tbk", 0);
     browser.Refresh();
     EXPECT_EQ(browser.Count(), 4u);
     EXPECT_TRUE(browser.Newest());
-    EXPECT_EQ(gSelectedSavePath, gResourcePaths.saveDir + "fresh.tbk");
+    EXPECT_EQ(browser.Picked(), gResourcePaths.saveDir + "fresh.tbk");
 
     // No folder: nothing to list, and nothing selected.
+    const std::string picked = browser.Picked();
     gResourcePaths.saveDir = dir.Path("nowhere") + "/";
-    gSelectedSavePath = "kept";
     browser.Refresh();
     EXPECT_EQ(browser.Count(), 0u);
     EXPECT_EQ(browser.PageCount(), 1);
     EXPECT_FALSE(browser.Newest());
-    EXPECT_EQ(gSelectedSavePath, "kept");
+    EXPECT_EQ(browser.Picked(), picked) << "nothing new picked";
     EXPECT_FALSE(Click(150, 150));
     browser.Draw();
 }
@@ -197,7 +197,7 @@ TEST_F(SaveBrowserTest, PagesOfTwelve) {
 
     // The one slot of page two is the oldest save.
     EXPECT_TRUE(Click(150, 150));
-    EXPECT_EQ(gSelectedSavePath, gResourcePaths.saveDir + "s12.tbk");
+    EXPECT_EQ(browser.Picked(), gResourcePaths.saveDir + "s12.tbk");
     EXPECT_FALSE(Click(400, 150)) << "no slot there on this page";
 
     // Fewer saves: the page comes back to the last one there is.
@@ -211,7 +211,7 @@ TEST_F(SaveBrowserTest, PagesOfTwelve) {
     Send(browser, KeyDown(SDLK_RIGHT));
     Send(browser, KeyDown(SDLK_RIGHT));
     EXPECT_TRUE(Send(browser, KeyDown(SDLK_RETURN)));
-    EXPECT_EQ(gSelectedSavePath, gResourcePaths.saveDir + "s01.tbk");
+    EXPECT_EQ(browser.Picked(), gResourcePaths.saveDir + "s01.tbk");
     for (const Button& slot : browser.pages[0].buttons) EXPECT_FALSE(slot.hover || slot.pressed);
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
+#include "core/GameState.h"
 #include "engine/Clock.h"
 #include "engine/XmlWriter.h"
 #include "story/EventManager.h"
@@ -218,7 +218,7 @@ TEST_F(EventManagerTest, ChangeHealthByDifficulty) {
         Person& hero = manager_.GetPeople()["Hero"];
         hero.SetStat(kHealth, kFull, 21);
         hero.SetStat(kHealth, kCurrent, 1);
-        gDifficulty = c.difficulty;
+        manager_.SetDifficulty(c.difficulty);
         manager_.ChangeHealth(c.kind, "Hero");
         EXPECT_EQ(hero.StatNumber(kHealth, kCurrent), c.expected) << c.difficulty << " " << c.kind;
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StoreClient.h"
+#include "core/StoreClient.h"
 
 // A store that is present and remembers every achievement set, installed for
 // the lifetime of the object.

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/DisplaySettings.h"
-#include "app/GameState.h"
-#include "app/LoadingScreen.h"
-#include "app/ResourcePaths.h"
-#include "app/StoreClient.h"
+#include "core/DisplaySettings.h"
+#include "core/GameState.h"
+#include "core/LoadingScreen.h"
+#include "core/ResourcePaths.h"
+#include "core/StoreClient.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Clock.h"
 #include "engine/ImageCache.h"
@@ -40,9 +40,6 @@ void ResetAll() {
     gOptionsScreen = OptionsScreen{};
     gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
-    gDifficulty = 1;
-    gSelectedSavePath.clear();
-    gMenuNotice.clear();
     ResetOpinionLimits();
     SetStoreBackend(nullptr);
     std::srand(1);

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/DisplaySettings.h"
-#include "app/GameState.h"
-#include "app/ResourcePaths.h"
+#include "core/DisplaySettings.h"
+#include "core/GameState.h"
+#include "core/ResourcePaths.h"
 #include "engine/Clock.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
@@ -34,8 +34,6 @@ TEST(FreshServicesTest, UndoesWhatATestChanged) {
         Keyboard::SetDown(SDLK_UP, true);
         EXPECT_TRUE(gKeyBindings.Held(KeyBindings::kUp));
         gMousePosition.hoverX = 12;
-        gDifficulty = 3;
-        gSelectedSavePath = "save/a.tbk";
         gOpinionMax = 9;
         Clock::Advance(500);
         EXPECT_EQ(Clock::Now(), FreshServices::kStartTime + 500);
@@ -50,8 +48,6 @@ TEST(FreshServicesTest, UndoesWhatATestChanged) {
     EXPECT_EQ(gKeyBindings.entries[KeyBindings::kUp].key, 0);
     EXPECT_FALSE(Keyboard::IsDown(SDLK_UP));
     EXPECT_EQ(gMousePosition.hoverX, 0);
-    EXPECT_EQ(gDifficulty, 1);
-    EXPECT_TRUE(gSelectedSavePath.empty());
     EXPECT_EQ(gOpinionMax, kDefaultOpinionMax);
     EXPECT_EQ(SteamUserStats(), nullptr);
     EXPECT_EQ(Clock::Now(), FreshServices::kStartTime);

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DisplaySettings.h"
+#include "core/DisplaySettings.h"
 #include "engine/Clock.h"
 #include "world/LevelTestBase.h"
 

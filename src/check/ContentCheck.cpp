@@ -1,0 +1,99 @@
+#include "check/ContentCheck.h"
+
+#include "check/ComplaintCapture.h"
+#include "check/LevelCheck.h"
+#include "check/MediaNameCheck.h"
+#include "check/StoryCheck.h"
+#include "engine/AudioPlayer.h"
+#include "engine/ImageCache.h"
+#include "engine/TextCache.h"
+#include "screens/Hud.h"
+#include "screens/Inventory.h"
+#include "story/Journal.h"
+
+ContentCheck::ContentCheck(const ResourcePaths& paths) { pack_.paths = paths; }
+
+bool ContentCheck::Run(const std::string& index) {
+    pack_.index = index;
+    LoadSharedLists();
+    if (LoadIndex()) {
+        LoadWorld();
+        LoadStory();
+        LoadScreens();
+        LevelCheck(pack_).Run();
+        StoryCheck(pack_).Run();
+        MediaNameCheck(pack_).Run();
+    }
+    return pack_.problems.Errors() == 0;
+}
+
+XmlPlace ContentCheck::Naming(const char* element, const char* attribute, const std::string& path) {
+    return pack_.lines.FindOr(pack_.index, element, attribute, path);
+}
+
+void ContentCheck::LoadSharedLists() {
+    const ResourcePaths& paths = pack_.paths;
+    ComplaintCapture capture(pack_.problems, pack_.lines.Root(paths.common));
+    gImageCache.FreeAll();
+    gImageCache.defaultImage.Load(gImageCache.defaultImagePath);
+    gImageCache.LoadImageList(false, ImageCache::kCommonSlot, paths.common);
+    // The player's look is not in any list: the game puts it in by hand.
+    capture.SetFallback(XmlPlace{"player look", 0, "player_img_path"});
+    const int slot = ImageCache::kCommonSlot;
+    gImageCache.ReloadImage(slot, "player", gPlayerImagePaths.normal);
+    gImageCache.ReloadImage(slot, "player_d", gPlayerImagePaths.digital);
+    gImageCache.ReloadImage(slot, "player_y", gPlayerImagePaths.young);
+    gImageCache.ReloadImage(slot, "player_f", gPlayerImagePaths.face);
+    gImageCache.ReloadImage(slot, "player_yf", gPlayerImagePaths.face_y);
+    capture.SetFallback(pack_.lines.Root(paths.fonts));
+    gTextCache.LoadFonts(paths.fonts);
+    capture.SetFallback(pack_.lines.Root(paths.soundEffects));
+    gAudioPlayer.FreeAll();
+    gAudioPlayer.musicList = paths.soundMusic;
+    gAudioPlayer.LoadEffects(paths.soundEffects);
+}
+
+bool ContentCheck::LoadIndex() {
+    ComplaintCapture capture(pack_.problems, pack_.lines.Root(pack_.index, "config"));
+    if (!pack_.content.Load(pack_.index)) return false;
+    const ContentIndex& content = pack_.content;
+    capture.SetFallback(Naming("level", "list", content.levelList));
+    if (!LoadLevelCatalogue(content.levelList, pack_.levels)) return false;
+    if (pack_.levels.count(content.startLevel) == 0) {
+        pack_.problems.Add(Naming("level", "start", content.startLevel),
+                           "the start level \"" + content.startLevel + "\" is not in " +
+                               content.levelList + ": no new game can begin");
+    }
+    return true;
+}
+
+void ContentCheck::LoadWorld() {
+    const ContentIndex& content = pack_.content;
+    ComplaintCapture capture(pack_.problems, Naming("fight", "moves", content.moves));
+    pack_.level.LoadMoveSets(content.moves);
+    capture.SetFallback(Naming("movement", "list", content.movementList));
+    pack_.level.LoadMovementSets(content.movementList);
+}
+
+void ContentCheck::LoadStory() {
+    const ContentIndex& content = pack_.content;
+    ComplaintCapture capture(pack_.problems, Naming("event", "list", content.eventList));
+    pack_.story.Load(content.eventList, content.dialogLayout, content.people,
+                     content.conversationLayout, content.sentences);
+    for (const auto& entry : pack_.story.GetPeople()) pack_.people.insert(entry.key);
+}
+
+void ContentCheck::LoadScreens() {
+    const ContentIndex& content = pack_.content;
+    ComplaintCapture capture(pack_.problems, Naming("hud", "layout", content.hudLayout));
+    Hud hud;
+    hud.Load(content.hudLayout);
+    capture.SetFallback(Naming("map", "layout", content.mapLayout));
+    pack_.map.Load(content.mapLayout);
+    capture.SetFallback(Naming("objective", "layout", content.journalLayout));
+    Journal journal;
+    journal.Load(content.journalLayout);
+    capture.SetFallback(Naming("inventory", "layout", content.inventoryLayout));
+    Inventory inventory;
+    inventory.Load(content.inventoryLayout);
+}

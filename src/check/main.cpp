@@ -1,0 +1,29 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "check/CheckTool.h"
+
+// The content's paths are relative to the game's folder: the current one
+// when it has a res/, otherwise the source tree this tool was built from. A
+// content index given relative to where the tool was started still works.
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    if (!std::filesystem::is_directory("res")) {
+        for (size_t i = 1; i < args.size(); ++i) {
+            if (!args[i].empty() && args[i][0] != '-') {
+                args[i] = std::filesystem::absolute(args[i]).string();
+            }
+        }
+        if (::chdir(TOLLBROOK_SOURCE_DIR) != 0) {
+            std::cerr << "tollbrook-check: no res/ here nor in " << TOLLBROOK_SOURCE_DIR << "\n";
+            return 1;
+        }
+    }
+    std::vector<const char*> pointers;
+    for (const std::string& arg : args) pointers.push_back(arg.c_str());
+    return RunCheckTool(static_cast<int>(pointers.size()), pointers.data(), std::cout, std::cerr);
+}
