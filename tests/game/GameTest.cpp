@@ -14,6 +14,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "game/Game.h"
+#include "game/GameScreen.h"
 #include "story/StoryFlags.h"
 #include "support/FreshServices.h"
 #include "support/SdlEvents.h"
@@ -454,6 +455,24 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
     Tap(*game, SDLK_p);
     Pick(*game, 5);
     EXPECT_EQ(game->Screen(), Game::kPlay);
+}
+
+// The sub-screens' rows stand in the order of their numbers, each with the
+// name scripted play knows it by; past them there is none.
+TEST_F(GameTest, EverySubScreenNumberHasItsRow) {
+    auto game = NewGame();
+    const std::vector<std::pair<int32_t, std::string>> names = {
+        {Game::kPlay, "play"},           {Game::kMap, "map"},
+        {Game::kPause, "pause"},         {Game::kJournal, "journal"},
+        {Game::kInventory, "inventory"}, {Game::kGameOver, "game_over"},
+        {Game::kLoadBrowser, "load"}};
+    for (const auto& [screen, name] : names) {
+        const GameScreen* row = GameScreen::Of(screen);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->name(*game), name);
+    }
+    EXPECT_EQ(GameScreen::Of(-1), nullptr);
+    EXPECT_EQ(GameScreen::Of(Game::kLoadBrowser + 1), nullptr);
 }
 
 TEST_F(GameTest, WalkingIntoExitsChangesLevelOrOpensTheMap) {
