@@ -207,6 +207,14 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     return false;
 }
 
+void Game::Travel(const std::string& id, int16_t x, int16_t y) {
+    if (id == "Map") {
+        OpenScreen(kMap);
+    } else {
+        ChangeLevel(id, x, y);
+    }
+}
+
 void Game::QuitToMainMenu(bool& change, StateId& next) {
     change = true;
     next = kStateMainMenu;
@@ -296,11 +304,7 @@ bool Game::RunCommands() {
     for (const GameCommand& command : commands) {
         switch (command.type) {
             case GameCommand::kChangeLevel:
-                if (command.name == "Map") {
-                    OpenScreen(kMap);
-                } else {
-                    ChangeLevel(command.name, command.x, command.y);
-                }
+                Travel(command.name, command.x, command.y);
                 break;
             case GameCommand::kMoveSprite:
                 level_.SetSpritePath(command.name, command.x);
@@ -372,11 +376,7 @@ void Game::UpdatePlay(bool& change, StateId& next) {
             addressed_ = result.name;
             break;
         case LevelUpdateResult::kExit:
-            if (result.name == "Map") {
-                OpenScreen(kMap);
-            } else {
-                ChangeLevel(result.name, result.entryX, result.entryY);
-            }
+            Travel(result.name, result.entryX, result.entryY);
             break;
         case LevelUpdateResult::kGameOver:
             // The frame ends here: nothing of the story may run for a

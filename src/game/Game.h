@@ -150,6 +150,9 @@ private:
     void HandlePlay(const SDL_Event& event);
     // One frame of the level and the story.
     void UpdatePlay(bool& change, StateId& next);
+    // Where an exit or the story sends the player: level `id` at (x, y), or
+    // the map when the id is "Map".
+    void Travel(const std::string& id, int16_t x, int16_t y);
     // Stops the player and shows sub-screen `screen`.
     void OpenScreen(int32_t screen);
     void Autosave();

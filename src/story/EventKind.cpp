@@ -21,6 +21,14 @@ void DrawLine(EventManager& story, const Event& event, const Person& person) {
     story.speaker.Draw(person, event.alt);
 }
 
+// A line in the box beside the speaker's portrait, always in the first
+// placement: the reply menu, the conversation and the entry field are laid
+// out around it.
+void DrawBoxed(EventManager& story, const std::string& text, const Person& person) {
+    story.dialogBox.Draw(false, text);
+    story.speaker.Draw(person, false);
+}
+
 }  // namespace
 
 const EventKind& EventKind::Of(EventType type) {
@@ -43,8 +51,7 @@ const EventKind& EventKind::Of(EventType type) {
             },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
-                    story.dialogBox.Draw(false, event.dialog);
-                    story.speaker.Draw(person, false);
+                    DrawBoxed(story, event.dialog, person);
                     story.replyMenu.Draw();
                 },
         },
@@ -63,13 +70,11 @@ const EventKind& EventKind::Of(EventType type) {
                         static const std::string kNoAnswer;
                         const std::vector<std::string>& answers = event.talk.answers;
                         const uint16_t index = story.AnswerIndex();
-                        story.dialogBox.Draw(false,
-                                             index < answers.size() ? answers[index] : kNoAnswer);
-                        story.speaker.Draw(person, false);
+                        DrawBoxed(story, index < answers.size() ? answers[index] : kNoAnswer,
+                                  person);
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
-                        story.dialogBox.Draw(false, event.dialog);
-                        story.speaker.Draw(person, false);
+                        DrawBoxed(story, event.dialog, person);
                         story.conversation.Draw(person.hints, event.talk.context);
                     }
                 },
@@ -82,8 +87,7 @@ const EventKind& EventKind::Of(EventType type) {
                          const Event&) { return story.textEntry.HandleEvent(input) ? -1 : -2; },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
-                    story.dialogBox.Draw(false, event.dialog);
-                    story.speaker.Draw(person, false);
+                    DrawBoxed(story, event.dialog, person);
                     story.textEntry.Draw();
                 },
         },
