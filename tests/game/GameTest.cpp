@@ -622,6 +622,35 @@ TEST_F(GameTest, SavingFromThePauseMenu) {
     EXPECT_EQ(game->Screen(), Game::kPause);
 }
 
+// The load browser of a game has the backdrop of the screen that opened it:
+// the settings' one from the pause menu, its own from the game-over screen.
+TEST_F(GameTest, TheLoadBrowserShowsTheBackdropOfWhatOpenedIt) {
+    gResourcePaths.bgLoad = "opt_bg";
+    for (const char* name : {"opt_bg", "load_bg"}) {
+        gImageCache.ReloadImage(ImageCache::kCommonSlot, name, dir.WriteImage("bg.bmp", 8, 8));
+    }
+    const uint32_t fromPause = gImageCache.GetImage("opt_bg").id;
+    const uint32_t fromGameOver = gImageCache.GetImage("load_bg").id;
+    auto game = NewGame();
+    Tap(*game, SDLK_p);
+    Pick(*game, 1);
+    ASSERT_EQ(game->SubScreen(), "load");
+    graphics.draws.clear();
+    game->Draw();
+    EXPECT_TRUE(DrewTexture(graphics, fromPause));
+    EXPECT_FALSE(DrewTexture(graphics, fromGameOver));
+
+    Tap(*game, SDLK_ESCAPE);
+    Pick(*game, 5);
+    game->EnterGameOver();
+    Pick(*game, 0);
+    ASSERT_EQ(game->SubScreen(), "load");
+    graphics.draws.clear();
+    game->Draw();
+    EXPECT_TRUE(DrewTexture(graphics, fromGameOver));
+    EXPECT_FALSE(DrewTexture(graphics, fromPause));
+}
+
 // The game's own inventory, journal and map: given items arrive and raise
 // the marker only when they really do; the map travels a frame after the
 // choice, with its notice on screen in between.
