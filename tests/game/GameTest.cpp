@@ -629,26 +629,27 @@ TEST_F(GameTest, TheLoadBrowserShowsTheBackdropOfWhatOpenedIt) {
     for (const char* name : {"opt_bg", "load_bg"}) {
         gImageCache.ReloadImage(ImageCache::kCommonSlot, name, dir.WriteImage("bg.bmp", 8, 8));
     }
-    const uint32_t fromPause = gImageCache.GetImage("opt_bg").id;
-    const uint32_t fromGameOver = gImageCache.GetImage("load_bg").id;
+    const uint32_t settings = gImageCache.GetImage("opt_bg").id;
+    const uint32_t own = gImageCache.GetImage("load_bg").id;
     auto game = NewGame();
+    const auto backdrop = [&]() -> std::string {
+        graphics.draws.clear();
+        game->Draw();
+        const bool drewSettings = DrewTexture(graphics, settings);
+        if (drewSettings == DrewTexture(graphics, own)) return "both or neither";
+        return drewSettings ? "settings" : "own";
+    };
     Tap(*game, SDLK_p);
     Pick(*game, 1);
     ASSERT_EQ(game->SubScreen(), "load");
-    graphics.draws.clear();
-    game->Draw();
-    EXPECT_TRUE(DrewTexture(graphics, fromPause));
-    EXPECT_FALSE(DrewTexture(graphics, fromGameOver));
+    EXPECT_EQ(backdrop(), "settings");
 
     Tap(*game, SDLK_ESCAPE);
     Pick(*game, 5);
     game->EnterGameOver();
     Pick(*game, 0);
     ASSERT_EQ(game->SubScreen(), "load");
-    graphics.draws.clear();
-    game->Draw();
-    EXPECT_TRUE(DrewTexture(graphics, fromGameOver));
-    EXPECT_FALSE(DrewTexture(graphics, fromPause));
+    EXPECT_EQ(backdrop(), "own");
 }
 
 // The game's own inventory, journal and map: given items arrive and raise
