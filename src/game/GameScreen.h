@@ -19,8 +19,11 @@ struct GameScreen {
     std::string (*name)(const Game& game);
     // Readies it as it opens, while the game still shows the one before.
     void (*open)(Game& game) = [](Game&) {};
+    // The player's input while it shows; `change` and `next` ask the main
+    // loop for another state, as the game's own HandleEvent does.
     void (*handle)(Game& game, const SDL_Event& event, bool& change,
                    StateId& next) = [](Game&, const SDL_Event&, bool&, StateId&) {};
+    // One frame while it shows.
     void (*update)(Game& game, bool& change, StateId& next) = [](Game&, bool&, StateId&) {};
     // Whether the level is drawn beneath it.
     bool overLevel = true;
