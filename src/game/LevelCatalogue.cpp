@@ -1,7 +1,6 @@
 #include "game/LevelCatalogue.h"
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/XmlFile.h"
 #include "engine/XmlReaders.h"
 
@@ -25,7 +24,8 @@ bool LoadLevelCatalogue(const std::string& path, LevelCatalogue& catalogue) {
         if (missing.empty()) {
             catalogue[name] = files;
         } else {
-            std::cerr << path << ": loc \"" << name << "\" without" << missing << " is left out\n";
+            Complaint(loc, "loc-incomplete")
+                << path << ": loc \"" << name << "\" without" << missing << " is left out";
         }
     }
     return true;

@@ -1,7 +1,6 @@
 #include "screens/MapScreen.h"
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
@@ -35,9 +34,10 @@ void MapScreen::Load(const std::string& path) {
          node = node->next_sibling("loc")) {
         const XmlNode* info = node->first_node("info");
         if (info == nullptr) {
-            std::cerr << path << ": a \"loc\" at " << Read<std::string>(node, "x", "?", false)
-                      << ", " << Read<std::string>(node, "y", "?", false)
-                      << " has no \"info\"; the place is left out\n";
+            Complaint(node, "map-place-no-info")
+                << path << ": a \"loc\" at " << Read<std::string>(node, "x", "?", false) << ", "
+                << Read<std::string>(node, "y", "?", false)
+                << " has no \"info\"; the place is left out";
             continue;
         }
         places.buttons.emplace_back().Load(node);

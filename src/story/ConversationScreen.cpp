@@ -1,8 +1,8 @@
 #include "story/ConversationScreen.h"
 
 #include <cstring>
-#include <iostream>
 
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"
@@ -57,8 +57,9 @@ void ConversationScreen::Load(const std::string& conversationPath,
             }
         }
         if (tabs.buttons.size() < 3) {
-            std::cerr << conversationPath << ": \"top\" has " << tabs.buttons.size()
-                      << " tab buttons where body, opinion and tone need three\n";
+            Complaint(conversationPath, "too-few-tabs")
+                << conversationPath << ": \"top\" has " << tabs.buttons.size()
+                << " tab buttons where body, opinion and tone need three";
         }
         if (!tabs.buttons.empty()) {
             const Button& first = tabs.buttons.front();
@@ -67,8 +68,9 @@ void ConversationScreen::Load(const std::string& conversationPath,
         const char* names[] = {"body", "opinion", "tone"};
         for (int32_t part = kBody; part <= kTone; ++part) {
             if (Menu(part)->buttons.empty()) {
-                std::cerr << conversationPath << ": \"" << names[part]
-                          << "\" has no options, so no reply can be finished\n";
+                Complaint(conversationPath, "no-options")
+                    << conversationPath << ": \"" << names[part]
+                    << "\" has no options, so no reply can be finished";
             }
         }
     }

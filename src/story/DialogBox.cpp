@@ -1,7 +1,6 @@
 #include "story/DialogBox.h"
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
@@ -27,7 +26,8 @@ void DialogBox::Load(const XmlNode* element) {
     }
     LoadColor(color, dialog);
     if (lineWidth == 0) {
-        std::cerr << "The dialog box's \"line_width\" is 0: its text cannot be shown\n";
+        Complaint(dialog, "no-line-width")
+            << "The dialog box's \"line_width\" is 0: its text cannot be shown";
     }
 }
 

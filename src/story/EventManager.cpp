@@ -1,10 +1,10 @@
 #include "story/EventManager.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "core/GameState.h"
 #include "core/StoreClient.h"
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
@@ -73,35 +73,40 @@ void EventManager::CheckSequence(const std::string& name, const EventSequence& s
     for (size_t i = 0; i < sequence.events.size(); ++i) {
         const Event& event = sequence.events[i];
         if (event.idText != std::to_string(i)) {
-            std::cerr << "Event \"" << event.idText << "\" of sequence \"" << name
-                      << "\" stands at place " << i << ": it is known by its place\n";
+            Complaint(std::string(), "event-shape")
+                << "Event \"" << event.idText << "\" of sequence \"" << name
+                << "\" stands at place " << i << ": it is known by its place";
         }
         for (const uint32_t next : event.next) {
             if (next >= sequence.events.size()) {
-                std::cerr << "Event " << i << " of sequence \"" << name << "\" leads to event "
-                          << next << ", which the sequence does not have\n";
+                Complaint(std::string(), "event-shape")
+                    << "Event " << i << " of sequence \"" << name << "\" leads to event " << next
+                    << ", which the sequence does not have";
             }
         }
         if (event.type == EventType::kReply) {
             if (event.replies.empty()) {
-                std::cerr << "Reply event " << i << " of sequence \"" << name
-                          << "\" has no replies: it is confirmed like a dialog\n";
+                Complaint(std::string(), "event-shape")
+                    << "Reply event " << i << " of sequence \"" << name
+                    << "\" has no replies: it is confirmed like a dialog";
             } else if (event.next.size() < event.replies.size()) {
-                std::cerr << "Reply event " << i << " of sequence \"" << name << "\" has "
-                          << event.replies.size() << " replies but " << event.next.size()
-                          << " \"next\": a reply without one ends the sequence's events\n";
+                Complaint(std::string(), "event-shape")
+                    << "Reply event " << i << " of sequence \"" << name << "\" has "
+                    << event.replies.size() << " replies but " << event.next.size()
+                    << " \"next\": a reply without one ends the sequence's events";
             }
         }
         if (event.type == EventType::kTalk && event.talk.branch != -1 && event.next.size() < 2) {
-            std::cerr << "Talk event " << i << " of sequence \"" << name
-                      << "\" branches but has fewer than two \"next\"\n";
+            Complaint(std::string(), "event-shape")
+                << "Talk event " << i << " of sequence \"" << name
+                << "\" branches but has fewer than two \"next\"";
         }
         if (event.type == EventType::kTalk &&
             event.talk.answers.size() != conversation.thresholds.size()) {
-            std::cerr << "Talk event " << i << " of sequence \"" << name << "\" has "
-                      << event.talk.answers.size() << " answers for "
-                      << conversation.thresholds.size()
-                      << " thresholds: a score without an answer shows none\n";
+            Complaint(std::string(), "event-shape")
+                << "Talk event " << i << " of sequence \"" << name << "\" has "
+                << event.talk.answers.size() << " answers for " << conversation.thresholds.size()
+                << " thresholds: a score without an answer shows none";
         }
     }
 }
