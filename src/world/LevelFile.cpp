@@ -77,7 +77,7 @@ bool Level::Load(const std::string& layout, int32_t mode, const VisibilityTest& 
     if (const XmlNode* rules = root->first_node("mode")) {
         allowSwitch_ = Read<std::string>(rules, "allow_switch", "true", false) != "false";
     }
-    CheckPlayerStart();
+    CheckPlayerStart(root);
     return true;
 }
 
@@ -175,14 +175,18 @@ void Level::ReadMusic(const XmlNode* node, int32_t mode) {
     if (gAudioPlayer.LoadMusic(peaceMusic_, fightMusic_)) gAudioPlayer.FadeInMusic(mode);
 }
 
-void Level::CheckPlayerStart() {
+void Level::CheckPlayerStart(const XmlNode* root) {
     const Sprite* player = Player();
     if (player == nullptr) return;
     const Rect box = player->WalkingBox();
     bool stuck = !Inside(box, walkArea_);
     for (const Rect& area : blockedAreas_) stuck = stuck || Overlaps(box, area);
     if (stuck) {
-        Complaint(file_, "player-stuck") << file_ << ": the player starts where it cannot walk";
+        const XmlNode* sprites = root->first_node("sprites");
+        const XmlNode* element = sprites != nullptr ? sprites->first_node("player") : nullptr;
+        if (element == nullptr && sprites != nullptr) element = sprites->first_node();
+        Complaint(element != nullptr ? element : root, "player-stuck")
+            << file_ << ": the player starts where it cannot walk";
     }
     // Arriving inside an exit must not send the player straight on: the exit
     // works once the player has stepped out of it.

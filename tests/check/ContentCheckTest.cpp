@@ -251,6 +251,17 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "exit: warning: exit to \"lane\" has no entry: the player arrives where that level "
          "starts",
          false},
+        // Found once the element was read, or in an element's child: said
+        // where the author has to look, not where the loader happened to be.
+        {"player starting off the walk area", "yard_l.xml", "y=\"400\" w=\"1280\" h=\"300\"",
+         "y=\"0\" w=\"1280\" h=\"100\"", "yard_l.xml", "<player ",
+         "player: the player starts where it cannot walk", true},
+        {"walk area without its height", "yard_l.xml", "w=\"1280\" h=\"300\"", "w=\"1280\"",
+         "yard_l.xml", "<walk_area", "walk_area: attribute h not found in walk_area", true},
+        {"stat left out of a person", "folk.xml", "\t\t\t<defense cur=\"1\" val=\"1\"/>\n", "",
+         "folk.xml", "<stats>", "stats: stats has no defense element", true},
+        {"sprite whose move set is not loaded", "yard_l.xml", "moveset=\"1\"", "moveset=\"9\"",
+         "yard_l.xml", "Nell", "person: sprite Nell: moveset 9 out of range (4 loaded)", true},
         {"person in no people file", "nell.xml", "val=\"Nell\"", "val=\"Nobody\"", "nell.xml",
          "id=\"0\"",
          "event: warning: person \"Nobody\" is in no people file of " + d + "people.xml", false},
