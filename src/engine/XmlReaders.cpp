@@ -16,8 +16,13 @@ const XmlNode* RequireChild(const XmlNode* parent, const char* name) {
     if (child != nullptr || parent == nullptr) return child;
     Complaint complaint(parent, "element-missing");
     if (const std::string* path = XmlFile::PathOf(parent)) complaint << *path << ": ";
-    complaint << std::string(parent->name(), parent->name_size()) << " has no " << name
-              << " element";
+    // Saves and people files hold many elements of one kind: the name tells
+    // them apart.
+    complaint << std::string(parent->name(), parent->name_size());
+    if (const XmlAttr* named = parent->first_attribute("name")) {
+        complaint << " \"" << std::string(named->value(), named->value_size()) << "\"";
+    }
+    complaint << " has no " << name << " element";
     return nullptr;
 }
 

@@ -250,8 +250,9 @@ void Inventory::LoadSave(const XmlNode* saveElement) {
     // carried, put it wherever its type still has room.
     const std::string* save = XmlFile::PathOf(saveElement);
     for (const Item& item : displaced) {
-        // One line naming the save, not the story's "not taken" as well.
-        if (!item.Empty() && storage.Put(item)) continue;
+        // An empty item is an empty slot, nothing to lose; one line naming
+        // the save for each item lost, not the story's "not taken" as well.
+        if (item.Empty() || storage.Put(item)) continue;
         Complaint complaint(saveElement, "saved-item-lost");
         if (save != nullptr) complaint << *save << ": ";
         complaint << "The saved item \"" << item.name << "\" has no slot left and is lost";

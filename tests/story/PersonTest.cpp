@@ -241,7 +241,7 @@ TEST_F(PersonTest, LoadSaveReadsTypeAndStateWords) {
         EXPECT_EQ(person.type, c.type);
         EXPECT_EQ(person.state, c.state);
         EXPECT_EQ(person.opinion.number, 20);
-        EXPECT_EQ(err.Text(), "object has no stats element\n");
+        EXPECT_EQ(err.Text(), "object \"Ann\" has no stats element\n");
     }
 }
 
