@@ -43,6 +43,9 @@ void LoaderProblems::Collect() {
 XmlPlace LoaderProblems::PlaceOf(const Diagnostic& diagnostic) {
     if (diagnostic.file.empty()) return fallback_;
     if (diagnostic.line > 0) return XmlPlace{diagnostic.file, diagnostic.line, diagnostic.element};
+    // About a file as a whole: one that reads is its own place; one that
+    // does not is where a list or the index names it.
+    if (auto root = lines_.RootOf(diagnostic.file)) return *root;
     std::vector<std::string> lists = lists_;
     if (std::find(lists.begin(), lists.end(), fallback_.file) == lists.end()) {
         lists.push_back(fallback_.file);
@@ -51,5 +54,5 @@ XmlPlace LoaderProblems::PlaceOf(const Diagnostic& diagnostic) {
         if (list == diagnostic.file) continue;
         if (auto naming = lines_.Naming(list, diagnostic.file)) return *naming;
     }
-    return lines_.RootOf(diagnostic.file).value_or(fallback_);
+    return fallback_;
 }

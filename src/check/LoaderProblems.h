@@ -9,10 +9,10 @@
 
 // While it lives, the loaders' problems are kept instead of printed, and
 // each becomes a problem of the list at the place the loader gave. A
-// problem with a whole file (one that is not there, or not a picture) goes
-// to the element of a list that names the file, else to the file's root;
-// one about no file goes to the fallback: the element that made the
-// checker read what it was reading.
+// problem with a whole file goes to its root when it reads, else (it is not
+// there, or not a picture) to the element of a list that names it; one
+// about no file goes to the fallback: the element that made the checker
+// read what it was reading.
 class LoaderProblems {
 public:
     LoaderProblems(ContentProblems& problems, ContentLines& lines, const XmlPlace& fallback,

@@ -62,7 +62,7 @@ bool KeyBindings::Read(const std::string& path, int& count) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("controls");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
     int& index = count;
     for (const XmlNode* child = root->first_node(); child != nullptr && index < kCount;
          child = child->next_sibling()) {

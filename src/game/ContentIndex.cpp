@@ -35,7 +35,7 @@ bool ContentIndex::Load(const std::string& path) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("config");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
 
     ReadAll(root, "level", {{"list", &levelList}, {"start", &startLevel}});
     ReadAll(root, "hud", {{"layout", &hudLayout}});

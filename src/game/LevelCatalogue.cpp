@@ -9,7 +9,7 @@ bool LoadLevelCatalogue(const std::string& path, LevelCatalogue& catalogue) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("world");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
     for (const XmlNode* loc = root->first_node("loc"); loc != nullptr;
          loc = loc->next_sibling("loc")) {
         std::string name;

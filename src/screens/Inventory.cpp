@@ -50,7 +50,7 @@ void Inventory::Load(const std::string& path) {
     if (!file.Load(path)) return;
     const XmlNode* root = file.Root("inventory");
     if (root == nullptr) return;
-    if (const XmlNode* bg = root->first_node("bg"); NodeValid(bg)) {
+    if (const XmlNode* bg = RequireChild(root, "bg")) {
         LoadStr(background, "img", bg);
         LoadXY(backgroundX, backgroundY, bg);
     }
@@ -59,7 +59,7 @@ void Inventory::Load(const std::string& path) {
     closeButton.Load(root->first_node("close"));
     equipment.Load(root->first_node("equip"));
     storage.Load(root->first_node("storage"));
-    if (const XmlNode* node = root->first_node("stats"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "stats")) {
         static constexpr const char* kNames[] = {"health", "attack", "defense", "speed"};
         for (size_t i = 0; i < stats.size(); ++i) stats[i].Load(node->first_node(kNames[i]));
     }

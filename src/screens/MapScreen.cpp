@@ -21,10 +21,10 @@ void MapScreen::Load(const std::string& path) {
     if (!file.Load(path)) return;
     const XmlNode* root = file.Root("map");
     if (root == nullptr) return;
-    if (const XmlNode* node = root->first_node("bg"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "bg")) {
         LoadStr(background, "img", node);
     }
-    if (const XmlNode* node = root->first_node("load"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "load")) {
         LoadXY(noticeX, noticeY, node);
         LoadNum(noticeFont, "font", node);
         LoadColor(noticeColor, node);

@@ -40,14 +40,14 @@ void ConversationScreen::Load(const std::string& conversationPath,
         submitButton.Load(root->first_node("submit"));
         personality.Load(root->first_node("personality"));
         contextBox.Load(root->first_node("context"));
-        if (const XmlNode* value = root->first_node("value"); NodeValid(value)) {
+        if (const XmlNode* value = RequireChild(root, "value")) {
             LoadNum(values.rBody, "r_body", value);
             LoadNum(values.rTone, "r_tone", value);
             LoadNum(values.rOpinion, "r_opinion", value);
             LoadNum(values.lBody, "l_body", value);
             LoadNum(values.lTone, "l_tone", value);
         }
-        if (const XmlNode* list = root->first_node("threshold"); NodeValid(list)) {
+        if (const XmlNode* list = RequireChild(root, "threshold")) {
             for (const XmlNode* child = list->first_node(); child != nullptr;
                  child = child->next_sibling()) {
                 if (child->type() != rapidxml::node_element) continue;

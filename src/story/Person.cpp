@@ -43,15 +43,15 @@ void Person::Load(const XmlNode* element) {
     }
 
     hints.clear();
-    if (const XmlNode* node = element->first_node("hints"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(element, "hints")) {
         for (const XmlNode* hint = node->first_node("hint"); hint != nullptr;
              hint = hint->next_sibling("hint")) {
             hints.push_back(Read<std::string>(hint, "text", ""));
         }
     }
 
-    if (const XmlNode* node = element->first_node("likes"); NodeValid(node)) likes.Load(node);
-    if (const XmlNode* node = element->first_node("hates"); NodeValid(node)) hates.Load(node);
+    if (const XmlNode* node = RequireChild(element, "likes")) likes.Load(node);
+    if (const XmlNode* node = RequireChild(element, "hates")) hates.Load(node);
 }
 
 void Person::SetOpinion(int32_t value) { opinion.Set(ClampOpinion(value)); }
