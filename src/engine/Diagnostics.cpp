@@ -49,6 +49,7 @@ void Diagnostics::Report(Diagnostic diagnostic) {
         Print(diagnostic.text);
         return;
     }
+    if (printed_.size() >= kRemembered) printed_.clear();
     if (!printed_.emplace(diagnostic.file, Stamp(diagnostic.file), diagnostic.text).second) return;
     if (++counts_[{diagnostic.file, diagnostic.kind}] > kFloodAfter) return;
     Print(diagnostic.text);

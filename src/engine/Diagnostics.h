@@ -37,6 +37,10 @@ class Diagnostics {
 public:
     // How many problems of a kind a file shows before the rest are counted.
     static constexpr int kFloodAfter = 5;
+    // How many printed lines are remembered: a program that reads endless
+    // new files (a fuzzer) may see an old line again, but never runs out of
+    // memory for them.
+    static constexpr size_t kRemembered = 4096;
     using Sink = std::function<void(const std::string& line)>;
 
     void Report(Diagnostic diagnostic);
