@@ -10,7 +10,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang clang-format libclang-rt-dev xvfb xauth xdotool imagemagick x11-utils
-             libxml2-utils python3 python3-pil sox vorbis-tools
+             libxml2-utils python3 python3-pil sox vorbis-tools graphviz
              fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond)
 fi
 

@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "check/ContentCheck.h"
+#include "check/StoryGraph.h"
 #include "core/DisplaySettings.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
@@ -40,15 +42,35 @@ bool StartHeadless(std::ostream& err) {
     return true;
 }
 
+// The sequences in the order the event list first names them, as the game
+// runs them.
+void WriteGraph(ContentCheck& check, std::ostream& out) {
+    CheckedPack& pack = check.Pack();
+    StoryGraph graph;
+    std::set<std::string> drawn;
+    for (const FoundElement& file : pack.lines.All(pack.content.eventList, "file")) {
+        const auto name = file.attributes.find("name");
+        if (name == file.attributes.end() || !drawn.insert(name->second).second) continue;
+        const EventSequence* sequence = pack.story.Sequence(name->second);
+        if (sequence != nullptr) graph.Add(name->second, *sequence);
+    }
+    graph.Write(out);
+}
+
 }  // namespace
 
 int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     std::string index;
+    bool graph = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             out << kCheckUsage;
             return 0;
+        }
+        if (arg == "--graph") {
+            graph = true;
+            continue;
         }
         if (!index.empty() || (arg.size() > 1 && arg[0] == '-')) {
             err << "tollbrook-check: unexpected argument " << arg << "\n" << kCheckUsage;
@@ -77,7 +99,10 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         SetAudio(&mixer);
         ContentCheck check(gResourcePaths);
         const bool passed = check.Run(index);
-        check.Problems().Print(out);
+        // With the graph on standard output the problems go beside it, so
+        // the output can go straight to dot.
+        check.Problems().Print(graph ? err : out);
+        if (graph) WriteGraph(check, out);
         const int errors = check.Problems().Errors();
         const auto warnings = static_cast<int>(check.Problems().All().size()) - errors;
         err << index << ": " << errors << (errors == 1 ? " error, " : " errors, ") << warnings

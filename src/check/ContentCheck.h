@@ -22,6 +22,8 @@ public:
     // errors (warnings alone pass).
     bool Run(const std::string& index);
     const ContentProblems& Problems() const { return pack_.problems; }
+    // The pack as loaded, for tools that show it rather than judge it.
+    CheckedPack& Pack() { return pack_; }
 
 private:
     void LoadSharedLists();
