@@ -19,6 +19,7 @@ import figures
 import level_art
 import levels
 import portraits
+import tiled
 from gen_xml import El, note, to_text
 
 LEVEL_DIR = "res/levels/"
@@ -439,8 +440,19 @@ def check_places():
             free(dest, (ex + levels.BOX[0], ey + levels.BOX[1], bw, bh), "the entry from " + name, exits_too=True)
 
 
+def check_tiled():
+    """A level drawn in Tiled is written from its map like any other, through
+    the tables; the converter must print the same file from the map itself,
+    or one of the two reads the map wrongly."""
+    for name in levels.TILED:
+        tmx = os.path.join(os.path.dirname(os.path.abspath(__file__)), "maps", name + ".tmx")
+        if tiled.tmx_to_level(tmx) != to_text(level_file(name)):
+            raise SystemExit("gen_world: %s and tools/tiled.py do not agree on %s" % (tmx, name))
+
+
 def write_xml(out):
     check_places()
+    check_tiled()
     for rel, make in XML:
         path = os.path.join(out, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -11,7 +11,10 @@ walking box (the feet), which is what the game tests against the walk area
 and the exits; the sprite's own position is the top-left of its frame.
 """
 
+import os
+
 import figures
+import tiled
 
 FRAME = (figures.FRAME_W, figures.FRAME_H)
 BOX = (44, 132, 40, 24)      # walking box of every character, relative to its frame
@@ -27,6 +30,45 @@ def entry(box_x, box_y):
 
 
 NO_ENTRY = (-1, -1)   # the "Map" exits: the map chooses where the player goes
+
+
+def from_tiled(tmx_path):
+    """A level's places as these tables hold them, read from a Tiled map."""
+    attrs, children = tiled.tmx_places(tmx_path)
+    root = dict(attrs)
+    el = {child.name: child for child in children}
+    a = lambda e: dict(e.attrs)
+    r = lambda e: tuple(int(a(e)[k]) for k in ("x", "y", "w", "h"))
+    music, mode = a(el["music"]), a(el["mode"])
+    player, people = None, []
+    for sprite in el["sprites"].children:
+        s = a(sprite)
+        box = (int(s["x"]) + BOX[0], int(s["y"]) + BOX[1])
+        if sprite.name == "player":
+            player = box + (s.get("dir"),)
+            continue
+        extra = {k: int(v) for k, v in s.items() if k == "movement"}
+        conds = []
+        for child in sprite.children:
+            if child.name == "visible":
+                conds = [(a(c)["var"], a(c).get("prefix", "")) for c in child.children]
+        people.append((s["img"], box[0], box[1], extra, conds or None))
+    exits = []
+    for e in el["exits"].children:
+        entry_el = a(e.children[0]) if e.children else {"x": -1, "y": -1}
+        exits.append((r(e), a(e)["level"], a(e).get("dir"), (int(entry_el["x"]), int(entry_el["y"]))))
+    return {
+        "size": (int(root["w"]), int(root["h"])), "map": root.get("map") == "true",
+        "allow_switch": mode.get("allow_switch") == "true", "music": (music["peace"], music["fight"]),
+        "walk": r(el["walk_area"]),
+        "layers": [(a(l)["img"],) + tuple(int(a(l)[k]) for k in ("x", "y", "w", "h", "vx", "vy", "delay"))
+                   for l in el["layers"].children],
+        "obj": int(a(el["layers"])["obj"]),
+        "player": player, "people": people,
+        "blocked": [r(b) for b in el["nowalk_areas"].children],
+        "triggers": [r(t) for t in el["trig_area"].children],
+        "exits": exits,
+    }
 
 # Layers: (image name, x, y, w, h, vx, vy, delay). vx and vy say how much of the
 # camera's movement the layer ignores, in percent: 0 scrolls with the level,
@@ -190,38 +232,19 @@ LEVELS["riverbank"] = {
     "stairs": (1690, 1790),
 }
 
-LEVELS["fairground"] = {
-    # The lantern fair on the meadow outside the walls, where the second sample
-    # pack opens. Exactly one screen: the camera never moves.
-    "size": (1280, 720), "map": True, "allow_switch": True, "music": ("main_menu", "brawl"),
-    "marker": (52, 22, 44),
-    "walk": (0, 480, 1280, 180),
-    "layers": [
-        ("fair_sky", 0, 0, 1280, 720, 100, 100, 0),
-        ("fair_far", 0, 240, 1280, 260, 0, 0, 0),
-        ("fair_ground", 0, 0, 1280, 720, 0, 0, 0),
-        ("fair_front", 0, 0, 1280, 720, 0, 0, 0),
-    ],
-    "obj": 2,
-    "player": (120, 580, "right"),
-    "people": [
-        ("lamplighter", 380, 520, {"movement": 2}, None),
-        ("vendor", 640, 530, {}, None),
-        ("washerwoman", 960, 590, {}, None),
-    ],
-    "blocked": [
-        (560, 480, 180, 34),      # the lantern booth
-    ],
-    "triggers": [
-        (560, 516, 180, 80),      # 0: in front of the booth
-    ],
-    "exits": [
-        ((0, 480, 16, 180), "riverbank", "left", entry(60, 560)),
-        ((1264, 480, 16, 180), "Map", "right", NO_ENTRY),
-    ],
-    "booth": (560, 740),
-    "tents": [(80, 300), (900, 1160)],
-}
+# The lantern fair on the meadow outside the walls, where the second sample
+# pack opens. Exactly one screen: the camera never moves. It is drawn in the
+# Tiled map editor: where its people, areas and exits are comes from
+# tools/maps/fairground.tmx (docs/tiled.md); only its paint is here.
+LEVELS["fairground"] = dict(
+    from_tiled(os.path.join(os.path.dirname(os.path.abspath(__file__)), "maps", "fairground.tmx")),
+    marker=(52, 22, 44),
+    booth=(560, 740),
+    tents=[(80, 300), (900, 1160)],
+)
+
+# The levels drawn in Tiled, each from tools/maps/NAME.tmx.
+TILED = ["fairground"]
 
 # Catalogue order: the start level first.
 ORDER = ["bridge", "market", "toll_house", "riverbank", "fairground"]
