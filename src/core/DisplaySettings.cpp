@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "core/DeveloperSettings.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingNumber.h"
 #include "core/VolumeSettings.h"
@@ -61,5 +62,6 @@ bool WriteSettings(bool fullscreen, uint16_t resolutionWidth, uint16_t resolutio
     writer.Attr(volume, "music", musicVolume);
     writer.Attr(volume, "effects", effectsVolume);
     WritePaths(writer, writer.Add(root, "paths"));
+    WriteDeveloperSettings(writer, root);
     return writer.Save(path);
 }

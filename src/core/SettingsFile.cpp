@@ -1,5 +1,6 @@
 #include "core/SettingsFile.h"
 
+#include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
 #include "core/ResourcePaths.h"
 #include "core/VolumeSettings.h"
@@ -13,5 +14,6 @@ bool ReadSettingsFile(const std::string& path, uint32_t& videoFlags, VolumeSetti
     ReadDisplaySettings(root, videoFlags);
     volume.Read(root);
     LoadPaths(root->first_node("paths"));
+    ReadDeveloperSettings(root);
     return true;
 }

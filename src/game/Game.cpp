@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
@@ -11,6 +12,7 @@
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
+#include "game/ContentReload.h"
 #include "game/GameScreen.h"
 #include "game/SavedGame.h"
 #include "story/StoryFlags.h"
@@ -20,6 +22,9 @@ namespace {
 
 // How long the word about a save stays on screen.
 constexpr uint32_t kNoticeMs = 2500;
+// How often, in play time, the files of the content are looked at for
+// changes: a writer's save shows within a second.
+constexpr uint32_t kWatchMs = 1000;
 
 }  // namespace
 
@@ -199,6 +204,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
     if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
+        WatchContent();
         return true;
     }
     // A level file that does not load leaves an empty level: rather than
@@ -215,6 +221,35 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     currentLevel_.clear();
     if (!ChangeLevel(previous, -1, -1)) ready_ = false;
     return false;
+}
+
+void Game::WatchContent() {
+    if (!gDeveloperSettings.reload) return;
+    const auto found = levels_.find(currentLevel_);
+    const std::string layout = found != levels_.end() ? found->second.layout : "";
+    const std::string images = found != levels_.end() ? found->second.images : "";
+    const ContentIndex& c = content_;
+    watch_.Watch(ContentWatch::FilesOf(gResourcePaths.modCurrent,
+                                       {c.levelList, c.eventList, c.people, c.dialogLayout,
+                                        c.conversationLayout, c.sentences, layout, images},
+                                       c.eventList, c.people, images));
+    watchClock_.Start();
+}
+
+void Game::PollContent() {
+    if (!gDeveloperSettings.reload || watchClock_.GetTicks() < kWatchMs) return;
+    watchClock_.Start();
+    if (watch_.Changed()) ReloadContent();
+}
+
+void Game::ReloadContent() {
+    const ContentReload::Result result = ContentReload::Run(*this);
+    const size_t count = result.problems.size();
+    overlay_.Show(count == 0 ? "Reloaded from disk"
+                             : "Reloaded from disk: " + std::to_string(count) +
+                                   (count == 1 ? " problem" : " problems"),
+                  result.problems, result.kept);
+    WatchContent();
 }
 
 void Game::Travel(const std::string& id, int16_t x, int16_t y) {
@@ -375,6 +410,7 @@ void Game::Update(bool& change, StateId& next) {
         QuitToMainMenu(change, next);
         return;
     }
+    if (screen_ == kPlay) PollContent();
     if (const GameScreen* screen = GameScreen::Of(screen_); screen != nullptr) {
         screen->update(*this, change, next);
     }
@@ -454,6 +490,11 @@ void Game::HandlePlay(const SDL_Event& event) {
 void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
     TrackMouse(event);
     if (!ready_ || quitting_) return;
+    if (gDeveloperSettings.reload && screen_ == kPlay && event.type == SDL_KEYDOWN &&
+        event.key.keysym.sym == SDLK_F5) {
+        ReloadContent();
+        return;
+    }
     if (const GameScreen* screen = GameScreen::Of(screen_); screen != nullptr) {
         screen->handle(*this, event, change, next);
     }
@@ -469,6 +510,7 @@ void Game::Draw() {
     const GameScreen* screen = GameScreen::Of(screen_);
     if (screen == nullptr || screen->overLevel) level_.Draw();
     if (screen != nullptr) screen->draw(*this);
+    overlay_.Draw();
     if (!notice_.empty()) {
         if (noticeClock_.GetTicks() < kNoticeMs) {
             gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 40,

@@ -10,8 +10,10 @@
 #include "core/GameState.h"
 #include "engine/Timer.h"
 #include "game/ContentIndex.h"
+#include "game/ContentWatch.h"
 #include "game/LevelCatalogue.h"
 #include "game/Observable.h"
+#include "game/ReloadOverlay.h"
 #include "screens/Hud.h"
 #include "screens/Inventory.h"
 #include "screens/MapScreen.h"
@@ -127,9 +129,18 @@ public:
     // What the game tells the player about the last save, while on show.
     const std::string& Notice() const { return notice_; }
 
+    // With the developer setting on: reads the level, the story's files, the
+    // people and the level's pictures again from disk, keeping where the
+    // player is and everything the player has done, and shows what the
+    // loaders found on the overlay. A part whose files have errors stays as
+    // it was. F5 asks for it; so does any watched file that changes.
+    void ReloadContent();
+    const ReloadOverlay& Overlay() const { return overlay_; }
+
 private:
     // Each sub-screen drives the parts of the game it shows.
     friend struct GameScreen;
+    friend struct ContentReload;
 
     // How a game begins: new, or from the saved game at `path`.
     struct Beginning {
@@ -162,6 +173,12 @@ private:
     void StartPlayClock(uint32_t offset);
     void SetDifficulty(int32_t difficulty);
     void Notify(const std::string& text);
+    // Remembers the files of the content and the current level as they are
+    // now, when the developer setting is on.
+    void WatchContent();
+    // Once a second of play, with the developer setting on: reloads when a
+    // watched file has changed.
+    void PollContent();
 
     Outlets outlets_;
     bool ready_ = false;
@@ -196,6 +213,9 @@ private:
     MapScreen map_;
     Journal journal_;
     Inventory inventory_;
+    ContentWatch watch_;
+    Timer watchClock_;
+    ReloadOverlay overlay_;
     // Where leaving the load browser goes back to: the pause menu or the
     // game-over screen, whichever opened it.
     int32_t loadReturn_ = kGameOver;

@@ -12,6 +12,8 @@ const char* const kPlayUsage =
     "  --dir DIR       working folder for saves and settings, kept afterwards\n"
     "                  (default: a temporary folder, removed afterwards)\n"
     "  --trace         print each step with its frame number\n"
+    "  --developer     turn the developer setting on: F5 and changed files reload\n"
+    "                  the content in a game\n"
     "  --profile       print our update and draw time per frame: median, 99th\n"
     "                  percentile and worst\n"
     "Exit status: 0 when every expectation was met, 1 when one failed, the\n"
@@ -34,6 +36,8 @@ bool ParsePlayArguments(int argc, const char* const* argv, PlayOptions& options,
             options.window = true;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--developer") {
+            options.developer = true;
         } else if (arg == "--profile") {
             options.profile = true;
         } else if (arg == "--seed") {

@@ -18,6 +18,9 @@ struct PlayOptions {
     // The folder holding res/ and mods/.
     std::string dataRoot = ".";
     bool trace = false;
+    // The developer setting on, whatever the settings file says: F5 and
+    // changed files reload the content.
+    bool developer = false;
     bool profile = false;
     // Whether the run starts and stops SDL and its libraries itself; the
     // unit tests have them running already.

@@ -84,6 +84,8 @@ struct ScriptStep {
         kWait,
         kWaitUntil,
         kExpect,
+        kCopy,     // copy FROM TO: a file or folder into the run's folder
+        kReplace,  // replace "OLD" "NEW" in FILE: an edit of a file of the run's folder
     };
 
     Kind kind = kWait;
@@ -94,6 +96,11 @@ struct ScriptStep {
     int32_t x = 0, y = 0;
     Uint8 button = SDL_BUTTON_LEFT;
     std::string typed;
+    // The file steps: what is copied where, or the file and the words
+    // replaced (`typed` by `replacement`).
+    std::string from;
+    std::string path;
+    std::string replacement;
     // How long to wait or hold; the time-out of "wait until".
     ScriptDuration duration;
     ScriptCondition condition;

@@ -98,6 +98,19 @@ public:
         } else if (v == "wait") {
             step.kind = ScriptStep::kWait;
             ok = Duration(step.duration, "wait 500ms");
+        } else if (v == "copy") {
+            step.kind = ScriptStep::kCopy;
+            ok = end_ - i_ == 2
+                     ? (step.from = tokens_[i_++].text, step.path = tokens_[i_++].text, true)
+                     : Fail("copy needs two paths, as in: copy tests/play/fixtures/mill mine");
+        } else if (v == "replace") {
+            step.kind = ScriptStep::kReplace;
+            ok = end_ - i_ == 4 && tokens_[i_ + 2].text == "in"
+                     ? (step.typed = tokens_[i_].text, step.replacement = tokens_[i_ + 1].text,
+                        step.path = tokens_[i_ + 3].text, i_ += 4, true)
+                     : Fail(
+                           "replace needs two texts and a file, as in: replace \"old\" \"new\" in "
+                           "mine/events.xml");
         } else if (v == "expect") {
             step.kind = ScriptStep::kExpect;
             ok = Condition(step.condition);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Keyboard.h"
+#include "play/ScriptFiles.h"
 
 namespace {
 
@@ -229,6 +230,20 @@ bool ScriptRunner::Start(const ScriptStep& step) {
             Action a;
             a.kind = Action::kExpect;
             actions_.push_back(a);
+            break;
+        }
+        case ScriptStep::kCopy:
+        case ScriptStep::kReplace: {
+            // Done between two frames, as a writer saves while the game runs.
+            std::string error;
+            const bool done =
+                step.kind == ScriptStep::kCopy
+                    ? ScriptFiles::Copy(step.from, step.path, error)
+                    : ScriptFiles::Replace(step.path, step.typed, step.replacement, error);
+            if (!done) {
+                Fail(error);
+                return false;
+            }
             break;
         }
     }

@@ -14,6 +14,7 @@
 #include "app/Application.h"
 #include "app/GameLoop.h"
 #include "app/Splash.h"
+#include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
@@ -156,6 +157,7 @@ private:
 // The run itself, once the platform is up and the workspace entered.
 int Play(const PlayOptions& options, const std::string& scriptText, std::ostream& out,
          std::ostream& err) {
+    if (options.developer) gDeveloperSettings.reload = true;
     if (!options.window) {
         uint32_t flags = 0;
         VolumeSettings volume;

@@ -80,6 +80,23 @@ TEST(ScriptReaderTest, ReadsEveryStep) {
     EXPECT_EQ(s[14].kind, ScriptStep::kExpect);
 }
 
+TEST(ScriptReaderTest, ReadsTheFileSteps) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        ReadScript("copy tests/pack mine\nreplace \"<a/>\" \"<b x=\\\"1\\\"/>\" in mine/l.xml\n",
+                   "t.play", Bindings(), script, error))
+        << error;
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, ScriptStep::kCopy);
+    EXPECT_EQ(script.steps[0].from, "tests/pack");
+    EXPECT_EQ(script.steps[0].path, "mine");
+    EXPECT_EQ(script.steps[1].kind, ScriptStep::kReplace);
+    EXPECT_EQ(script.steps[1].typed, "<a/>");
+    EXPECT_EQ(script.steps[1].replacement, "<b x=\"1\"/>");
+    EXPECT_EQ(script.steps[1].path, "mine/l.xml");
+}
+
 TEST(ScriptReaderTest, CountsTimeInWholeFrames) {
     ScriptDuration ms{500, false};
     EXPECT_EQ(ms.Frames(16), 32u);  // 31.25 frames of 16 ms: the wait is never short
@@ -180,6 +197,9 @@ TEST(ScriptReaderTest, NamesTheLineAndTheFault) {
         {"click 10 20 middle", "t.play:1: a click is left or right, not \"middle\""},
         {"type", "t.play:1: type needs a text"},
         {"type \"open", "t.play:1: a quoted text is not closed"},
+        {"copy mine", "t.play:1: copy needs two paths"},
+        {"replace \"a\" \"b\" mine.xml", "t.play:1: replace needs two texts and a file"},
+        {"replace \"a\" in mine.xml", "t.play:1: replace needs two texts and a file"},
     };
     for (const auto& [text, message] : rows) {
         const std::string error = ErrorOf(text);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
 #include "core/GameState.h"
 #include "core/LoadingScreen.h"
@@ -34,6 +35,7 @@ void ResetAll() {
     gLoadingScreen.FreeAll();
     gLoadingScreen = LoadingScreen{};
     gDisplaySettings = DisplaySettings{};
+    gDeveloperSettings = DeveloperSettings{};
     gResourcePaths = ResourcePaths{};
     gPlayerImagePaths = PlayerImagePaths{};
     gKeyBindings = KeyBindings{};
