@@ -42,17 +42,10 @@ void PagedGrid::Add() {
         pages.back().keyboard = true;
     }
     const size_t k = pages.back().buttons.size();
-    Button& button = pages.back().buttons.emplace_back();
     const Texture& normal = gImageCache.GetImage(slotImages[0]);
-    button.x = CellX(k);
-    button.y = CellY(k);
-    button.w = static_cast<uint16_t>(normal.w);
-    button.h = static_cast<uint16_t>(normal.h);
-    button.imgNormal = slotImages[0];
-    button.imgPressed = slotImages[1];
-    button.imgHover = slotImages[2];
-    button.clickSound = clickSound;
-    button.visible = true;
+    pages.back().buttons.push_back(Button::Made(CellX(k), CellY(k), static_cast<uint16_t>(normal.w),
+                                                static_cast<uint16_t>(normal.h), slotImages,
+                                                clickSound));
 }
 
 void PagedGrid::Finish() {
