@@ -59,8 +59,10 @@ std::string SaveBrowser::DifficultyWord(int32_t difficulty) {
 std::string SaveBrowser::LocationText(const SaveInfo& info) {
     if (info.damaged) return "Damaged save";
     if (!info.otherPack) return info.location;
+    // A save that cannot be played here says only what it needs: the
+    // level's name and the pack's would not fit on the slot together.
     const std::string pack = PackName(info.pack);
-    return info.location + (info.packMissing ? " (needs " + pack + ")" : " (" + pack + ")");
+    return info.packMissing ? "needs " + pack : info.location + " (" + pack + ")";
 }
 
 std::string SaveBrowser::DateText(std::time_t when) {

@@ -35,8 +35,8 @@ public:
     // Hard everything is Insane.
     static std::string DifficultyWord(int32_t difficulty);
     // What a slot's location text says: the level, with the pack's name
-    // after it when the save is of another pack than the one chosen (and
-    // that it is missing when it is), or that the save is damaged.
+    // after it when the save is of another pack than the one chosen, the
+    // pack it needs when that is not installed, or that it is damaged.
     static std::string LocationText(const SaveInfo& info);
     // The date a slot shows for a file written at `when`.
     static std::string DateText(std::time_t when);

@@ -226,7 +226,7 @@ TEST_F(SaveBrowserTest, SavesOfOtherPacksAndContinue) {
         const char* where;
         bool loadable;
     } expected[] = {{"Damaged save", false},
-                    {"bridge (needs gone)", false},
+                    {"needs gone", false},
                     {"bridge (riverside)", true},
                     {"bridge", true},
                     {"bridge", true}};
