@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Content packs as saved games name them: by the path of their content index
@@ -19,3 +20,10 @@ std::string PackName(const std::string& indexPath);
 // folder. Nothing else is read, so a save cannot point the game at any file
 // it likes.
 bool PackInstalled(const std::string& indexPath);
+// The content index a save of pack `indexPath` plays with: that pack when it
+// is installed, or else the installed pack whose index has the name
+// `packName` (the "name" of its root), so a renamed mod file still takes its
+// saves. None when neither is here.
+std::optional<std::string> PackToPlay(const std::string& indexPath, const std::string& packName);
+// What the player is told a pack is called: its own name, or its file's.
+std::string PackLabel(const std::string& indexPath, const std::string& packName);

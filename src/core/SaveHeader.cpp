@@ -18,6 +18,7 @@ SaveHeader ReadSaveHeader(const XmlNode* root, const std::string& path, bool rep
     header.playTime = ParsePlayTime(Read<std::string>(root, "time", "", report));
     // Older saves have neither: no word about them.
     header.pack = PackId(Read<std::string>(root, "pack", "", false));
+    header.packName = Read<std::string>(root, "pack_name", "", false);
     header.format = Read<int32_t>(root, "format", 1, false);
     return header;
 }

@@ -20,6 +20,8 @@ struct SaveHeader {
     // The content pack it was played with (see PackId); empty in saves from
     // before packs were recorded, which load into the pack in use.
     std::string pack;
+    // That pack's own name, when it has one (see PackNamed).
+    std::string packName;
     int32_t format = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/ContentPack.h"
@@ -73,15 +74,17 @@ bool Game::Begin(const Beginning& beginning) {
         // the pack in use as they always have. The player's own choice of
         // pack stays as it is: this game plays the save's, the next new one
         // the chosen one.
-        const std::string& pack = saved.Header().pack;
-        if (!pack.empty() && !SamePack(pack, contentPath_)) {
-            if (!PackInstalled(pack)) {
-                std::cerr << beginning.path << ": needs the content pack " << pack
+        const SaveHeader& header = saved.Header();
+        if (!header.pack.empty() && !SamePack(header.pack, contentPath_)) {
+            const std::optional<std::string> pack = PackToPlay(header.pack, header.packName);
+            if (!pack) {
+                std::cerr << beginning.path << ": needs the content pack " << header.pack
                           << ", which is not installed\n";
-                failure_ = "That saved game needs the pack \"" + PackName(pack) + "\"";
+                failure_ = "That saved game needs the pack \"" +
+                           PackLabel(header.pack, header.packName) + "\"";
                 return false;
             }
-            contentPath_ = pack;
+            contentPath_ = *pack;
         }
     }
     if (!LoadContent(contentPath_)) return false;
@@ -168,6 +171,7 @@ bool Game::Save(const std::string& name) {
     header.difficulty = difficulty_;
     header.playTime = PlayTime();
     header.pack = contentPath_;
+    header.packName = content_.name;
     const bool written =
         SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
             story_.Save(writer, root);

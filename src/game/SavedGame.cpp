@@ -62,6 +62,7 @@ void SavedGame::WriteHeader(XmlWriter& writer, XmlNode* root, const SaveHeader& 
     // as they always did.
     writer.Attr(root, "format", kSaveFormat);
     writer.Attr(root, "pack", PackId(header.pack));
+    if (!header.packName.empty()) writer.Attr(root, "pack_name", header.packName);
 }
 
 bool SavedGame::Load(const std::string& path) {

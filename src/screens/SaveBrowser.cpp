@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -36,9 +37,12 @@ void ReadHeader(SaveInfo& info) {
     info.location = header.level;
     info.difficulty = header.difficulty;
     info.pack = header.pack;
+    info.packLabel = PackLabel(header.pack, header.packName);
     // A save that does not say which pack it is of loads into the one in use.
-    info.otherPack = !info.pack.empty() && !SamePack(info.pack, gResourcePaths.modCurrent);
-    info.packMissing = info.otherPack && !PackInstalled(info.pack);
+    if (info.pack.empty() || SamePack(info.pack, gResourcePaths.modCurrent)) return;
+    const std::optional<std::string> pack = PackToPlay(header.pack, header.packName);
+    info.packMissing = !pack;
+    info.otherPack = !pack || !SamePack(*pack, gResourcePaths.modCurrent);
 }
 
 }  // namespace
@@ -61,7 +65,7 @@ std::string SaveBrowser::LocationText(const SaveInfo& info) {
     if (!info.otherPack) return info.location;
     // A save that cannot be played here says only what it needs: the
     // level's name and the pack's would not fit on the slot together.
-    const std::string pack = PackName(info.pack);
+    const std::string& pack = info.packLabel;
     return info.packMissing ? "needs " + pack : info.location + " (" + pack + ")";
 }
 

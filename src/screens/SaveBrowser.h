@@ -19,6 +19,7 @@ struct SaveInfo {
     std::string time;        // when it was written, local time
     std::string path;
     std::string pack;          // the content pack it belongs to; empty when it does not say
+    std::string packLabel;     // what that pack is called
     bool damaged = false;      // not XML, or not a saved game: nothing to load
     bool otherPack = false;    // of another pack than the one chosen
     bool packMissing = false;  // of a pack that is not installed

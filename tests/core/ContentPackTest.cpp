@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/ContentPack.h"
@@ -60,6 +61,35 @@ TEST_F(ContentPackInstalledTest, WhatASaveMayLoad) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(PackInstalled(c.path), c.installed) << c.path;
+}
+
+// A mod file renamed since the save was made is found by the name inside it.
+TEST_F(ContentPackInstalledTest, ARenamedPackIsFoundByItsName) {
+    gResourcePaths.modPath = dir.Path("mods") + "/";
+    const std::string mill = dir.Write("mods/mill_v2.tbkmod", "<config name=\"mill\"/>");
+    dir.Write("mods/other.tbkmod", "<config name=\"other\"/>");
+    dir.Write("mods/broken.tbkmod", "<config name=");
+    dir.Write("elsewhere.tbkmod", "<config name=\"far\"/>");
+    const std::string gone = dir.Path("mods/mill.tbkmod");
+    const struct {
+        std::string path;
+        std::string name;
+        std::optional<std::string> plays;
+    } cases[] = {
+        {mill, "", mill},
+        {gone, "mill", mill},
+        {gone, "", std::nullopt},
+        {gone, "nobody", std::nullopt},
+        {gone, "far", std::nullopt},  // not in the mod folder
+        {kDefaultContentIndex, "mill", kDefaultContentIndex},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.name);
+        CaptureStderr quiet;
+        EXPECT_EQ(PackToPlay(c.path, c.name), c.plays);
+    }
+    EXPECT_EQ(PackLabel(gone, "mill"), "mill");
+    EXPECT_EQ(PackLabel(mill, ""), "mill_v2");
 }
 
 }  // namespace

@@ -835,25 +835,32 @@ TEST_F(GameSaveTest, ASaveLoadsIntoItsOwnPack) {
     const std::string own = dir.Write("mods/own.tbkmod", TempDir::Read(chosen));
     dir.Write("mods/odd.txt", TempDir::Read(chosen));
     const std::string outside = dir.Write("elsewhere.xml", TempDir::Read(chosen));
+    std::string named = TempDir::Read(chosen);
+    named.replace(named.find("<config>"), 8, "<config name=\"mill\">");
+    const std::string renamed = dir.Write("mods/mill_v2.tbkmod", named);
     const std::string look = Look(gPlayerImagePaths.face);
     struct Case {
         const char* what;
         std::string pack;  // empty: the save does not say
+        std::string packName;
         bool plays;
         std::string playedWith;
         const char* notice;
     };
     const std::vector<Case> cases = {
-        {"no pack: the one chosen", "", true, chosen, ""},
-        {"the one chosen", chosen, true, chosen, ""},
-        {"an installed mod", own, true, own, ""},
-        {"a mod that is not there", "mods/gone.tbkmod", false, "", "needs the pack \"gone\""},
-        {"a file outside the mod folder", outside, false, "", "needs the pack \"elsewhere\""},
-        {"not a mod file", dir.Path("mods/odd.txt"), false, "", "needs the pack \"odd\""},
+        {"no pack: the one chosen", "", "", true, chosen, ""},
+        {"the one chosen", chosen, "", true, chosen, ""},
+        {"an installed mod", own, "", true, own, ""},
+        {"a mod renamed since", "mods/mill.tbkmod", "mill", true, renamed, ""},
+        {"a mod that is not there", "mods/gone.tbkmod", "", false, "", "needs the pack \"gone\""},
+        {"nor its name", "mods/gone.tbkmod", "Gone", false, "", "needs the pack \"Gone\""},
+        {"a file outside the mod folder", outside, "", false, "", "needs the pack \"elsewhere\""},
+        {"not a mod file", dir.Path("mods/odd.txt"), "", false, "", "needs the pack \"odd\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string pack = c.pack.empty() ? "" : " pack=\"" + c.pack + "\"";
+        std::string pack = c.pack.empty() ? "" : " pack=\"" + c.pack + "\"";
+        if (!c.packName.empty()) pack += " pack_name=\"" + c.packName + "\"";
         WriteSave("case", "<save loc=\"b\" diff=\"1\" time=\"0:5\" format=\"2\"" + pack + ">",
                   look);
         auto game = Loaded(dir.Path("save/case.tbk"));
@@ -871,11 +878,13 @@ TEST_F(GameSaveTest, ASaveLoadsIntoItsOwnPack) {
         }
     }
 
-    // Saved again, it stays with its pack.
-    WriteSave("case", "<save loc=\"b\" diff=\"1\" time=\"0:5\" pack=\"" + own + "\">", look);
+    // Saved again, it stays with its pack, and keeps the pack's own name.
+    WriteSave("case", "<save loc=\"b\" diff=\"1\" time=\"0:5\" pack=\"" + renamed + "\">", look);
     auto game = Loaded(dir.Path("save/case.tbk"));
     ASSERT_TRUE(game->Save("again"));
-    EXPECT_NE(SaveFile("again").find(" pack=\"" + own + "\""), std::string::npos);
+    EXPECT_NE(SaveFile("again").find(" pack=\"" + renamed + "\" pack_name=\"mill\""),
+              std::string::npos)
+        << SaveFile("again");
 }
 
 TEST_F(GameSaveTest, AutosavesAlternateBetweenTwoFiles) {

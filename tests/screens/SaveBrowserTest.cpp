@@ -209,27 +209,28 @@ TEST_F(SaveBrowserTest, TheDifficultyShownIsTheOnePlayed) {
 // Continue passes over what cannot be loaded.
 TEST_F(SaveBrowserTest, SavesOfOtherPacksAndContinue) {
     gResourcePaths.modPath = dir.Path("mods") + "/";
-    const std::string riverside = dir.Write("mods/riverside.tbkmod", "<config/>");
+    const std::string riverside = dir.Write("mods/riverside.tbkmod", "<config name=\"River\"/>");
     const auto save = [this](const std::string& name, int age, const std::string& pack) {
         WriteAged(name + ".tbk", age,
                   "<save loc=\"bridge\" diff=\"1\"" +
                       (pack.empty() ? std::string() : " pack=\"" + pack + "\"") + "/>");
     };
+    // Of the riverside pack when its file had another name.
+    WriteAged("renamed.tbk", 60,
+              "<save loc=\"market\" pack=\"mods/river_v1.tbkmod\" pack_name=\"River\"/>");
     save("old", 50, "");
     save("mine", 40, "./res//default.xml");
     save("river", 30, riverside);
     save("gone", 20, "mods/gone.tbkmod");
     WriteAged("broken.tbk", 10, "<save");
     Load();
-    ASSERT_EQ(Names(), (std::vector<std::string>{"broken", "gone", "river", "mine", "old"}));
+    ASSERT_EQ(Names(),
+              (std::vector<std::string>{"broken", "gone", "river", "mine", "old", "renamed"}));
     const struct {
         const char* where;
         bool loadable;
-    } expected[] = {{"Damaged save", false},
-                    {"needs gone", false},
-                    {"bridge (riverside)", true},
-                    {"bridge", true},
-                    {"bridge", true}};
+    } expected[] = {{"Damaged save", false}, {"needs gone", false}, {"bridge (riverside)", true},
+                    {"bridge", true},        {"bridge", true},      {"market (River)", true}};
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(browser.saves[i].name);
         EXPECT_EQ(SaveBrowser::LocationText(browser.saves[i]), expected[i].where);
@@ -250,9 +251,11 @@ TEST_F(SaveBrowserTest, SavesOfOtherPacksAndContinue) {
     EXPECT_EQ(SaveBrowser::LocationText(browser.saves[2]), "bridge");
     EXPECT_EQ(SaveBrowser::LocationText(browser.saves[3]), "bridge (default)");
     EXPECT_EQ(SaveBrowser::LocationText(browser.saves[4]), "bridge");
+    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[5]), "market");
 
     // Nothing that loads: no Continue.
-    for (const char* name : {"river", "mine", "old"}) fs::remove(dir.Path("save/") + name + ".tbk");
+    for (const char* name : {"river", "mine", "old", "renamed"})
+        fs::remove(dir.Path("save/") + name + ".tbk");
     browser.Refresh();
     EXPECT_EQ(browser.Count(), 2u);
     EXPECT_FALSE(browser.HasLoadable());
