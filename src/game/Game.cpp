@@ -1,8 +1,10 @@
 #include "game/Game.h"
 
 #include <limits>
+#include <optional>
 #include <utility>
 
+#include "core/ContentPack.h"
 #include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
@@ -45,7 +47,7 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
     ready_ = Begin(beginning);
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.
-    if (!ready_) {
+    if (!ready_ && failure_.empty()) {
         failure_ = beginning.fromSave ? "That saved game could not be loaded"
                                       : "The game could not be started";
     }
@@ -64,14 +66,42 @@ void Game::SetDifficulty(int32_t difficulty) {
 }
 
 bool Game::Begin(const Beginning& beginning) {
-    if (!LoadContent(gResourcePaths.modCurrent)) return false;
-    if (beginning.fromSave) return LoadSaved(beginning.path);
+    SavedGame saved;
+    contentPath_ = gResourcePaths.modCurrent;
+    if (beginning.fromSave) {
+        if (!saved.Load(beginning.path)) {
+            Complaint(std::string(), "save-unloadable")
+                << "Couldn't load the saved game \"" << beginning.path
+                << "\": back to the main menu";
+            return false;
+        }
+        // A save belongs to the story it was played in: loaded into another
+        // pack it would mix the two. Older saves do not say, and load into
+        // the pack in use as they always have. The player's own choice of
+        // pack stays as it is: this game plays the save's, the next new one
+        // the chosen one.
+        const SaveHeader& header = saved.Header();
+        if (!header.pack.empty() && !SamePack(header.pack, contentPath_)) {
+            const std::optional<std::string> pack = PackToPlay(header.pack, header.packName);
+            if (!pack) {
+                Complaint(beginning.path, "save-pack-missing")
+                    << beginning.path << ": needs the content pack " << header.pack
+                    << ", which is not installed";
+                failure_ = "That saved game needs the pack \"" +
+                           PackLabel(header.pack, header.packName) + "\"";
+                return false;
+            }
+            contentPath_ = *pack;
+        }
+    }
+    if (!LoadContent(contentPath_)) return false;
+    if (beginning.fromSave) return LoadSaved(saved, beginning.path);
     // The look first: the player's sprite takes its size from its sheet.
     ReloadPlayerImages();
     if (levels_.count(content_.startLevel) == 0) {
         Complaint(std::string(), "no-start-level")
             << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
-            << gResourcePaths.modCurrent << " is not in " << content_.levelList;
+            << contentPath_ << " is not in " << content_.levelList;
         return false;
     }
     if (!ChangeLevel(content_.startLevel, -1, -1)) return false;
@@ -123,13 +153,7 @@ bool Game::LoadContent(const std::string& path) {
     return true;
 }
 
-bool Game::LoadSaved(const std::string& path) {
-    SavedGame saved;
-    if (!saved.Load(path)) {
-        Complaint(std::string(), "save-unloadable")
-            << "Couldn't load the saved game \"" << path << "\": back to the main menu";
-        return false;
-    }
+bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     SetDifficulty(saved.Header().difficulty);
     saved.ReadPlayerLook();
     ReloadPlayerImages();
@@ -153,7 +177,12 @@ bool Game::LoadSaved(const std::string& path) {
 }
 
 bool Game::Save(const std::string& name) {
-    const SaveHeader header{currentLevel_, difficulty_, PlayTime()};
+    SaveHeader header;
+    header.level = currentLevel_;
+    header.difficulty = difficulty_;
+    header.playTime = PlayTime();
+    header.pack = contentPath_;
+    header.packName = content_.name;
     const bool written =
         SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
             story_.Save(writer, root);
@@ -229,7 +258,7 @@ void Game::WatchContent() {
     const std::string layout = found != levels_.end() ? found->second.layout : "";
     const std::string images = found != levels_.end() ? found->second.images : "";
     const ContentIndex& c = content_;
-    watch_.Watch(ContentWatch::FilesOf(gResourcePaths.modCurrent,
+    watch_.Watch(ContentWatch::FilesOf(contentPath_,
                                        {c.levelList, c.eventList, c.people, c.dialogLayout,
                                         c.conversationLayout, c.sentences, layout, images},
                                        c.eventList, c.people, images));
@@ -276,6 +305,11 @@ std::optional<std::string> Game::SubScreen() const {
 std::optional<std::string> Game::Level() const {
     if (currentLevel_.empty()) return std::nullopt;
     return currentLevel_;
+}
+
+std::optional<std::string> Game::Pack() const {
+    if (!ready_) return std::nullopt;
+    return PackId(contentPath_);
 }
 
 std::optional<ObservedPoint> Game::PlayerPosition() const {
