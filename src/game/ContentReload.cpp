@@ -33,7 +33,16 @@ ContentReload::Result ContentReload::Run(Game& game) {
     // entering the level.
     const auto found = game.levels_.find(game.currentLevel_);
     const bool hasLevel = found != game.levels_.end();
-    if (hasLevel) gImageCache.LoadImageList(false, ImageCache::kScreenSlot, found->second.images);
+    bool picturesBroken = false;
+    if (hasLevel) {
+        // A list that does not read would empty the slot: every picture of
+        // the level would turn into the default one.
+        XmlFile list(found->second.images);
+        picturesBroken = !list.Loaded() || list.Root("res") == nullptr;
+        if (!picturesBroken) {
+            gImageCache.LoadImageList(false, ImageCache::kScreenSlot, found->second.images);
+        }
+    }
     TakeProblems(lines);
 
     bool storyBroken = false;
@@ -81,6 +90,10 @@ ContentReload::Result ContentReload::Run(Game& game) {
         const int16_t y = player != nullptr ? static_cast<int16_t>(player->y) : -1;
         game.level_.Load(found->second.layout, game.mode_, VariableVisibility(story.Variables()), x,
                          y);
+    }
+    if (picturesBroken) {
+        result.kept.push_back("The pictures stay as they were until " + found->second.images +
+                              " reads cleanly.");
     }
     if (storyBroken)
         result.kept.push_back("The story goes on as it was until its files read cleanly.");
