@@ -17,6 +17,7 @@
 #include "app/GameLoop.h"
 #include "app/Splash.h"
 #include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
@@ -31,6 +32,7 @@
 #include "engine/TextCache.h"
 #include "game/Game.h"
 #include "menus/MainMenu.h"
+#include "screens/OptionsScreen.h"
 
 namespace {
 
@@ -112,17 +114,31 @@ void SetUpGl() {
 
 }  // namespace
 
-bool ContentFolderPresent(const std::string& folder) {
+bool EnterDataRoot() {
+    const std::vector<std::string> candidates = DataRootCandidates({InstalledDataDir()});
+    const std::string root = FindDataRoot(candidates);
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) return true;
-    std::cerr << "No " << folder << "/ folder in " << std::filesystem::current_path(error).string()
-              << ": start Tollbrook from the folder that holds " << folder
-              << "/ (./run.sh in the source tree does)\n";
-    return false;
+    if (root.empty()) {
+        std::cerr << "No res/ folder in " << std::filesystem::current_path(error).string()
+                  << ": start Tollbrook from the folder that holds res/ (./run.sh in the source "
+                     "tree does); also looked in";
+        for (size_t i = 1; i < candidates.size(); ++i) std::cerr << " " << candidates[i];
+        std::cerr << "\n";
+        return false;
+    }
+    // Every content path is relative to the game's folder.
+    std::filesystem::current_path(root, error);
+    if (error) {
+        std::cerr << "Couldn't enter " << root << ": " << error.message() << "\n";
+        return false;
+    }
+    gGameFolders = ChooseFolders(".", InstalledDataDir(), std::getenv);
+    gGameFolders.root = std::filesystem::current_path(error).string();
+    return true;
 }
 
 bool Application::Init() {
-    if (!ContentFolderPresent()) return false;
+    if (!EnterDataRoot()) return false;
     // Pictures are decoded into buffers of several MB that are freed as soon
     // as the GPU has them. Left to itself, glibc raises its mapping threshold
     // after the first such free and serves the rest from the heap, which
@@ -144,7 +160,8 @@ bool Application::Init() {
 
     VolumeSettings volume;
     uint32_t videoFlags = SDL_HWSURFACE | SDL_OPENGL;
-    ReadSettingsFile(kSettingsPath, videoFlags, volume);
+    ReadGameSettings(gGameFolders, videoFlags, volume);
+    gOptionsScreen.settingsPath = gGameFolders.SettingsFile();
     // The first two pictures shown decode while the driver loads.
     std::vector<std::string> first{Splash::kCard};
     if (std::string background = MenuBackgroundPath(); !background.empty()) {
@@ -212,7 +229,7 @@ bool Application::OpenWindow(uint32_t videoFlags) {
         return false;  // that was the fallback already
     }
     std::cerr << "Trying a " << defaults.resolutionWidth << " by " << defaults.resolutionHeight
-              << " window instead (" << kSettingsPath << " is left as it is)\n";
+              << " window instead (" << gGameFolders.SettingsFile() << " is left as it is)\n";
     d.resolutionWidth = defaults.resolutionWidth;
     d.resolutionHeight = defaults.resolutionHeight;
     d.bitsPerPixel = defaults.bitsPerPixel;

@@ -33,6 +33,8 @@ private:
     bool audioOpen_ = false;
 };
 
-// Whether the working folder holds the game's content; if not, says where it
-// looked and how to start the game.
-bool ContentFolderPresent(const std::string& folder = "res");
+// Finds the game's content (the working folder, beside the executable, the
+// installed data folder), makes it the working folder and decides where the
+// player's files go; without content, says where it looked and how to start
+// the game.
+bool EnterDataRoot();

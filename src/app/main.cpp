@@ -1,6 +1,11 @@
+#include <cstdlib>
+
 #include "app/Application.h"
+#include "app/RunLog.h"
+#include "core/GameFolders.h"
 
 int main(int, char**) {
+    RunLog::Start(StateFolder(std::getenv));
     Application app;
     const bool started = app.Init();
     if (started) app.MainLoop();

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "check/CheckTool.h"
+#include "core/GameFolders.h"
 
 // The content's paths are relative to the game's folder: the current one
-// when it has a res/, otherwise the source tree this tool was built from. A
+// when it has a res/, the installed game's beside this tool, otherwise the
+// source tree this tool was built from or the build-time data folder. A
 // content index given relative to where the tool was started still works.
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
@@ -18,8 +20,11 @@ int main(int argc, char** argv) {
                 args[i] = std::filesystem::absolute(args[i]).string();
             }
         }
-        if (::chdir(TOLLBROOK_SOURCE_DIR) != 0) {
-            std::cerr << "tollbrook-check: no res/ here nor in " << TOLLBROOK_SOURCE_DIR << "\n";
+        const std::string root =
+            FindDataRoot(DataRootCandidates({TOLLBROOK_SOURCE_DIR, InstalledDataDir()}));
+        if (root.empty() || ::chdir(root.c_str()) != 0) {
+            std::cerr << "tollbrook-check: no res/ here, beside the tool, nor in "
+                      << TOLLBROOK_SOURCE_DIR << " or " << InstalledDataDir() << "\n";
             return 1;
         }
     }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "core/GameVersion.h"
 #include "core/ResourcePaths.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
@@ -32,6 +33,8 @@ bool SavedGame::Write(const std::string& path, const SaveHeader& header, const S
     writer.Attr(root, "loc", header.level);
     writer.Attr(root, "diff", header.difficulty);
     writer.Attr(root, "time", PlayTimeText(header.playTime));
+    // Which release wrote the file, for whoever looks into a save later.
+    writer.Attr(root, "game_version", GameVersion());
     WritePlayerImagePaths(writer, root);
     if (sections) sections(writer, root);
     return writer.Save(path);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameVersion.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "engine/Clock.h"
@@ -740,7 +741,10 @@ TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
     ASSERT_TRUE(game->Save("manual"));
     EXPECT_EQ(game->Notice(), "Game saved");
     const std::string first = SaveFile("manual");
-    EXPECT_NE(first.find("<save loc=\"b\" diff=\"2\" time=\"12:34\">"), std::string::npos) << first;
+    const std::string header =
+        std::string("<save loc=\"b\" diff=\"2\" time=\"12:34\" game_version=\"") + GameVersion() +
+        "\">";
+    EXPECT_NE(first.find(header), std::string::npos) << first;
 
     // Another look meanwhile: the save brings its own back, and its
     // difficulty.
