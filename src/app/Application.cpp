@@ -262,10 +262,11 @@ void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
     Mix_VolumeMusic(musicVolume);
 }
 
-std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff& handoff) {
+std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff& handoff,
+                                                  const std::string& splashNotice) {
     switch (id) {
         case kStateSplash:
-            return std::make_unique<Splash>();
+            return std::make_unique<Splash>(splashNotice);
         case kStateMainMenu:
             return std::make_unique<MainMenu>(handoff.menuNotice);
         case kStateNewGame:
@@ -280,8 +281,9 @@ std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff
     }
 }
 
-void Application::MainLoop() {
-    GameLoop loop(&Application::MakeState,
+void Application::MainLoop(const std::string& notice) {
+    GameLoop loop([notice](StateId id,
+                           const StateHandoff& handoff) { return MakeState(id, handoff, notice); },
                   [](SDL_Event& event) { return SDL_PollEvent(&event) != 0; });
     loop.Run();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/GameState.h"
 #include "engine/MixerAudio.h"
@@ -12,12 +13,14 @@
 class Application {
 public:
     bool Init();
-    void MainLoop();
+    // `notice` is shown on the first main menu.
+    void MainLoop(const std::string& notice = {});
     void Shutdown();
 
     // Builds the state for a state id from what the state before it handed
     // on (the main loop's factory).
-    static std::unique_ptr<GameState> MakeState(StateId id, const StateHandoff& handoff);
+    static std::unique_ptr<GameState> MakeState(StateId id, const StateHandoff& handoff,
+                                                const std::string& splashNotice = {});
 
     SDL_Surface* surface = nullptr;
 

@@ -104,8 +104,28 @@ std::string LogName() {
     return std::string("tollbrook-") + stamp + "-" + std::to_string(::getpid()) + ".log";
 }
 
-// Keeps the newest `keep` logs; their names sort by the time of the run.
-void Prune(const fs::path& folder, size_t keep) {
+// Says where the last crash's report is, once; returns the same for the
+// main menu, with the home folder written as ~.
+std::string ReportLastCrash(const fs::path& marker) {
+    std::error_code error;
+    if (!fs::exists(marker, error)) return {};
+    std::ifstream in(marker);
+    std::string report;
+    std::getline(in, report);
+    std::cerr << "The last run of Tollbrook crashed; its report is " << report << "\n";
+    fs::remove(marker, error);
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home != nullptr ? std::string(home) + "/" : std::string();
+    if (!prefix.empty() && prefix != "/" && report.starts_with(prefix)) {
+        report = "~/" + report.substr(prefix.size());
+    }
+    return "Tollbrook crashed last time: the report is " + report;
+}
+
+}  // namespace
+
+void RunLog::KeepNewest(const std::string& folder, size_t keep) {
+    // The names sort by the time of the run.
     std::vector<fs::path> logs;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -116,20 +136,7 @@ void Prune(const fs::path& folder, size_t keep) {
     for (size_t i = 0; i + keep < logs.size(); ++i) fs::remove(logs[i], error);
 }
 
-// Says where the last crash's report is, once.
-void ReportLastCrash(const fs::path& marker) {
-    std::error_code error;
-    if (!fs::exists(marker, error)) return;
-    std::ifstream in(marker);
-    std::string report;
-    std::getline(in, report);
-    std::cerr << "The last run of Tollbrook crashed; its report is " << report << "\n";
-    fs::remove(marker, error);
-}
-
-}  // namespace
-
-std::string RunLog::Start(const std::string& folder, size_t keep) {
+RunLog::Started RunLog::Start(const std::string& folder, size_t keep) {
     std::error_code error;
     fs::create_directories(folder, error);
     const fs::path path = fs::path(folder) / LogName();
@@ -161,8 +168,8 @@ std::string RunLog::Start(const std::string& folder, size_t keep) {
     std::signal(SIGPIPE, SIG_IGN);
     std::atexit(&RunLog::Finish);
 
-    Prune(folder, keep);
-    ReportLastCrash(fs::path(folder) / kMarker);
+    KeepNewest(folder, keep);
+    Started started{path.string(), ReportLastCrash(fs::path(folder) / kMarker)};
     // backtrace() loads its unwinder on first use, which is not safe inside
     // a signal handler: use it once now.
     void* frame[1];
@@ -173,7 +180,7 @@ std::string RunLog::Start(const std::string& folder, size_t keep) {
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
         ::sigaction(signal, &action, nullptr);
-    return path.string();
+    return started;
 }
 
 void RunLog::Finish() {

@@ -9,9 +9,18 @@
 // backtrace there, and the next start says where that report is.
 class RunLog {
 public:
-    // Starts the copy into a new log in `folder` and returns its path; empty
-    // when the folder cannot be written, and the game runs on without a log.
-    static std::string Start(const std::string& folder, size_t keep = 5);
+    struct Started {
+        // This run's log; empty when the folder cannot be written, and the
+        // game runs on without one.
+        std::string log;
+        // A word for the player when the last run crashed: where its report
+        // is. Empty otherwise.
+        std::string crashNotice;
+    };
+    // Starts the copy into a new log in `folder`.
+    static Started Start(const std::string& folder, size_t keep = 5);
+    // Deletes all but the newest `keep` logs in `folder`.
+    static void KeepNewest(const std::string& folder, size_t keep);
     // Hands the remaining lines to the log and waits until they are written,
     // so whoever reads the log after the game has ended finds them all. Also
     // runs at exit.

@@ -162,6 +162,7 @@ grep -q 'cur="[^"]*/mods/mine.tbkmod"' "$config/settings.xml" ||
 e2e_case "a crash leaves a backtrace in the log folder"
 e2e_kill
 start_at_menu before-crash
+plain_menu=$E2E_SHOT
 kill -SEGV "$E2E_PID"
 e2e_wait_exit 20
 (( E2E_STATUS == 128 + 11 )) || e2e_fail "exit status $E2E_STATUS after SIGSEGV"
@@ -171,6 +172,9 @@ grep -q "tollbrook(" "$report" || e2e_fail "the backtrace names no frame of the 
 start_at_menu after-crash
 grep -q "The last run of Tollbrook crashed; its report is $report" "$E2E_GAME/stderr.txt" ||
     e2e_fail "the next start did not say where the report is"
+# ... on the main menu too, in the notice line at its top.
+notice=$(e2e_shot_diff "$plain_menu" "$E2E_SHOT" 140 8 1000 34)
+(( notice >= 4 )) || e2e_fail "no notice at the top of the main menu (difference $notice)"
 e2e_key alt+F4
 e2e_expect_exit 0 20
 
