@@ -28,6 +28,7 @@
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
 #include "engine/PicturePrefetch.h"
+#include "engine/PlayerContent.h"
 #include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
@@ -134,6 +135,8 @@ bool EnterDataRoot() {
     }
     gGameFolders = ChooseFolders(".", InstalledDataDir(), std::getenv);
     gGameFolders.root = std::filesystem::current_path(error).string();
+    // The player's own packs name their files as if they were in mods/ here.
+    if (gGameFolders.separate) SetPlayerContentRoot(gGameFolders.data);
     return true;
 }
 

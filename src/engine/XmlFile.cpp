@@ -8,6 +8,7 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/PlayerContent.h"
 #include "engine/ReadingPlace.h"
 
 namespace {
@@ -129,7 +130,7 @@ bool XmlFile::Load(const std::string& path) {
     fromFile_ = true;
     oddNumberSeen_ = false;
 
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = std::fopen(ContentFile(path).c_str(), "rb");
     if (f == nullptr) {
         std::cerr << "Couldn't open " << path << "\n";
         return false;

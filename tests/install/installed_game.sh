@@ -132,9 +132,18 @@ e2e_key alt+F4
 e2e_expect_exit 0 20
 
 e2e_case "a second start reads them, and offers the player's own pack"
-mkdir -p "$home/.local/share/tollbrook/mods"
-cp "$data/mods/lanternfair.tbkmod" "$home/.local/share/tollbrook/mods/mine.tbkmod"
-[[ $(id -u) -eq 0 ]] && chown -R 65534:65534 "$home/.local/share/tollbrook/mods"
+# The sample pack with files of its own, renamed: its paths say
+# mods/mine/..., which only the player's folder holds.
+theirs=$home/.local/share/tollbrook/mods
+mkdir -p "$theirs"
+cp -r "$data/mods/riverside" "$theirs/mine"
+for file in "$theirs/mine.tbkmod" "$theirs"/mine/*.xml; do
+    src=$data/mods/riverside${file#"$theirs/mine"}
+    [[ $file == "$theirs/mine.tbkmod" ]] && src=$data/mods/riverside.tbkmod
+    sed 's|mods/riverside/|mods/mine/|g' "$src" >"$file"
+done
+[[ $(id -u) -eq 0 ]] && chown -R 65534:65534 "$theirs"
+ln -s "$theirs" "$E2E_GAME/mods"
 start_at_menu second
 [[ -f $saves/mine.tbk ]] || e2e_fail "the save is gone"
 mods_x=$(main_x 4) mods_y=$(main_y 4)
@@ -158,6 +167,20 @@ grep -q 'cur="[^"]*/mods/mine.tbkmod"' "$config/settings.xml" ||
 # controls, Up would be back on the arrow.
 [[ $(e2e_xml "$config/controls.xml" 'string(/controls/*[1]/@key)') == 117 ]] ||
     e2e_fail "the second start did not read $config/controls.xml"
+
+e2e_step "a new game plays the player's pack, files of its own included"
+first=$(e2e_xml "$theirs/mine.tbkmod" 'string(/config/level/@start)')
+catalogue=$E2E_GAME/$(e2e_xml "$theirs/mine.tbkmod" 'string(/config/level/@list)')
+mine_level=$(e2e_level_picture "$catalogue" "$first") || exit 1
+bridge=$(e2e_level_picture "$catalogue" bridge) || exit 1
+e2e_key Escape
+e2e_wait_picture menu-with-pack "$menu_bg" "$options_bg"
+e2e_click "$(main_x 1)" "$(main_y 1)"
+e2e_wait_picture difficulty-pack "$(e2e_background diff)" "$menu_bg"
+e2e_key Down Down Return
+e2e_wait_picture customise-pack "$(e2e_background skin)" "$menu_bg"
+e2e_key Right Return
+E2E_WAIT=40 e2e_wait_picture "$first" "$mine_level" "$bridge" "$data/res/gfx/load/loading.png"
 
 e2e_case "a crash leaves a backtrace in the log folder"
 e2e_kill
