@@ -39,6 +39,8 @@ for tool in tollbrook-play tollbrook-check; do
     [[ $version =~ ^$tool\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || e2e_fail "$tool --version said: $version"
 done
 chmod -R a-w "$prefix"
+# Writable again at the end, so the scratch folder can go even after a failure.
+trap 'chmod -R u+w "$prefix"; e2e_cleanup' EXIT
 
 # The player: nobody when this runs as root, the user running it otherwise
 # (who cannot write the read-only prefix either).
@@ -201,5 +203,4 @@ notice=$(e2e_shot_diff "$plain_menu" "$E2E_SHOT" 140 8 1000 34)
 e2e_key alt+F4
 e2e_expect_exit 0 20
 
-chmod -R u+w "$prefix"
 e2e_pass
