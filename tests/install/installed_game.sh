@@ -146,6 +146,9 @@ for file in "$theirs/mine.tbkmod" "$theirs"/mine/*.xml; do
 done
 [[ $(id -u) -eq 0 ]] && chown -R 65534:65534 "$theirs"
 ln -s "$theirs" "$E2E_GAME/mods"
+(cd "$home" && "${player[@]}" env -i HOME="$home" "$prefix/games/tollbrook-check" \
+    .local/share/tollbrook/mods/mine.tbkmod >"$E2E_TMP/check.txt" 2>&1) ||
+    e2e_fail "the installed checker finds fault with the player's pack: $(cat "$E2E_TMP/check.txt")"
 start_at_menu second
 [[ -f $saves/mine.tbk ]] || e2e_fail "the save is gone"
 mods_x=$(main_x 4) mods_y=$(main_y 4)
