@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameFolders.h"
 #include "core/ResourcePaths.h"
 #include "menus/ModsMenu.h"
 #include "ui/UiTest.h"
@@ -79,12 +80,12 @@ TEST_F(ModsMenuTest, PagesOfTwelveWithTheDefaultContentFirst) {
         ASSERT_EQ(menu.mods.size(), static_cast<size_t>(c.files) + 1);
         EXPECT_EQ(menu.mods[0].name, "default");
         EXPECT_EQ(menu.mods[0].path, kDefaultContentIndex);
-        ASSERT_EQ(menu.pages.size(), c.pages);
-        EXPECT_EQ(menu.pages.back().buttons.size(), c.onLastPage);
-        for (const ButtonMenu& page : menu.pages) EXPECT_TRUE(page.keyboard);
+        ASSERT_EQ(menu.grid.pages.size(), c.pages);
+        EXPECT_EQ(menu.grid.pages.back().buttons.size(), c.onLastPage);
+        for (const ButtonMenu& page : menu.grid.pages) EXPECT_TRUE(page.keyboard);
     }
     // Cells run four to a row.
-    const auto& buttons = menu.pages[0].buttons;
+    const auto& buttons = menu.grid.pages[0].buttons;
     EXPECT_EQ(buttons[5].x, 350);
     EXPECT_EQ(buttons[5].y, 220);
     EXPECT_EQ(buttons[11].x, 850);
@@ -111,6 +112,22 @@ TEST_F(ModsMenuTest, OnlyModFilesSortedByPath) {
     EXPECT_EQ(menu.PageCount(), 1);
 }
 
+TEST_F(ModsMenuTest, ThePlayersOwnPacksFollowTheInstalledOnes) {
+    dir.Write("mods/zeta.tbkmod", "<config/>");
+    dir.Write("home/mods/alpha.tbkmod", "<config/>");
+    gGameFolders.separate = true;
+    gGameFolders.data = dir.Path("home");
+    Load();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"default", "zeta", "alpha"}));
+    EXPECT_EQ(menu.mods[2].path, dir.Path("home/mods/alpha.tbkmod"));
+
+    // No mods folder of the player's yet: the installed packs alone.
+    gGameFolders.data = dir.Path("nobody");
+    Load();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"default", "zeta"}));
+    gGameFolders = GameFolders{};
+}
+
 TEST_F(ModsMenuTest, PagingAndChoosing) {
     WriteMods(13);
     Load();
@@ -119,11 +136,11 @@ TEST_F(ModsMenuTest, PagingAndChoosing) {
     // Pages turn on the release of the first and second attack keys, never
     // past either end, and with the arrows shown only where they lead.
     Send(menu, KeyDown(SDLK_x));
-    EXPECT_EQ(menu.page, 0);
+    EXPECT_EQ(menu.grid.page, 0);
     Send(menu, events::Key(false, SDLK_x));
-    EXPECT_EQ(menu.page, 1);
+    EXPECT_EQ(menu.grid.page, 1);
     Send(menu, events::Key(false, SDLK_x));
-    EXPECT_EQ(menu.page, 1);
+    EXPECT_EQ(menu.grid.page, 1);
     graphics.draws.clear();
     menu.Draw();
     EXPECT_EQ(graphics.DrawsOf(entry).size(), 2u);
@@ -135,9 +152,9 @@ TEST_F(ModsMenuTest, PagingAndChoosing) {
     EXPECT_EQ(gResourcePaths.modCurrent, gResourcePaths.modPath + "m12.tbkmod");
 
     Click(30, 320);
-    EXPECT_EQ(menu.page, 0);
+    EXPECT_EQ(menu.grid.page, 0);
     Send(menu, events::Key(false, SDLK_z));
-    EXPECT_EQ(menu.page, 0);
+    EXPECT_EQ(menu.grid.page, 0);
     // Back to the game's own content.
     EXPECT_TRUE(Click(200, 150));
     EXPECT_EQ(gResourcePaths.modCurrent, kDefaultContentIndex);
