@@ -5,6 +5,7 @@
 
 #include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
 #include "core/GameState.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
@@ -37,6 +38,7 @@ void ResetAll() {
     gDisplaySettings = DisplaySettings{};
     gDeveloperSettings = DeveloperSettings{};
     gResourcePaths = ResourcePaths{};
+    gGameFolders = GameFolders{};
     gPlayerImagePaths = PlayerImagePaths{};
     gKeyBindings = KeyBindings{};
     gMousePosition = MousePosition{};
