@@ -7,6 +7,7 @@
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
+#include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
@@ -245,6 +246,14 @@ std::optional<ObservedPoint> Game::PlayerPosition() const {
     return ObservedPoint{player->x, player->y};
 }
 
+std::optional<bool> Game::PlayerReady() const {
+    const Sprite* player = level_.Player();
+    if (player == nullptr) return std::nullopt;
+    return !level_.PlayerDown() && player->Ready();
+}
+
+std::optional<int32_t> Game::Music() const { return gAudioPlayer.playingSlot; }
+
 std::optional<bool> Game::Variable(const std::string& name) const {
     return story_.Variables().IsSet(name);
 }
@@ -261,6 +270,16 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
             return person->state;
         case PersonField::kHealth:
             return person->StatNumber(kHealth, kCurrent);
+        case PersonField::kReach:
+        case PersonField::kSide: {
+            const Sprite* player = level_.Player();
+            const Sprite* other = level_.FindSprite(name);
+            if (player == nullptr || other == nullptr || other == player) return 0;
+            if (field == PersonField::kReach) return other->visible && player->InReach(*other);
+            const int mine = player->x + player->baseBox.x + player->baseBox.w / 2;
+            const int theirs = other->x + other->baseBox.x + other->baseBox.w / 2;
+            return theirs < mine ? -1 : 1;
+        }
     }
     return std::nullopt;
 }
@@ -331,9 +350,13 @@ bool Game::RunCommands() {
             case GameCommand::kVariables:
                 level_.RefreshVisibility(VariableVisibility(story_.Variables()));
                 break;
-            case GameCommand::kMode:
-                mode_ = command.name == "fight" ? kFight : kTalk;
+            case GameCommand::kMode: {
+                // The music follows the mode, as it does for the mode key.
+                const int32_t mode = command.name == "fight" ? kFight : kTalk;
+                if (mode != mode_) gAudioPlayer.FadeInMusic(mode);
+                mode_ = mode;
                 break;
+            }
             case GameCommand::kQuit:
                 return true;
             default:
@@ -395,6 +418,7 @@ void Game::Update(bool& change, StateId& next) {
         return;
     }
     if (screen_ == kPlay) {
+        level_.SetStoryShowing(story_.IsBusy());
         const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
         switch (result.kind) {
             case LevelUpdateResult::kInteraction:

@@ -96,6 +96,8 @@ public:
     std::optional<std::string> Level() const override;
     std::optional<ObservedPoint> PlayerPosition() const override;
     std::optional<int32_t> Mode() const override { return mode_; }
+    std::optional<bool> PlayerReady() const override;
+    std::optional<int32_t> Music() const override;
     std::optional<bool> Variable(const std::string& name) const override;
     std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
     std::optional<int32_t> QuestEntries(const std::string& title) const override;

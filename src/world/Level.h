@@ -60,6 +60,13 @@ public:
     void SetRandomSource(RandomSource& random) { random_ = &random; }
     // 0 Easy to 3 Insane: how hard the hostiles fight.
     void SetDifficulty(int32_t difficulty) { difficulty_ = difficulty; }
+    // While the story shows an event the fight pauses where it stands: no
+    // behaviour, blows or damage, and every fighter's timers wait; walkers
+    // on their paths go on.
+    void SetStoryShowing(bool showing);
+    // Frames the level holds still after a landed blow, so it is felt.
+    static constexpr int kHitPauseFrames = 3;
+    int HitPause() const { return hitPause_; }
     // The player's health is gone: the knock-out plays and game over follows.
     bool PlayerDown() const { return playerDown_; }
 
@@ -75,6 +82,7 @@ public:
     const Sprite* Player() const;
     // The first sprite of that name, or null.
     Sprite* FindSprite(const std::string& name);
+    const Sprite* FindSprite(const std::string& name) const;
 
     bool MapAllowed() const { return mapAllowed_; }
     bool MapFlag() const { return mapFlag_; }
@@ -130,6 +138,12 @@ private:
     // A move frame of `sprite`, its step taken back when it ran into
     // something.
     void Act(Sprite& sprite, bool fightRows, bool silent, PeopleAccess& people);
+    // The player walks as the keys held now say, unless a move, a hit or
+    // the story holds it: nothing waits for a key event or key repeat.
+    void FollowHeldKeys(Sprite& player, PeopleAccess& people);
+    // A fighter may not walk into another: a step that brings two walking
+    // boxes, one of them a hostile's, to overlap (or nearer) is taken back.
+    bool Crowds(const Sprite& mover, int16_t oldX, PeopleAccess& people) const;
     // The player's part of the combat tick.
     void PlayerTick(Sprite& player, int32_t mode, PeopleAccess& people);
     RandomSource& Random() { return random_ != nullptr ? *random_ : standardRandom_; }
@@ -166,6 +180,8 @@ private:
     bool exitHold_ = false;
     bool mapExitHold_ = false;
     bool threat_ = false;
+    bool storyShowing_ = false;
+    int hitPause_ = 0;
     std::vector<MoveSet> moveSets_;
     bool allowSwitch_ = true;
     std::vector<MovementPath> movementSets_;

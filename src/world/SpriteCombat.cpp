@@ -23,6 +23,7 @@ Rect At(const Rect& box, int16_t x, int16_t y) {
 }  // namespace
 
 void Sprite::StartMove(const std::string& type) {
+    struck.clear();
     moves.frameIndex = 0;
     moves.current = FindMove(type, comboState);
     const Move* move = moves.Current();
@@ -43,6 +44,7 @@ void Sprite::StartMove(const std::string& type) {
 }
 
 void Sprite::StartMoveAt(int32_t index) {
+    struck.clear();
     moves.frameIndex = 0;
     moves.current = index;
     const Move* move = moves.Current();
@@ -109,6 +111,7 @@ void Sprite::AdvanceFrame(bool fightRows, bool loop) {
 }
 
 void Sprite::EndMove(bool fightRows) {
+    struck.clear();
     currentMove.clear();
     moves.current = -1;
     const bool left = facing == Direction::kLeft;
@@ -135,6 +138,24 @@ bool Sprite::HitBy(const Sprite& attacker) const {
     return Overlaps(At(attacker.boxD, attacker.x, attacker.y), At(boxV, x, y));
 }
 
+bool Sprite::HasStruck(const std::string& victim) const {
+    return std::find(struck.begin(), struck.end(), victim) != struck.end();
+}
+
+bool Sprite::Ready() const {
+    if (Stunned()) return false;
+    // Signed: a move with no frames is on its last frame at once.
+    return currentMove.empty() ||
+           static_cast<int32_t>(moves.frameIndex) >= static_cast<int32_t>(moves.frameCount) - 1;
+}
+
+void Sprite::Face(const Sprite& other) {
+    const int own = x + baseBox.x + baseBox.w / 2;
+    const int theirs = other.x + other.baseBox.x + other.baseBox.w / 2;
+    if (theirs > own) facing = Direction::kRight;
+    if (theirs < own) facing = Direction::kLeft;
+}
+
 int32_t Sprite::Damage(int32_t attack, int32_t damage, int32_t defense) {
     // In 64 bits: stats raised by items multiply past the range of int. The
     // base is held to the range of int first, which keeps its sign and the
@@ -154,7 +175,12 @@ int32_t Sprite::TakeHit(const Sprite& attacker, PeopleAccess& people) {
     if (move != nullptr) {
         change = Damage(people.Stat(attacker.name, kAttack, kCurrent), move->damage,
                         people.Stat(name, kDefense, kCurrent));
+        // Struck, a figure turns to the blow: the hit reaction's backward
+        // steps then carry it away from the attacker, not into it.
+        Face(attacker);
         StartMove(move->effect);
+        stunTime = move->stun;
+        stunTimer.Start();
         if (!move->sound.empty()) gAudioPlayer.PlayEffect(0, move->sound);
         effectImage = move->effectImage;
         effectX = move->effectX;
