@@ -252,7 +252,7 @@ std::optional<bool> Game::PlayerReady() const {
     return !level_.PlayerDown() && player->Ready();
 }
 
-std::optional<int32_t> Game::Music() const { return gAudioPlayer.playingSlot; }
+std::optional<int32_t> Game::Music() const { return gAudioPlayer.askedSlot; }
 
 std::optional<bool> Game::Variable(const std::string& name) const {
     return story_.Variables().IsSet(name);
@@ -270,6 +270,12 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
             return person->state;
         case PersonField::kHealth:
             return person->StatNumber(kHealth, kCurrent);
+        case PersonField::kX:
+        case PersonField::kY: {
+            const Sprite* sprite = level_.FindSprite(name);
+            if (sprite == nullptr) return std::nullopt;
+            return field == PersonField::kX ? sprite->x : sprite->y;
+        }
         case PersonField::kReach:
         case PersonField::kSide: {
             const Sprite* player = level_.Player();

@@ -13,8 +13,9 @@ struct ObservedPoint {
 // A person's values that scripts and tests may read.
 // kReach: 1 when the player's quickest blow lands on the person if the
 // player faces them, else 0; kSide: -1 when they stand left of the player,
-// +1 right (0 when either has no sprite in the level).
-enum class PersonField { kOpinion, kType, kState, kHealth, kReach, kSide };
+// +1 right (0 when either has no sprite in the level); kX, kY: where the
+// person's sprite stands in the level.
+enum class PersonField { kOpinion, kType, kState, kHealth, kReach, kSide, kX, kY };
 
 // What a running state lets scripted play and tests read of it, without
 // changing anything. A state answers only what it has: std::nullopt means

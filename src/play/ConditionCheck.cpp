@@ -124,7 +124,8 @@ CheckResult CheckPlayer(const ScriptCondition& c, const PlayView& view) {
 }
 
 CheckResult CheckPerson(const ScriptCondition& c, const PlayView& view) {
-    static const char* const kFields[] = {"opinion", "type", "state", "health", "reach", "side"};
+    static const char* const kFields[] = {"opinion", "type", "state", "health",
+                                          "reach",   "side", "x",     "y"};
     const char* field = kFields[static_cast<int>(c.field)];
     const auto value =
         view.observed != nullptr ? view.observed->Person(c.name, c.field) : std::nullopt;

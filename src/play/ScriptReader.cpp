@@ -373,9 +373,12 @@ private:
         const char* example = "person Keeper opinion >= 10, or person Keeper state == ko";
         c.subject = ScriptCondition::kPerson;
         if (!Name(c, example)) return false;
-        if (At("opinion") || At("health")) {
-            c.field =
-                tokens_[i_ - 1].text == "opinion" ? PersonField::kOpinion : PersonField::kHealth;
+        if (At("opinion") || At("health") || At("x") || At("y")) {
+            const std::string& f = tokens_[i_ - 1].text;
+            c.field = f == "opinion"  ? PersonField::kOpinion
+                      : f == "health" ? PersonField::kHealth
+                      : f == "x"      ? PersonField::kX
+                                      : PersonField::kY;
             return Comparison(c, example) && Number(c, example);
         }
         if (At("type")) {
@@ -396,7 +399,7 @@ private:
         }
         if (i_ >= end_) return Fail(std::string("a field is missing, as in: ") + example);
         return Fail("unknown person field \"" + tokens_[i_].text +
-                    "\": opinion, type, state, health or in reach");
+                    "\": opinion, health, x, y, type, state or in reach");
     }
 
     bool Name(ScriptCondition& c, const char* example) {
