@@ -424,7 +424,7 @@ void Game::Update(bool& change, StateId& next) {
         return;
     }
     if (screen_ == kPlay) {
-        level_.SetStoryShowing(story_.IsBusy());
+        level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
         const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
         switch (result.kind) {
             case LevelUpdateResult::kInteraction:
@@ -463,8 +463,8 @@ void Game::Update(bool& change, StateId& next) {
         // A level that failed to load on the way leaves nothing to play.
         if (RunCommands() || !ready_) {
             QuitToMainMenu(change, next);
-        } else if (story_.IsBusy()) {
-            // While the story shows something the player stands still.
+        } else if (StoryHoldsPlayer()) {
+            // While the story asks something of the player it stands still.
             if (Sprite* player = level_.Player(); player != nullptr) {
                 player->dx = 0;
                 player->dy = 0;
@@ -478,6 +478,14 @@ void Game::Update(bool& change, StateId& next) {
         }
     }
     addressed_.clear();
+}
+
+bool Game::StoryHoldsPlayer() const {
+    // A pop-up (a cry from the crowd) or a silent event asks nothing of the
+    // player and takes no key: the keys stay the player's.
+    const Event* shown = story_.ShownEvent();
+    return story_.IsBusy() && (shown == nullptr || (shown->type != EventType::kPopup &&
+                                                    shown->type != EventType::kSilent));
 }
 
 void Game::HandlePlay(const SDL_Event& event) {
@@ -553,8 +561,8 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
     if (!ready_ || quitting_) return;
     switch (screen_) {
         case kPlay:
-            if (story_.IsBusy()) {
-                // The story takes every event while it shows something.
+            if (StoryHoldsPlayer()) {
+                // The story takes every event while it asks something.
                 story_.HandleEvent(event, &journal_, commands_);
                 if (RunCommands() || !ready_) QuitToMainMenu(change, next);
             } else {

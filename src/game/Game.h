@@ -151,6 +151,9 @@ private:
     void HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next);
     void OpenScreen(int32_t screen);
     void Autosave();
+    // An event that takes the player's keys is showing: anything but a
+    // pop-up or a silent event.
+    bool StoryHoldsPlayer() const;
     // Reads a saved game over the freshly loaded content; false when there
     // is no game in it to play (the reason is on stderr).
     bool LoadSaved(const std::string& path);

@@ -60,11 +60,13 @@ void Level::Reset() {
     talkIconShown_ = false;
     allowSwitch_ = true;
     storyShowing_ = false;
+    controlsLive_ = false;
     hitPause_ = 0;
     attackInput_ = AttackInput{};
 }
 
-void Level::SetStoryShowing(bool showing) {
+void Level::SetStoryShowing(bool showing, bool controlsLive) {
+    controlsLive_ = showing && controlsLive;
     if (showing == storyShowing_) return;
     storyShowing_ = showing;
     for (Sprite& sprite : sprites_) {
@@ -79,7 +81,8 @@ void Level::SetStoryShowing(bool showing) {
 }
 
 void Level::FollowHeldKeys(Sprite& player, PeopleAccess& people) {
-    if (playerDown_ || storyShowing_ || !player.currentMove.empty() || player.Stunned()) {
+    if (playerDown_ || (storyShowing_ && !controlsLive_) || !player.currentMove.empty() ||
+        player.Stunned()) {
         player.dx = player.dy = 0;
         return;
     }

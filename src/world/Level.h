@@ -62,8 +62,9 @@ public:
     void SetDifficulty(int32_t difficulty) { difficulty_ = difficulty; }
     // While the story shows an event the fight pauses where it stands: no
     // behaviour, blows or damage, and every fighter's timers wait; walkers
-    // on their paths go on.
-    void SetStoryShowing(bool showing);
+    // on their paths go on. With `controlsLive` (a pop-up) the player may
+    // still walk and turn; a blow it asks for waits for the fight.
+    void SetStoryShowing(bool showing, bool controlsLive = false);
     // Frames the level holds still after a landed blow, so it is felt.
     static constexpr int kHitPauseFrames = 3;
     int HitPause() const { return hitPause_; }
@@ -181,6 +182,7 @@ private:
     bool mapExitHold_ = false;
     bool threat_ = false;
     bool storyShowing_ = false;
+    bool controlsLive_ = false;
     int hitPause_ = 0;
     std::vector<MoveSet> moveSets_;
     bool allowSwitch_ = true;

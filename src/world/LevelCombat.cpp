@@ -109,8 +109,11 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
     Sprite* player = Player();
     for (Sprite& sprite : sprites_) {
         if (&sprite == player) {
-            // While the story shows something the fight holds its breath.
-            if (!storyShowing_) PlayerTick(sprite, mode, people);
+            // While the story shows something the fight holds its breath; a
+            // player free to walk (a pop-up) still walks.
+            if (!storyShowing_ || (controlsLive_ && sprite.currentMove.empty())) {
+                PlayerTick(sprite, mode, people);
+            }
             continue;
         }
         if (!sprite.visible) continue;
