@@ -148,7 +148,7 @@ def fonts():
     return root
 
 
-EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "pickup", "page"]
+EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "miss", "pickup", "page"]
 MUSIC = ["main_menu", "town", "fight", "hearth", "brawl", "river"]
 
 

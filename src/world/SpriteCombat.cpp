@@ -16,6 +16,16 @@ constexpr int kLaneDepth = 20;
 
 bool HasArea(const Rect& r) { return r.w != 0 && r.h != 0; }
 
+// Played when a move that could hurt ends without having hurt anyone.
+constexpr const char* kMissSound = "miss";
+
+// The move has a damage box on some frame.
+bool Strikes(const Move& move) {
+    return std::any_of(move.frames.begin(), move.frames.end(), [](const MoveFrame& frame) {
+        return HasArea(frame.left.boxD) || HasArea(frame.right.boxD);
+    });
+}
+
 Rect At(const Rect& box, int16_t x, int16_t y) {
     return Rect{static_cast<int16_t>(x + box.x), static_cast<int16_t>(y + box.y), box.w, box.h};
 }
@@ -106,6 +116,9 @@ void Sprite::AdvanceFrame(bool fightRows, bool loop) {
     if (loop) {
         moves.frameIndex = 0;
     } else {
+        // A blow that found only air sounds like it.
+        if (move != nullptr && struck.empty() && Strikes(*move))
+            gAudioPlayer.PlayEffect(0, kMissSound);
         EndMove(fightRows);
     }
 }

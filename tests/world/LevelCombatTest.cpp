@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/DisplaySettings.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Clock.h"
 #include "world/LevelTestBase.h"
 
@@ -222,6 +223,30 @@ TEST_F(LevelCombatTest, AttackButtonsPunchAndAHostileFightsBack) {
         Frame(mode);
     }
     EXPECT_LT(people.table["hero"].stats[kHealth][kCurrent], 50);
+}
+
+TEST_F(LevelCombatTest, OneSwingHurtsOnceAndStunsAndASwingAtNothingIsHeard) {
+    gAudioPlayer.effects["miss"] = audio.LoadEffect("res/sounds/miss.wav");
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "thug", 236, 400, "", "moveset=\"2\" ");
+    Load(text, 1);
+    people.table["hero"].stats[kAttack][kCurrent] = 0;
+    people.table["thug"].stats[kDefense][kCurrent] = 0;
+    people.table["thug"].stats[kHealth][kCurrent] = 50;
+    Sprite* hero = level.Player();
+    hero->RequestMove("p");
+    Ticks(4);
+    // Both frames of the punch overlap the thug: one hit of 5 all the same.
+    EXPECT_EQ(people.table["thug"].stats[kHealth][kCurrent], 45);
+    EXPECT_EQ(level.FindSprite("thug")->stunTime, Move::kDefaultStun);
+    EXPECT_TRUE(audio.effectsPlayed.empty());
+
+    level.FindSprite("thug")->x = 600;
+    hero->RequestMove("p");
+    Ticks(4);
+    EXPECT_EQ(people.table["thug"].stats[kHealth][kCurrent], 45);
+    EXPECT_EQ(audio.effectsPlayed, std::vector<std::string>{"res/sounds/miss.wav"});
 }
 
 }  // namespace
