@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* kTalkIcon = "talk_notify";
+constexpr const char* kHitFlash = "hit_flash";
 constexpr const char* kMapExit = "Map";
 
 bool IsMouseEvent(const SDL_Event& event) {
@@ -399,6 +400,11 @@ void Level::Draw() {
         for (uint16_t index : drawOrder_) {
             const Sprite& sprite = sprites_[index];
             if (sprite.visible) sprite.DrawEffect(-camera_.x, -camera_.y);
+        }
+        if (hitPause_ > 0) {
+            const Texture& flash = gImageCache.GetImage(kHitFlash);
+            flash.Draw(static_cast<float>(flashX_ - static_cast<int>(flash.w) / 2 - camera_.x),
+                       static_cast<float>(flashY_ - static_cast<int>(flash.h) / 2 - camera_.y));
         }
         if (threat_) continue;
         for (const LevelExit& exit : exits_) {

@@ -65,8 +65,9 @@ public:
     // on their paths go on. With `controlsLive` (a pop-up) the player may
     // still walk and turn; a blow it asks for waits for the fight.
     void SetStoryShowing(bool showing, bool controlsLive = false);
-    // Frames the level holds still after a landed blow, so it is felt.
-    static constexpr int kHitPauseFrames = 3;
+    // Frames the level holds still after a landed blow, so it is felt; the
+    // burst of the blow shows over the one struck meanwhile.
+    static constexpr int kHitPauseFrames = 4;
     int HitPause() const { return hitPause_; }
     // The player's health is gone: the knock-out plays and game over follows.
     bool PlayerDown() const { return playerDown_; }
@@ -145,6 +146,8 @@ private:
     // A fighter may not walk into another: a step that brings two walking
     // boxes, one of them a hostile's, to overlap (or nearer) is taken back.
     bool Crowds(const Sprite& mover, int16_t oldX, PeopleAccess& people) const;
+    // A blow landed on `victim`: the hit pause starts and its burst shows.
+    void Landed(const Sprite& victim);
     // The player's part of the combat tick.
     void PlayerTick(Sprite& player, int32_t mode, PeopleAccess& people);
     RandomSource& Random() { return random_ != nullptr ? *random_ : standardRandom_; }
@@ -184,6 +187,9 @@ private:
     bool storyShowing_ = false;
     bool controlsLive_ = false;
     int hitPause_ = 0;
+    // The middle of the burst, in level coordinates.
+    int16_t flashX_ = 0;
+    int16_t flashY_ = 0;
     std::vector<MoveSet> moveSets_;
     bool allowSwitch_ = true;
     std::vector<MovementPath> movementSets_;

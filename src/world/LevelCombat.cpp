@@ -1,6 +1,7 @@
 // The characters of a Level at work: behaviour every frame and the
 // animation and combat tick.
 #include "core/GameState.h"
+#include "engine/ImageCache.h"
 #include "world/Level.h"
 
 namespace {
@@ -79,6 +80,20 @@ void Level::UpdateCharacters(PeopleAccess& people) {
     }
 }
 
+void Level::Landed(const Sprite& victim) {
+    hitPause_ = kHitPauseFrames;
+    // Where the hit spark sits, or the upper body without one.
+    int cx = victim.x + victim.frameWidth / 2;
+    int cy = victim.y + victim.frameHeight / 3;
+    if (victim.effectShown) {
+        const Texture& spark = gImageCache.GetImage(victim.effectImage);
+        cx = victim.x + victim.effectX + static_cast<int>(spark.w) / 2;
+        cy = victim.y + victim.effectY + static_cast<int>(spark.h) / 2;
+    }
+    flashX_ = static_cast<int16_t>(cx);
+    flashY_ = static_cast<int16_t>(cy);
+}
+
 void Level::Act(Sprite& sprite, bool fightRows, bool silent, PeopleAccess& people) {
     if (!sprite.Act(fightRows)) return;
     std::string touched;
@@ -149,14 +164,14 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         if (!playerDown_ && Lands(sprite, *player)) {
             sprite.MarkStruck(player->name);
             people.ChangeStat(player->name, kHealth, kCurrent, player->TakeHit(sprite, people));
-            hitPause_ = kHitPauseFrames;
+            Landed(*player);
         }
         // Obstacles hurt but cannot be hurt.
         if (type == kObstacle) continue;
         if (Lands(*player, sprite)) {
             player->MarkStruck(sprite.name);
             people.ChangeStat(sprite.name, kHealth, kCurrent, sprite.TakeHit(*player, people));
-            hitPause_ = kHitPauseFrames;
+            Landed(sprite);
         }
         if (Spent(people, sprite.name)) {
             people.SetState(sprite.name, kKnockedOut);
