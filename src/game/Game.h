@@ -12,7 +12,6 @@
 #include "game/ContentIndex.h"
 #include "game/LevelCatalogue.h"
 #include "game/Observable.h"
-#include "game/PanelScreen.h"
 #include "screens/Hud.h"
 #include "screens/Inventory.h"
 #include "screens/MapScreen.h"
@@ -26,6 +25,8 @@
 // One game being played: the level the player is in, the people and the
 // story variables, the sub-screens over the level, and the requests of the
 // narrative carried out between frames.
+class SavedGame;
+
 class Game : public GameState, public Observable {
 public:
     // Sub-screens.
@@ -94,6 +95,7 @@ public:
     // What scripted play and tests may read.
     std::optional<std::string> SubScreen() const override;
     std::optional<std::string> Level() const override;
+    std::optional<std::string> Pack() const override;
     std::optional<ObservedPoint> PlayerPosition() const override;
     std::optional<int32_t> Mode() const override { return mode_; }
     std::optional<bool> PlayerReady() const override;
@@ -127,10 +129,16 @@ public:
     // Whether the next autosave goes under the second name.
     bool AutosaveToggle() const { return autosaveToggle_; }
     const ContentIndex& Content() const { return content_; }
+    // The content index this game was built from: the pack in use, or the
+    // one a loaded save belongs to.
+    const std::string& ContentPath() const { return contentPath_; }
     // What the game tells the player about the last save, while on show.
     const std::string& Notice() const { return notice_; }
 
 private:
+    // Each sub-screen drives the parts of the game it shows.
+    friend struct GameScreen;
+
     // How a game begins: new, or from the saved game at `path`.
     struct Beginning {
         bool fromSave = false;
@@ -146,9 +154,14 @@ private:
     bool LoadContent(const std::string& path);
     // The player's look, from the paths the customisation chose.
     void ReloadPlayerImages() const;
+    // The player's input to the level, with no event on show.
     void HandlePlay(const SDL_Event& event);
-    void HandlePause(const SDL_Event& event, bool& change, StateId& next);
-    void HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next);
+    // One frame of the level and the story.
+    void UpdatePlay(bool& change, StateId& next);
+    // Where an exit or the story sends the player: level `id` at (x, y), or
+    // the map when the id is "Map".
+    void Travel(const std::string& id, int16_t x, int16_t y);
+    // Stops the player and shows sub-screen `screen`.
     void OpenScreen(int32_t screen);
     void Autosave();
     // An event that takes the player's keys is showing: anything but a
@@ -156,7 +169,7 @@ private:
     bool StoryHoldsPlayer() const;
     // Reads a saved game over the freshly loaded content; false when there
     // is no game in it to play (the reason is on stderr).
-    bool LoadSaved(const std::string& path);
+    bool LoadSaved(const SavedGame& saved, const std::string& path);
     void StartPlayClock(uint32_t offset);
     void SetDifficulty(int32_t difficulty);
     void Notify(const std::string& text);
@@ -175,6 +188,7 @@ private:
     std::vector<GameCommand> commands_;
     LevelCatalogue levels_;
     ContentIndex content_;
+    std::string contentPath_;
     int32_t mode_ = kTalk;
     bool interactPressed_ = false;
     int32_t triggerIndex_ = -1;
