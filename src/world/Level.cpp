@@ -100,13 +100,11 @@ void Level::FollowHeldKeys(Sprite& player, PeopleAccess& people) {
 }
 
 bool Level::Crowds(const Sprite& mover, int16_t oldX, PeopleAccess& people) const {
-    const bool moverHostile = people.Type(mover.name) == kHostile;
     const Rect box = mover.WalkingBox();
     for (const Sprite& other : sprites_) {
         if (&other == &mover || !other.visible) continue;
-        if (people.State(other.name) == kKnockedOut) continue;
-        if (!moverHostile && people.Type(other.name) != kHostile) continue;
-        if (moverHostile && &other != Player() && people.Type(other.name) != kHostile) continue;
+        if (people.Type(other.name) != kHostile || people.State(other.name) == kKnockedOut)
+            continue;
         if (!Overlaps(box, other.WalkingBox())) continue;
         // Only a step nearer is refused: two already overlapping may part.
         const int centre = other.x + other.baseBox.x + other.baseBox.w / 2;

@@ -143,8 +143,9 @@ private:
     // The player walks as the keys held now say, unless a move, a hit or
     // the story holds it: nothing waits for a key event or key repeat.
     void FollowHeldKeys(Sprite& player, PeopleAccess& people);
-    // A fighter may not walk into another: a step that brings two walking
-    // boxes, one of them a hostile's, to overlap (or nearer) is taken back.
+    // The player may not walk into a hostile: true when the step from
+    // `oldX` brings its walking box to overlap a standing hostile's, or
+    // nearer one it already overlaps.
     bool Crowds(const Sprite& mover, int16_t oldX, PeopleAccess& people) const;
     // A blow landed on `victim`: the hit pause starts and its burst shows.
     void Landed(const Sprite& victim);

@@ -135,7 +135,8 @@ int32_t Sprite::HorizontalAim(const Sprite& target, const Move* move) const {
     if (move != nullptr && Reach(*move, side, target.baseBox, nearest, farthest)) {
         // Where the damage box lands, but never inside the target, and
         // where the target's own shortest blow can answer.
-        const int apart = baseBox.x + baseBox.w - target.baseBox.x + 1;
+        const int apart = right ? baseBox.x + baseBox.w - target.baseBox.x + 1
+                                : target.baseBox.x + target.baseBox.w - baseBox.x + 1;
         int low = std::max(nearest, apart);
         int high = farthest;
         if (const Move* answer = QuickestAttack(target)) {
