@@ -12,26 +12,29 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 
 #include "app/GameLoop.h"
 #include "app/Splash.h"
 #include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
 #include "core/StoreClient.h"
 #include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
 #include "engine/PicturePrefetch.h"
+#include "engine/PlayerContent.h"
 #include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"
 #include "menus/MainMenu.h"
+#include "screens/OptionsScreen.h"
 
 namespace {
 
@@ -113,18 +116,34 @@ void SetUpGl() {
 
 }  // namespace
 
-bool ContentFolderPresent(const std::string& folder) {
+bool EnterDataRoot() {
+    const std::vector<std::string> candidates = DataRootCandidates({InstalledDataDir()});
+    const std::string root = FindDataRoot(candidates);
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) return true;
-    std::cerr << "No " << folder << "/ folder in " << std::filesystem::current_path(error).string()
-              << ": start Tollbrook from the folder that holds " << folder
-              << "/ (./run.sh in the source tree does)\n";
-    return false;
+    if (root.empty()) {
+        Complaint looked(std::string(), "no-resources");
+        looked << "No res/ folder in " << std::filesystem::current_path(error).string()
+               << ": start Tollbrook from the folder that holds res/ (./run.sh in the source "
+                  "tree does); also looked in";
+        for (size_t i = 1; i < candidates.size(); ++i) looked << " " << candidates[i];
+        return false;
+    }
+    // Every content path is relative to the game's folder.
+    std::filesystem::current_path(root, error);
+    if (error) {
+        Complaint(root, "no-resources") << "Couldn't enter " << root << ": " << error.message();
+        return false;
+    }
+    gGameFolders = ChooseFolders(".", InstalledDataDir(), std::getenv);
+    gGameFolders.root = std::filesystem::current_path(error).string();
+    // The player's own packs name their files as if they were in mods/ here.
+    if (gGameFolders.separate) SetPlayerContentRoot(gGameFolders.data);
+    return true;
 }
 
 bool Application::Init() {
     const std::filesystem::file_time_type started = std::filesystem::file_time_type::clock::now();
-    if (!ContentFolderPresent()) return false;
+    if (!EnterDataRoot()) return false;
     // Pictures are decoded into buffers of several MB that are freed as soon
     // as the GPU has them. Left to itself, glibc raises its mapping threshold
     // after the first such free and serves the rest from the heap, which
@@ -140,13 +159,14 @@ bool Application::Init() {
     int tries = 0;
     while (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 && ++tries < 5) SDL_Delay(250);
     if (tries == 5 || TTF_Init() == -1) {
-        std::cerr << "Couldn't initialize SDL :(\n" << SDL_GetError() << "\n";
+        Complaint(std::string(), "sdl-init") << "Couldn't initialize SDL :(\n" << SDL_GetError();
         return false;
     }
 
     VolumeSettings volume;
     uint32_t videoFlags = SDL_HWSURFACE | SDL_OPENGL;
-    ReadSettingsFile(kSettingsPath, videoFlags, volume);
+    ReadGameSettings(gGameFolders, videoFlags, volume);
+    gOptionsScreen.settingsPath = gGameFolders.SettingsFile();
     // A save cut short by a crash or a kill leaves its temporary file; any
     // from before this start are no one's now.
     SavedGame::RemoveStaleTemporaries(started);
@@ -169,8 +189,9 @@ bool Application::Init() {
     if (!OpenWindow(videoFlags)) return false;
     const GLenum glewError = glewInit();
     if (glewError != GLEW_OK) {
-        std::cerr << "Failed to initialize GLEW " << glewError << ": "
-                  << reinterpret_cast<const char*>(glewGetErrorString(glewError)) << "\n";
+        Complaint(std::string(), "glew-init")
+            << "Failed to initialize GLEW " << glewError << ": "
+            << reinterpret_cast<const char*>(glewGetErrorString(glewError));
         return false;
     }
     SetUpGl();
@@ -202,12 +223,13 @@ bool Application::OpenWindow(uint32_t videoFlags) {
         surface =
             SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel, videoFlags);
         if (surface != nullptr) return true;
-        std::cerr << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight << " "
-                  << (windowed ? "window" : "full-screen mode") << ": " << SDL_GetError() << "\n";
+        Complaint(std::string(), "video-mode")
+            << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight << " "
+            << (windowed ? "window" : "full-screen mode") << ": " << SDL_GetError();
     } else {
-        std::cerr << "A " << d.resolutionWidth << "x" << d.resolutionHeight
-                  << " window does not fit the " << d.desktopWidth << "x" << d.desktopHeight
-                  << " screen\n";
+        Complaint(std::string(), "video-too-large")
+            << "A " << d.resolutionWidth << "x" << d.resolutionHeight << " window does not fit the "
+            << d.desktopWidth << "x" << d.desktopHeight << " screen";
     }
 
     const DisplaySettings defaults;
@@ -216,8 +238,9 @@ bool Application::OpenWindow(uint32_t videoFlags) {
         d.bitsPerPixel == defaults.bitsPerPixel) {
         return false;  // that was the fallback already
     }
-    std::cerr << "Trying a " << defaults.resolutionWidth << " by " << defaults.resolutionHeight
-              << " window instead (" << kSettingsPath << " is left as it is)\n";
+    Complaint(std::string(), "video-fallback")
+        << "Trying a " << defaults.resolutionWidth << " by " << defaults.resolutionHeight
+        << " window instead (" << gGameFolders.SettingsFile() << " is left as it is)";
     d.resolutionWidth = defaults.resolutionWidth;
     d.resolutionHeight = defaults.resolutionHeight;
     d.bitsPerPixel = defaults.bitsPerPixel;
@@ -225,14 +248,15 @@ bool Application::OpenWindow(uint32_t videoFlags) {
     surface = SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel,
                                videoFlags & ~static_cast<uint32_t>(SDL_FULLSCREEN));
     if (surface != nullptr) return true;
-    std::cerr << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight
-              << " window either: " << SDL_GetError() << "\n";
+    Complaint(std::string(), "video-mode")
+        << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight
+        << " window either: " << SDL_GetError();
     return false;
 }
 
 void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-        std::cerr << "Mix_Init: Failed to init!\n" << SDL_GetError() << "\n";
+        Complaint(std::string(), "mixer-init") << "Mix_Init: Failed to init!\n" << SDL_GetError();
     }
     bool opened = false;
     {
@@ -241,7 +265,8 @@ void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
                  Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) == 0;
     }
     if (!opened) {
-        std::cerr << "No sound device (" << SDL_GetError() << "): playing without sound\n";
+        Complaint(std::string(), "no-sound")
+            << "No sound device (" << SDL_GetError() << "): playing without sound";
         return;
     }
     audioOpen_ = true;
@@ -250,10 +275,11 @@ void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
     Mix_VolumeMusic(musicVolume);
 }
 
-std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff& handoff) {
+std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff& handoff,
+                                                  const std::string& splashNotice) {
     switch (id) {
         case kStateSplash:
-            return std::make_unique<Splash>();
+            return std::make_unique<Splash>(splashNotice);
         case kStateMainMenu:
             return std::make_unique<MainMenu>(handoff.menuNotice);
         case kStateNewGame:
@@ -263,13 +289,14 @@ std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff
         default:
             // An unknown request returns to the main menu instead of ending
             // the program.
-            std::cerr << "No game to start for state " << id << "\n";
+            Complaint(std::string(), "no-state") << "No game to start for state " << id;
             return std::make_unique<MainMenu>();
     }
 }
 
-void Application::MainLoop() {
-    GameLoop loop(&Application::MakeState,
+void Application::MainLoop(const std::string& notice) {
+    GameLoop loop([notice](StateId id,
+                           const StateHandoff& handoff) { return MakeState(id, handoff, notice); },
                   [](SDL_Event& event) { return SDL_PollEvent(&event) != 0; });
     loop.Run();
 }

@@ -6,15 +6,16 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "check/ContentCheck.h"
 #include "core/DisplaySettings.h"
+#include "core/GameVersion.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
 #include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
+#include "engine/Diagnostics.h"
 #include "engine/ImageCache.h"
 #include "engine/MixerAudio.h"
 #include "engine/RecordingDevice.h"
@@ -50,6 +51,10 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
             out << kCheckUsage;
             return 0;
         }
+        if (arg == "--version") {
+            out << "tollbrook-check " << GameVersion() << "\n";
+            return 0;
+        }
         if (!index.empty() || (arg.size() > 1 && arg[0] == '-')) {
             err << "tollbrook-check: unexpected argument " << arg << "\n" << kCheckUsage;
             return 2;
@@ -62,10 +67,8 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         // The settings' complaints are the player's business, not the pack's.
         uint32_t flags = 0;
         VolumeSettings volume;
-        std::ostringstream quiet;
-        std::streambuf* previous = std::cerr.rdbuf(quiet.rdbuf());
+        Diagnostics::Quiet quiet;
         ReadSettingsFile(kSettingsPath, flags, volume);
-        std::cerr.rdbuf(previous);
     }
     if (index.empty()) index = gResourcePaths.modCurrent;
 

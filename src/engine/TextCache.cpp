@@ -5,6 +5,7 @@
 
 #include "engine/FileProblem.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/PlayerContent.h"
 #include "engine/XmlReaders.h"
 
 TextCache gTextCache;
@@ -14,11 +15,12 @@ namespace {
 // Opens the font file ourselves: SDL_ttf would pass a path that holds '%'
 // to a format string when it cannot open it.
 TTF_Font* OpenFont(const std::string& path, int size) {
-    if (const std::string problem = FileProblem(path); !problem.empty()) {
+    const std::string file = ContentFile(path);
+    if (const std::string problem = FileProblem(file); !problem.empty()) {
         ReportUnreadable(path, problem);
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (stream == nullptr) {
         ReportUnreadable(path, SDL_GetError());
         return nullptr;
@@ -34,7 +36,7 @@ void TextCache::LoadFonts(const std::string& path) {
     XmlFile file(path);
     if (!file.Loaded()) return;
     const XmlNode* root = file.Root("fonts");
-    if (!NodeValid(root)) return;
+    if (root == nullptr) return;
 
     uint16_t cacheSize = 20;
     LoadNum(cacheSize, "cache_size", root);

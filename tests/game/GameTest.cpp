@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameVersion.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "engine/Clock.h"
@@ -789,9 +790,10 @@ TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
     ASSERT_TRUE(game->Save("manual"));
     EXPECT_EQ(game->Notice(), "Game saved");
     const std::string first = SaveFile("manual");
-    // After what older games read, the format and the story it belongs to.
+    // After what older games read, the format and the story it belongs to,
+    // then the version of the game that wrote it.
     EXPECT_NE(first.find("<save loc=\"b\" diff=\"2\" time=\"12:34\" format=\"2\" pack=\"" +
-                         gResourcePaths.modCurrent + "\">"),
+                         gResourcePaths.modCurrent + "\" game_version=\"" + GameVersion() + "\">"),
               std::string::npos)
         << first;
 
@@ -847,7 +849,7 @@ TEST_F(GameSaveTest, LoadingOddOrBrokenSaves) {
         {"difficulty below Easy", "<save loc=\"b\" diff=\"-1\" time=\"0:5\">" + look + "</save>",
          true, "b", 0, "plays as Easy"},
         {"no look", "<save loc=\"b\" diff=\"3\" time=\"0:5\"></save>", true, "b", 3,
-         "node not found"},
+         "case.tbk: save has no player_img_path element"},
         {"no header", "<save>" + look + "</save>", true, "a", 0, "attribute loc not found"},
     };
     for (const Case& c : cases) {

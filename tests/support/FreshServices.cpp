@@ -4,12 +4,14 @@
 #include <filesystem>
 
 #include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
 #include "core/GameState.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "core/StoreClient.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Clock.h"
+#include "engine/Diagnostics.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/Keyboard.h"
@@ -34,12 +36,14 @@ void ResetAll() {
     gLoadingScreen = LoadingScreen{};
     gDisplaySettings = DisplaySettings{};
     gResourcePaths = ResourcePaths{};
+    gGameFolders = GameFolders{};
     gPlayerImagePaths = PlayerImagePaths{};
     gKeyBindings = KeyBindings{};
     gMousePosition = MousePosition{};
     gOptionsScreen = OptionsScreen{};
     gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
+    gDiagnostics.Reset();
     ResetOpinionLimits();
     SetStoreBackend(nullptr);
     std::srand(1);
