@@ -1,9 +1,8 @@
 #include "core/SaveHeader.h"
 
-#include <iostream>
-
 #include "core/ContentPack.h"
 #include "core/PlayTime.h"
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 
 SaveHeader ReadSaveHeader(const XmlNode* root, const std::string& path, bool report) {
@@ -12,7 +11,10 @@ SaveHeader ReadSaveHeader(const XmlNode* root, const std::string& path, bool rep
     header.difficulty = Read<int32_t>(root, "diff", 0, report);
     if (header.difficulty < 0) {
         // Nothing below Easy exists; fights divide by one more than it.
-        if (report) std::cerr << path << ": difficulty " << header.difficulty << " plays as Easy\n";
+        if (report) {
+            Complaint(root, "difficulty-below-easy")
+                << path << ": difficulty " << header.difficulty << " plays as Easy";
+        }
         header.difficulty = 0;
     }
     header.playTime = ParsePlayTime(Read<std::string>(root, "time", "", report));

@@ -1,12 +1,12 @@
 #include "game/SavedGame.h"
 
 #include <filesystem>
-#include <iostream>
 #include <system_error>
 
 #include "core/ContentPack.h"
 #include "core/PlayTime.h"
 #include "core/ResourcePaths.h"
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 
@@ -23,8 +23,8 @@ bool SavedGame::Write(const std::string& path, const SaveHeader& header, const S
     if (!folder.empty() && !fs::is_directory(folder, error)) {
         fs::create_directories(folder, error);
         if (error) {
-            std::cerr << "Couldn't make the save folder " << folder.string() << ": "
-                      << error.message() << "\n";
+            Complaint(folder.string(), "unwritable")
+                << "Couldn't make the save folder " << folder.string() << ": " << error.message();
             return false;
         }
     }
@@ -76,8 +76,8 @@ bool SavedGame::Load(const std::string& path) {
 }
 
 void SavedGame::ReadPlayerLook() const {
-    const XmlNode* look = root_ != nullptr ? root_->first_node("player_img_path") : nullptr;
-    if (!NodeValid(look)) return;
+    const XmlNode* look = RequireChild(root_, "player_img_path");
+    if (look == nullptr) return;
     PlayerImagePaths& p = gPlayerImagePaths;
     LoadStr(p.normal, "normal", look);
     LoadStr(p.digital, "digital", look);

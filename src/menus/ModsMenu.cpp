@@ -17,7 +17,7 @@ void ModsMenu::LoadLayout(const XmlNode* node) {
         grid.LoadCells(node);
         LoadNum(nameFont, "font", node);
         LoadColor(nameColour, node);
-        if (const XmlNode* name = node->first_node("name"); NodeValid(name)) {
+        if (const XmlNode* name = RequireChild(node, "name")) {
             LoadNum(nameX, "x", name);
             LoadNum(nameY, "y", name);
         }

@@ -80,7 +80,7 @@ std::string SaveBrowser::DateText(std::time_t when) {
 void SaveBrowser::LoadLayout(const XmlNode* node) {
     if (NodeValid(node)) {
         grid.LoadArrows(node);
-        if (const XmlNode* slot = node->first_node("slot"); NodeValid(slot)) {
+        if (const XmlNode* slot = RequireChild(node, "slot")) {
             grid.LoadCells(slot);
             nameText.Load(slot->first_node("name"));
             locationText.Load(slot->first_node("loc"));
