@@ -89,6 +89,9 @@ bool Game::LoadContent(const std::string& path) {
     story_.GetPeople().Clear();
     story_.Variables().Clear();
     journal_.Clear();
+    // What was new in the last game is nothing to look at in this one.
+    gNewItemFlag = false;
+    gNewObjectiveFlag = false;
     gLoadingScreen.DrawFrame();
 
     content_ = ContentIndex{};
@@ -285,18 +288,19 @@ bool Game::GiveItem(const std::string& itemList, const std::string& id) {
     return true;
 }
 
+bool Game::PlayerIsDown() const {
+    if (level_.PlayerDown()) return true;
+    const ::Person* person = story_.GetPeople().Find(level_.PlayerName());
+    return person != nullptr &&
+           (person->state == kKnockedOut ||
+            (person->StatNumber(kHealth, kFull) > 0 && person->StatNumber(kHealth, kCurrent) <= 0));
+}
+
 void Game::Autosave() {
     // A knocked-out player, or one whose health has just run out, is about
     // to see the game-over screen: saving now would put a lost fight over a
     // good autosave, and loading it would only knock the player out again.
-    if (level_.PlayerDown()) return;
-    const std::string player = level_.PlayerName();
-    if (const ::Person* person = story_.GetPeople().Find(player);
-        person != nullptr &&
-        (person->state == kKnockedOut ||
-         (person->StatNumber(kHealth, kFull) > 0 && person->StatNumber(kHealth, kCurrent) <= 0))) {
-        return;
-    }
+    if (PlayerIsDown()) return;
     const std::string& name = autosaveToggle_ ? content_.autosave2 : content_.autosave1;
     // The next autosave takes the other name only once this one is written,
     // so a failed write never costs the older good one.
@@ -427,9 +431,7 @@ void Game::Update(bool& change, StateId& next) {
         }
         handedOn_ = interactPressed_ ? addressed_ : std::string();
         interactPressed_ = false;
-        UpdateContext context{handedOn_, currentLevel_, &journal_, &inventory_,
-                              commands_, triggerIndex_, &level_};
-        story_.Update(context);
+        UpdateStory(handedOn_);
         // A level that failed to load on the way leaves nothing to play.
         if (RunCommands() || !ready_) {
             QuitToMainMenu(change, next);
@@ -450,6 +452,12 @@ void Game::Update(bool& change, StateId& next) {
     addressed_.clear();
 }
 
+void Game::UpdateStory(const std::string& addressed) {
+    UpdateContext context{addressed, currentLevel_, &journal_, &inventory_,
+                          commands_, triggerIndex_, &level_};
+    story_.Update(context);
+}
+
 void Game::HandlePlay(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && mode_ == kTalk &&
         gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
@@ -458,6 +466,10 @@ void Game::HandlePlay(const SDL_Event& event) {
         interactPressed_ = true;
     }
     level_.HandleEvent(story_.GetPeople(), mode_, event);
+    // A player on the way down is bound for the game-over screen: the pause
+    // menu would save a game that loads into it, the inventory would stand
+    // the player up again.
+    if (PlayerIsDown()) return;
     switch (hud_.HandleEvent(event, level_.MapAllowed())) {
         case Hud::kJournal:
             OpenScreen(kJournal);
@@ -526,7 +538,15 @@ void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
             if (story_.IsBusy()) {
                 // The story takes every event while it shows something.
                 story_.HandleEvent(event, &journal_, commands_);
-                if (RunCommands() || !ready_) QuitToMainMenu(change, next);
+                if (RunCommands() || !ready_) {
+                    QuitToMainMenu(change, next);
+                } else if (story_.ShownEvent() == nullptr) {
+                    // The event the player has just confirmed is followed in
+                    // this frame by the next, or by the HUD: never by a frame
+                    // with neither.
+                    UpdateStory("");
+                    if (RunCommands() || !ready_) QuitToMainMenu(change, next);
+                }
             } else {
                 HandlePlay(event);
             }
@@ -582,7 +602,7 @@ void Game::Draw() {
         switch (screen_) {
             case kPlay:
                 // While the story shows something it has the screen to itself.
-                if (!story_.IsBusy()) {
+                if (story_.ShownEvent() == nullptr) {
                     hud_.Draw(level_.Threat(), PlayerHealth(), level_.MapAllowed());
                 }
                 story_.Draw();

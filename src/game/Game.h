@@ -149,6 +149,10 @@ private:
     void HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next);
     void OpenScreen(int32_t screen);
     void Autosave();
+    // Knocked out, falling, or out of health: bound for the game-over screen.
+    bool PlayerIsDown() const;
+    // One step of the story, with the person the player addressed, if any.
+    void UpdateStory(const std::string& addressed);
     // Reads a saved game over the freshly loaded content; false when there
     // is no game in it to play (the reason is on stderr).
     bool LoadSaved(const std::string& path);
