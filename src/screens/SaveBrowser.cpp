@@ -9,6 +9,7 @@
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
+#include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 
 namespace fs = std::filesystem;
@@ -167,7 +168,9 @@ void SaveBrowser::Draw() const {
         const auto draw = [&](const ButtonCaption& text, const std::string& value) {
             if (text.enabled) text.DrawOffset(x, y, lit, value);
         };
-        draw(nameText, info.name);
+        // The name box takes more than a slot shows: a long name ends in "...".
+        const int32_t nameWidth = menu.buttons[k].w - 2 * nameText.x;
+        draw(nameText, gTextCache.Fit(nameText.font, info.name, nameWidth));
         draw(locationText, info.location);
         draw(timeText, info.time);
         draw(difficultyText, DifficultyWord(info.difficulty));
