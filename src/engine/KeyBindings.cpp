@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/Keyboard.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
@@ -44,12 +43,12 @@ void KeyBindings::LoadBindingsOrDefaults(const std::string& path) {
     KeyBindings read = Defaults();
     int count = 0;
     if (!read.Read(path, count)) {
-        std::cerr << path << ": using the default key bindings\n";
+        Complaint(path, "default-bindings") << path << ": using the default key bindings";
         return;
     }
     if (count < kCount) {
-        std::cerr << path << ": " << count << " of " << kCount
-                  << " actions found, the others keep their default keys\n";
+        Complaint(path, "bindings-missing") << path << ": " << count << " of " << kCount
+                                            << " actions found, the others keep their default keys";
     }
     *this = read;
 }
@@ -63,7 +62,7 @@ bool KeyBindings::Read(const std::string& path, int& count) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("controls");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
     int& index = count;
     for (const XmlNode* child = root->first_node(); child != nullptr && index < kCount;
          child = child->next_sibling()) {

@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <iterator>
 #include <rapidxml/rapidxml_print.hpp>
+
+#include "engine/Complaint.h"
 
 XmlWriter::XmlWriter() {
     XmlNode* decl = doc_.allocate_node(rapidxml::node_declaration);
@@ -49,7 +50,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool Fail(const std::string& path, int error) {
-    std::cerr << "Couldn't write " << path << ": " << std::strerror(error) << "\n";
+    Complaint(path, "unwritable") << "Couldn't write " << path << ": " << std::strerror(error);
     return false;
 }
 

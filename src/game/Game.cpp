@@ -1,12 +1,12 @@
 #include "game/Game.h"
 
-#include <iostream>
 #include <limits>
 #include <utility>
 
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
@@ -64,8 +64,9 @@ bool Game::Begin(const Beginning& beginning) {
     // The look first: the player's sprite takes its size from its sheet.
     ReloadPlayerImages();
     if (levels_.count(content_.startLevel) == 0) {
-        std::cerr << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
-                  << gResourcePaths.modCurrent << " is not in " << content_.levelList << "\n";
+        Complaint(std::string(), "no-start-level")
+            << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
+            << gResourcePaths.modCurrent << " is not in " << content_.levelList;
         return false;
     }
     if (!ChangeLevel(content_.startLevel, -1, -1)) return false;
@@ -96,11 +97,13 @@ bool Game::LoadContent(const std::string& path) {
 
     content_ = ContentIndex{};
     if (!content_.Load(path)) {
-        std::cerr << "Couldn't start a game: no content index in " << path << "\n";
+        Complaint(std::string(), "no-content-index")
+            << "Couldn't start a game: no content index in " << path;
         return false;
     }
     if (!LoadLevelCatalogue(content_.levelList, levels_)) {
-        std::cerr << "Couldn't start a game: " << path << " names no level catalogue that loads\n";
+        Complaint(std::string(), "no-level-catalogue")
+            << "Couldn't start a game: " << path << " names no level catalogue that loads";
         return false;
     }
     gLoadingScreen.DrawFrame();
@@ -121,7 +124,8 @@ bool Game::LoadContent(const std::string& path) {
 bool Game::LoadSaved(const std::string& path) {
     SavedGame saved;
     if (!saved.Load(path)) {
-        std::cerr << "Couldn't load the saved game \"" << path << "\": back to the main menu\n";
+        Complaint(std::string(), "save-unloadable")
+            << "Couldn't load the saved game \"" << path << "\": back to the main menu";
         return false;
     }
     SetDifficulty(saved.Header().difficulty);
@@ -136,8 +140,9 @@ bool Game::LoadSaved(const std::string& path) {
     if (levels_.count(level) == 0) {
         // The story is worth more than the place: start it over where a new
         // game starts.
-        std::cerr << path << ": the saved level \"" << level << "\" is not in "
-                  << content_.levelList << "; starting at \"" << content_.startLevel << "\"\n";
+        Complaint(path, "saved-level-unknown")
+            << path << ": the saved level \"" << level << "\" is not in " << content_.levelList
+            << "; starting at \"" << content_.startLevel << "\"";
         level = content_.startLevel;
     }
     if (!ChangeLevel(level, -1, -1)) return false;
@@ -153,7 +158,9 @@ bool Game::Save(const std::string& name) {
             journal_.Save(writer, root);
             inventory_.Save(writer, root);
         });
-    if (!written) std::cerr << "Could not save the game as \"" << name << "\"\n";
+    if (!written)
+        Complaint(std::string(), "save-unwritten")
+            << "Could not save the game as \"" << name << "\"";
     Notify(written ? "Game saved" : "Could not save");
     return written;
 }
@@ -188,7 +195,8 @@ void Game::ReloadPlayerImages() const {
 bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     const auto found = levels_.find(id);
     if (found == levels_.end()) {
-        std::cerr << "No level \"" << id << "\" in " << content_.levelList << "\n";
+        Complaint(std::string(), "no-such-level")
+            << "No level \"" << id << "\" in " << content_.levelList;
         return false;
     }
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
@@ -200,11 +208,13 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     // leave the player in nothing, go back where the player came from.
     const std::string previous = currentLevel_;
     if (previous.empty() || previous == id) {
-        std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout << "\n";
+        Complaint(std::string(), "level-unloadable")
+            << "Couldn't load level \"" << id << "\" from " << found->second.layout;
         return false;
     }
-    std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout
-              << "; staying in \"" << previous << "\"\n";
+    Complaint(std::string(), "level-unloadable-stay")
+        << "Couldn't load level \"" << id << "\" from " << found->second.layout << "; staying in \""
+        << previous << "\"";
     currentLevel_.clear();
     if (!ChangeLevel(previous, -1, -1)) ready_ = false;
     return false;
@@ -280,7 +290,8 @@ std::optional<int32_t> Game::ItemCount(const std::string& name) const {
 bool Game::GiveItem(const std::string& itemList, const std::string& id) {
     const std::optional<Item> item = FindItem(itemList, id);
     if (!item) {
-        std::cerr << "No item \"" << id << "\" in " << itemList << ": nothing is given\n";
+        Complaint(std::string(), "no-such-item")
+            << "No item \"" << id << "\" in " << itemList << ": nothing is given";
         return false;
     }
     if (!inventory_.AddItem(*item)) return false;
@@ -341,7 +352,8 @@ bool Game::RunCommands() {
             case GameCommand::kQuit:
                 return true;
             default:
-                std::cerr << "Unknown game command " << command.type << "\n";
+                Complaint(std::string(), "unknown-command")
+                    << "Unknown game command " << command.type;
                 break;
         }
     }

@@ -1,10 +1,10 @@
 #include "game/SavedGame.h"
 
 #include <filesystem>
-#include <iostream>
 #include <system_error>
 
 #include "core/ResourcePaths.h"
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "game/PlayTime.h"
@@ -22,8 +22,8 @@ bool SavedGame::Write(const std::string& path, const SaveHeader& header, const S
     if (!folder.empty() && !fs::is_directory(folder, error)) {
         fs::create_directories(folder, error);
         if (error) {
-            std::cerr << "Couldn't make the save folder " << folder.string() << ": "
-                      << error.message() << "\n";
+            Complaint(folder.string(), "unwritable")
+                << "Couldn't make the save folder " << folder.string() << ": " << error.message();
             return false;
         }
     }
@@ -47,7 +47,8 @@ bool SavedGame::Load(const std::string& path) {
     header_.difficulty = Read<int32_t>(root_, "diff", 0);
     if (header_.difficulty < 0) {
         // Nothing below Easy exists; fights divide by one more than it.
-        std::cerr << path << ": difficulty " << header_.difficulty << " plays as Easy\n";
+        Complaint(root_, "difficulty-below-easy")
+            << path << ": difficulty " << header_.difficulty << " plays as Easy";
         header_.difficulty = 0;
     }
     header_.playTime = ParsePlayTime(Read<std::string>(root_, "time", ""));
@@ -55,8 +56,8 @@ bool SavedGame::Load(const std::string& path) {
 }
 
 void SavedGame::ReadPlayerLook() const {
-    const XmlNode* look = root_ != nullptr ? root_->first_node("player_img_path") : nullptr;
-    if (!NodeValid(look)) return;
+    const XmlNode* look = RequireChild(root_, "player_img_path");
+    if (look == nullptr) return;
     PlayerImagePaths& p = gPlayerImagePaths;
     LoadStr(p.normal, "normal", look);
     LoadStr(p.digital, "digital", look);

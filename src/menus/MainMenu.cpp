@@ -33,7 +33,7 @@ void MainMenu::LoadLayout() {
     XmlFile file(gResourcePaths.mainMenuLayout);
     if (!file.Loaded()) return;
     const XmlNode* root = file.Root("main_menu");
-    if (!NodeValid(root)) return;
+    if (root == nullptr) return;
     mainMenu_.Load(root->first_node("main"));
     const XmlNode* difficulty = root->first_node("difficulty");
     difficultyMenu_.Load(difficulty);

@@ -33,7 +33,7 @@ void ModsMenu::LoadLayout(const XmlNode* node) {
         LoadNum(gridY, "y", node);
         LoadNum(gridW, "w", node);
         LoadNum(gridH, "h", node);
-        if (const XmlNode* name = node->first_node("name"); NodeValid(name)) {
+        if (const XmlNode* name = RequireChild(node, "name")) {
             LoadNum(nameX, "x", name);
             LoadNum(nameY, "y", name);
         }

@@ -26,7 +26,7 @@ void KeyBindingMenu::LoadLayout(const XmlNode* node) {
     primaryColumn.Load(node->first_node("primary"));
     altColumn.Load(node->first_node("alt"));
     descColumn.Load(node->first_node("desc"));
-    if (const XmlNode* img = node->first_node("img"); NodeValid(img)) {
+    if (const XmlNode* img = RequireChild(node, "img")) {
         LoadStr(buttonImages[0], "img_b", img);
         LoadStr(buttonImages[1], "img_s", img);
         LoadStr(buttonImages[2], "img_h", img);
@@ -35,7 +35,7 @@ void KeyBindingMenu::LoadLayout(const XmlNode* node) {
     const Texture& normal = gImageCache.GetImage(buttonImages[0]);
     buttonWidth = static_cast<uint16_t>(normal.w);
     buttonHeight = static_cast<uint16_t>(normal.h);
-    if (const XmlNode* prompt = node->first_node("prompt"); NodeValid(prompt)) {
+    if (const XmlNode* prompt = RequireChild(node, "prompt")) {
         LoadStr(promptText, "text", prompt);
         LoadNum(promptFont, "font", prompt);
         LoadColor(promptColor, prompt);

@@ -58,7 +58,7 @@ void SaveBrowser::LoadLayout(const XmlNode* node) {
     if (NodeValid(node)) {
         prevButton.Load(node->first_node("prev"));
         nextButton.Load(node->first_node("next"));
-        if (const XmlNode* slot = node->first_node("slot"); NodeValid(slot)) {
+        if (const XmlNode* slot = RequireChild(node, "slot")) {
             LoadStr(slotImages[0], "img_b", slot);
             LoadStr(slotImages[1], "img_s", slot);
             LoadStr(slotImages[2], "img_h", slot);

@@ -32,10 +32,10 @@ void Person::Load(const XmlNode* element) {
     }
     type = PersonTypeOrNeutral(Read<std::string>(element, "type", ""));
 
-    if (const XmlNode* node = element->first_node("stats"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(element, "stats")) {
         for (size_t i = 0; i < kStatNames.size(); ++i) {
-            const XmlNode* child = node->first_node(kStatNames[i]);
-            if (!NodeValid(child)) continue;
+            const XmlNode* child = RequireChild(node, kStatNames[i]);
+            if (child == nullptr) continue;
             // A value left out counts as 0, not as the default 5.
             stats[i].cur.SetText(Read<std::string>(child, "cur", "0"));
             stats[i].val.SetText(Read<std::string>(child, "val", "0"));
@@ -43,15 +43,15 @@ void Person::Load(const XmlNode* element) {
     }
 
     hints.clear();
-    if (const XmlNode* node = element->first_node("hints"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(element, "hints")) {
         for (const XmlNode* hint = node->first_node("hint"); hint != nullptr;
              hint = hint->next_sibling("hint")) {
             hints.push_back(Read<std::string>(hint, "text", ""));
         }
     }
 
-    if (const XmlNode* node = element->first_node("likes"); NodeValid(node)) likes.Load(node);
-    if (const XmlNode* node = element->first_node("hates"); NodeValid(node)) hates.Load(node);
+    if (const XmlNode* node = RequireChild(element, "likes")) likes.Load(node);
+    if (const XmlNode* node = RequireChild(element, "hates")) hates.Load(node);
 }
 
 void Person::SetOpinion(int32_t value) { opinion.Set(ClampOpinion(value)); }
@@ -122,11 +122,11 @@ void Person::LoadSave(const XmlNode* element) {
         int32_t loaded = kStand;
         state = PersonStateFromName(attr->value(), loaded) ? loaded : kStand;
     }
-    if (const XmlNode* node = element->first_node("stats"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(element, "stats")) {
         for (size_t i = 0; i < kStatNames.size(); ++i) {
             // A stat the file lacks keeps its value rather than dropping to 0.
-            const XmlNode* child = node->first_node(kStatNames[i]);
-            if (!NodeValid(child)) continue;
+            const XmlNode* child = RequireChild(node, kStatNames[i]);
+            if (child == nullptr) continue;
             // The full value first, so health's current value is clamped to
             // the loaded maximum.
             SetStat(static_cast<int>(i), kFull, Read<int32_t>(child, "val", 0));

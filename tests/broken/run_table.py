@@ -414,6 +414,12 @@ def run_case(tool, kind_spec, how, breaker, expected, outcome, good_save, nobody
             return "a sanitizer report:\n" + err
         if status != 0:
             return f"exit status {status}:\n" + err
+        # One line per problem: a menu that reads a file again each time it
+        # is shown must not say the same thing again.
+        lines = err.splitlines()
+        repeated = sorted({line for line in lines if line.strip() and lines.count(line) > 1})
+        if repeated:
+            return "said more than once:\n" + "\n".join(repeated) + "\nall of it:\n" + err
         if expected.startswith("silent: "):
             if err.strip():
                 return "expected silence on stderr, got:\n" + err

@@ -794,7 +794,7 @@ TEST_F(GameSaveTest, LoadingOddOrBrokenSaves) {
         {"difficulty below Easy", "<save loc=\"b\" diff=\"-1\" time=\"0:5\">" + look + "</save>",
          true, "b", 0, "plays as Easy"},
         {"no look", "<save loc=\"b\" diff=\"3\" time=\"0:5\"></save>", true, "b", 3,
-         "node not found"},
+         "case.tbk: save has no player_img_path element"},
         {"no header", "<save>" + look + "</save>", true, "a", 0, "attribute loc not found"},
     };
     for (const Case& c : cases) {

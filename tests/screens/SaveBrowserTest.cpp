@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "core/GameState.h"
 #include "core/ResourcePaths.h"
+#include "engine/Diagnostics.h"
 #include "screens/SaveBrowser.h"
 #include "ui/UiTest.h"
 
@@ -122,6 +124,28 @@ TEST_F(SaveBrowserTest, NewestFirstAndOnlySaveFiles) {
     EXPECT_EQ(browser.Picked(), picked) << "nothing new picked";
     EXPECT_FALSE(Click(150, 150));
     browser.Draw();
+}
+
+// The menu lists the folder again each time it is shown: a damaged save is
+// worth one line, until it is written again.
+TEST_F(SaveBrowserTest, ADamagedSaveIsReportedOncePerContent) {
+    const std::string damaged = WriteAged("broken.tbk", 10, "<save loc=\"bridge\"");
+    WriteAged("good.tbk", 20);
+    std::vector<std::string> lines;
+    const auto count = [&] {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind(damaged + ": ", 0) == 0;
+        });
+    };
+    Fixture layout(kLayout);
+    gDiagnostics.SetSink([&](const std::string& line) { lines.push_back(line); });
+    browser.LoadLayout(layout.root);
+    for (int i = 0; i < 6; ++i) browser.Refresh();
+    EXPECT_EQ(count(), 1) << ::testing::PrintToString(lines);
+    WriteAged("broken.tbk", 5, "<save loc=\"bridge\" diff=");
+    browser.Refresh();
+    browser.Refresh();
+    EXPECT_EQ(count(), 2) << ::testing::PrintToString(lines);
 }
 
 TEST_F(SaveBrowserTest, WhatASlotSays) {
