@@ -1,18 +1,18 @@
 #include "game/Game.h"
 
+#include <iostream>
 #include <limits>
 #include <utility>
 
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
-#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
+#include "game/GameScreen.h"
 #include "game/SavedGame.h"
-#include "screens/SaveBrowser.h"
 #include "story/StoryFlags.h"
 #include "story/VariableVisibility.h"
 
@@ -64,9 +64,8 @@ bool Game::Begin(const Beginning& beginning) {
     // The look first: the player's sprite takes its size from its sheet.
     ReloadPlayerImages();
     if (levels_.count(content_.startLevel) == 0) {
-        Complaint(std::string(), "no-start-level")
-            << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
-            << gResourcePaths.modCurrent << " is not in " << content_.levelList;
+        std::cerr << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
+                  << gResourcePaths.modCurrent << " is not in " << content_.levelList << "\n";
         return false;
     }
     if (!ChangeLevel(content_.startLevel, -1, -1)) return false;
@@ -97,13 +96,11 @@ bool Game::LoadContent(const std::string& path) {
 
     content_ = ContentIndex{};
     if (!content_.Load(path)) {
-        Complaint(std::string(), "no-content-index")
-            << "Couldn't start a game: no content index in " << path;
+        std::cerr << "Couldn't start a game: no content index in " << path << "\n";
         return false;
     }
     if (!LoadLevelCatalogue(content_.levelList, levels_)) {
-        Complaint(std::string(), "no-level-catalogue")
-            << "Couldn't start a game: " << path << " names no level catalogue that loads";
+        std::cerr << "Couldn't start a game: " << path << " names no level catalogue that loads\n";
         return false;
     }
     gLoadingScreen.DrawFrame();
@@ -124,8 +121,7 @@ bool Game::LoadContent(const std::string& path) {
 bool Game::LoadSaved(const std::string& path) {
     SavedGame saved;
     if (!saved.Load(path)) {
-        Complaint(std::string(), "save-unloadable")
-            << "Couldn't load the saved game \"" << path << "\": back to the main menu";
+        std::cerr << "Couldn't load the saved game \"" << path << "\": back to the main menu\n";
         return false;
     }
     SetDifficulty(saved.Header().difficulty);
@@ -140,9 +136,8 @@ bool Game::LoadSaved(const std::string& path) {
     if (levels_.count(level) == 0) {
         // The story is worth more than the place: start it over where a new
         // game starts.
-        Complaint(path, "saved-level-unknown")
-            << path << ": the saved level \"" << level << "\" is not in " << content_.levelList
-            << "; starting at \"" << content_.startLevel << "\"";
+        std::cerr << path << ": the saved level \"" << level << "\" is not in "
+                  << content_.levelList << "; starting at \"" << content_.startLevel << "\"\n";
         level = content_.startLevel;
     }
     if (!ChangeLevel(level, -1, -1)) return false;
@@ -158,9 +153,7 @@ bool Game::Save(const std::string& name) {
             journal_.Save(writer, root);
             inventory_.Save(writer, root);
         });
-    if (!written)
-        Complaint(std::string(), "save-unwritten")
-            << "Could not save the game as \"" << name << "\"";
+    if (!written) std::cerr << "Could not save the game as \"" << name << "\"\n";
     Notify(written ? "Game saved" : "Could not save");
     return written;
 }
@@ -195,8 +188,7 @@ void Game::ReloadPlayerImages() const {
 bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     const auto found = levels_.find(id);
     if (found == levels_.end()) {
-        Complaint(std::string(), "no-such-level")
-            << "No level \"" << id << "\" in " << content_.levelList;
+        std::cerr << "No level \"" << id << "\" in " << content_.levelList << "\n";
         return false;
     }
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
@@ -208,16 +200,22 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     // leave the player in nothing, go back where the player came from.
     const std::string previous = currentLevel_;
     if (previous.empty() || previous == id) {
-        Complaint(std::string(), "level-unloadable")
-            << "Couldn't load level \"" << id << "\" from " << found->second.layout;
+        std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout << "\n";
         return false;
     }
-    Complaint(std::string(), "level-unloadable-stay")
-        << "Couldn't load level \"" << id << "\" from " << found->second.layout << "; staying in \""
-        << previous << "\"";
+    std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout
+              << "; staying in \"" << previous << "\"\n";
     currentLevel_.clear();
     if (!ChangeLevel(previous, -1, -1)) ready_ = false;
     return false;
+}
+
+void Game::Travel(const std::string& id, int16_t x, int16_t y) {
+    if (id == "Map") {
+        OpenScreen(kMap);
+    } else {
+        ChangeLevel(id, x, y);
+    }
 }
 
 void Game::QuitToMainMenu(bool& change, StateId& next) {
@@ -228,23 +226,9 @@ void Game::QuitToMainMenu(bool& change, StateId& next) {
 }
 
 std::optional<std::string> Game::SubScreen() const {
-    static const char* const kNames[] = {"play",      "map",       "pause", "journal",
-                                         "inventory", "game_over", "load"};
-    if (!ready_ || screen_ < kPlay || screen_ > kLoadBrowser) return std::nullopt;
-    if (screen_ == kPause) {
-        // The pause menu's own screens, named as the main menu names its.
-        switch (hud_.pauseMenu.screen) {
-            case PauseMenu::kSaveName:
-                return "save";
-            case PauseMenu::kOptions:
-                return "options";
-            case PauseMenu::kHelp:
-                return "help";
-            default:
-                break;
-        }
-    }
-    return kNames[screen_];
+    const GameScreen* screen = GameScreen::Of(screen_);
+    if (!ready_ || screen == nullptr) return std::nullopt;
+    return screen->name(*this);
 }
 
 std::optional<std::string> Game::Level() const {
@@ -290,8 +274,7 @@ std::optional<int32_t> Game::ItemCount(const std::string& name) const {
 bool Game::GiveItem(const std::string& itemList, const std::string& id) {
     const std::optional<Item> item = FindItem(itemList, id);
     if (!item) {
-        Complaint(std::string(), "no-such-item")
-            << "No item \"" << id << "\" in " << itemList << ": nothing is given";
+        std::cerr << "No item \"" << id << "\" in " << itemList << ": nothing is given\n";
         return false;
     }
     if (!inventory_.AddItem(*item)) return false;
@@ -325,11 +308,7 @@ bool Game::RunCommands() {
     for (const GameCommand& command : commands) {
         switch (command.type) {
             case GameCommand::kChangeLevel:
-                if (command.name == "Map") {
-                    OpenScreen(kMap);
-                } else {
-                    ChangeLevel(command.name, command.x, command.y);
-                }
+                Travel(command.name, command.x, command.y);
                 break;
             case GameCommand::kMoveSprite:
                 level_.SetSpritePath(command.name, command.x);
@@ -352,8 +331,7 @@ bool Game::RunCommands() {
             case GameCommand::kQuit:
                 return true;
             default:
-                Complaint(std::string(), "unknown-command")
-                    << "Unknown game command " << command.type;
+                std::cerr << "Unknown game command " << command.type << "\n";
                 break;
         }
     }
@@ -368,28 +346,7 @@ void Game::OpenScreen(int32_t screen) {
         player->dx = 0;
         player->dy = 0;
     }
-    switch (screen) {
-        case kPause:
-            hud_.pauseMenu.Open();
-            break;
-        case kGameOver:
-            hud_.gameOver.menu.SyncHover();
-            break;
-        case kMap:
-            map_.Open();
-            break;
-        case kJournal:
-            journal_.tabs.SyncHover();
-            break;
-        case kInventory:
-            inventory_.Open();
-            break;
-        case kLoadBrowser:
-            gSaveBrowser.Refresh();
-            break;
-        default:
-            break;
-    }
+    if (const GameScreen* shown = GameScreen::Of(screen); shown != nullptr) shown->open(*this);
     screen_ = screen;
 }
 
@@ -410,58 +367,52 @@ void Game::Update(bool& change, StateId& next) {
         QuitToMainMenu(change, next);
         return;
     }
-    if (screen_ == kPlay) {
-        const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
-        switch (result.kind) {
-            case LevelUpdateResult::kInteraction:
-                addressed_ = result.name;
-                break;
-            case LevelUpdateResult::kExit:
-                if (result.name == "Map") {
-                    OpenScreen(kMap);
-                } else {
-                    ChangeLevel(result.name, result.entryX, result.entryY);
-                }
-                break;
-            case LevelUpdateResult::kGameOver:
-                // The frame ends here: nothing of the story may run for a
-                // player who has just been knocked out.
-                EnterGameOver();
-                addressed_.clear();
-                return;
-            default:
-                break;
-        }
-        if (level_.PlayerDown()) {
-            // The player is knocked out and game over is on its way: no event,
-            // command or autosave may run for a lost fight, not even in the
-            // frame of the knock-out.
-            commands_.clear();
-            addressed_.clear();
-            interactPressed_ = false;
-            return;
-        }
-        handedOn_ = interactPressed_ ? addressed_ : std::string();
-        interactPressed_ = false;
-        UpdateStory(handedOn_);
-        // A level that failed to load on the way leaves nothing to play.
-        if (RunCommands() || !ready_) {
-            QuitToMainMenu(change, next);
-        } else if (story_.IsBusy()) {
-            // While the story shows something the player stands still.
-            if (Sprite* player = level_.Player(); player != nullptr) {
-                player->dx = 0;
-                player->dy = 0;
-            }
-        }
-    } else if (screen_ == kMap) {
-        // The notice of the chosen place has been on screen for a frame.
-        if (const std::optional<std::string> place = map_.TakeChoice(); place) {
-            ChangeLevel(*place, -1, -1);
-            screen_ = kPlay;
-        }
+    if (const GameScreen* screen = GameScreen::Of(screen_); screen != nullptr) {
+        screen->update(*this, change, next);
     }
     addressed_.clear();
+}
+
+void Game::UpdatePlay(bool& change, StateId& next) {
+    const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
+    switch (result.kind) {
+        case LevelUpdateResult::kInteraction:
+            addressed_ = result.name;
+            break;
+        case LevelUpdateResult::kExit:
+            Travel(result.name, result.entryX, result.entryY);
+            break;
+        case LevelUpdateResult::kGameOver:
+            // The frame ends here: nothing of the story may run for a
+            // player who has just been knocked out.
+            EnterGameOver();
+            addressed_.clear();
+            return;
+        default:
+            break;
+    }
+    if (level_.PlayerDown()) {
+        // The player is knocked out and game over is on its way: no event,
+        // command or autosave may run for a lost fight, not even in the
+        // frame of the knock-out.
+        commands_.clear();
+        addressed_.clear();
+        interactPressed_ = false;
+        return;
+    }
+    handedOn_ = interactPressed_ ? addressed_ : std::string();
+    interactPressed_ = false;
+    UpdateStory(handedOn_);
+    // A level that failed to load on the way leaves nothing to play.
+    if (RunCommands() || !ready_) {
+        QuitToMainMenu(change, next);
+    } else if (story_.IsBusy()) {
+        // While the story shows something the player stands still.
+        if (Sprite* player = level_.Player(); player != nullptr) {
+            player->dx = 0;
+            player->dy = 0;
+        }
+    }
 }
 
 void Game::UpdateStory(const std::string& addressed) {
@@ -500,103 +451,11 @@ void Game::HandlePlay(const SDL_Event& event) {
     }
 }
 
-void Game::HandlePause(const SDL_Event& event, bool& change, StateId& next) {
-    PauseMenu& pause = hud_.pauseMenu;
-    switch (pause.HandleEvent(event)) {
-        case PauseMenu::kSave:
-            // A save that did not reach the disk keeps the menu up and says
-            // so, rather than going back to play as if it had.
-            if (outlets_.save(pause.SaveNameText())) {
-                screen_ = kPlay;
-            } else {
-                pause.ShowSaveFailed();
-            }
-            break;
-        case PauseMenu::kBrowseSaves:
-            loadReturn_ = kPause;
-            OpenScreen(kLoadBrowser);
-            break;
-        case PauseMenu::kQuit:
-            QuitToMainMenu(change, next);
-            break;
-        case PauseMenu::kResume:
-            screen_ = kPlay;
-            break;
-        default:
-            break;
-    }
-}
-
-void Game::HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next) {
-    // A pick wins; then Escape and the back button lead back.
-    if (gSaveBrowser.HandleEvent(event)) {
-        pickedSave_ = gSaveBrowser.Picked();
-        change = true;
-        next = kStateLoadGame;
-        return;
-    }
-    Button& back = loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton;
-    if ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
-        back.HandleEvent(event) == Button::kLeftClick) {
-        OpenScreen(loadReturn_);
-    }
-}
-
 void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
     TrackMouse(event);
     if (!ready_ || quitting_) return;
-    switch (screen_) {
-        case kPlay:
-            if (story_.IsBusy()) {
-                // The story takes every event while it shows something.
-                story_.HandleEvent(event, &journal_, commands_);
-                if (RunCommands() || !ready_) {
-                    QuitToMainMenu(change, next);
-                } else if (story_.ShownEvent() == nullptr) {
-                    // The event the player has just confirmed is followed in
-                    // this frame by the next, or by the HUD: never by a frame
-                    // with neither.
-                    UpdateStory("");
-                    if (RunCommands() || !ready_) QuitToMainMenu(change, next);
-                }
-            } else {
-                HandlePlay(event);
-            }
-            break;
-        case kMap:
-            if (map_.HandleEvent(event)) screen_ = kPlay;
-            break;
-        case kJournal:
-        case kInventory: {
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
-                screen_ = kPlay;
-            } else if (screen_ == kJournal ? journal_.HandleEvent(event)
-                                           : inventory_.HandleEvent(event, Player())) {
-                screen_ = kPlay;
-            }
-            break;
-        }
-        case kPause:
-            HandlePause(event, change, next);
-            break;
-        case kGameOver:
-            switch (hud_.gameOver.HandleEvent(event)) {
-                case GameOverScreen::kLoadGame:
-                    loadReturn_ = kGameOver;
-                    OpenScreen(kLoadBrowser);
-                    break;
-                case GameOverScreen::kQuit:
-                    QuitToMainMenu(change, next);
-                    break;
-                default:
-                    break;
-            }
-            break;
-        case kLoadBrowser:
-            HandleLoadBrowser(event, change, next);
-            break;
-        default:
-            break;
+    if (const GameScreen* screen = GameScreen::Of(screen_); screen != nullptr) {
+        screen->handle(*this, event, change, next);
     }
 }
 
@@ -607,43 +466,9 @@ void Game::Draw() {
         gLoadingScreen.background.Draw(0, 0);
         return;
     }
-    if (screen_ == kMap) {
-        map_.Draw();
-    } else {
-        level_.Draw();
-        switch (screen_) {
-            case kPlay:
-                // While the story shows something it has the screen to itself.
-                if (story_.ShownEvent() == nullptr) {
-                    hud_.Draw(level_.Threat(), PlayerHealth(), level_.MapAllowed());
-                }
-                story_.Draw();
-                break;
-            case kPause:
-                hud_.pauseMenu.Draw();
-                break;
-            case kJournal:
-                journal_.Draw();
-                break;
-            case kInventory:
-                inventory_.Draw(Player());
-                break;
-            case kGameOver:
-                hud_.gameOver.Draw();
-                break;
-            case kLoadBrowser:
-                // The pause menu's load screen has the settings' backdrop, the
-                // game-over one always this one.
-                gImageCache.GetImage(loadReturn_ == kPause ? gResourcePaths.bgLoad : "load_bg")
-                    .Draw(0, 0);
-                gSaveBrowser.Draw();
-                (loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton)
-                    .Draw();
-                break;
-            default:
-                break;
-        }
-    }
+    const GameScreen* screen = GameScreen::Of(screen_);
+    if (screen == nullptr || screen->overLevel) level_.Draw();
+    if (screen != nullptr) screen->draw(*this);
     if (!notice_.empty()) {
         if (noticeClock_.GetTicks() < kNoticeMs) {
             gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 40,
