@@ -136,8 +136,11 @@ void KeyBindingMenu::Draw() const {
         }
     }
     if (!notice.empty()) {
-        gTextCache.DrawText(descColumn.x, descColumn.RowY(KeyBindings::kCount), promptColor,
-                            promptFont, 0, notice);
+        // Half a row lower than a fourteenth row would be: under the table's
+        // frame rather than on it.
+        const auto y =
+            static_cast<int16_t>(descColumn.RowY(KeyBindings::kCount) + descColumn.inc / 2);
+        gTextCache.DrawText(descColumn.x, y, promptColor, promptFont, 0, notice);
     }
     if (state == kPrimary) DrawCell(primaryColumn, row, promptColor, promptFont, promptText);
     if (state == kAlternative) DrawCell(altColumn, row, promptColor, promptFont, promptText);
