@@ -4,6 +4,7 @@
 #include "check/LoaderProblems.h"
 #include "check/MediaNameCheck.h"
 #include "check/StoryCheck.h"
+#include "check/VocabularyCheck.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
@@ -15,6 +16,8 @@ ContentCheck::ContentCheck(const ResourcePaths& paths) { pack_.paths = paths; }
 
 bool ContentCheck::Run(const std::string& index) {
     pack_.index = index;
+    // Every file read from here on is the pack's, and has its words checked.
+    XmlFile::ForgetFilesRead();
     LoadSharedLists();
     if (LoadIndex()) {
         LoadWorld();
@@ -23,6 +26,7 @@ bool ContentCheck::Run(const std::string& index) {
         LevelCheck(pack_).Run();
         StoryCheck(pack_).Run();
         MediaNameCheck(pack_).Run();
+        VocabularyCheck(pack_).Run();
     }
     return pack_.problems.Errors() == 0;
 }

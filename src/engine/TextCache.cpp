@@ -144,6 +144,20 @@ void TextCache::DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font
     }
 }
 
+std::string TextCache::Fit(uint16_t font, const std::string& text, int32_t width) const {
+    if (font >= fonts.size() || fonts[font] == nullptr) return text;
+    const auto fits = [this, font, width](const std::string& candidate) {
+        int w = 0, h = 0;
+        return TTF_SizeText(fonts[font], candidate.c_str(), &w, &h) == 0 && w <= width;
+    };
+    if (fits(text)) return text;
+    for (size_t keep = text.size(); keep-- > 0;) {
+        const std::string shortened = text.substr(0, keep) + "...";
+        if (fits(shortened)) return shortened;
+    }
+    return "...";
+}
+
 void TextCache::FreeAll() {
     for (TTF_Font*& font : fonts) {
         if (font != nullptr) TTF_CloseFont(font);

@@ -32,6 +32,9 @@ public:
     // last space, comma or full stop that fits, or at a line feed.
     void DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font, uint16_t lineWidth,
                          uint16_t lineHeight, const std::string& text);
+    // The text as it fits in `width` pixels of that font: whole, or cut
+    // short with "..." at its end. Unchanged when the font is not loaded.
+    std::string Fit(uint16_t font, const std::string& text, int32_t width) const;
     void FreeAll();
 
     std::vector<TTF_Font*> fonts;

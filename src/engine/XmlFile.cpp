@@ -11,6 +11,12 @@
 
 namespace {
 
+// The paths of the files read from disk, for a check of each.
+std::set<std::string>& ReadFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+
 // Every file holding a parsed buffer, so a position in the text can be
 // traced back to its file and line. Never freed: a file held by a global
 // may be released after every function's statics are gone.
@@ -193,7 +199,10 @@ bool XmlFile::Parse(const std::string& name) {
     // rapidxml reports malformed documents by throwing; no loader should ever
     // see that, so a broken file simply counts as not loaded.
     try {
-        doc_.parse<0>(buffer_.get());
+        // A closing tag that names another element is a typo the parser
+        // would otherwise take for the right one, and the file read on
+        // with whatever it then holds.
+        doc_.parse<rapidxml::parse_validate_closing_tags>(buffer_.get());
     } catch (const rapidxml::parse_error& e) {
         // Where the parser gave up; past the end means the text ran out.
         const char* at = e.where<char>();
@@ -207,8 +216,13 @@ bool XmlFile::Parse(const std::string& name) {
         return false;
     }
     LiveFiles().push_back(this);
+    if (fromFile_) ReadFiles().insert(name);
     return true;
 }
+
+const std::set<std::string>& XmlFile::FilesRead() { return ReadFiles(); }
+
+void XmlFile::ForgetFilesRead() { ReadFiles().clear(); }
 
 XmlNode* XmlFile::Root(const char* name, bool echo) const {
     if (!Loaded()) return nullptr;

@@ -131,7 +131,7 @@ const EventKind& EventKind::Of(EventType type) {
                     DrawLine(story, event, person);
                 },
         },
-        // EventType::kSilent: nothing shows; it finishes in the next update
+        // EventType::kSilent: nothing shows; it finishes in the update that starts it
         {.advance = [](EventManager&) { return true; }},
     };
     static_assert(std::size(kKinds) == static_cast<size_t>(EventType::kSilent) + 1,

@@ -1,6 +1,5 @@
 #include "ui/TextInput.h"
 
-#include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 
@@ -36,6 +35,7 @@ bool TextInput::HandleEvent(const SDL_Event& event) {
         if (text.size() <= maxLength && Typeable(c)) text.push_back(static_cast<char>(c));
         if (event.key.keysym.sym == SDLK_BACKSPACE && !text.empty()) text.pop_back();
     }
-    return event.type == SDL_KEYUP &&
-           gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym) && !text.empty();
+    if (event.type != SDL_KEYUP || text.empty()) return false;
+    // Return alone confirms: an activate key bound to a letter is typed.
+    return event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER;
 }

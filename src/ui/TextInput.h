@@ -15,7 +15,8 @@ class TextInput {
 public:
     void Load(const XmlNode* node);
     void Draw() const;
-    // True when the player confirmed a non-empty text with the activate key.
+    // True when the player confirmed a non-empty text with Return (or the
+    // keypad's Enter), whatever the activate key is.
     bool HandleEvent(const SDL_Event& event);
     const std::string& GetText() const { return text; }
 

@@ -47,7 +47,8 @@ TEST(XmlFileTest, UnreadableFilesCountAsNotLoaded) {
 
 TEST(XmlFileTest, MalformedDocumentWritesOneLineAndIsNotLoaded) {
     TempDir dir;
-    for (const char* text : {"<root><a></root>", "<root", "<root a=1/>", "<r>&#xZZ;</r>"}) {
+    for (const char* text :
+         {"<root><a></root>", "<root", "<root a=1/>", "<r>&#xZZ;</r>", "<root><a/></raot>"}) {
         SCOPED_TRACE(text);
         const std::string path = dir.Write("bad.xml", text);
         CaptureStderr err;

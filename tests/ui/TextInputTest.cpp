@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/KeyBindings.h"
 #include "ui/TextInput.h"
 #include "ui/UiTest.h"
 
@@ -43,13 +44,22 @@ TEST_F(TextInputTest, BackspaceRemovesTheLastCharacterOnly) {
     EXPECT_EQ(input.GetText(), "a");
 }
 
-TEST_F(TextInputTest, ConfirmsOnReleaseOfActivateWithText) {
+TEST_F(TextInputTest, ConfirmsOnReleaseOfReturnWithText) {
     EXPECT_FALSE(Send(input, events::Key(false, SDLK_RETURN)));
     Type("1280");
     EXPECT_FALSE(Send(input, KeyDown(SDLK_RETURN, '\r')));
     EXPECT_FALSE(Send(input, events::Key(false, SDLK_SPACE)));
     EXPECT_TRUE(Send(input, events::Key(false, SDLK_RETURN)));
     EXPECT_EQ(input.GetText(), "1280");
+}
+
+// With the activate key on a letter, the letter is typed, never confirms.
+TEST_F(TextInputTest, AnActivateKeyOnALetterIsJustTyped) {
+    gKeyBindings.entries[KeyBindings::kActivate] = {SDLK_e, 0, "Activate"};
+    Type("here");
+    EXPECT_FALSE(Send(input, events::Key(false, SDLK_e)));
+    EXPECT_EQ(input.GetText(), "here");
+    EXPECT_TRUE(Send(input, events::Key(false, SDLK_KP_ENTER)));
 }
 
 }  // namespace
