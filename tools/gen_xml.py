@@ -145,6 +145,10 @@ def fonts():
     for font_id in sorted(art.FONTS):
         file_name, size, _ = art.FONTS[font_id]
         root.add(El("font", [("id", font_id), ("path", "res/fonts/" + file_name), ("size", size)]))
+    # What a font lacks: DejaVu for the Latin, Greek and Cyrillic the serif
+    # faces miss, then Droid Sans Fallback for Chinese, Japanese and Korean.
+    for file_name in ("DejaVuSans.ttf", "DroidSansFallbackFull.ttf"):
+        root.add(El("fallback", [("path", "res/fonts/" + file_name)]))
     return root
 
 
