@@ -121,6 +121,7 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                             break;
                     }
                 },
+            .update = [](Game& game, bool&, StateId&) { game.hud_.pauseMenu.Update(); },
             .draw = [](Game& game) { game.hud_.pauseMenu.Draw(); },
         },
         // Game::kJournal
