@@ -217,9 +217,10 @@ bool XmlFile::Parse(const std::string& name) {
         size_ = 0;
         return false;
     }
-    RepairText(name);
     LiveFiles().push_back(this);
     if (fromFile_) ReadFiles().insert(name);
+    // Once the file is known, so each line can name its place.
+    RepairText(name);
     return true;
 }
 
