@@ -93,7 +93,6 @@ TEST_F(TextInputTest, AHeldKeyRepeatsFromTheClock) {
     input.Update();
     frames(100);
     EXPECT_EQ(input.GetText().size(), 21u);
-    Clock::UseReal();
 }
 
 TEST_F(TextInputTest, ConfirmsOnReleaseOfReturnWithText) {
