@@ -28,19 +28,10 @@ for side in l r; do
     # can draw it.
     sed -i "s/text=\"New game\" font=\"3\"/text=\"$CAPTION\" font=\"1\"/" "$E2E_GAME/res/layout/main_menu_$side.xml"
 done
-cat >"$E2E_GAME/res/events/e2e.xml" <<XML
-<?xml version="1.0" encoding="utf-8"?>
-<events>
+e2e_story <<XML
 	<event id="0" type="" title="Aldous" dialog="$LINE">
 		<effect type="end" subject="" val=""/>
 	</event>
-</events>
-XML
-cat >"$E2E_GAME/res/events/events.xml" <<'XML'
-<?xml version="1.0" encoding="utf-8"?>
-<event_list>
-	<file name="e2e" path="res/events/e2e.xml"/>
-</event_list>
 XML
 
 # font ID: "PATH SIZE" of a font of the font list.
