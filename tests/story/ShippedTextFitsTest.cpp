@@ -37,6 +37,14 @@ protected:
         gImageCache.LoadImageList(false, ImageCache::kCommonSlot, "res/levels/common.xml");
         XmlFile dialog("res/layout/dialog.xml");
         box.Load(dialog.Root("layout")->first_node("dialogbox"));
+        // A reply is rendered into its button: the narrowest one holds it.
+        const XmlNode* reply = dialog.Root("layout")->first_node("reply");
+        replyFont = static_cast<uint16_t>(std::stoi(reply->first_attribute("font")->value()));
+        for (const XmlNode* b = reply->first_node("button"); b != nullptr;
+             b = b->next_sibling("button")) {
+            const int w = std::stoi(b->first_attribute("w")->value());
+            replyWidth = replyWidth == 0 ? w : std::min(replyWidth, w);
+        }
         XmlFile talk("res/layout/conversation.xml");
         context.Load(talk.Root("conversation")->first_node("context"));
     }
@@ -58,12 +66,16 @@ protected:
 
     DialogBox box;
     DialogBox context;
+    uint16_t replyFont = 0;
+    int replyWidth = 0;
 };
 
 // The widths the layouts give in characters, now measured in pixels of the
-// font: every line the shipped story says still fits the box it is said in.
-TEST_F(ShippedTextFitsTest, EveryDialogLineFitsItsBox) {
+// font: every line the shipped story says still fits the box it is said in,
+// and every reply its button.
+TEST_F(ShippedTextFitsTest, EveryDialogLineAndReplyFitsItsBox) {
     ASSERT_GT(box.w, 0);
+    ASSERT_GT(replyWidth, 0);
     ASSERT_GT(context.w, 0);
     size_t checked = 0;
     for (const std::string& path : EventFiles()) {
@@ -77,6 +89,13 @@ TEST_F(ShippedTextFitsTest, EveryDialogLineFitsItsBox) {
             ExpectFits(box, dialog->value(), kind == "text" ? 1 : 0, path);
             if (const XmlAttr* talk = event->first_attribute("context")) {
                 ExpectFits(context, talk->value(), 0, path);
+            }
+            for (const XmlNode* reply = event->first_node("reply"); reply != nullptr;
+                 reply = reply->next_sibling("reply")) {
+                const XmlAttr* text = reply->first_attribute("text");
+                if (text == nullptr) continue;
+                EXPECT_LE(gTextCache.TextWidth(replyFont, text->value()), replyWidth)
+                    << path << ": reply \"" << text->value() << "\"";
             }
             ++checked;
         }
