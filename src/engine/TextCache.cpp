@@ -1,6 +1,7 @@
 #include "engine/TextCache.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/FileProblem.h"
 #include "engine/GlyphRuns.h"
@@ -48,6 +49,7 @@ void TextCache::LoadFonts(const std::string& path) {
     entries.assign(cacheSize, TextEntry{});
     nextVictim = 0;
 
+    wrapped_.clear();
     std::vector<std::string> fallbackPaths;
     for (const XmlNode* node = root->first_node("fallback"); node != nullptr;
          node = node->next_sibling("fallback")) {
@@ -119,10 +121,21 @@ bool TextCache::Provides(uint16_t font, char32_t code) const {
 
 std::vector<std::string> TextCache::Wrap(uint16_t font, int32_t width,
                                          const std::string& text) const {
+    for (const Wrapped& done : wrapped_) {
+        if (done.font == font && done.width == width && done.text == text) return done.lines;
+    }
     const std::vector<TTF_Font*> chain = Chain(font);
-    return WrapText(text, width, [&chain](const std::string& line) {
-        return RunsWidth(SplitRuns(chain, line));
-    });
+    Wrapped done{font, width, text, WrapText(text, width, [&chain](const std::string& line) {
+                     return RunsWidth(SplitRuns(chain, line));
+                 })};
+    constexpr size_t kWrappedKept = 8;
+    if (wrapped_.size() < kWrappedKept) {
+        wrapped_.push_back(std::move(done));
+        return wrapped_.back().lines;
+    }
+    nextWrapped_ = (nextWrapped_ + 1) % kWrappedKept;
+    wrapped_[nextWrapped_] = std::move(done);
+    return wrapped_[nextWrapped_].lines;
 }
 
 void TextCache::DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32_t align,
@@ -214,6 +227,7 @@ void TextCache::FreeAll() {
         for (TTF_Font* font : chain) TTF_CloseFont(font);
     }
     fallbacks.clear();
+    wrapped_.clear();
     for (TextEntry& entry : entries) {
         if (!entry.empty) entry.texture.Free();
     }

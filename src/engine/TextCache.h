@@ -60,6 +60,17 @@ public:
 private:
     // The font, then its fallbacks; empty when the font is not loaded.
     std::vector<TTF_Font*> Chain(uint16_t font) const;
+
+    // The last texts wrapped: a dialog box wraps the same text every frame,
+    // and measuring it anew each time would cost a frame dozens of sizings.
+    struct Wrapped {
+        uint16_t font = 0;
+        int32_t width = 0;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    mutable std::vector<Wrapped> wrapped_;
+    mutable size_t nextWrapped_ = 0;
 };
 
 extern TextCache gTextCache;
