@@ -101,7 +101,9 @@ def level_file(name):
     exits = root.add(El("exits"))
     for area, dest, direction, (ex, ey) in lv["exits"]:
         exit_el = rect("exit", area)
-        exit_el.attrs += [("level", dest), ("dir", direction or "none")]
+        # An exit without an arrow leaves "dir" out: the game knows no
+        # direction called anything else.
+        exit_el.attrs += [("level", dest)] + ([("dir", direction)] if direction else [])
         exit_el.add(El("entry", [("x", ex), ("y", ey)]))
         exits.add(exit_el)
     peace, fight = lv["music"]

@@ -145,6 +145,12 @@ def fonts():
     for font_id in sorted(art.FONTS):
         file_name, size, _ = art.FONTS[font_id]
         root.add(El("font", [("id", font_id), ("path", "res/fonts/" + file_name), ("size", size)]))
+    # What a font lacks: the full serif face first (the bold and italic ones
+    # are cut down to plain ASCII and a little more, and a Garamond "é" sits
+    # better in a Garamond caption), DejaVu for the Greek and Cyrillic it
+    # misses, then Droid Sans Fallback for Chinese, Japanese and Korean.
+    for file_name in ("EBGaramond12-Regular.otf", "DejaVuSans.ttf", "DroidSansFallbackFull.ttf"):
+        root.add(El("fallback", [("path", "res/fonts/" + file_name)]))
     return root
 
 

@@ -121,6 +121,9 @@ bool Game::LoadContent(const std::string& path) {
     story_.GetPeople().Clear();
     story_.Variables().Clear();
     journal_.Clear();
+    // What was new in the last game is nothing to look at in this one.
+    gNewItemFlag = false;
+    gNewObjectiveFlag = false;
     gLoadingScreen.DrawFrame();
 
     content_ = ContentIndex{};
@@ -349,18 +352,19 @@ bool Game::GiveItem(const std::string& itemList, const std::string& id) {
     return true;
 }
 
+bool Game::PlayerIsDown() const {
+    if (level_.PlayerDown()) return true;
+    const ::Person* person = story_.GetPeople().Find(level_.PlayerName());
+    return person != nullptr &&
+           (person->state == kKnockedOut ||
+            (person->StatNumber(kHealth, kFull) > 0 && person->StatNumber(kHealth, kCurrent) <= 0));
+}
+
 void Game::Autosave() {
     // A knocked-out player, or one whose health has just run out, is about
     // to see the game-over screen: saving now would put a lost fight over a
     // good autosave, and loading it would only knock the player out again.
-    if (level_.PlayerDown()) return;
-    const std::string player = level_.PlayerName();
-    if (const ::Person* person = story_.GetPeople().Find(player);
-        person != nullptr &&
-        (person->state == kKnockedOut ||
-         (person->StatNumber(kHealth, kFull) > 0 && person->StatNumber(kHealth, kCurrent) <= 0))) {
-        return;
-    }
+    if (PlayerIsDown()) return;
     const std::string& name = autosaveToggle_ ? content_.autosave2 : content_.autosave1;
     // The next autosave takes the other name only once this one is written,
     // so a failed write never costs the older good one.
@@ -474,9 +478,7 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     }
     handedOn_ = interactPressed_ ? addressed_ : std::string();
     interactPressed_ = false;
-    UpdateContext context{handedOn_, currentLevel_, &journal_, &inventory_,
-                          commands_, triggerIndex_, &level_};
-    story_.Update(context);
+    UpdateStory(handedOn_);
     // A level that failed to load on the way leaves nothing to play.
     if (RunCommands() || !ready_) {
         QuitToMainMenu(change, next);
@@ -497,6 +499,12 @@ bool Game::StoryHoldsPlayer() const {
                                                     shown->type != EventType::kSilent));
 }
 
+void Game::UpdateStory(const std::string& addressed) {
+    UpdateContext context{addressed, currentLevel_, &journal_, &inventory_,
+                          commands_, triggerIndex_, &level_};
+    story_.Update(context);
+}
+
 void Game::HandlePlay(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && mode_ == kTalk &&
         gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
@@ -505,6 +513,10 @@ void Game::HandlePlay(const SDL_Event& event) {
         interactPressed_ = true;
     }
     level_.HandleEvent(story_.GetPeople(), mode_, event);
+    // A player on the way down is bound for the game-over screen: the pause
+    // menu would save a game that loads into it, the inventory would stand
+    // the player up again.
+    if (PlayerIsDown()) return;
     switch (hud_.HandleEvent(event, level_.MapAllowed())) {
         case Hud::kJournal:
             OpenScreen(kJournal);

@@ -167,6 +167,10 @@ private:
     // An event that takes the player's keys is showing: anything but a
     // pop-up or a silent event.
     bool StoryHoldsPlayer() const;
+    // Knocked out, falling, or out of health: bound for the game-over screen.
+    bool PlayerIsDown() const;
+    // One step of the story, with the person the player addressed, if any.
+    void UpdateStory(const std::string& addressed);
     // Reads a saved game over the freshly loaded content; false when there
     // is no game in it to play (the reason is on stderr).
     bool LoadSaved(const SavedGame& saved, const std::string& path);
