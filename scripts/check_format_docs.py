@@ -29,6 +29,9 @@ name slip by unseen. Element names that are compared rather than looked up
 (child->name() == "player") are collected as well.
 
 `--list` prints every name found with where it is read, and nothing else;
+`--header` prints them as the C++ table the content checker holds every
+element and attribute of a pack against (src/check/ReadNames.h), and
+`--header-check` fails when that file is not what `--header` prints;
 `--self-test` checks the script itself on a small loader that reads names in
 each of the ways above (and one it cannot follow).
 """
@@ -515,6 +518,26 @@ def self_test():
     return 1 if problems else 0
 
 
+# Children a loader reads by their place, whatever they are called: the
+# names the reference gives them, with the reader that walks them, so the
+# checker does not call them unknown.
+READ_BY_PLACE = {"frame": "src/world/MoveFile.cpp", "person": "src/world/LevelFile.cpp",
+                 "cond": "src/world/SpriteCondition.cpp"}
+
+
+def names_header(names):
+    """The C++ header that gives the content checker the same names."""
+    names = set(names) | set(READ_BY_PLACE)
+    lines = ["// Made by scripts/check_format_docs.py --header from the loaders' reading",
+             "// calls; CTest docs.reference fails when it is not what they read now.",
+             "#pragma once", "", "#include <array>", "#include <string_view>", "",
+             "// Every element and attribute name the game's readers look up, sorted.",
+             f"inline constexpr std::array<std::string_view, {len(names)}> kReadNames = {{"]
+    lines += [f'    "{name}",' for name in sorted(names)]
+    lines += ["};", ""]
+    return "\n".join(lines)
+
+
 SOURCES = re.compile(r"<!--\s*sources:(.*?)-->", re.S)
 
 
@@ -540,6 +563,17 @@ def main(argv):
     if "--self-test" in argv:
         return self_test()
     found = Collector(src.resolve()).run()
+    if "--header" in argv or "--header-check" in argv:
+        header = names_header(found.names)
+        if "--header" in argv:
+            sys.stdout.write(header)
+            return 0
+        committed = here / "src" / "check" / "ReadNames.h"
+        if committed.read_text(encoding="utf-8") != header:
+            print(f"{committed.relative_to(here)}: not the names the loaders read; "
+                  f"remake it with scripts/check_format_docs.py --header")
+            return 1
+        return 0
     if "--list" in argv:
         for name, places in sorted(found.names.items()):
             print(name + "\t" + " ".join(f"{f}:{n}" for f, n in sorted(places.items())))

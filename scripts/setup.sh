@@ -13,7 +13,7 @@ if [[ "${1:-}" == "--test" ]]; then
   # sanitizers warn on standard error at every start of the sanitized game.
   packages+=(googletest libgtest-dev libbenchmark-dev clang llvm clang-format libclang-rt-dev xvfb xauth xdotool imagemagick x11-utils
              libxml2-utils python3 python3-pil sox vorbis-tools graphviz
-             fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond
+             fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond fonts-droid-fallback
              desktop-file-utils appstream lintian dpkg-dev fakeroot)
 fi
 

@@ -20,7 +20,7 @@ REPO=$(dirname "$TOOLS")
 STAMP=$TOOLS/content.stamp
 PACKAGES="python3-pil python3.11 zlib1g libpng16-16 libfreetype6 libraqm0 libimagequant0
 sox libsox3 libsox-fmt-base vorbis-tools libvorbisenc2 libvorbis0a libogg0
-fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond"
+fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond fonts-droid-fallback"
 
 # hash_of FIND_ARGS...: one hash over the names and contents of the files
 # found from the repository's root, in a fixed order.

@@ -309,11 +309,11 @@ def talk_events(t):
         ]),
     ]
     cold_line, cold_var, cold_effects = t["cold"]
-    events.append(El("event", [("id", 1), ("title", t["person"]), ("dialog", cold_line), ("type", "dialog")],
+    events.append(El("event", [("id", 1), ("title", t["person"]), ("dialog", cold_line), ("type", "")],
                      children=[el("effect", "", "", cold_var)] + [el("effect", *e) for e in cold_effects] +
                      [El("next", [("id", 0)])]))
     warm_line, warm_var, warm_effects = t["warm"]
-    events.append(El("event", [("id", 2), ("title", t["person"]), ("dialog", warm_line), ("type", "dialog")],
+    events.append(El("event", [("id", 2), ("title", t["person"]), ("dialog", warm_line), ("type", "")],
                      children=[el("effect", "", "", warm_var), el("effect", "", "", t["done"])] +
                      [el("effect", *e) for e in warm_effects]))
     return El("events", children=events)

@@ -63,11 +63,16 @@ void WriteGraph(ContentCheck& check, std::ostream& out) {
 int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     std::string index;
     bool graph = false;
+    bool strict = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             out << kCheckUsage;
             return 0;
+        }
+        if (arg == "--strict") {
+            strict = true;
+            continue;
         }
         if (arg == "--version") {
             out << "tollbrook-check " << GameVersion() << "\n";
@@ -112,7 +117,8 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         const auto warnings = static_cast<int>(check.Problems().All().size()) - errors;
         err << index << ": " << errors << (errors == 1 ? " error, " : " errors, ") << warnings
             << (warnings == 1 ? " warning\n" : " warnings\n");
-        status = passed ? 0 : 1;
+        // For a pack's own CI: what the game copes with is still a fault.
+        status = passed && !(strict && warnings > 0) ? 0 : 1;
         gImageCache.FreeAll();
         gTextCache.FreeAll();
         gAudioPlayer.FreeAll();

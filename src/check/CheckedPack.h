@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -30,6 +31,17 @@ struct CheckedPack {
     // tested.
     std::set<std::string> variablesSet;
     std::map<std::string, XmlPlace> variablesTested;
+    // Notes where a variable is tested, the first place in the pack's own
+    // folder winning. A level the pack borrows from another pack tests that
+    // pack's variables: a variable only they test is for that pack to set.
+    void NoteTested(const std::string& name, const XmlPlace& where) {
+        const auto [found, first] = variablesTested.emplace(name, where);
+        if (!first && !Own(found->second.file) && Own(where.file)) found->second = where;
+    }
+    bool Own(const std::string& file) const {
+        const std::string folder = std::filesystem::path(index).parent_path().string();
+        return folder.empty() || file.rfind(folder + "/", 0) == 0;
+    }
 
     ContentProblems problems;
     ContentLines lines;

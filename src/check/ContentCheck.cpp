@@ -1,9 +1,11 @@
 #include "check/ContentCheck.h"
 
+#include "check/GlyphCheck.h"
 #include "check/LevelCheck.h"
 #include "check/LoaderProblems.h"
 #include "check/MediaNameCheck.h"
 #include "check/StoryCheck.h"
+#include "check/VocabularyCheck.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
@@ -15,6 +17,8 @@ ContentCheck::ContentCheck(const ResourcePaths& paths) { pack_.paths = paths; }
 
 bool ContentCheck::Run(const std::string& index) {
     pack_.index = index;
+    // Every file read from here on is the pack's, and has its words checked.
+    XmlFile::ForgetFilesRead();
     LoadSharedLists();
     if (LoadIndex()) {
         LoadWorld();
@@ -23,6 +27,8 @@ bool ContentCheck::Run(const std::string& index) {
         LevelCheck(pack_).Run();
         StoryCheck(pack_).Run();
         MediaNameCheck(pack_).Run();
+        VocabularyCheck(pack_).Run();
+        GlyphCheck(pack_).Run();
     }
     return pack_.problems.Errors() == 0;
 }

@@ -1,10 +1,13 @@
 #include "check/LevelCheck.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "check/LoaderProblems.h"
+#include "core/DisplaySettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 
@@ -51,6 +54,7 @@ void LevelCheck::CheckLevel(const std::string& id, const LevelFiles& files) {
         const bool loaded = pack_.level.Load(files.layout, 0, ShowEveryone());
         if (!loaded) return;
     }
+    CheckShape(files.layout);
     CheckExits(files.layout);
     CheckMusic(files.layout);
     NoteConditions(files.layout);
@@ -67,6 +71,46 @@ void LevelCheck::CheckExits(const std::string& layout) {
             pack_.problems.Warn(where, "exit to \"" + exit.destination +
                                            "\" has no entry: the player arrives where that "
                                            "level starts");
+        }
+    }
+}
+
+void LevelCheck::CheckShape(const std::string& layout) {
+    const auto number = [](const FoundElement& element, const char* name) -> std::optional<long> {
+        const auto found = element.attributes.find(name);
+        if (found == element.attributes.end()) return std::nullopt;
+        return std::strtol(found->second.c_str(), nullptr, 10);
+    };
+    const long screenW = gDisplaySettings.screenWidth, screenH = gDisplaySettings.screenHeight;
+    size_t count = 0;
+    bool covered = false;
+    for (const FoundElement& layer : pack_.lines.All(layout, "layer")) {
+        if (layer.parent != "layers") continue;
+        ++count;
+        covered = covered || (number(layer, "w").value_or(0) >= screenW &&
+                              number(layer, "h").value_or(0) >= screenH);
+    }
+    // The camera shows a screen of the level: a smaller level leaves the
+    // rest of the screen empty, unless a layer as large as the screen (a
+    // frame round a small room) fills it.
+    for (const FoundElement& level : pack_.lines.All(layout, "level")) {
+        const long w = number(level, "w").value_or(0), h = number(level, "h").value_or(0);
+        if ((w < screenW || h < screenH) && !covered) {
+            pack_.problems.Warn(
+                level.place, "the level is " + std::to_string(w) + " by " + std::to_string(h) +
+                                 ", smaller than the " + std::to_string(screenW) + " by " +
+                                 std::to_string(screenH) + " screen, and no layer fills the rest");
+        }
+        break;
+    }
+    // The people are drawn after layer "obj": past the last layer, never.
+    for (const FoundElement& layers : pack_.lines.All(layout, "layers")) {
+        const long obj = number(layers, "obj").value_or(0);
+        if (obj < 0 || static_cast<size_t>(obj) >= count) {
+            pack_.problems.Add(layers.place, "obj " + std::to_string(obj) + " but the level has " +
+                                                 std::to_string(count) +
+                                                 (count == 1 ? " layer" : " layers") +
+                                                 ": no one is drawn, the player included");
         }
     }
 }
@@ -89,9 +133,7 @@ void LevelCheck::CheckMusic(const std::string& layout) {
 void LevelCheck::NoteConditions(const std::string& layout) {
     for (const Sprite& sprite : pack_.level.Sprites()) {
         for (const SpriteCondition& condition : sprite.conditions) {
-            if (pack_.variablesTested.count(condition.var) > 0) continue;
-            pack_.variablesTested[condition.var] =
-                pack_.lines.FindOr(layout, "", "var", condition.var);
+            pack_.NoteTested(condition.var, pack_.lines.FindOr(layout, "", "var", condition.var));
         }
     }
 }

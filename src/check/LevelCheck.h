@@ -15,6 +15,9 @@ public:
 
 private:
     void CheckLevel(const std::string& id, const LevelFiles& files);
+    // The level covers the screen, and its people are drawn after a layer
+    // it has.
+    void CheckShape(const std::string& layout);
     void CheckExits(const std::string& layout);
     void CheckMusic(const std::string& layout);
     void NoteConditions(const std::string& layout);

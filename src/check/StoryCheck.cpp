@@ -23,18 +23,41 @@ void StoryCheck::Run() {
         for (size_t i = 0; i < sequence->events.size(); ++i) {
             CheckEvent(name, i, sequence->events[i]);
         }
+        CheckCycle(name, *sequence, places);
     }
     CheckItems();
     CheckVariables();
 }
 
+void StoryCheck::CheckCycle(const std::string& name, const EventSequence& sequence,
+                            const std::vector<XmlPlace>& places) {
+    const std::vector<uint32_t> cycle = EventManager::UnattendedCycle(sequence);
+    if (cycle.empty()) return;
+    std::string events;
+    for (uint32_t place : cycle) events += (events.empty() ? "" : ", ") + std::to_string(place);
+    const XmlPlace where = cycle.front() < places.size()
+                               ? places[cycle.front()]
+                               : pack_.lines.Root(pack_.content.eventList);
+    const bool one = cycle.size() == 1;
+    pack_.problems.Add(where, (one ? "event " : "events ") + events + " of sequence " +
+                                  Quoted(name) +
+                                  (one ? " leads back to itself" : " lead back to each other") +
+                                  " with no trigger and nothing for the player to answer: the "
+                                  "story would stop there");
+}
+
 void StoryCheck::PlaceEvents() {
     const std::string& list = pack_.content.eventList;
+    size_t entry = 0;
     for (const FoundElement& file : pack_.lines.All(list, "file")) {
         const auto name = file.attributes.find("name");
         const auto path = file.attributes.find("path");
-        if (name == file.attributes.end() || path == file.attributes.end()) continue;
-        std::vector<XmlPlace>& places = eventPlaces_[name->second];
+        // Keyed as the story keys them, an entry without a name by its place.
+        const size_t place = entry++;
+        if (path == file.attributes.end()) continue;
+        const bool named = name != file.attributes.end() && !name->second.empty();
+        std::vector<XmlPlace>& places =
+            eventPlaces_[named ? name->second : EventManager::UnnamedKey(place)];
         for (const FoundElement& event : pack_.lines.All(path->second, "event")) {
             places.push_back(event.place);
         }
@@ -130,9 +153,7 @@ void StoryCheck::CheckEffect(const Effect& effect, const XmlPlace& where) {
 void StoryCheck::CheckTrigger(const Trigger& trigger, const XmlPlace& where) {
     switch (trigger.type) {
         case TriggerType::kVariable:
-            if (pack_.variablesTested.count(trigger.val) == 0) {
-                pack_.variablesTested[trigger.val] = where;
-            }
+            pack_.NoteTested(trigger.val, where);
             break;
         case TriggerType::kLocation:
             if (pack_.levels.count(trigger.val) == 0) {
@@ -193,7 +214,7 @@ void StoryCheck::CheckItems() {
 
 void StoryCheck::CheckVariables() {
     for (const auto& [name, where] : pack_.variablesTested) {
-        if (pack_.variablesSet.count(name) > 0) continue;
+        if (pack_.variablesSet.count(name) > 0 || !pack_.Own(where.file)) continue;
         pack_.problems.Warn(where, "variable " + Quoted(name) + " is tested but never set");
     }
 }

@@ -21,6 +21,9 @@ private:
     // Where each event of each sequence stands, as the event list feeds them.
     void PlaceEvents();
     void CheckEvent(const std::string& sequence, size_t place, const Event& event);
+    // Silent and pop-up events without triggers that lead to each other.
+    void CheckCycle(const std::string& name, const EventSequence& sequence,
+                    const std::vector<XmlPlace>& places);
     void CheckShape(const std::string& sequence, size_t place, const Event& event,
                     const XmlPlace& where);
     void CheckEffect(const Effect& effect, const XmlPlace& where);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <rapidxml/rapidxml.hpp>
+#include <set>
 #include <string>
 
 using XmlNode = rapidxml::xml_node<char>;
@@ -52,9 +53,14 @@ public:
     // True the first time it is asked for the file of `node`: a file full of
     // bad numbers is worth one line, not one per attribute.
     static bool FirstOddNumber(const XmlNode* node);
+    // Every file read from disk and parsed since the last Forget, by the
+    // path it was read under: what a check of everything read walks.
+    static const std::set<std::string>& FilesRead();
+    static void ForgetFilesRead();
 
 private:
     bool Parse(const std::string& name);
+    void RepairText(const std::string& name);
     void Release();
 
     XmlDocument doc_;

@@ -9,6 +9,7 @@
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
@@ -125,6 +126,9 @@ bool Game::LoadContent(const std::string& path) {
     story_.GetPeople().Clear();
     story_.Variables().Clear();
     journal_.Clear();
+    // What was new in the last game is nothing to look at in this one.
+    gNewItemFlag = false;
+    gNewObjectiveFlag = false;
     gLoadingScreen.DrawFrame();
 
     content_ = ContentIndex{};
@@ -318,6 +322,14 @@ std::optional<ObservedPoint> Game::PlayerPosition() const {
     return ObservedPoint{player->x, player->y};
 }
 
+std::optional<bool> Game::PlayerReady() const {
+    const Sprite* player = level_.Player();
+    if (player == nullptr) return std::nullopt;
+    return !level_.PlayerDown() && player->Ready();
+}
+
+std::optional<int32_t> Game::Music() const { return gAudioPlayer.askedSlot; }
+
 std::optional<bool> Game::Variable(const std::string& name) const {
     return story_.Variables().IsSet(name);
 }
@@ -334,6 +346,22 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
             return person->state;
         case PersonField::kHealth:
             return person->StatNumber(kHealth, kCurrent);
+        case PersonField::kX:
+        case PersonField::kY: {
+            const Sprite* sprite = level_.FindSprite(name);
+            if (sprite == nullptr) return std::nullopt;
+            return field == PersonField::kX ? sprite->x : sprite->y;
+        }
+        case PersonField::kReach:
+        case PersonField::kSide: {
+            const Sprite* player = level_.Player();
+            const Sprite* other = level_.FindSprite(name);
+            if (player == nullptr || other == nullptr || other == player) return 0;
+            if (field == PersonField::kReach) return other->visible && player->InReach(*other);
+            const int mine = player->x + player->baseBox.x + player->baseBox.w / 2;
+            const int theirs = other->x + other->baseBox.x + other->baseBox.w / 2;
+            return theirs < mine ? -1 : 1;
+        }
     }
     return std::nullopt;
 }
@@ -359,18 +387,19 @@ bool Game::GiveItem(const std::string& itemList, const std::string& id) {
     return true;
 }
 
+bool Game::PlayerIsDown() const {
+    if (level_.PlayerDown()) return true;
+    const ::Person* person = story_.GetPeople().Find(level_.PlayerName());
+    return person != nullptr &&
+           (person->state == kKnockedOut ||
+            (person->StatNumber(kHealth, kFull) > 0 && person->StatNumber(kHealth, kCurrent) <= 0));
+}
+
 void Game::Autosave() {
     // A knocked-out player, or one whose health has just run out, is about
     // to see the game-over screen: saving now would put a lost fight over a
     // good autosave, and loading it would only knock the player out again.
-    if (level_.PlayerDown()) return;
-    const std::string player = level_.PlayerName();
-    if (const ::Person* person = story_.GetPeople().Find(player);
-        person != nullptr &&
-        (person->state == kKnockedOut ||
-         (person->StatNumber(kHealth, kFull) > 0 && person->StatNumber(kHealth, kCurrent) <= 0))) {
-        return;
-    }
+    if (PlayerIsDown()) return;
     const std::string& name = autosaveToggle_ ? content_.autosave2 : content_.autosave1;
     // The next autosave takes the other name only once this one is written,
     // so a failed write never costs the older good one.
@@ -401,9 +430,13 @@ bool Game::RunCommands() {
             case GameCommand::kVariables:
                 level_.RefreshVisibility(VariableVisibility(story_.Variables()));
                 break;
-            case GameCommand::kMode:
-                mode_ = command.name == "fight" ? kFight : kTalk;
+            case GameCommand::kMode: {
+                // The music follows the mode, as it does for the mode key.
+                const int32_t mode = command.name == "fight" ? kFight : kTalk;
+                if (mode != mode_) gAudioPlayer.FadeInMusic(mode);
+                mode_ = mode;
                 break;
+            }
             case GameCommand::kQuit:
                 return true;
             default:
@@ -452,6 +485,7 @@ void Game::Update(bool& change, StateId& next) {
 }
 
 void Game::UpdatePlay(bool& change, StateId& next) {
+    level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
     switch (result.kind) {
         case LevelUpdateResult::kInteraction:
@@ -480,19 +514,31 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     }
     handedOn_ = interactPressed_ ? addressed_ : std::string();
     interactPressed_ = false;
-    UpdateContext context{handedOn_, currentLevel_, &journal_, &inventory_,
-                          commands_, triggerIndex_, &level_};
-    story_.Update(context);
+    UpdateStory(handedOn_);
     // A level that failed to load on the way leaves nothing to play.
     if (RunCommands() || !ready_) {
         QuitToMainMenu(change, next);
-    } else if (story_.IsBusy()) {
-        // While the story shows something the player stands still.
+    } else if (StoryHoldsPlayer()) {
+        // While the story asks something of the player it stands still.
         if (Sprite* player = level_.Player(); player != nullptr) {
             player->dx = 0;
             player->dy = 0;
         }
     }
+}
+
+bool Game::StoryHoldsPlayer() const {
+    // A pop-up (a cry from the crowd) or a silent event asks nothing of the
+    // player and takes no key: the keys stay the player's.
+    const Event* shown = story_.ShownEvent();
+    return story_.IsBusy() && (shown == nullptr || (shown->type != EventType::kPopup &&
+                                                    shown->type != EventType::kSilent));
+}
+
+void Game::UpdateStory(const std::string& addressed) {
+    UpdateContext context{addressed, currentLevel_, &journal_, &inventory_,
+                          commands_, triggerIndex_, &level_};
+    story_.Update(context);
 }
 
 void Game::HandlePlay(const SDL_Event& event) {
@@ -503,6 +549,10 @@ void Game::HandlePlay(const SDL_Event& event) {
         interactPressed_ = true;
     }
     level_.HandleEvent(story_.GetPeople(), mode_, event);
+    // A player on the way down is bound for the game-over screen: the pause
+    // menu would save a game that loads into it, the inventory would stand
+    // the player up again.
+    if (PlayerIsDown()) return;
     switch (hud_.HandleEvent(event, level_.MapAllowed())) {
         case Hud::kJournal:
             OpenScreen(kJournal);

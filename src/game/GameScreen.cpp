@@ -30,10 +30,20 @@ const GameScreen* GameScreen::Of(int32_t screen) {
             .name = [](const Game&) -> std::string { return "play"; },
             .handle =
                 [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
-                    if (game.story_.IsBusy()) {
-                        // The story takes every event while it shows something.
+                    if (game.StoryHoldsPlayer()) {
+                        // The story takes every event while it asks something.
                         game.story_.HandleEvent(event, &game.journal_, game.commands_);
-                        if (game.RunCommands() || !game.ready_) game.QuitToMainMenu(change, next);
+                        if (game.RunCommands() || !game.ready_) {
+                            game.QuitToMainMenu(change, next);
+                        } else if (game.story_.ShownEvent() == nullptr) {
+                            // The event the player has just confirmed is
+                            // followed in this frame by the next, or by the
+                            // HUD: never by a frame with neither.
+                            game.UpdateStory("");
+                            if (game.RunCommands() || !game.ready_) {
+                                game.QuitToMainMenu(change, next);
+                            }
+                        }
                     } else {
                         game.HandlePlay(event);
                     }
@@ -43,7 +53,7 @@ const GameScreen* GameScreen::Of(int32_t screen) {
             .draw =
                 [](Game& game) {
                     // While the story shows something it has the screen to itself.
-                    if (!game.story_.IsBusy()) {
+                    if (game.story_.ShownEvent() == nullptr) {
                         game.hud_.Draw(game.level_.Threat(), game.PlayerHealth(),
                                        game.level_.MapAllowed());
                     }
@@ -111,6 +121,7 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                             break;
                     }
                 },
+            .update = [](Game& game, bool&, StateId&) { game.hud_.pauseMenu.Update(); },
             .draw = [](Game& game) { game.hud_.pauseMenu.Draw(); },
         },
         // Game::kJournal

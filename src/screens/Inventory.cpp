@@ -33,16 +33,22 @@ const StatValue& Shown(const Inventory::Stats& stats, int stat) {
 
 }  // namespace
 
-void ApplyBonus(Inventory::Stats& stats, int stat, int32_t delta) {
+namespace {
+
+// A bonus without the clamp: equipment adds every bonus first and keeps
+// the current health within the maximum once, at the end, so a maximum
+// above the base keeps what is above it.
+void AddBonus(Inventory::Stats& stats, int stat, int32_t delta) {
     if (stat < 0 || stat >= static_cast<int>(stats.size())) return;
-    if (stat == kHealth) {
-        StatValue& full = stats[kHealth].val;
-        full.Set(Saturate(static_cast<int64_t>(full.number) + delta));
-        ClampHealth(stats);
-    } else {
-        StatValue& cur = stats[stat].cur;
-        cur.Set(Saturate(static_cast<int64_t>(cur.number) + delta));
-    }
+    StatValue& value = stat == kHealth ? stats[kHealth].val : stats[stat].cur;
+    value.Set(Saturate(static_cast<int64_t>(value.number) + delta));
+}
+
+}  // namespace
+
+void ApplyBonus(Inventory::Stats& stats, int stat, int32_t delta) {
+    AddBonus(stats, stat, delta);
+    if (stat == kHealth) ClampHealth(stats);
 }
 
 void Inventory::Load(const std::string& path) {
@@ -79,18 +85,19 @@ bool Inventory::AddItem(const Item& item) {
 }
 
 void Inventory::ApplyEquipment(Stats& block, bool afterMove) const {
+    ApplyWorn(equipment.slots, block, afterMove);
+}
+
+void Inventory::ApplyWorn(const std::vector<ItemSlot>& worn, Stats& block, bool afterMove) {
     block[kHealth].val.Set(kBaseHealth);
     for (int stat : {kAttack, kDefense, kSpeed}) block[stat].cur.Set(block[stat].val.number);
-    ClampHealth(block);
-    for (const ItemSlot& slot : equipment.slots) {
+    for (const ItemSlot& slot : worn) {
         if (slot.empty) continue;
-        for (const StatBonus& bonus : slot.item.bonuses) ApplyBonus(block, bonus.stat, bonus.value);
+        for (const StatBonus& bonus : slot.item.bonuses) AddBonus(block, bonus.stat, bonus.value);
     }
     // A maximum below 1 would leave no health to have at all.
-    if (block[kHealth].val.number < 1) {
-        block[kHealth].val.Set(1);
-        ClampHealth(block);
-    }
+    if (block[kHealth].val.number < 1) block[kHealth].val.Set(1);
+    ClampHealth(block);
     if (!afterMove) return;
     for (Stat& stat : block) {
         if (stat.cur.number <= 0) stat.cur.Set(1);
@@ -98,26 +105,14 @@ void Inventory::ApplyEquipment(Stats& block, bool afterMove) const {
 }
 
 Inventory::Stats Inventory::Preview(const Stats& block, size_t i) const {
+    // The click's own move, made on copies: the preview is what it will do.
     Stats preview = block;
-    ApplyEquipment(preview, false);
-    if (i >= storage.slots.size()) return preview;
-    const ItemSlot& hovered = storage.slots[i];
-    for (const ItemSlot& slot : equipment.slots) {
-        if (slot.slotType != hovered.slotType) continue;
-        if (!slot.empty) {
-            for (const StatBonus& bonus : slot.item.bonuses) {
-                ApplyBonus(preview, bonus.stat, -static_cast<int32_t>(bonus.value));
-            }
-        }
-        break;
+    std::vector<ItemSlot> worn = equipment.slots;
+    if (i < storage.slots.size()) {
+        std::vector<ItemSlot> stored = storage.slots;
+        SlotGroup::MoveInto(worn, stored, i);
     }
-    for (const StatBonus& bonus : hovered.item.bonuses) {
-        ApplyBonus(preview, bonus.stat, bonus.value);
-    }
-    if (preview[kHealth].val.number < 1) preview[kHealth].val.Set(1);
-    for (Stat& stat : preview) {
-        if (stat.cur.number < 0) stat.cur.Set(1);
-    }
+    ApplyWorn(worn, preview, true);
     return preview;
 }
 

@@ -46,8 +46,10 @@ public:
     // every equipped item. The maximum stays at least 1; after the player
     // moved an item, every current value does too.
     void ApplyEquipment(Stats& stats, bool afterMove) const;
-    // What the player's stats would be with the stored item of slot i worn
-    // in place of the first equipped item of its type.
+    // What the player's stats would be after a click on stored slot i: its
+    // item worn where the click puts it (the first empty slot of its type,
+    // else in place of the last item of that type), or nothing changed
+    // when no slot takes it.
     Stats Preview(const Stats& stats, size_t i) const;
 
     // The "equip" and "storage" elements of a saved game.
@@ -73,6 +75,8 @@ private:
     // for none.
     void Select(int32_t step);
     void MoveFrom(bool fromStorage, size_t i, Person& player);
+    // ApplyEquipment with these worn slots.
+    static void ApplyWorn(const std::vector<ItemSlot>& worn, Stats& stats, bool afterMove);
     size_t SlotCount() const { return storage.slots.size() + equipment.slots.size(); }
     Button* SlotButton(int32_t index);
 

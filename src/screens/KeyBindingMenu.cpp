@@ -56,24 +56,49 @@ void KeyBindingMenu::BuildButtons(ButtonMenu& menu, const Column& column) const 
 void KeyBindingMenu::Reset() {
     state = kIdle;
     row = -1;
+    notice.clear();
 }
 
-void KeyBindingMenu::HandleEvent(const SDL_Event& event) {
+bool KeyBindingMenu::HandleEvent(const SDL_Event& event) {
     if (state == kIdle) {
         row = primaryButtons.HandleEvent(event);
         if (row != -1) {
             state = kPrimary;
-            return;
+            notice.clear();
+            return false;
         }
         row = altButtons.HandleEvent(event);
-        if (row != -1) state = kAlternative;
-        return;
+        if (row != -1) {
+            state = kAlternative;
+            notice.clear();
+        }
+        return false;
     }
-    // Waiting: only a key press counts, and any key is taken, Escape too.
-    if (event.type != SDL_KEYDOWN || row < 0 || row >= KeyBindings::kCount) return;
-    KeyBinding& binding = gKeyBindings.entries[row];
-    (state == kPrimary ? binding.key : binding.alt) = event.key.keysym.sym;
+    // Waiting: only a key press counts, and it goes no further.
+    if (event.type != SDL_KEYDOWN || row < 0 || row >= KeyBindings::kCount) return false;
+    const int32_t key = event.key.keysym.sym;
+    // Escape leaves screens and Return confirms them: bound to an action
+    // they would do both at once. Either gives up the wait instead.
+    if (key != SDLK_ESCAPE && key != SDLK_RETURN) Bind(key);
     state = kIdle;
+    return true;
+}
+
+void KeyBindingMenu::Bind(int32_t key) {
+    KeyBinding& binding = gKeyBindings.entries[row];
+    int32_t& cell = state == kPrimary ? binding.key : binding.alt;
+    // A key serves one action: the one that had it takes this cell's old
+    // key, so nothing is lost and no key does two things.
+    for (int r = 0; r < KeyBindings::kCount; ++r) {
+        KeyBinding& other = gKeyBindings.entries[r];
+        for (int32_t* otherCell : {&other.key, &other.alt}) {
+            if (otherCell == &cell || *otherCell != key) continue;
+            *otherCell = cell;
+            notice = KeyName(key) + " was " + other.name + "'s key: " + other.name + " now has " +
+                     KeyName(cell);
+        }
+    }
+    cell = key;
 }
 
 void KeyBindingMenu::DrawCell(const Column& column, int r, Color color, uint16_t font,
@@ -101,6 +126,13 @@ void KeyBindingMenu::Draw() const {
             DrawCell(primaryColumn, r, primaryColumn.color, primaryColumn.font,
                      KeyName(binding.key));
         }
+    }
+    if (!notice.empty()) {
+        // Half a row lower than a fourteenth row would be: under the table's
+        // frame rather than on it.
+        const auto y =
+            static_cast<int16_t>(descColumn.RowY(KeyBindings::kCount) + descColumn.inc / 2);
+        gTextCache.DrawText(descColumn.x, y, promptColor, promptFont, 0, notice);
     }
     if (state == kPrimary) DrawCell(primaryColumn, row, promptColor, promptFont, promptText);
     if (state == kAlternative) DrawCell(altColumn, row, promptColor, promptFont, promptText);

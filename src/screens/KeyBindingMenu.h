@@ -12,8 +12,10 @@
 
 // The thirteen actions of the key table, one row each, with a button for the
 // primary and one for the alternative key. A click on a button waits for the
-// next key press, which becomes that key at once; the options screen writes
-// the table to disk only when the player saves.
+// next key press, which becomes that key at once; a key another action had
+// changes places with the old one, said in a line under the table. Escape
+// and Return give up the wait. The options screen writes the table to disk
+// only when the player saves.
 class KeyBindingMenu {
 public:
     static constexpr int kIdle = 0, kPrimary = 1, kAlternative = 2;
@@ -32,7 +34,9 @@ public:
 
     // Reads the "keybind" layout and builds the 26 key buttons.
     void LoadLayout(const XmlNode* node);
-    void HandleEvent(const SDL_Event& event);
+    // True when the event was the key press a waiting button took: the
+    // options screen passes it on no further.
+    bool HandleEvent(const SDL_Event& event);
     void Draw() const;
     // Stops waiting for a key: the options screen calls this when it is left.
     void Reset();
@@ -50,11 +54,15 @@ public:
     std::string clickSound;
     uint16_t buttonWidth = 0;
     uint16_t buttonHeight = 0;
+    // The last swap, for the player to see; empty when none.
+    std::string notice;
     std::string promptText;
     uint16_t promptFont = 0;
     Color promptColor;
 
 private:
+    // The waiting cell of `row` takes the key.
+    void Bind(int32_t key);
     void BuildButtons(ButtonMenu& menu, const Column& column) const;
     void DrawCell(const Column& column, int r, Color color, uint16_t font,
                   const std::string& text) const;

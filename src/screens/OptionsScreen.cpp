@@ -76,9 +76,9 @@ bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
         pendingFullscreen = !pendingFullscreen;
         ShowFullscreenChoice();
     }
-    // Every part sees every event, so the key press that a waiting key button
-    // takes (Escape included) also reaches the tests below.
-    keyBindingMenu.HandleEvent(event);
+    // The key press a waiting key button takes is that button's alone:
+    // Escape then gives up the wait without leaving the screen.
+    if (keyBindingMenu.HandleEvent(event)) return false;
     if (musicSlider.HandleEvent(event)) Mix_VolumeMusic(musicSlider.value);
     if (effectsSlider.HandleEvent(event)) SetEffectsVolume(effectsSlider.value);
     resolutionMenu.HandleEvent(event);

@@ -10,6 +10,8 @@
 #include "core/ContentPack.h"
 #include "core/ResourcePaths.h"
 #include "core/SaveHeader.h"
+#include "engine/ImageCache.h"
+#include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 
 namespace fs = std::filesystem;
@@ -142,7 +144,9 @@ void SaveBrowser::Draw() const {
         const auto draw = [&](const ButtonCaption& text, const std::string& value) {
             if (text.enabled) text.DrawOffset(x, y, lit, value);
         };
-        draw(nameText, info.name);
+        // The name box takes more than a slot shows: a long name ends in "...".
+        const int32_t nameWidth = gImageCache.GetImage(grid.slotImages[0]).w - 2 * nameText.x;
+        draw(nameText, gTextCache.Fit(nameText.font, info.name, nameWidth));
         draw(locationText, LocationText(info));
         draw(timeText, info.time);
         // A damaged save has no difficulty to speak of.

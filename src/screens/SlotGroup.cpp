@@ -93,10 +93,14 @@ std::vector<Item> SlotGroup::Read(const XmlNode* element) {
 }
 
 void SlotGroup::MoveInto(SlotGroup& target, SlotGroup& source, size_t i) {
-    if (i >= source.slots.size()) return;
-    ItemSlot& from = source.slots[i];
+    MoveInto(target.slots, source.slots, i);
+}
+
+void SlotGroup::MoveInto(std::vector<ItemSlot>& target, std::vector<ItemSlot>& source, size_t i) {
+    if (i >= source.size()) return;
+    ItemSlot& from = source[i];
     ItemSlot* to = nullptr;
-    for (ItemSlot& slot : target.slots) {
+    for (ItemSlot& slot : target) {
         if (slot.slotType != from.slotType) continue;
         to = &slot;
         if (slot.empty) break;

@@ -47,6 +47,8 @@ public:
     // empty slot of the same type in `target`, else with the last slot of
     // that type there. Nothing happens when `target` has no such slot.
     static void MoveInto(SlotGroup& target, SlotGroup& source, size_t i);
+    // The same move between bare lists of slots.
+    static void MoveInto(std::vector<ItemSlot>& target, std::vector<ItemSlot>& source, size_t i);
 
     // The first slot holding an item of this name, or -1.
     int32_t Find(const std::string& itemName) const;

@@ -1,5 +1,6 @@
 #include "story/ConversationScreen.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Complaint.h"
@@ -65,6 +66,9 @@ void ConversationScreen::Load(const std::string& conversationPath,
             const Button& first = tabs.buttons.front();
             defaultTabImages = {first.imgNormal, first.imgPressed, first.imgHover};
         }
+        // Up and Down walk an open menu's options; Left and Right belong to
+        // the tabs, so a keyboard player can go back and change a part.
+        for (int32_t part = kBody; part <= kTone; ++part) Menu(part)->horizontalOrder.clear();
         const char* names[] = {"body", "opinion", "tone"};
         for (int32_t part = kBody; part <= kTone; ++part) {
             if (Menu(part)->buttons.empty()) {
@@ -87,6 +91,13 @@ void ConversationScreen::Start(const TalkData& talk, const ReplyChoice& personLi
     likes = personLikes;
     hates = personHates;
     activatePressed_ = false;
+    // Every talk starts from a clean choice: what the last one sent must
+    // not be sent, and scored, again by a press of the activate key.
+    step = kBody;
+    bodyChoice = opinionChoice = toneChoice = -1;
+    helpShown = false;
+    ClearComposer();
+    Menu(kBody)->SyncHover();
 }
 
 ButtonMenu* ConversationScreen::Menu(int32_t part) {
@@ -129,16 +140,38 @@ uint16_t ConversationScreen::AnswerIndex(int32_t score) const {
     return static_cast<uint16_t>(thresholds.size() - 1);
 }
 
-TalkResult ConversationScreen::Submit() {
-    const int32_t score = Score(Choices(), best, worst, likes, hates, values);
+void ConversationScreen::ClearComposer() {
     composer.Clear();
     for (Button& tab : tabs.buttons) {
         tab.imgNormal = defaultTabImages[0];
         tab.imgPressed = defaultTabImages[1];
         tab.imgHover = defaultTabImages[2];
     }
-    // The choices and the open menu stay: the next talk starts from them.
+}
+
+TalkResult ConversationScreen::Submit() {
+    const int32_t score = Score(Choices(), best, worst, likes, hates, values);
+    ClearComposer();
     return {true, score};
+}
+
+bool ConversationScreen::SwitchTab(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN) return false;
+    const int32_t key = event.key.keysym.sym;
+    int32_t tab = step;
+    if (gKeyBindings.Matches(KeyBindings::kLeft, key)) {
+        tab = std::max(kBody, step - 1);
+    } else if (gKeyBindings.Matches(KeyBindings::kRight, key)) {
+        // Past the last tab is the place where the activate key sends.
+        tab = std::min(kNoMenu, step + 1);
+    } else {
+        return false;
+    }
+    if (tab != step) {
+        step = tab;
+        if (ButtonMenu* menu = Menu(step); menu != nullptr) menu->SyncHover();
+    }
+    return true;
 }
 
 TalkResult ConversationScreen::HandleEvent(const SDL_Event& event) {
@@ -148,6 +181,7 @@ TalkResult ConversationScreen::HandleEvent(const SDL_Event& event) {
         if (helpButton.HandleEvent(event) == Button::kLeftClick || escape) helpShown = false;
         return {};
     }
+    if (SwitchTab(event)) return {};
     const int32_t tab = tabs.HandleEvent(event);
     if (tab >= kBody && tab <= kTone && tab != step) {
         step = tab;

@@ -47,8 +47,7 @@ public:
     // Reads the layout, then the composer's sentence file.
     void Load(const std::string& conversationPath, const std::string& sentencePath);
     // Takes the talk's replies, context and answers and the person's likes
-    // and hates. The open menu, the choices and the composer stay as the
-    // last talk left them, so a reply can be sent again at once.
+    // and hates, and opens the body menu with nothing chosen.
     void Start(const TalkData& talk, const ReplyChoice& likes, const ReplyChoice& hates);
     TalkResult HandleEvent(const SDL_Event& event);
     // The answer for a score: the first threshold the score is below, else
@@ -102,6 +101,11 @@ private:
     void ShowChoiceOnTab(int32_t part, const Button& option);
     // The three parts are chosen and sent: back to an empty composer.
     TalkResult Submit();
+    // An empty composer and the tabs in their own pictures.
+    void ClearComposer();
+    // Left and Right move between the tabs (and, past the last, to sending);
+    // true when the event was such a key.
+    bool SwitchTab(const SDL_Event& event);
     // The activate key sends a finished reply when no menu is open; only a
     // press this screen saw counts, so the key that opened the talk does not.
     bool activatePressed_ = false;

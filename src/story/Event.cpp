@@ -42,22 +42,33 @@ void LoadTalk(const XmlNode* node, TalkData& talk) {
 
 }  // namespace
 
+const std::vector<std::string>& EventTypeNames() {
+    // In the order of EventType.
+    static const std::vector<std::string> kNames = {"",    "reply",     "talk",  "text",
+                                                    "pop", "animation", "silent"};
+    return kNames;
+}
+
 EventType EventTypeFromText(const std::string& text) {
-    if (text == "reply") return EventType::kReply;
-    if (text == "talk") return EventType::kTalk;
-    if (text == "text") return EventType::kText;
-    if (text == "pop") return EventType::kPopup;
-    if (text == "animation") return EventType::kAnimation;
-    if (text == "silent") return EventType::kSilent;
+    const std::vector<std::string>& names = EventTypeNames();
+    for (size_t i = 1; i < names.size(); ++i) {
+        if (text == names[i]) return static_cast<EventType>(i);
+    }
     return EventType::kDialog;
 }
 
-EffectType EffectTypeFromText(const std::string& text) {
-    static const char* const kNames[] = {
+const std::vector<std::string>& EffectTypeNames() {
+    // In the order of EffectType.
+    static const std::vector<std::string> kNames = {
         "",     "aim",   "opinion", "status", "state", "achievement", "end",
         "move", "level", "health",  "item",   "save",  "mode",        "quit"};
-    for (int32_t i = 1; i < static_cast<int32_t>(std::size(kNames)); ++i) {
-        if (text == kNames[i]) return static_cast<EffectType>(i);
+    return kNames;
+}
+
+EffectType EffectTypeFromText(const std::string& text) {
+    const std::vector<std::string>& names = EffectTypeNames();
+    for (size_t i = 1; i < names.size(); ++i) {
+        if (text == names[i]) return static_cast<EffectType>(i);
     }
     return EffectType::kVariable;
 }

@@ -23,6 +23,8 @@ enum class EventType : int32_t {
 };
 
 EventType EventTypeFromText(const std::string& text);
+// Every "type" text an event may have, "" (a dialog) first.
+const std::vector<std::string>& EventTypeNames();
 
 // What an effect changes, from its "type" text: "aim", "opinion", "status",
 // "state", "achievement", "end", "move", "level", "health", "item", "save",
@@ -45,6 +47,8 @@ enum class EffectType : int32_t {
 };
 
 EffectType EffectTypeFromText(const std::string& text);
+// Every "type" text an effect may have, "" (a variable) first.
+const std::vector<std::string>& EffectTypeNames();
 
 // A conversation: the best and worst replies, the opinion from which the
 // story takes its second branch (-1: no branch), the line that sets the

@@ -83,6 +83,11 @@ const EventKind& EventKind::Of(EventType type) {
         {
             .start = [](EventManager& story, const Event& event,
                         const UpdateContext&) { story.PlaceTextEntry(event.dialog); },
+            .advance =
+                [](EventManager& story) {
+                    story.textEntry.Update();
+                    return false;
+                },
             .handle = [](EventManager& story, const SDL_Event& input,
                          const Event&) { return story.textEntry.HandleEvent(input) ? -1 : -2; },
             .draw =
@@ -131,7 +136,7 @@ const EventKind& EventKind::Of(EventType type) {
                     DrawLine(story, event, person);
                 },
         },
-        // EventType::kSilent: nothing shows; it finishes in the next update
+        // EventType::kSilent: nothing shows; it finishes in the update that starts it
         {.advance = [](EventManager&) { return true; }},
     };
     static_assert(std::size(kKinds) == static_cast<size_t>(EventType::kSilent) + 1,

@@ -2,15 +2,64 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/GameState.h"
 #include "core/StoreClient.h"
 #include "engine/Complaint.h"
+#include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "story/Effects.h"
 #include "story/EventKind.h"
 #include "story/Trigger.h"
+
+namespace {
+
+// More events than any story finishes in one frame: a sequence past it is
+// caught in silent events that lead to each other.
+constexpr int32_t kEventsPerFrame = 64;
+
+// Shows nothing the player must answer and waits for nothing: one that
+// leads to itself, directly or through others like it, never lets go.
+bool PassesUnattended(const Event& event) {
+    return (event.type == EventType::kSilent || event.type == EventType::kPopup) &&
+           event.triggers.empty();
+}
+
+}  // namespace
+
+std::string EventManager::UnnamedKey(size_t entry) {
+    // Brackets no author's name is likely to use, and stable as long as the
+    // list keeps its order, which is what a saved game needs.
+    return "(unnamed " + std::to_string(entry + 1) + ")";
+}
+
+std::vector<uint32_t> EventManager::UnattendedCycle(const EventSequence& sequence) {
+    const std::vector<Event>& events = sequence.events;
+    // Each such event goes on to the first of its "next" that needs no
+    // trigger: the one sure to start when none before it does.
+    auto follow = [&events](uint32_t place) -> int64_t {
+        for (const uint32_t next : events[place].next) {
+            if (next >= events.size()) return -1;
+            if (events[next].triggers.empty())
+                return PassesUnattended(events[next]) ? int64_t{next} : -1;
+        }
+        return -1;
+    };
+    for (uint32_t start = 0; start < events.size(); ++start) {
+        if (!PassesUnattended(events[start])) continue;
+        std::vector<uint32_t> path;
+        std::set<uint32_t> seen;
+        int64_t place = start;
+        while (place >= 0 && seen.insert(static_cast<uint32_t>(place)).second) {
+            path.push_back(static_cast<uint32_t>(place));
+            place = follow(static_cast<uint32_t>(place));
+        }
+        if (place == start) return path;
+    }
+    return {};
+}
 
 EventManager::EventManager() {
     // The entry field has no layout of its own: up to eight characters.
@@ -39,11 +88,20 @@ void EventManager::Load(const std::string& listPath, const std::string& layoutPa
     XmlFile list;
     if (list.Load(listPath)) {
         if (const XmlNode* root = list.Root("event_list"); root != nullptr) {
+            size_t entry = 0;
             for (const XmlNode* file = root->first_node("file"); file != nullptr;
-                 file = file->next_sibling("file")) {
+                 file = file->next_sibling("file"), ++entry) {
                 std::string name, path;
                 LoadStr(name, "name", file);
                 LoadStr(path, "path", file);
+                // An empty key means "nothing showing": such a sequence
+                // would never show, and hold up every one listed after it.
+                if (name.empty()) {
+                    name = UnnamedKey(entry);
+                    Complaint(file, "sequence-unnamed", Severity::kWarning)
+                        << listPath << ": file entry " << entry + 1 << " (" << path
+                        << ") has no name: it runs as \"" << name << "\"";
+                }
                 std::vector<Event> events;
                 LoadEventFile(path, events);
                 paths.emplace(name, path);
@@ -77,6 +135,13 @@ void EventManager::Load(const std::string& listPath, const std::string& layoutPa
 
 void EventManager::CheckSequence(const std::string& name, const EventSequence& sequence,
                                  const std::string& path) const {
+    if (const std::vector<uint32_t> cycle = UnattendedCycle(sequence); !cycle.empty()) {
+        Complaint complaint(path, "event-shape");
+        complaint << "Event " << cycle.front() << " of sequence \"" << name << "\" leads";
+        for (size_t i = 1; i < cycle.size(); ++i) complaint << " to " << cycle[i];
+        complaint << " back to itself through events without triggers that wait for no one: "
+                     "the story would stop there";
+    }
     for (size_t i = 0; i < sequence.events.size(); ++i) {
         const Event& event = sequence.events[i];
         if (event.idText != std::to_string(i)) {
@@ -143,13 +208,29 @@ const Event* EventManager::ShownEvent() const {
 }
 
 void EventManager::Update(UpdateContext& context) {
-    if (EventSequence* sequence = Current(); sequence != nullptr) {
+    // An event that finishes here is followed in the same frame by the next
+    // one (or by nothing, and the game's HUD): no frame shows neither.
+    for (int32_t finished = 0;; ++finished) {
+        EventSequence* sequence = Current();
+        if (sequence == nullptr) {
+            for (Entry& entry : sequences_) TestCandidates(entry.second, context);
+            Select(context);
+            sequence = Current();
+            if (sequence == nullptr) return;
+        }
+        if (finished >= kEventsPerFrame) {
+            Complaint(std::string(), "event-loop")
+                << "Sequence \"" << currentKey_ << "\" finished " << finished
+                << " events in one frame: its silent events lead to each other; it stops here";
+            sequence->active = false;
+            sequence->candidates.clear();
+            currentKey_.clear();
+            return;
+        }
         const EventKind& kind = EventKind::Of(sequence->events[sequence->current].type);
-        if (kind.advance(*this) && Finish(-1, context.journal, context.commands)) EndSequence();
-        return;
+        if (!kind.advance(*this)) return;
+        if (Finish(-1, context.journal, context.commands)) EndSequence();
     }
-    for (Entry& entry : sequences_) TestCandidates(entry.second, context);
-    Select(context);
 }
 
 void EventManager::TestCandidates(EventSequence& sequence, UpdateContext& context) {
@@ -182,8 +263,9 @@ void EventManager::PlaceTextEntry(const std::string& question) {
     // black it could not be read over a night sky. It goes on the dialog
     // box, under the question, in the box's own font and colour, and starts
     // empty for every question.
-    const int32_t lineWidth = std::max<int32_t>(1, dialogBox.lineWidth);
-    const int32_t lines = 1 + static_cast<int32_t>(question.size()) / lineWidth;
+    const int32_t lines = std::max<int32_t>(
+        1, static_cast<int32_t>(
+               gTextCache.Wrap(dialogBox.font, dialogBox.WrapWidth(), question).size()));
     textEntry.text.clear();
     textEntry.x = static_cast<int16_t>(dialogBox.x + dialogBox.offsetX);
     textEntry.y = static_cast<int16_t>(dialogBox.y + dialogBox.offsetY +

@@ -90,6 +90,13 @@ public:
     bool AnswerShown() const { return answerShown_; }
     uint16_t AnswerIndex() const { return answerIndex_; }
 
+    // The key of an event-list entry without a name, by its place in the list.
+    static std::string UnnamedKey(size_t entry);
+    // The places of a cycle of events without triggers that show nothing to
+    // answer (silent or pop-up), each leading to the next: once entered the
+    // story never lets go. Empty when the sequence has none.
+    static std::vector<uint32_t> UnattendedCycle(const EventSequence& sequence);
+
     DialogBox dialogBox;
     ReplyMenu replyMenu;
     ConversationScreen conversation;

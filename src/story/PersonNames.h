@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "world/PeopleAccess.h"
 
@@ -18,3 +19,6 @@ const char* PersonTypeName(int32_t type);
 // "stand", "fight", "flee", "ko".
 bool PersonStateFromName(const std::string& name, int32_t& state);
 const char* PersonStateName(int32_t state);
+// Every type word, and every state word.
+const std::vector<std::string>& PersonTypeNames();
+const std::vector<std::string>& PersonStateNames();

@@ -6,15 +6,32 @@
 #include "story/PersonNames.h"
 #include "story/StoryVariables.h"
 
+namespace {
+
+// The "type" texts with their kinds; any other text tests a variable.
+const std::pair<const char*, TriggerType> kTriggerTypes[] = {
+    {"loc", TriggerType::kLocation},      {"obj", TriggerType::kAddressed},
+    {"health", TriggerType::kHealth},     {"status", TriggerType::kPersonType},
+    {"state", TriggerType::kPersonState}, {"item", TriggerType::kItem},
+    {"rect", TriggerType::kArea},
+};
+
+}  // namespace
+
 TriggerType TriggerTypeFromText(const std::string& text) {
-    if (text == "loc") return TriggerType::kLocation;
-    if (text == "obj") return TriggerType::kAddressed;
-    if (text == "health") return TriggerType::kHealth;
-    if (text == "status") return TriggerType::kPersonType;
-    if (text == "state") return TriggerType::kPersonState;
-    if (text == "item") return TriggerType::kItem;
-    if (text == "rect") return TriggerType::kArea;
+    for (const auto& [name, type] : kTriggerTypes) {
+        if (text == name) return type;
+    }
     return TriggerType::kVariable;
+}
+
+const std::vector<std::string>& TriggerTypeNames() {
+    static const std::vector<std::string> kNames = [] {
+        std::vector<std::string> names{""};
+        for (const auto& entry : kTriggerTypes) names.emplace_back(entry.first);
+        return names;
+    }();
+    return kNames;
 }
 
 void Trigger::Load(const XmlNode* node) {

@@ -25,6 +25,8 @@ enum class TriggerType : int32_t {
 };
 
 TriggerType TriggerTypeFromText(const std::string& text);
+// Every "type" text a trigger may have, "" (a variable) first.
+const std::vector<std::string>& TriggerTypeNames();
 
 // One test an event waits on.
 struct Trigger {

@@ -21,7 +21,7 @@ void Slider::Load(const XmlNode* node, int32_t initialValue) {
     knobH = static_cast<uint16_t>(knob.h);
     LoadStr(imgKnobDrag, "knob_s", node);
     dragging = false;
-    knobX = static_cast<int16_t>(barW * value / 128 + x);
+    knobX = static_cast<int16_t>(std::max(0, barW - knobW) * std::clamp(value, 0, 128) / 128 + x);
     knobY = y;
     caption.Load(node->first_node("caption"));
 }
@@ -36,11 +36,11 @@ bool Slider::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (dragging) {
-                // The knob travels barW - knobW, but the value is scaled by
-                // the whole bar, so the right end stays a little below 128.
+                // The value is scaled by the knob's own travel, so the right
+                // end of the bar is full volume.
                 const int travel = std::max(0, barW - knobW);
                 const int c = std::clamp(gMousePosition.hoverX - x, 0, travel);
-                value = barW != 0 ? c * 128 / barW : 0;
+                value = travel != 0 ? c * 128 / travel : 0;
                 knobX = static_cast<int16_t>(x + c);
             }
             return true;

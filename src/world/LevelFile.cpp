@@ -4,6 +4,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
+#include "world/Direction.h"
 #include "world/Level.h"
 #include "world/MoveFile.h"
 #include "world/Overlap.h"
@@ -11,11 +12,7 @@
 namespace {
 
 int32_t ExitDirection(const std::string& text) {
-    if (text == "left") return Direction::kLeft;
-    if (text == "right") return Direction::kRight;
-    if (text == "up") return Direction::kUp;
-    if (text == "down") return Direction::kDown;
-    return Direction::kNone;
+    return Direction::FromName(text, Direction::kNone);
 }
 
 }  // namespace

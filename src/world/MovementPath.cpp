@@ -6,10 +6,7 @@
 namespace {
 
 int32_t StepDirection(const std::string& text) {
-    if (text == "right") return Direction::kRight;
-    if (text == "up") return Direction::kUp;
-    if (text == "down") return Direction::kDown;
-    return Direction::kLeft;
+    return Direction::FromName(text, Direction::kLeft);
 }
 
 }  // namespace

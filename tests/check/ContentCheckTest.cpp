@@ -40,7 +40,7 @@ const std::map<std::string, std::string> kPack = {
 )"},
     {"yard_l.xml", R"(<level w="1280" h="720">
 	<walk_area x="0" y="400" w="1280" h="300"/>
-	<layers obj="1">
+	<layers obj="0">
 		<layer x="0" y="0" w="64" h="64" img="wall"/>
 	</layers>
 	<sprites>
@@ -67,7 +67,9 @@ const std::map<std::string, std::string> kPack = {
 )"},
     {"lane_l.xml", R"(<level w="1280" h="720">
 	<walk_area x="0" y="400" w="1280" h="300"/>
-	<layers obj="0"/>
+	<layers obj="0">
+		<layer x="0" y="0" w="1280" h="720" img="wall"/>
+	</layers>
 	<sprites>
 		<player name="Traveller" x="100" y="400" w="128" h="160" img="player" moveset="0"/>
 	</sprites>
@@ -275,6 +277,57 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "event: warning: person \"Nobody\" is in no people file of " + d + "people.xml", false},
         {"variable tested but never set", "nell.xml", "val=\"met_nell\"", "val=\"met_ned\"",
          "yard_l.xml", "met_nell", "cond: warning: variable \"met_nell\" is tested but never set",
+         false},
+        // Typos the game would read as something else.
+        {"event type misspelt", "nell.xml", "type=\"reply\"", "type=\"replly\"", "nell.xml",
+         "replly", "event: type \"replly\" is no event type (did you mean \"reply\"?)", true},
+        {"effect type misspelt", "nell.xml", "<effect type=\"\" subject=\"\" val=\"met_nell\"/>",
+         "<effect type=\"aims\" subject=\"Chores\" val=\"Help Nell\"/>", "nell.xml", "aims",
+         "effect: type \"aims\" is no effect type (did you mean \"aim\"?)", true},
+        {"exit direction misspelt", "yard_l.xml", "level=\"lane\" dir=\"right\"",
+         "level=\"lane\" dir=\"rihgt\"", "yard_l.xml", "rihgt",
+         "exit: dir \"rihgt\" is no direction (did you mean \"right\"?)", true},
+        {"person type misspelt", "folk.xml", "type=\"neutral\"", "type=\"nuetral\"", "folk.xml",
+         "nuetral", "person: type \"nuetral\" is no person type (did you mean \"neutral\"?)", true},
+        {"unknown element", "yard_l.xml", "\t<sprites>", "\t<layr/>\n\t<sprites>", "yard_l.xml",
+         "<layr",
+         "layr: warning: unknown element \"layr\" (did you mean \"layer\"?): the game "
+         "reads nothing of it",
+         false},
+        {"unknown attribute", "yard_l.xml", "img=\"wall\"/>", "img=\"wall\" opacity=\"1\"/>",
+         "yard_l.xml", "opacity",
+         "layer: warning: unknown attribute \"opacity\": the game reads nothing of it", false},
+        {"closing tag of another element", "nell.xml", "</events>", "</evnets>", "nell.xml",
+         "</evnets>", "xml: invalid closing tag name", true},
+        {"people drawn past the last layer", "yard_l.xml", "<layers obj=\"0\">",
+         "<layers obj=\"1\">", "yard_l.xml", "<layers",
+         "layers: obj 1 but the level has 1 layer: no one is drawn, the player included", true},
+        {"level smaller than the screen", "yard_l.xml", "<level w=\"1280\"", "<level w=\"1000\"",
+         "yard_l.xml", "<level",
+         "level: warning: the level is 1000 by 720, smaller than the 1280 by 720 screen, and no "
+         "layer fills the rest",
+         false},
+        {"silent events that lead to each other", "nell.xml",
+         "type=\"\">\n\t\t<trigger type=\"item\" subject=\"storage\" val=\"Cap\"/>",
+         "type=\"silent\">\n\t\t<next id=\"1\"/>", "nell.xml", "type=\"silent\"",
+         "event: event 1 of sequence \"nell\" leads back to itself with no trigger and "
+         "nothing for the player to answer: the story would stop there",
+         true},
+        {"text that is not UTF-8", "nell.xml", "dialog=\"Morning.\"", "dialog=\"Caf\xE9 Morning.\"",
+         "nell.xml", "Caf\xE9",
+         "event: warning: event holds bytes that are not UTF-8 (attribute dialog); they "
+         "show as a replacement mark",
+         false},
+        {"a character no font draws", "nell.xml", "<reply text=\"Hm.\"/>",
+         "<reply text=\"Hm \U0001F642 \U0001F642.\"/>", "nell.xml", "Hm ",
+         "reply: warning: no font of the pack draws \"\U0001F642\" (U+1F642) in attribute "
+         "text: the game leaves it out",
+         false},
+        {"sequence without a name", "events.xml", "name=\"nell\"", "name=\"\"", "events.xml",
+         "<file",
+         "file: warning: file entry 1 (" + d +
+             "nell.xml) has no name: it runs as "
+             "\"(unnamed 1)\"",
          false},
     };
     for (const Case& c : cases) {

@@ -47,7 +47,8 @@ TEST(XmlFileTest, UnreadableFilesCountAsNotLoaded) {
 
 TEST(XmlFileTest, MalformedDocumentWritesOneLineAndIsNotLoaded) {
     TempDir dir;
-    for (const char* text : {"<root><a></root>", "<root", "<root a=1/>", "<r>&#xZZ;</r>"}) {
+    for (const char* text :
+         {"<root><a></root>", "<root", "<root a=1/>", "<r>&#xZZ;</r>", "<root><a/></raot>"}) {
         SCOPED_TRACE(text);
         const std::string path = dir.Write("bad.xml", text);
         CaptureStderr err;
@@ -112,6 +113,32 @@ TEST(XmlFileTest, ReloadReplacesTheDocument) {
         EXPECT_FALSE(file.Load(dir.Path("gone.xml")));
     }
     EXPECT_EQ(file.Root("second"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Text that is not UTF-8 (here Latin-1 and a cut-off sequence) is one line
+// per element, and the rest of the text still reads, the bad bytes as U+FFFD.
+TEST(XmlFileTest, BytesThatAreNotUtf8AreNamedOnceAndReplaced) {
+    TempDir dir;
+    const std::string path = dir.Write("latin1.xml",
+                                       "<root><line text=\"Caf\xE9 M\xFCller\" who=\"Tobin\">"
+                                       "Stra\xC3</line><ok text=\"Stra\xC3\x9F"
+                                       "e &#233;\"/></root>");
+    CaptureStderr err;
+    XmlFile file(path);
+    ASSERT_TRUE(file.Loaded());
+    const XmlNode* root = file.Root("root");
+    const XmlNode* line = root->first_node("line");
+    EXPECT_EQ(Read<std::string>(line, "text", ""), "Caf\uFFFD M\uFFFDller");
+    EXPECT_EQ(Read<std::string>(line, "who", ""), "Tobin");
+    EXPECT_EQ(NodeText(line), "Stra\uFFFD");
+    EXPECT_EQ(Read<std::string>(root->first_node("ok"), "text", ""), "Straße é");
+    EXPECT_EQ(err.Text(), path +
+                              ": line holds bytes that are not UTF-8 (attribute text, text); "
+                              "they show as a replacement mark\n");
 }
 
 }  // namespace

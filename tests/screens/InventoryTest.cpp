@@ -181,6 +181,17 @@ TEST_F(InventoryTest, EquipmentChangesTheStats) {
     Click(5, 5);
     EXPECT_EQ(player_.stats[kAttack].cur.number, 10);
 
+    // Health above the base is kept when anything else is worn: the current
+    // value is held within the maximum only once every bonus counts.
+    Click(105, 105);  // the coat again
+    player_.stats[kHealth].cur.Set(120);
+    ASSERT_TRUE(inventory_.AddItem(MakeItem("ring", "hand", {{kAttack, 1}})));
+    Click(55, 105);
+    EXPECT_EQ(player_.stats[kHealth].cur.number, 120);
+    Click(105, 5);
+    EXPECT_EQ(player_.stats[kHealth].cur.number, 100);
+    Click(5, 5);
+
     // However large the loss, the health maximum stays at least 1.
     inventory_.storage.slots[2].item = MakeItem("curse", "head", {{kHealth, -500}});
     Click(105, 105);
@@ -188,37 +199,64 @@ TEST_F(InventoryTest, EquipmentChangesTheStats) {
     EXPECT_EQ(player_.stats[kHealth].cur.number, 1);
 }
 
-TEST_F(InventoryTest, PreviewComparesWithTheFirstWornItemOfTheType) {
+// The preview is the click's own result: the first empty slot of the type
+// is filled, else the last worn item of that type is replaced, and an item
+// no worn slot takes changes nothing.
+TEST_F(InventoryTest, PreviewIsWhatTheClickDoes) {
     struct Case {
         const char* what;
+        bool secondHandWorn;
+        Item stored;
+        int32_t attack;  // previewed, and after the click
+    };
+    const std::vector<Case> cases = {
+        {"a hand slot free: added", false, MakeItem("c", "hand", {{kAttack, 6}}), 10 + 4 + 6},
+        {"both hands worn: the last replaced", true, MakeItem("c", "hand", {{kAttack, 6}}),
+         10 + 4 + 6},
+        {"both worn, a worse one", true, MakeItem("c", "hand", {{kAttack, -50}}), 1},
+        {"no worn slot of its type", true, MakeItem("c", "charm", {{kAttack, 9}}), 10 + 4 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inventory_.equipment.slots[0] =
+            ItemSlot{"hand", false, MakeItem("a", "hand", {{kAttack, 4}})};
+        inventory_.equipment.slots[1] =
+            c.secondHandWorn ? ItemSlot{"hand", false, MakeItem("b", "hand", {{kAttack, 1}})}
+                             : ItemSlot{"hand", true, Item{}};
+        const size_t index = c.stored.type == "charm" ? 3 : 0;
+        inventory_.storage.slots[index] = ItemSlot{c.stored.type, false, c.stored};
+        inventory_.ApplyEquipment(player_.stats, false);
+        const Inventory::Stats preview = inventory_.Preview(player_.stats, index);
+        EXPECT_EQ(preview[kAttack].cur.number, c.attack);
+        Click(index == 3 ? 155 : 5, 105);
+        for (int stat : {kAttack, kDefense, kSpeed}) {
+            EXPECT_EQ(player_.stats[stat].cur.number, preview[stat].cur.number) << stat;
+        }
+        EXPECT_EQ(player_.stats[kHealth].val.number, preview[kHealth].val.number);
+        for (ItemSlot& slot : inventory_.storage.slots)
+            slot = ItemSlot{slot.slotType, true, Item{}};
+    }
+}
+
+// The preview's figure is drawn beside the stat, coloured by its change.
+TEST_F(InventoryTest, PreviewIsDrawnInItsColour) {
+    const Color same{10, 10, 10, 0}, better{0, 200, 0, 0}, worse{200, 0, 0, 0};
+    struct Case {
         Item stored;
         int16_t stat;
         int32_t previewed;
         Color color;
     };
-    const Color same{10, 10, 10, 0}, better{0, 200, 0, 0}, worse{200, 0, 0, 0};
-    // The first hand slot holds +4 attack, the second +1: a stored +6
-    // replaces the first in the preview.
-    inventory_.equipment.slots[0] = ItemSlot{"hand", false, MakeItem("a", "hand", {{kAttack, 4}})};
-    inventory_.equipment.slots[1] = ItemSlot{"hand", false, MakeItem("b", "hand", {{kAttack, 1}})};
-    inventory_.ApplyEquipment(player_.stats, false);
-    ASSERT_EQ(player_.stats[kAttack].cur.number, 15);
-    const std::vector<Case> cases = {
-        {"better", MakeItem("c", "hand", {{kAttack, 6}}), kAttack, 17, better},
-        {"worse", MakeItem("c", "hand", {{kAttack, 2}}), kAttack, 13, worse},
-        {"the same", MakeItem("c", "hand", {{kAttack, 4}}), kAttack, 15, same},
-        {"no worn slot of its type: only added", MakeItem("c", "charm", {{kAttack, 1}}), kAttack,
-         16, better},
-        {"a negative preview shows 1", MakeItem("c", "charm", {{kAttack, -50}}), kAttack, 1, worse},
-        {"zero stays zero in the preview", MakeItem("c", "charm", {{kAttack, -15}}), kAttack, 0,
-         worse},
-        {"health previews its maximum", MakeItem("c", "charm", {{kHealth, 20}}), kHealth, 120,
-         better},
+    const Case cases[] = {
+        {MakeItem("c", "hand", {{kAttack, 2}}), kAttack, 12, better},
+        {MakeItem("c", "hand", {{kAttack, -20}}), kAttack, 1, worse},
+        {MakeItem("c", "hand", {{kAttack, 0}}), kAttack, 10, same},
+        {MakeItem("c", "head", {{kHealth, 20}}), kHealth, 120, better},
     };
     for (const Case& c : cases) {
-        const size_t index = c.stored.type == "charm" ? 3 : 0;
+        const size_t index = c.stored.type == "head" ? 2 : 0;
         inventory_.storage.slots[index] = ItemSlot{c.stored.type, false, c.stored};
-        Send(inventory_, events::Motion(index == 3 ? 155 : 5, 105));
+        Send(inventory_, events::Motion(index == 2 ? 105 : 5, 105));
         DrawFrames();
         const std::string text = std::to_string(c.previewed);
         bool found = false;
@@ -227,7 +265,7 @@ TEST_F(InventoryTest, PreviewComparesWithTheFirstWornItemOfTheType) {
             const auto draws = graphics.DrawsOf(e.texture.id);
             for (const auto& d : draws) found = found || (d.x == 400 && d.y == c.stat * 20);
         }
-        EXPECT_TRUE(found) << c.what;
+        EXPECT_TRUE(found) << text;
         inventory_.storage.slots[index] = ItemSlot{c.stored.type, true, Item{}};
     }
 }

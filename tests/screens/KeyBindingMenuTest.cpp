@@ -110,16 +110,43 @@ TEST_F(KeyBindingMenuTest, AClickWaitsForTheNextKeyWhichIsInForceAtOnce) {
     EXPECT_TRUE(gKeyBindings.Matches(KeyBindings::kRight, SDLK_u));
     EXPECT_FALSE(gKeyBindings.Matches(KeyBindings::kRight, SDLK_c));
 
-    // The alternative column, and a key already used elsewhere is allowed.
+    // The alternative column.
     ClickAlt(12);
     EXPECT_EQ(menu.state, KeyBindingMenu::kAlternative);
     Redraw();
     EXPECT_TRUE(TextDraws(KeyName(SDLK_F13)).empty());
     EXPECT_EQ(TextDraws(KeyName(SDLK_m)).size(), 1u);
-    Send(menu, KeyDown(SDLK_u));
-    EXPECT_EQ(gKeyBindings.entries[12].alt, SDLK_u);
-    EXPECT_TRUE(gKeyBindings.Matches(KeyBindings::kPause, SDLK_u));
-    EXPECT_TRUE(gKeyBindings.Matches(KeyBindings::kRight, SDLK_u));
+}
+
+// A key another action had changes places with the cell's old key, and a
+// line under the table says so; Escape and Return are never bound.
+TEST_F(KeyBindingMenuTest, AKeyInUseSwapsAndEscapeOrReturnGiveUp) {
+    LoadFont(0, 64);
+    ClickAlt(12);  // Pause's alternative, F13, takes Right's c
+    EXPECT_TRUE(Send(menu, KeyDown(SDLK_c)));
+    EXPECT_EQ(gKeyBindings.entries[12].alt, SDLK_c);
+    EXPECT_EQ(gKeyBindings.entries[2].key, SDLK_F13);
+    EXPECT_FALSE(gKeyBindings.Matches(KeyBindings::kRight, SDLK_c));
+    Redraw();
+    const std::string notice = "c was " + gKeyBindings.entries[2].name +
+                               "'s key: " + gKeyBindings.entries[2].name + " now has " +
+                               KeyName(SDLK_F13);
+    EXPECT_EQ(TextDraws(notice).size(), 1u) << notice;
+
+    // Within one row too: the primary key takes the row's alternative.
+    ClickPrimary(12);
+    Send(menu, KeyDown(SDLK_c));
+    EXPECT_EQ(gKeyBindings.entries[12].key, SDLK_c);
+    EXPECT_EQ(gKeyBindings.entries[12].alt, SDLK_m);
+
+    for (SDLKey key : {SDLK_ESCAPE, SDLK_RETURN}) {
+        ClickPrimary(0);
+        EXPECT_TRUE(Send(menu, KeyDown(key)));
+        EXPECT_EQ(menu.state, KeyBindingMenu::kIdle);
+        EXPECT_EQ(gKeyBindings.entries[0].key, SDLK_a);
+    }
+    Redraw();
+    EXPECT_TRUE(TextDraws(notice).empty()) << "a new wait clears the notice";
 }
 
 TEST_F(KeyBindingMenuTest, ResetCancelsTheWait) {

@@ -151,23 +151,16 @@ TEST_F(OptionsScreenTest, RestartNoticeWhileTheDisplayChoiceDiffersFromTheOneInU
     EXPECT_FALSE(NoticeDrawn());
 }
 
-TEST_F(OptionsScreenTest, EscapeWhileWaitingForAKeyBindsEscapeAndLeaves) {
+// Escape while a key button waits gives up the wait and stays on the
+// screen; the next Escape leaves it.
+TEST_F(OptionsScreenTest, EscapeWhileWaitingForAKeyOnlyGivesUpTheWait) {
+    const int32_t up = gKeyBindings.entries[0].key;
     Click(480, 116);  // Up's primary key
     ASSERT_EQ(options.keyBindingMenu.state, KeyBindingMenu::kPrimary);
-    EXPECT_TRUE(Key(SDLK_ESCAPE));
-    EXPECT_EQ(gKeyBindings.entries[0].key, SDLK_ESCAPE);
+    EXPECT_FALSE(Key(SDLK_ESCAPE));
+    EXPECT_EQ(gKeyBindings.entries[0].key, up);
     EXPECT_EQ(options.keyBindingMenu.state, KeyBindingMenu::kIdle);
-    EXPECT_EQ(options.keyBindingMenu.row, -1);
-
-    // Bound to Up, Escape still backs out of the screen, and a controls file
-    // holding it reads back the same.
-    EXPECT_TRUE(gKeyBindings.Matches(KeyBindings::kUp, SDLK_ESCAPE));
     EXPECT_TRUE(Key(SDLK_ESCAPE));
-    ASSERT_TRUE(options.Save());
-    KeyBindings read;
-    ASSERT_TRUE(read.LoadBindings(gResourcePaths.controls));
-    EXPECT_EQ(read.entries[0].key, SDLK_ESCAPE);
-    EXPECT_TRUE(read.Matches(KeyBindings::kUp, SDLK_ESCAPE));
 }
 
 TEST_F(OptionsScreenTest, LeavingCancelsAWaitButKeepsKeysAndVolumes) {
@@ -180,12 +173,13 @@ TEST_F(OptionsScreenTest, LeavingCancelsAWaitButKeepsKeysAndVolumes) {
     EXPECT_FALSE(Key(SDLK_q));
     EXPECT_EQ(gKeyBindings.entries[1].alt, 0);
 
-    // A volume applies while the knob moves, and stays after leaving.
+    // A volume applies while the knob moves, and stays after leaving; past
+    // the bar's right end it is full.
     Event(Press(options.musicSlider.knobX + 5, 45));
-    Event(events::Motion(150, 45));
-    Event(Release(150, 45));
-    EXPECT_EQ(options.musicSlider.value, 32);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    Event(events::Motion(1000, 45));
+    Event(Release(1000, 45));
+    EXPECT_EQ(options.musicSlider.value, 128);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128);
     if (Mix_AllocateChannels(-1) > 0) {
         const int effectsKnob = options.effectsSlider.knobX + 5;
         Event(Press(effectsKnob, 75));
@@ -194,7 +188,7 @@ TEST_F(OptionsScreenTest, LeavingCancelsAWaitButKeepsKeysAndVolumes) {
         EXPECT_EQ(Mix_Volume(0, -1), 0);
     }
     EXPECT_TRUE(Key(SDLK_ESCAPE));
-    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128);
 }
 
 TEST_F(OptionsScreenTest, TheLayoutIsReadOnceSoUnsavedChoicesSurvive) {

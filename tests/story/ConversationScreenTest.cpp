@@ -108,13 +108,15 @@ TEST_F(ConversationScreenTest, StepsThroughTheParts) {
     EXPECT_EQ(screen_.composer.content.index, SentenceList::kNone);
     for (const Button& tab : screen_.tabs.buttons) EXPECT_EQ(tab.imgPressed, "tab_s");
 
-    // The next talk starts where this one stopped, on the last part chosen,
-    // and sending again reuses the choices.
+    // The next talk starts from a clean choice: neither the send button nor
+    // the activate key sends the last talk's reply again.
     screen_.Start(TalkData{}, ReplyChoice{}, ReplyChoice{});
-    EXPECT_EQ(screen_.step, ConversationScreen::kTone);
-    const TalkResult again = Click(510, 510);
-    EXPECT_TRUE(again.submitted);
-    EXPECT_EQ(again.score, 0);
+    EXPECT_EQ(screen_.step, ConversationScreen::kBody);
+    EXPECT_EQ(screen_.Choices().body, -1);
+    EXPECT_EQ(screen_.Choices().tone, -1);
+    EXPECT_FALSE(Click(510, 510).submitted);
+    screen_.step = ConversationScreen::kNoMenu;
+    EXPECT_FALSE(Key(SDLK_RETURN).submitted);
 }
 
 TEST_F(ConversationScreenTest, KeyboardPicksAndSends) {
@@ -130,6 +132,32 @@ TEST_F(ConversationScreenTest, KeyboardPicksAndSends) {
     const TalkResult sent = Key(SDLK_RETURN);
     EXPECT_TRUE(sent.submitted);
     EXPECT_EQ(sent.score, -4 + 7 - 7);  // hated body, best opinion, worst tone
+}
+
+// Left and Right move between the tabs, so a part can be changed by keys;
+// they never move within an option menu.
+TEST_F(ConversationScreenTest, KeyboardTabs) {
+    for (int part = 0; part < 3; ++part) {
+        Key(SDLK_DOWN);
+        Key(SDLK_RETURN);
+    }
+    ASSERT_EQ(screen_.step, ConversationScreen::kNoMenu);
+    Key(SDLK_LEFT);
+    Key(SDLK_LEFT);
+    EXPECT_EQ(screen_.step, ConversationScreen::kOpinion);
+    for (int i = 0; i < 3; ++i) Key(SDLK_DOWN);
+    Key(SDLK_RETURN);  // the third opinion; the tone menu opens
+    EXPECT_EQ(screen_.Choices().opinion, 2);
+    EXPECT_EQ(screen_.step, ConversationScreen::kTone);
+    Key(SDLK_LEFT);
+    Key(SDLK_LEFT);
+    Key(SDLK_LEFT);  // stops at the first tab
+    EXPECT_EQ(screen_.step, ConversationScreen::kBody);
+    for (int i = 0; i < 3; ++i) Key(SDLK_RIGHT);
+    EXPECT_EQ(screen_.step, ConversationScreen::kNoMenu);
+    const TalkResult sent = Key(SDLK_RETURN);
+    EXPECT_TRUE(sent.submitted);
+    EXPECT_EQ(sent.score, 7 + 4 - 4);  // best and liked body, third opinion, hated tone
 }
 
 TEST_F(ConversationScreenTest, HelpBlocksTheRest) {

@@ -150,8 +150,8 @@ TEST_F(EventManagerTest, RepliesAndBranches) {
     EXPECT_FALSE(manager_.IsBusy());
 }
 
-// Three silent events take six updates; effects run as each finishes, and
-// an "end" effect removes the sequence.
+// Silent events run one after the other in a single update; effects run as
+// each finishes, and an "end" effect removes the sequence.
 TEST_F(EventManagerTest, SilentChainAndEnd) {
     manager_.AddEvents(
         "a",
@@ -160,15 +160,47 @@ TEST_F(EventManagerTest, SilentChainAndEnd) {
                "<event id=\"1\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"2\"/></event>"
                "<event id=\"2\" title=\"\" dialog=\"\" type=\"silent\">"
                "<effect type=\"end\" subject=\"\" val=\"\"/><next id=\"0\"/></event>"));
-    for (int i = 0; i < 5; ++i) Update();
+    Update();
     EXPECT_TRUE(manager_.Variables().IsSet("one"));
     ASSERT_EQ(commands_.size(), 1u);
     EXPECT_EQ(commands_[0].type, GameCommand::kVariables);
-    EXPECT_NE(manager_.Sequence("a"), nullptr);
-    Update();
     EXPECT_EQ(manager_.Sequence("a"), nullptr);
     EXPECT_EQ(manager_.EndedSequences(), (std::vector<std::string>{"a"}));
     EXPECT_FALSE(manager_.IsBusy());
+}
+
+// Silent events that lead to each other: found at load, and stopped with a
+// line at run time instead of holding the game; the other sequences go on.
+TEST_F(EventManagerTest, SilentCycle) {
+    const std::string loop =
+        "<event id=\"0\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"1\"/></event>"
+        "<event id=\"1\" title=\"\" dialog=\"\" type=\"pop\"><next id=\"2\"/></event>"
+        "<event id=\"2\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"1\"/></event>";
+    const std::string waits =
+        "<event id=\"0\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"1\"/></event>"
+        "<event id=\"1\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"0\"/>"
+        "<trigger type=\"loc\" subject=\"\" val=\"bridge\"/></event>";
+    const std::string confirmed =
+        "<event id=\"0\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"1\"/></event>"
+        "<event id=\"1\" title=\"\" dialog=\"Hi\"><next id=\"0\"/></event>";
+    EventSequence sequence;
+    sequence.events = Events(loop);
+    EXPECT_EQ(EventManager::UnattendedCycle(sequence), (std::vector<uint32_t>{1, 2}));
+    // A trigger may not hold, a dialog waits for the player: no cycle.
+    for (const std::string& xml : {waits, confirmed}) {
+        sequence.events = Events(xml);
+        EXPECT_TRUE(EventManager::UnattendedCycle(sequence).empty()) << xml;
+    }
+
+    manager_.AddEvents("spin", Events(waits));
+    manager_.AddEvents("later", Events("<event id=\"0\" title=\"\" dialog=\"After\"/>"));
+    CaptureStderr err;
+    Update();
+    EXPECT_NE(err.Text().find("Sequence \"spin\" finished 64 events in one frame"),
+              std::string::npos);
+    EXPECT_FALSE(manager_.IsBusy());
+    Update();
+    EXPECT_EQ(Shown(), "After");
 }
 
 TEST_F(EventManagerTest, PopupAndAnimationTiming) {
@@ -190,9 +222,7 @@ TEST_F(EventManagerTest, PopupAndAnimationTiming) {
     Update();
     EXPECT_EQ(Shown(), "Hey");
     Clock::Advance(1);
-    Update();
-    EXPECT_EQ(Shown(), "");
-    Update();
+    Update();  // the pop-up goes and the animation shows in the same frame
     EXPECT_EQ(Shown(), "look");
     Update();
     EXPECT_EQ(manager_.animation.frame, 0);
@@ -348,7 +378,6 @@ TEST_F(EventManagerTest, EachKindDrawsItsOwnParts) {
          "<popup x=\"0\" y=\"0\" speed=\"0\" delay=\"100\" font=\"0\" r=\"0\" g=\"0\" "
          "b=\"0\"/>",
          false, false},
-        {"silent", "", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -363,6 +392,15 @@ TEST_F(EventManagerTest, EachKindDrawsItsOwnParts) {
         EXPECT_EQ(!graphics.DrawsOf(box).empty(), c.box);
         EXPECT_EQ(!graphics.DrawsOf(frame).empty(), c.frame);
     }
+    // A silent event is over in the update that starts it: nothing is left
+    // to draw.
+    manager_.Reset();
+    manager_.AddEvents("s", Events("<event id=\"0\" title=\"\" dialog=\"Hm\" type=\"silent\"/>"));
+    Update();
+    EXPECT_EQ(manager_.ShownEvent(), nullptr);
+    graphics.draws.clear();
+    manager_.Draw();
+    EXPECT_TRUE(graphics.draws.empty());
 }
 
 }  // namespace

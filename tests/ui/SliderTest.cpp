@@ -31,7 +31,7 @@ TEST_F(SliderTest, KnobStartsAtTheInitialValue) {
         int32_t value;
         int16_t knobX;
     };
-    for (const Case& c : {Case{0, 100}, Case{64, 200}, Case{128, 300}, Case{1, 101}}) {
+    for (const Case& c : {Case{0, 100}, Case{64, 190}, Case{128, 280}, Case{1, 101}}) {
         Slider slider = Loaded(c.value);
         EXPECT_EQ(slider.value, c.value);
         EXPECT_EQ(slider.knobX, c.knobX) << c.value;
@@ -49,12 +49,12 @@ TEST_F(SliderTest, DragValuesAtBothEnds) {
     EXPECT_TRUE(Send(slider, events::Motion(20, 60)));
     EXPECT_EQ(slider.value, 0);
     EXPECT_EQ(slider.knobX, 100);
-    // The knob stops barW - knobW along, which is below the top of the scale.
+    // The knob stops barW - knobW along, which is the top of the scale.
     EXPECT_TRUE(Send(slider, events::Motion(1000, 60)));
-    EXPECT_EQ(slider.value, (200 - 20) * 128 / 200);
+    EXPECT_EQ(slider.value, 128);
     EXPECT_EQ(slider.knobX, 280);
     EXPECT_TRUE(Send(slider, events::Motion(150, 60)));
-    EXPECT_EQ(slider.value, 50 * 128 / 200);
+    EXPECT_EQ(slider.value, 50 * 128 / 180);
 
     graphics.draws.clear();
     slider.Draw();
@@ -65,7 +65,7 @@ TEST_F(SliderTest, DragValuesAtBothEnds) {
     EXPECT_FALSE(slider.dragging);
     // Motion still asks the owner to apply the value, which no longer moves.
     EXPECT_TRUE(Send(slider, events::Motion(300, 60)));
-    EXPECT_EQ(slider.value, 32);
+    EXPECT_EQ(slider.value, 50 * 128 / 180);
 }
 
 TEST_F(SliderTest, KnobBordersStartADrag) {
