@@ -1,5 +1,6 @@
 #include "screens/KeyBindingMenu.h"
 
+#include "engine/EventKey.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
@@ -77,10 +78,13 @@ void KeyBindingMenu::HandleEvent(const SDL_Event& event) {
         if (row != -1) state = kAlternative;
         return;
     }
-    // Waiting: only a key press counts, and any key is taken, Escape too.
+    // Waiting: only a key press counts, and any key is taken, Escape too;
+    // a key SDL cannot name would leave the action dead, so it is not.
     if (event.type != SDL_KEYDOWN || row < 0 || row >= KeyBindings::kCount) return;
+    const int32_t key = EventKey(event);
+    if (!KeyBindings::IsKey(key)) return;
     KeyBinding& binding = gKeyBindings.entries[row];
-    (state == kPrimary ? binding.key : binding.alt) = event.key.keysym.sym;
+    (state == kPrimary ? binding.key : binding.alt) = key;
     state = kIdle;
 }
 
