@@ -49,6 +49,10 @@ bool SavedGame::Load(const std::string& path) {
         // Nothing below Easy exists; fights divide by one more than it.
         std::cerr << path << ": difficulty " << header_.difficulty << " plays as Easy\n";
         header_.difficulty = 0;
+    } else if (header_.difficulty > 3) {
+        // Nor above Insane: the fights and heals know four levels.
+        std::cerr << path << ": difficulty " << header_.difficulty << " plays as Insane\n";
+        header_.difficulty = 3;
     }
     header_.playTime = ParsePlayTime(Read<std::string>(root_, "time", ""));
     return true;
