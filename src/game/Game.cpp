@@ -11,8 +11,8 @@
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
+#include "game/GameScreen.h"
 #include "game/SavedGame.h"
-#include "screens/SaveBrowser.h"
 #include "story/StoryFlags.h"
 #include "story/VariableVisibility.h"
 
@@ -207,6 +207,14 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     return false;
 }
 
+void Game::Travel(const std::string& id, int16_t x, int16_t y) {
+    if (id == "Map") {
+        OpenScreen(kMap);
+    } else {
+        ChangeLevel(id, x, y);
+    }
+}
+
 void Game::QuitToMainMenu(bool& change, StateId& next) {
     change = true;
     next = kStateMainMenu;
@@ -215,23 +223,9 @@ void Game::QuitToMainMenu(bool& change, StateId& next) {
 }
 
 std::optional<std::string> Game::SubScreen() const {
-    static const char* const kNames[] = {"play",      "map",       "pause", "journal",
-                                         "inventory", "game_over", "load"};
-    if (!ready_ || screen_ < kPlay || screen_ > kLoadBrowser) return std::nullopt;
-    if (screen_ == kPause) {
-        // The pause menu's own screens, named as the main menu names its.
-        switch (hud_.pauseMenu.screen) {
-            case PauseMenu::kSaveName:
-                return "save";
-            case PauseMenu::kOptions:
-                return "options";
-            case PauseMenu::kHelp:
-                return "help";
-            default:
-                break;
-        }
-    }
-    return kNames[screen_];
+    const GameScreen* screen = GameScreen::Of(screen_);
+    if (!ready_ || screen == nullptr) return std::nullopt;
+    return screen->name(*this);
 }
 
 std::optional<std::string> Game::Level() const {
@@ -310,11 +304,7 @@ bool Game::RunCommands() {
     for (const GameCommand& command : commands) {
         switch (command.type) {
             case GameCommand::kChangeLevel:
-                if (command.name == "Map") {
-                    OpenScreen(kMap);
-                } else {
-                    ChangeLevel(command.name, command.x, command.y);
-                }
+                Travel(command.name, command.x, command.y);
                 break;
             case GameCommand::kMoveSprite:
                 level_.SetSpritePath(command.name, command.x);
@@ -352,28 +342,7 @@ void Game::OpenScreen(int32_t screen) {
         player->dx = 0;
         player->dy = 0;
     }
-    switch (screen) {
-        case kPause:
-            hud_.pauseMenu.Open();
-            break;
-        case kGameOver:
-            hud_.gameOver.menu.SyncHover();
-            break;
-        case kMap:
-            map_.Open();
-            break;
-        case kJournal:
-            journal_.tabs.SyncHover();
-            break;
-        case kInventory:
-            inventory_.Open();
-            break;
-        case kLoadBrowser:
-            gSaveBrowser.Refresh();
-            break;
-        default:
-            break;
-    }
+    if (const GameScreen* shown = GameScreen::Of(screen); shown != nullptr) shown->open(*this);
     screen_ = screen;
 }
 
@@ -394,60 +363,54 @@ void Game::Update(bool& change, StateId& next) {
         QuitToMainMenu(change, next);
         return;
     }
-    if (screen_ == kPlay) {
-        const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
-        switch (result.kind) {
-            case LevelUpdateResult::kInteraction:
-                addressed_ = result.name;
-                break;
-            case LevelUpdateResult::kExit:
-                if (result.name == "Map") {
-                    OpenScreen(kMap);
-                } else {
-                    ChangeLevel(result.name, result.entryX, result.entryY);
-                }
-                break;
-            case LevelUpdateResult::kGameOver:
-                // The frame ends here: nothing of the story may run for a
-                // player who has just been knocked out.
-                EnterGameOver();
-                addressed_.clear();
-                return;
-            default:
-                break;
-        }
-        if (level_.PlayerDown()) {
-            // The player is knocked out and game over is on its way: no event,
-            // command or autosave may run for a lost fight, not even in the
-            // frame of the knock-out.
-            commands_.clear();
-            addressed_.clear();
-            interactPressed_ = false;
-            return;
-        }
-        handedOn_ = interactPressed_ ? addressed_ : std::string();
-        interactPressed_ = false;
-        UpdateContext context{handedOn_, currentLevel_, &journal_, &inventory_,
-                              commands_, triggerIndex_, &level_};
-        story_.Update(context);
-        // A level that failed to load on the way leaves nothing to play.
-        if (RunCommands() || !ready_) {
-            QuitToMainMenu(change, next);
-        } else if (story_.IsBusy()) {
-            // While the story shows something the player stands still.
-            if (Sprite* player = level_.Player(); player != nullptr) {
-                player->dx = 0;
-                player->dy = 0;
-            }
-        }
-    } else if (screen_ == kMap) {
-        // The notice of the chosen place has been on screen for a frame.
-        if (const std::optional<std::string> place = map_.TakeChoice(); place) {
-            ChangeLevel(*place, -1, -1);
-            screen_ = kPlay;
-        }
+    if (const GameScreen* screen = GameScreen::Of(screen_); screen != nullptr) {
+        screen->update(*this, change, next);
     }
     addressed_.clear();
+}
+
+void Game::UpdatePlay(bool& change, StateId& next) {
+    const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
+    switch (result.kind) {
+        case LevelUpdateResult::kInteraction:
+            addressed_ = result.name;
+            break;
+        case LevelUpdateResult::kExit:
+            Travel(result.name, result.entryX, result.entryY);
+            break;
+        case LevelUpdateResult::kGameOver:
+            // The frame ends here: nothing of the story may run for a
+            // player who has just been knocked out.
+            EnterGameOver();
+            addressed_.clear();
+            return;
+        default:
+            break;
+    }
+    if (level_.PlayerDown()) {
+        // The player is knocked out and game over is on its way: no event,
+        // command or autosave may run for a lost fight, not even in the
+        // frame of the knock-out.
+        commands_.clear();
+        addressed_.clear();
+        interactPressed_ = false;
+        return;
+    }
+    handedOn_ = interactPressed_ ? addressed_ : std::string();
+    interactPressed_ = false;
+    UpdateContext context{handedOn_, currentLevel_, &journal_, &inventory_,
+                          commands_, triggerIndex_, &level_};
+    story_.Update(context);
+    // A level that failed to load on the way leaves nothing to play.
+    if (RunCommands() || !ready_) {
+        QuitToMainMenu(change, next);
+    } else if (story_.IsBusy()) {
+        // While the story shows something the player stands still.
+        if (Sprite* player = level_.Player(); player != nullptr) {
+            player->dx = 0;
+            player->dy = 0;
+        }
+    }
 }
 
 void Game::HandlePlay(const SDL_Event& event) {
@@ -476,95 +439,11 @@ void Game::HandlePlay(const SDL_Event& event) {
     }
 }
 
-void Game::HandlePause(const SDL_Event& event, bool& change, StateId& next) {
-    PauseMenu& pause = hud_.pauseMenu;
-    switch (pause.HandleEvent(event)) {
-        case PauseMenu::kSave:
-            // A save that did not reach the disk keeps the menu up and says
-            // so, rather than going back to play as if it had.
-            if (outlets_.save(pause.SaveNameText())) {
-                screen_ = kPlay;
-            } else {
-                pause.ShowSaveFailed();
-            }
-            break;
-        case PauseMenu::kBrowseSaves:
-            loadReturn_ = kPause;
-            OpenScreen(kLoadBrowser);
-            break;
-        case PauseMenu::kQuit:
-            QuitToMainMenu(change, next);
-            break;
-        case PauseMenu::kResume:
-            screen_ = kPlay;
-            break;
-        default:
-            break;
-    }
-}
-
-void Game::HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next) {
-    // A pick wins; then Escape and the back button lead back.
-    if (gSaveBrowser.HandleEvent(event)) {
-        pickedSave_ = gSaveBrowser.Picked();
-        change = true;
-        next = kStateLoadGame;
-        return;
-    }
-    Button& back = loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton;
-    if ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
-        back.HandleEvent(event) == Button::kLeftClick) {
-        OpenScreen(loadReturn_);
-    }
-}
-
 void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
     TrackMouse(event);
     if (!ready_ || quitting_) return;
-    switch (screen_) {
-        case kPlay:
-            if (story_.IsBusy()) {
-                // The story takes every event while it shows something.
-                story_.HandleEvent(event, &journal_, commands_);
-                if (RunCommands() || !ready_) QuitToMainMenu(change, next);
-            } else {
-                HandlePlay(event);
-            }
-            break;
-        case kMap:
-            if (map_.HandleEvent(event)) screen_ = kPlay;
-            break;
-        case kJournal:
-        case kInventory: {
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
-                screen_ = kPlay;
-            } else if (screen_ == kJournal ? journal_.HandleEvent(event)
-                                           : inventory_.HandleEvent(event, Player())) {
-                screen_ = kPlay;
-            }
-            break;
-        }
-        case kPause:
-            HandlePause(event, change, next);
-            break;
-        case kGameOver:
-            switch (hud_.gameOver.HandleEvent(event)) {
-                case GameOverScreen::kLoadGame:
-                    loadReturn_ = kGameOver;
-                    OpenScreen(kLoadBrowser);
-                    break;
-                case GameOverScreen::kQuit:
-                    QuitToMainMenu(change, next);
-                    break;
-                default:
-                    break;
-            }
-            break;
-        case kLoadBrowser:
-            HandleLoadBrowser(event, change, next);
-            break;
-        default:
-            break;
+    if (const GameScreen* screen = GameScreen::Of(screen_); screen != nullptr) {
+        screen->handle(*this, event, change, next);
     }
 }
 
@@ -575,43 +454,9 @@ void Game::Draw() {
         gLoadingScreen.background.Draw(0, 0);
         return;
     }
-    if (screen_ == kMap) {
-        map_.Draw();
-    } else {
-        level_.Draw();
-        switch (screen_) {
-            case kPlay:
-                // While the story shows something it has the screen to itself.
-                if (!story_.IsBusy()) {
-                    hud_.Draw(level_.Threat(), PlayerHealth(), level_.MapAllowed());
-                }
-                story_.Draw();
-                break;
-            case kPause:
-                hud_.pauseMenu.Draw();
-                break;
-            case kJournal:
-                journal_.Draw();
-                break;
-            case kInventory:
-                inventory_.Draw(Player());
-                break;
-            case kGameOver:
-                hud_.gameOver.Draw();
-                break;
-            case kLoadBrowser:
-                // The pause menu's load screen has the settings' backdrop, the
-                // game-over one always this one.
-                gImageCache.GetImage(loadReturn_ == kPause ? gResourcePaths.bgLoad : "load_bg")
-                    .Draw(0, 0);
-                gSaveBrowser.Draw();
-                (loadReturn_ == kPause ? hud_.pauseMenu.backButton : hud_.gameOverBackButton)
-                    .Draw();
-                break;
-            default:
-                break;
-        }
-    }
+    const GameScreen* screen = GameScreen::Of(screen_);
+    if (screen == nullptr || screen->overLevel) level_.Draw();
+    if (screen != nullptr) screen->draw(*this);
     if (!notice_.empty()) {
         if (noticeClock_.GetTicks() < kNoticeMs) {
             gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 40,

@@ -12,7 +12,6 @@
 #include "game/ContentIndex.h"
 #include "game/LevelCatalogue.h"
 #include "game/Observable.h"
-#include "game/PanelScreen.h"
 #include "screens/Hud.h"
 #include "screens/Inventory.h"
 #include "screens/MapScreen.h"
@@ -129,6 +128,9 @@ public:
     const std::string& Notice() const { return notice_; }
 
 private:
+    // Each sub-screen drives the parts of the game it shows.
+    friend struct GameScreen;
+
     // How a game begins: new, or from the saved game at `path`.
     struct Beginning {
         bool fromSave = false;
@@ -144,9 +146,14 @@ private:
     bool LoadContent(const std::string& path);
     // The player's look, from the paths the customisation chose.
     void ReloadPlayerImages() const;
+    // The player's input to the level, with no event on show.
     void HandlePlay(const SDL_Event& event);
-    void HandlePause(const SDL_Event& event, bool& change, StateId& next);
-    void HandleLoadBrowser(const SDL_Event& event, bool& change, StateId& next);
+    // One frame of the level and the story.
+    void UpdatePlay(bool& change, StateId& next);
+    // Where an exit or the story sends the player: level `id` at (x, y), or
+    // the map when the id is "Map".
+    void Travel(const std::string& id, int16_t x, int16_t y);
+    // Stops the player and shows sub-screen `screen`.
     void OpenScreen(int32_t screen);
     void Autosave();
     // Reads a saved game over the freshly loaded content; false when there

@@ -5,12 +5,11 @@
 
 #include "core/GameState.h"
 #include "core/StoreClient.h"
-#include "engine/ImageCache.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "story/Effects.h"
+#include "story/EventKind.h"
 #include "story/Trigger.h"
-#include "world/Level.h"
 
 EventManager::EventManager() {
     // The entry field has no layout of its own: up to eight characters.
@@ -133,21 +132,8 @@ const Event* EventManager::ShownEvent() const {
 
 void EventManager::Update(UpdateContext& context) {
     if (EventSequence* sequence = Current(); sequence != nullptr) {
-        bool ended = false;
-        switch (sequence->events[sequence->current].type) {
-            case EventType::kPopup:
-                if (popup.Advance()) ended = Finish(-1, context.journal, context.commands);
-                break;
-            case EventType::kSilent:
-                ended = Finish(-1, context.journal, context.commands);
-                break;
-            case EventType::kAnimation:
-                animation.Advance();
-                break;
-            default:
-                break;
-        }
-        if (ended) EndSequence();
+        const EventKind& kind = EventKind::Of(sequence->events[sequence->current].type);
+        if (kind.advance(*this) && Finish(-1, context.journal, context.commands)) EndSequence();
         return;
     }
     for (Entry& entry : sequences_) TestCandidates(entry.second, context);
@@ -174,38 +160,7 @@ void EventManager::Select(const UpdateContext& context) {
         if (!sequence.active || sequence.current >= sequence.events.size()) continue;
         currentKey_ = entry.first;
         const Event& event = sequence.events[sequence.current];
-        switch (event.type) {
-            case EventType::kReply:
-                replyMenu.SetReplies(event.replies);
-                break;
-            case EventType::kTalk: {
-                const Person& partner = people_[event.title];
-                conversation.Start(event.talk, partner.likes, partner.hates);
-                break;
-            }
-            case EventType::kPopup:
-                if (!event.alt) {
-                    popup.style = event.popup;
-                } else if (context.level != nullptr) {
-                    for (const Sprite& sprite : context.level->Sprites()) {
-                        if (sprite.name != event.title) continue;
-                        const Rect& camera = context.level->Camera();
-                        popup.style = event.popup;
-                        popup.style.x = static_cast<int16_t>(popup.style.x + sprite.x - camera.x);
-                        popup.style.y = static_cast<int16_t>(popup.style.y + sprite.y - camera.y);
-                        break;
-                    }
-                }
-                break;
-            case EventType::kAnimation:
-                animation.Take(event.animation);
-                break;
-            case EventType::kText:
-                PlaceTextEntry(event.dialog);
-                break;
-            default:
-                break;
-        }
+        EventKind::Of(event.type).start(*this, event, context);
         return;
     }
 }
@@ -230,31 +185,8 @@ void EventManager::HandleEvent(const SDL_Event& event, JournalAccess* journal,
     EventSequence* sequence = Current();
     if (sequence == nullptr) return;
     const Event& shown = sequence->events[sequence->current];
-    int32_t choice = -2;  // nothing finished
-    switch (shown.type) {
-        case EventType::kDialog:
-        case EventType::kAnimation:
-            if (dialogBox.HandleEvent(event)) choice = -1;
-            break;
-        case EventType::kTalk:
-            choice = HandleTalk(event, shown);
-            break;
-        case EventType::kReply:
-            // With no reply to pick the event would hold the game for ever:
-            // the dialog box's confirmation finishes it instead.
-            if (replyMenu.VisibleCount() == 0) {
-                if (dialogBox.HandleEvent(event)) choice = -1;
-            } else {
-                const int32_t picked = replyMenu.HandleEvent(event);
-                if (picked >= 0) choice = picked;
-            }
-            break;
-        case EventType::kText:
-            if (textEntry.HandleEvent(event)) choice = -1;
-            break;
-        default:
-            break;
-    }
+    // -2: the event goes on.
+    const int32_t choice = EventKind::Of(shown.type).handle(*this, event, shown);
     if (choice != -2 && Finish(choice, journal, commands)) EndSequence();
 }
 
@@ -314,47 +246,7 @@ void EventManager::Draw() {
     const EventSequence* sequence = Current();
     if (sequence == nullptr) return;
     const Event& event = sequence->events[sequence->current];
-    const Person& person = people_[event.title];
-    switch (event.type) {
-        case EventType::kDialog:
-            dialogBox.Draw(event.alt, event.dialog);
-            speaker.Draw(person, event.alt);
-            break;
-        case EventType::kAnimation:
-            animation.Draw();
-            dialogBox.Draw(event.alt, event.dialog);
-            speaker.Draw(person, event.alt);
-            break;
-        case EventType::kReply:
-            dialogBox.Draw(false, event.dialog);
-            speaker.Draw(person, false);
-            replyMenu.Draw();
-            break;
-        case EventType::kTalk:
-            if (answerShown_) {
-                static const std::string kNoAnswer;
-                const std::vector<std::string>& answers = event.talk.answers;
-                dialogBox.Draw(false,
-                               answerIndex_ < answers.size() ? answers[answerIndex_] : kNoAnswer);
-                speaker.Draw(person, false);
-            } else {
-                gImageCache.GetImage(conversation.background).Draw(0, 0);
-                dialogBox.Draw(false, event.dialog);
-                speaker.Draw(person, false);
-                conversation.Draw(person.hints, event.talk.context);
-            }
-            break;
-        case EventType::kText:
-            dialogBox.Draw(false, event.dialog);
-            speaker.Draw(person, false);
-            textEntry.Draw();
-            break;
-        case EventType::kPopup:
-            popup.Draw(event.dialog);
-            break;
-        case EventType::kSilent:
-            break;
-    }
+    EventKind::Of(event.type).draw(*this, event, people_[event.title]);
 }
 
 void EventManager::ChangeHealth(int32_t kind, const std::string& name) {

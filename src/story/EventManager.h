@@ -99,6 +99,9 @@ public:
     AnimationPlayer animation;
 
 private:
+    // Each kind of event drives the widgets above, and the talk and the text
+    // entry the parts of them kept here.
+    friend struct EventKind;
     using Entry = std::pair<std::string, EventSequence>;
     int32_t difficulty_ = 1;
 

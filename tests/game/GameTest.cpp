@@ -14,6 +14,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "game/Game.h"
+#include "game/GameScreen.h"
 #include "story/StoryFlags.h"
 #include "support/FreshServices.h"
 #include "support/SdlEvents.h"
@@ -456,6 +457,24 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
     EXPECT_EQ(game->Screen(), Game::kPlay);
 }
 
+// The sub-screens' rows stand in the order of their numbers, each with the
+// name scripted play knows it by; past them there is none.
+TEST_F(GameTest, EverySubScreenNumberHasItsRow) {
+    auto game = NewGame();
+    const std::vector<std::pair<int32_t, std::string>> names = {
+        {Game::kPlay, "play"},           {Game::kMap, "map"},
+        {Game::kPause, "pause"},         {Game::kJournal, "journal"},
+        {Game::kInventory, "inventory"}, {Game::kGameOver, "game_over"},
+        {Game::kLoadBrowser, "load"}};
+    for (const auto& [screen, name] : names) {
+        const GameScreen* row = GameScreen::Of(screen);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->name(*game), name);
+    }
+    EXPECT_EQ(GameScreen::Of(-1), nullptr);
+    EXPECT_EQ(GameScreen::Of(Game::kLoadBrowser + 1), nullptr);
+}
+
 TEST_F(GameTest, WalkingIntoExitsChangesLevelOrOpensTheMap) {
     auto game = NewGame();
     Sprite* hero = game->GetLevel().Player();
@@ -601,6 +620,36 @@ TEST_F(GameTest, SavingFromThePauseMenu) {
     EXPECT_EQ(game->Screen(), Game::kLoadBrowser);
     Send(*game, events::Key(true, SDLK_ESCAPE));
     EXPECT_EQ(game->Screen(), Game::kPause);
+}
+
+// The load browser of a game has the backdrop of the screen that opened it:
+// the settings' one from the pause menu, its own from the game-over screen.
+TEST_F(GameTest, TheLoadBrowserShowsTheBackdropOfWhatOpenedIt) {
+    gResourcePaths.bgLoad = "opt_bg";
+    for (const char* name : {"opt_bg", "load_bg"}) {
+        gImageCache.ReloadImage(ImageCache::kCommonSlot, name, dir.WriteImage("bg.bmp", 8, 8));
+    }
+    const uint32_t settings = gImageCache.GetImage("opt_bg").id;
+    const uint32_t own = gImageCache.GetImage("load_bg").id;
+    auto game = NewGame();
+    const auto backdrop = [&]() -> std::string {
+        graphics.draws.clear();
+        game->Draw();
+        const bool drewSettings = DrewTexture(graphics, settings);
+        if (drewSettings == DrewTexture(graphics, own)) return "both or neither";
+        return drewSettings ? "settings" : "own";
+    };
+    Tap(*game, SDLK_p);
+    Pick(*game, 1);
+    ASSERT_EQ(game->SubScreen(), "load");
+    EXPECT_EQ(backdrop(), "settings");
+
+    Tap(*game, SDLK_ESCAPE);
+    Pick(*game, 5);
+    game->EnterGameOver();
+    Pick(*game, 0);
+    ASSERT_EQ(game->SubScreen(), "load");
+    EXPECT_EQ(backdrop(), "own");
 }
 
 // The game's own inventory, journal and map: given items arrive and raise

@@ -326,6 +326,45 @@ TEST_F(EventManagerTest, TextEntrySitsOnTheDialogBoxAndStartsEmpty) {
     EXPECT_EQ(manager_.textEntry.text, "");
 }
 
+// Each kind of event draws its own parts: the dialog box behind a line, a
+// reply, a question and an animation, the animation's frame too; a pop-up
+// and a silent event draw no box.
+TEST_F(EventManagerTest, EachKindDrawsItsOwnParts) {
+    const uint32_t box = ImageId("box");
+    const uint32_t frame = AddImage("f0", 20, 20);
+    struct Case {
+        const char* type;
+        const char* inside;
+        bool box;
+        bool frame;
+    };
+    const Case cases[] = {
+        {"", "", true, false},
+        {"reply", "<reply text=\"Yes\"/>", true, false},
+        {"text", "", true, false},
+        {"animation", "<animation x=\"0\" y=\"0\" delay=\"100\"><img>f0</img></animation>", true,
+         true},
+        {"pop",
+         "<popup x=\"0\" y=\"0\" speed=\"0\" delay=\"100\" font=\"0\" r=\"0\" g=\"0\" "
+         "b=\"0\"/>",
+         false, false},
+        {"silent", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        manager_.Reset();
+        manager_.AddEvents("s", Events(std::string("<event id=\"0\" title=\"\" dialog=\"Hm\" "
+                                                   "type=\"") +
+                                       c.type + "\">" + c.inside + "</event>"));
+        Update();
+        ASSERT_NE(manager_.ShownEvent(), nullptr);
+        graphics.draws.clear();
+        manager_.Draw();
+        EXPECT_EQ(!graphics.DrawsOf(box).empty(), c.box);
+        EXPECT_EQ(!graphics.DrawsOf(frame).empty(), c.frame);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,196 @@
+#include "game/GameScreen.h"
+
+#include <iterator>
+
+#include "core/ResourcePaths.h"
+#include "engine/ImageCache.h"
+#include "game/Game.h"
+#include "screens/SaveBrowser.h"
+
+namespace {
+
+bool Escape(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+}
+
+}  // namespace
+
+Button& GameScreen::LoadBack(Game& game) {
+    return game.loadReturn_ == Game::kPause ? game.hud_.pauseMenu.backButton
+                                            : game.hud_.gameOverBackButton;
+}
+
+const GameScreen* GameScreen::Of(int32_t screen) {
+    // In the order of the game's sub-screen numbers. Defined inside this
+    // member, so the rows may use the parts of the game that only its
+    // sub-screens need.
+    static const GameScreen kScreens[] = {
+        // Game::kPlay
+        {
+            .name = [](const Game&) -> std::string { return "play"; },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
+                    if (game.story_.IsBusy()) {
+                        // The story takes every event while it shows something.
+                        game.story_.HandleEvent(event, &game.journal_, game.commands_);
+                        if (game.RunCommands() || !game.ready_) game.QuitToMainMenu(change, next);
+                    } else {
+                        game.HandlePlay(event);
+                    }
+                },
+            .update = [](Game& game, bool& change,
+                         StateId& next) { game.UpdatePlay(change, next); },
+            .draw =
+                [](Game& game) {
+                    // While the story shows something it has the screen to itself.
+                    if (!game.story_.IsBusy()) {
+                        game.hud_.Draw(game.level_.Threat(), game.PlayerHealth(),
+                                       game.level_.MapAllowed());
+                    }
+                    game.story_.Draw();
+                },
+        },
+        // Game::kMap
+        {
+            .name = [](const Game&) -> std::string { return "map"; },
+            .open = [](Game& game) { game.map_.Open(); },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool&, StateId&) {
+                    if (game.map_.HandleEvent(event)) game.screen_ = Game::kPlay;
+                },
+            .update =
+                [](Game& game, bool&, StateId&) {
+                    // The notice of the chosen place has been on screen for a frame.
+                    if (const std::optional<std::string> place = game.map_.TakeChoice(); place) {
+                        game.ChangeLevel(*place, -1, -1);
+                        game.screen_ = Game::kPlay;
+                    }
+                },
+            .overLevel = false,
+            .draw = [](Game& game) { game.map_.Draw(); },
+        },
+        // Game::kPause
+        {
+            .name = [](const Game& game) -> std::string {
+                // The pause menu's own screens, named as the main menu names its.
+                switch (game.hud_.pauseMenu.screen) {
+                    case PauseMenu::kSaveName:
+                        return "save";
+                    case PauseMenu::kOptions:
+                        return "options";
+                    case PauseMenu::kHelp:
+                        return "help";
+                    default:
+                        return "pause";
+                }
+            },
+            .open = [](Game& game) { game.hud_.pauseMenu.Open(); },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
+                    PauseMenu& pause = game.hud_.pauseMenu;
+                    switch (pause.HandleEvent(event)) {
+                        case PauseMenu::kSave:
+                            // A save that did not reach the disk keeps the menu up and
+                            // says so, rather than going back to play as if it had.
+                            if (game.outlets_.save(pause.SaveNameText())) {
+                                game.screen_ = Game::kPlay;
+                            } else {
+                                pause.ShowSaveFailed();
+                            }
+                            break;
+                        case PauseMenu::kBrowseSaves:
+                            game.OpenScreen(Game::kLoadBrowser);
+                            break;
+                        case PauseMenu::kQuit:
+                            game.QuitToMainMenu(change, next);
+                            break;
+                        case PauseMenu::kResume:
+                            game.screen_ = Game::kPlay;
+                            break;
+                        default:
+                            break;
+                    }
+                },
+            .draw = [](Game& game) { game.hud_.pauseMenu.Draw(); },
+        },
+        // Game::kJournal
+        {
+            .name = [](const Game&) -> std::string { return "journal"; },
+            .open = [](Game& game) { game.journal_.tabs.SyncHover(); },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool&, StateId&) {
+                    if (Escape(event) || game.journal_.HandleEvent(event)) {
+                        game.screen_ = Game::kPlay;
+                    }
+                },
+            .draw = [](Game& game) { game.journal_.Draw(); },
+        },
+        // Game::kInventory
+        {
+            .name = [](const Game&) -> std::string { return "inventory"; },
+            .open = [](Game& game) { game.inventory_.Open(); },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool&, StateId&) {
+                    if (Escape(event) || game.inventory_.HandleEvent(event, game.Player())) {
+                        game.screen_ = Game::kPlay;
+                    }
+                },
+            .draw = [](Game& game) { game.inventory_.Draw(game.Player()); },
+        },
+        // Game::kGameOver
+        {
+            .name = [](const Game&) -> std::string { return "game_over"; },
+            .open = [](Game& game) { game.hud_.gameOver.menu.SyncHover(); },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
+                    switch (game.hud_.gameOver.HandleEvent(event)) {
+                        case GameOverScreen::kLoadGame:
+                            game.OpenScreen(Game::kLoadBrowser);
+                            break;
+                        case GameOverScreen::kQuit:
+                            game.QuitToMainMenu(change, next);
+                            break;
+                        default:
+                            break;
+                    }
+                },
+            .draw = [](Game& game) { game.hud_.gameOver.Draw(); },
+        },
+        // Game::kLoadBrowser
+        {
+            .name = [](const Game&) -> std::string { return "load"; },
+            .open =
+                [](Game& game) {
+                    // Leaving it goes back to the pause menu or the game-over
+                    // screen, whichever opened it.
+                    game.loadReturn_ = game.screen_;
+                    gSaveBrowser.Refresh();
+                },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
+                    // A pick wins; then Escape and the back button lead back.
+                    if (gSaveBrowser.HandleEvent(event)) {
+                        game.pickedSave_ = gSaveBrowser.Picked();
+                        change = true;
+                        next = kStateLoadGame;
+                        return;
+                    }
+                    if (Escape(event) || LoadBack(game).HandleEvent(event) == Button::kLeftClick) {
+                        game.OpenScreen(game.loadReturn_);
+                    }
+                },
+            .draw =
+                [](Game& game) {
+                    // The pause menu's load screen has the settings' backdrop, the
+                    // game-over one always this one.
+                    const bool paused = game.loadReturn_ == Game::kPause;
+                    gImageCache.GetImage(paused ? gResourcePaths.bgLoad : "load_bg").Draw(0, 0);
+                    gSaveBrowser.Draw();
+                    LoadBack(game).Draw();
+                },
+        },
+    };
+    static_assert(std::size(kScreens) == Game::kLoadBrowser + 1, "one row per sub-screen");
+    if (screen < 0 || screen >= static_cast<int32_t>(std::size(kScreens))) return nullptr;
+    return &kScreens[screen];
+}

@@ -1,0 +1,143 @@
+#include "story/EventKind.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/ImageCache.h"
+#include "story/EventManager.h"
+#include "world/Level.h"
+
+namespace {
+
+// A line of dialog, and the box an animation plays over: the player
+// confirms it.
+int32_t Confirmed(EventManager& story, const SDL_Event& input, const Event& /*event*/) {
+    return story.dialogBox.HandleEvent(input) ? -1 : -2;
+}
+
+void DrawLine(EventManager& story, const Event& event, const Person& person) {
+    story.dialogBox.Draw(event.alt, event.dialog);
+    story.speaker.Draw(person, event.alt);
+}
+
+// A line in the box beside the speaker's portrait, always in the first
+// placement: the reply menu, the conversation and the entry field are laid
+// out around it.
+void DrawBoxed(EventManager& story, const std::string& text, const Person& person) {
+    story.dialogBox.Draw(false, text);
+    story.speaker.Draw(person, false);
+}
+
+}  // namespace
+
+const EventKind& EventKind::Of(EventType type) {
+    // In the order of EventType. Defined inside this member, so the rows
+    // may use the parts of the story that only its kinds need.
+    static const EventKind kKinds[] = {
+        // EventType::kDialog
+        {.handle = Confirmed, .draw = DrawLine},
+        // EventType::kReply
+        {
+            .start = [](EventManager& story, const Event& event,
+                        const UpdateContext&) { story.replyMenu.SetReplies(event.replies); },
+            .handle = [](EventManager& story, const SDL_Event& input,
+                         const Event& event) -> int32_t {
+                // With no reply to pick the event would hold the game for ever:
+                // the dialog box's confirmation finishes it instead.
+                if (story.replyMenu.VisibleCount() == 0) return Confirmed(story, input, event);
+                const int32_t picked = story.replyMenu.HandleEvent(input);
+                return picked >= 0 ? picked : -2;
+            },
+            .draw =
+                [](EventManager& story, const Event& event, const Person& person) {
+                    DrawBoxed(story, event.dialog, person);
+                    story.replyMenu.Draw();
+                },
+        },
+        // EventType::kTalk
+        {
+            .start =
+                [](EventManager& story, const Event& event, const UpdateContext&) {
+                    const Person& partner = story.GetPeople()[event.title];
+                    story.conversation.Start(event.talk, partner.likes, partner.hates);
+                },
+            .handle = [](EventManager& story, const SDL_Event& input,
+                         const Event& event) { return story.HandleTalk(input, event); },
+            .draw =
+                [](EventManager& story, const Event& event, const Person& person) {
+                    if (story.AnswerShown()) {
+                        static const std::string kNoAnswer;
+                        const std::vector<std::string>& answers = event.talk.answers;
+                        const uint16_t index = story.AnswerIndex();
+                        DrawBoxed(story, index < answers.size() ? answers[index] : kNoAnswer,
+                                  person);
+                    } else {
+                        gImageCache.GetImage(story.conversation.background).Draw(0, 0);
+                        DrawBoxed(story, event.dialog, person);
+                        story.conversation.Draw(person.hints, event.talk.context);
+                    }
+                },
+        },
+        // EventType::kText
+        {
+            .start = [](EventManager& story, const Event& event,
+                        const UpdateContext&) { story.PlaceTextEntry(event.dialog); },
+            .handle = [](EventManager& story, const SDL_Event& input,
+                         const Event&) { return story.textEntry.HandleEvent(input) ? -1 : -2; },
+            .draw =
+                [](EventManager& story, const Event& event, const Person& person) {
+                    DrawBoxed(story, event.dialog, person);
+                    story.textEntry.Draw();
+                },
+        },
+        // EventType::kPopup: goes when its time is up
+        {
+            .start =
+                [](EventManager& story, const Event& event, const UpdateContext& context) {
+                    PopupPlayer& popup = story.popup;
+                    if (!event.alt) {
+                        popup.style = event.popup;
+                    } else if (context.level != nullptr) {
+                        for (const Sprite& sprite : context.level->Sprites()) {
+                            if (sprite.name != event.title) continue;
+                            const Rect& camera = context.level->Camera();
+                            popup.style = event.popup;
+                            popup.style.x =
+                                static_cast<int16_t>(popup.style.x + sprite.x - camera.x);
+                            popup.style.y =
+                                static_cast<int16_t>(popup.style.y + sprite.y - camera.y);
+                            break;
+                        }
+                    }
+                },
+            .advance = [](EventManager& story) { return story.popup.Advance(); },
+            .draw = [](EventManager& story, const Event& event,
+                       const Person&) { story.popup.Draw(event.dialog); },
+        },
+        // EventType::kAnimation
+        {
+            .start = [](EventManager& story, const Event& event,
+                        const UpdateContext&) { story.animation.Take(event.animation); },
+            .advance =
+                [](EventManager& story) {
+                    story.animation.Advance();
+                    return false;
+                },
+            .handle = Confirmed,
+            .draw =
+                [](EventManager& story, const Event& event, const Person& person) {
+                    story.animation.Draw();
+                    DrawLine(story, event, person);
+                },
+        },
+        // EventType::kSilent: nothing shows; it finishes in the next update
+        {.advance = [](EventManager&) { return true; }},
+    };
+    static_assert(std::size(kKinds) == static_cast<size_t>(EventType::kSilent) + 1,
+                  "one row per event type");
+    // A type without a row shows nothing and never ends.
+    static const EventKind kNone{};
+    const auto index = static_cast<size_t>(type);
+    return index < std::size(kKinds) ? kKinds[index] : kNone;
+}
