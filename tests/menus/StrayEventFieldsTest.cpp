@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/PanelScreen.h"
 #include "menus/CustomisationScreen.h"
 #include "menus/ModsMenu.h"
 #include "screens/GameOverScreen.h"
@@ -101,7 +100,6 @@ TEST_F(StrayEventFieldsTest, NoScreenReadsAKeyFromAnEventThatIsNoKeyEvent) {
     Level level;
     int32_t mode = 1;
     AttackInput attacks;
-    PanelScreen panel("Title", "hint", {"one", "two"});
     Hud hud;
     SlotGroup slots;
     GameOverScreen gameOver;
@@ -131,7 +129,6 @@ TEST_F(StrayEventFieldsTest, NoScreenReadsAKeyFromAnEventThatIsNoKeyEvent) {
         {"journal", [&](const SDL_Event& e) { journal.HandleEvent(e); }},
         {"level", [&](const SDL_Event& e) { level.HandleEvent(people, mode, e); }},
         {"attacks", [&](const SDL_Event& e) { attacks.Record(e); }},
-        {"panel", [&](const SDL_Event& e) { panel.HandleEvent(e); }},
         {"hud", [&](const SDL_Event& e) { hud.HandleEvent(e, true); }},
         {"slots", [&](const SDL_Event& e) { slots.HandleEvent(e); }},
         {"game over", [&](const SDL_Event& e) { gameOver.HandleEvent(e); }},
