@@ -18,8 +18,9 @@ the same seed makes the same draws, though the screen's timing can steer
 them apart.
 
 At the end of each seed it prints what the play reached: conversations
-opened (the conversation screen seen), saved games written, people whose
-opinion moved and people hurt or fighting in the last of them. Seeds take
+opened (the conversation screen seen), saved games written, and the most
+people, in any one save, whose opinion had moved or who were hurt or
+fighting. Seeds take
 turns at three stories (content_of): the act as it ships, one that opens
 with the keeper's talk, and the fight fixture's yard.
 """
@@ -173,23 +174,26 @@ def opinions_of_people_files(game):
 
 
 def reach_of_saves(game):
-    """Saved games written; in the newest, people whose opinion moved and
-    people hurt, fighting, fleeing or knocked out."""
-    saves = sorted(glob.glob(os.path.join(game, "save/*.tbk")), key=os.path.getmtime)
+    """Saved games written; the most people, in any one of them, whose
+    opinion had moved, and who were hurt, fighting, fleeing or knocked out."""
+    saves = glob.glob(os.path.join(game, "save/*.tbk"))
+    start = opinions_of_people_files(game)
     moved = hurt = 0
-    if saves:
-        start = opinions_of_people_files(game)
+    for save in saves:
         try:
-            for person in ET.parse(saves[-1]).getroot().iter("object"):
-                name = person.get("name")
-                if name in start and person.get("opinion") != start[name]:
-                    moved += 1
-                health = person.find("stats/health")
-                wounded = health is not None and health.get("cur") != health.get("val")
-                if wounded or person.get("state") in ("fight", "ko", "flee"):
-                    hurt += 1
+            people = list(ET.parse(save).getroot().iter("object"))
         except ET.ParseError:
-            pass
+            continue
+        moved_here = hurt_here = 0
+        for person in people:
+            name = person.get("name")
+            if name in start and person.get("opinion") != start[name]:
+                moved_here += 1
+            health = person.find("stats/health")
+            wounded = health is not None and health.get("cur") != health.get("val")
+            if wounded or person.get("state") in ("fight", "ko", "flee"):
+                hurt_here += 1
+        moved, hurt = max(moved, moved_here), max(hurt, hurt_here)
     return len(saves), moved, hurt
 
 
