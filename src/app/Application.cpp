@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 
 #include "app/GameLoop.h"
 #include "app/Splash.h"
@@ -23,6 +22,7 @@
 #include "core/StoreClient.h"
 #include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
@@ -30,6 +30,7 @@
 #include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
+#include "game/SavedGame.h"
 #include "menus/MainMenu.h"
 
 namespace {
@@ -122,13 +123,15 @@ void SetUpGl() {
 bool ContentFolderPresent(const std::string& folder) {
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) return true;
-    std::cerr << "No " << folder << "/ folder in " << std::filesystem::current_path(error).string()
-              << ": start Tollbrook from the folder that holds " << folder
-              << "/ (./run.sh in the source tree does)\n";
+    Complaint(std::string(), "no-resources")
+        << "No " << folder << "/ folder in " << std::filesystem::current_path(error).string()
+        << ": start Tollbrook from the folder that holds " << folder
+        << "/ (./run.sh in the source tree does)";
     return false;
 }
 
 bool Application::Init() {
+    const std::filesystem::file_time_type started = std::filesystem::file_time_type::clock::now();
     if (!ContentFolderPresent()) return false;
     // Pictures are decoded into buffers of several MB that are freed as soon
     // as the GPU has them. Left to itself, glibc raises its mapping threshold
@@ -145,13 +148,16 @@ bool Application::Init() {
     int tries = 0;
     while (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 && ++tries < 5) SDL_Delay(250);
     if (tries == 5 || TTF_Init() == -1) {
-        std::cerr << "Couldn't initialize SDL :(\n" << SDL_GetError() << "\n";
+        Complaint(std::string(), "sdl-init") << "Couldn't initialize SDL :(\n" << SDL_GetError();
         return false;
     }
 
     VolumeSettings volume;
     uint32_t videoFlags = SDL_HWSURFACE | SDL_OPENGL;
     ReadSettingsFile(kSettingsPath, videoFlags, volume);
+    // A save cut short by a crash or a kill leaves its temporary file; any
+    // from before this start are no one's now.
+    SavedGame::RemoveStaleTemporaries(started);
     // The first two pictures shown decode while the driver loads.
     std::vector<std::string> first{Splash::kCard};
     if (std::string background = MenuBackgroundPath(); !background.empty()) {
@@ -171,8 +177,9 @@ bool Application::Init() {
     if (!OpenWindow(videoFlags)) return false;
     const GLenum glewError = glewInit();
     if (glewError != GLEW_OK) {
-        std::cerr << "Failed to initialize GLEW " << glewError << ": "
-                  << reinterpret_cast<const char*>(glewGetErrorString(glewError)) << "\n";
+        Complaint(std::string(), "glew-init")
+            << "Failed to initialize GLEW " << glewError << ": "
+            << reinterpret_cast<const char*>(glewGetErrorString(glewError));
         return false;
     }
     SetUpGl();
@@ -204,12 +211,13 @@ bool Application::OpenWindow(uint32_t videoFlags) {
         surface =
             SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel, videoFlags);
         if (surface != nullptr) return true;
-        std::cerr << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight << " "
-                  << (windowed ? "window" : "full-screen mode") << ": " << SDL_GetError() << "\n";
+        Complaint(std::string(), "video-mode")
+            << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight << " "
+            << (windowed ? "window" : "full-screen mode") << ": " << SDL_GetError();
     } else {
-        std::cerr << "A " << d.resolutionWidth << "x" << d.resolutionHeight
-                  << " window does not fit the " << d.desktopWidth << "x" << d.desktopHeight
-                  << " screen\n";
+        Complaint(std::string(), "video-too-large")
+            << "A " << d.resolutionWidth << "x" << d.resolutionHeight << " window does not fit the "
+            << d.desktopWidth << "x" << d.desktopHeight << " screen";
     }
 
     const DisplaySettings defaults;
@@ -218,8 +226,9 @@ bool Application::OpenWindow(uint32_t videoFlags) {
         d.bitsPerPixel == defaults.bitsPerPixel) {
         return false;  // that was the fallback already
     }
-    std::cerr << "Trying a " << defaults.resolutionWidth << " by " << defaults.resolutionHeight
-              << " window instead (" << kSettingsPath << " is left as it is)\n";
+    Complaint(std::string(), "video-fallback")
+        << "Trying a " << defaults.resolutionWidth << " by " << defaults.resolutionHeight
+        << " window instead (" << kSettingsPath << " is left as it is)";
     d.resolutionWidth = defaults.resolutionWidth;
     d.resolutionHeight = defaults.resolutionHeight;
     d.bitsPerPixel = defaults.bitsPerPixel;
@@ -227,14 +236,15 @@ bool Application::OpenWindow(uint32_t videoFlags) {
     surface = SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel,
                                videoFlags & ~static_cast<uint32_t>(SDL_FULLSCREEN));
     if (surface != nullptr) return true;
-    std::cerr << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight
-              << " window either: " << SDL_GetError() << "\n";
+    Complaint(std::string(), "video-mode")
+        << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight
+        << " window either: " << SDL_GetError();
     return false;
 }
 
 void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-        std::cerr << "Mix_Init: Failed to init!\n" << SDL_GetError() << "\n";
+        Complaint(std::string(), "mixer-init") << "Mix_Init: Failed to init!\n" << SDL_GetError();
     }
     bool opened = false;
     {
@@ -243,7 +253,8 @@ void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
                  Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) == 0;
     }
     if (!opened) {
-        std::cerr << "No sound device (" << SDL_GetError() << "): playing without sound\n";
+        Complaint(std::string(), "no-sound")
+            << "No sound device (" << SDL_GetError() << "): playing without sound";
         return;
     }
     audioOpen_ = true;
@@ -265,7 +276,7 @@ std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff
         default:
             // An unknown request returns to the main menu instead of ending
             // the program.
-            std::cerr << "No game to start for state " << id << "\n";
+            Complaint(std::string(), "no-state") << "No game to start for state " << id;
             return std::make_unique<MainMenu>();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/DisplaySettings.h"
 #include "engine/Clock.h"
+#include "engine/Diagnostics.h"
 #include "engine/GraphicsDevice.h"
 
 GameLoop::GameLoop(Factory factory, EventSource poll)
@@ -47,6 +48,8 @@ bool GameLoop::Step() {
         if (LosesPicture(event)) Graphics().Invalidate();
     }
     current_->Draw();
+    // A flood of problems found during the frame is summed up once it is over.
+    gDiagnostics.Done();
     // The last frame of a state always reaches the screen, even if it looks
     // like the one before.
     if (change_) Graphics().Invalidate();

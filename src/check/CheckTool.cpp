@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "check/ContentCheck.h"
@@ -15,6 +14,7 @@
 #include "core/SettingsFile.h"
 #include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
+#include "engine/Diagnostics.h"
 #include "engine/ImageCache.h"
 #include "engine/MixerAudio.h"
 #include "engine/RecordingDevice.h"
@@ -62,10 +62,8 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         // The settings' complaints are the player's business, not the pack's.
         uint32_t flags = 0;
         VolumeSettings volume;
-        std::ostringstream quiet;
-        std::streambuf* previous = std::cerr.rdbuf(quiet.rdbuf());
+        Diagnostics::Quiet quiet;
         ReadSettingsFile(kSettingsPath, flags, volume);
-        std::cerr.rdbuf(previous);
     }
     if (index.empty()) index = gResourcePaths.modCurrent;
 

@@ -1,7 +1,7 @@
 #include "check/ContentCheck.h"
 
-#include "check/ComplaintCapture.h"
 #include "check/LevelCheck.h"
+#include "check/LoaderProblems.h"
 #include "check/MediaNameCheck.h"
 #include "check/StoryCheck.h"
 #include "engine/AudioPlayer.h"
@@ -31,9 +31,15 @@ XmlPlace ContentCheck::Naming(const char* element, const char* attribute, const 
     return pack_.lines.FindOr(pack_.index, element, attribute, path);
 }
 
+XmlPlace ContentCheck::Reading(const char* element, const char* attribute,
+                               const std::string& path) {
+    return pack_.lines.RootOf(path).value_or(Naming(element, attribute, path));
+}
+
 void ContentCheck::LoadSharedLists() {
     const ResourcePaths& paths = pack_.paths;
-    ComplaintCapture capture(pack_.problems, pack_.lines.Root(paths.common));
+    LoaderProblems capture(pack_.problems, pack_.lines, pack_.lines.Root(paths.common),
+                           {paths.common});
     gImageCache.FreeAll();
     gImageCache.defaultImage.Load(gImageCache.defaultImagePath);
     gImageCache.LoadImageList(false, ImageCache::kCommonSlot, paths.common);
@@ -45,19 +51,20 @@ void ContentCheck::LoadSharedLists() {
     gImageCache.ReloadImage(slot, "player_y", gPlayerImagePaths.young);
     gImageCache.ReloadImage(slot, "player_f", gPlayerImagePaths.face);
     gImageCache.ReloadImage(slot, "player_yf", gPlayerImagePaths.face_y);
-    capture.SetFallback(pack_.lines.Root(paths.fonts));
+    capture.SetFallback(pack_.lines.Root(paths.fonts), {paths.fonts});
     gTextCache.LoadFonts(paths.fonts);
-    capture.SetFallback(pack_.lines.Root(paths.soundEffects));
+    capture.SetFallback(pack_.lines.Root(paths.soundEffects), {paths.soundEffects});
     gAudioPlayer.FreeAll();
     gAudioPlayer.musicList = paths.soundMusic;
     gAudioPlayer.LoadEffects(paths.soundEffects);
 }
 
 bool ContentCheck::LoadIndex() {
-    ComplaintCapture capture(pack_.problems, pack_.lines.Root(pack_.index, "config"));
+    LoaderProblems capture(pack_.problems, pack_.lines, pack_.lines.Root(pack_.index, "config"),
+                           {pack_.index});
     if (!pack_.content.Load(pack_.index)) return false;
     const ContentIndex& content = pack_.content;
-    capture.SetFallback(Naming("level", "list", content.levelList));
+    capture.SetFallback(Naming("level", "list", content.levelList), {pack_.index});
     if (!LoadLevelCatalogue(content.levelList, pack_.levels)) return false;
     if (pack_.levels.count(content.startLevel) == 0) {
         pack_.problems.Add(Naming("level", "start", content.startLevel),
@@ -69,15 +76,17 @@ bool ContentCheck::LoadIndex() {
 
 void ContentCheck::LoadWorld() {
     const ContentIndex& content = pack_.content;
-    ComplaintCapture capture(pack_.problems, Naming("fight", "moves", content.moves));
+    LoaderProblems capture(pack_.problems, pack_.lines, Reading("fight", "moves", content.moves),
+                           {pack_.index, content.moves});
     pack_.level.LoadMoveSets(content.moves);
-    capture.SetFallback(Naming("movement", "list", content.movementList));
+    capture.SetFallback(Reading("movement", "list", content.movementList), {pack_.index});
     pack_.level.LoadMovementSets(content.movementList);
 }
 
 void ContentCheck::LoadStory() {
     const ContentIndex& content = pack_.content;
-    ComplaintCapture capture(pack_.problems, Naming("event", "list", content.eventList));
+    LoaderProblems capture(pack_.problems, pack_.lines, Naming("event", "list", content.eventList),
+                           {pack_.index, content.eventList, content.people});
     pack_.story.Load(content.eventList, content.dialogLayout, content.people,
                      content.conversationLayout, content.sentences);
     for (const auto& entry : pack_.story.GetPeople()) pack_.people.insert(entry.key);
@@ -85,15 +94,16 @@ void ContentCheck::LoadStory() {
 
 void ContentCheck::LoadScreens() {
     const ContentIndex& content = pack_.content;
-    ComplaintCapture capture(pack_.problems, Naming("hud", "layout", content.hudLayout));
+    LoaderProblems capture(pack_.problems, pack_.lines, Reading("hud", "layout", content.hudLayout),
+                           {pack_.index});
     Hud hud;
     hud.Load(content.hudLayout);
-    capture.SetFallback(Naming("map", "layout", content.mapLayout));
+    capture.SetFallback(Reading("map", "layout", content.mapLayout), {pack_.index});
     pack_.map.Load(content.mapLayout);
-    capture.SetFallback(Naming("objective", "layout", content.journalLayout));
+    capture.SetFallback(Reading("objective", "layout", content.journalLayout), {pack_.index});
     Journal journal;
     journal.Load(content.journalLayout);
-    capture.SetFallback(Naming("inventory", "layout", content.inventoryLayout));
+    capture.SetFallback(Reading("inventory", "layout", content.inventoryLayout), {pack_.index});
     Inventory inventory;
     inventory.Load(content.inventoryLayout);
 }

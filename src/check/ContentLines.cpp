@@ -1,8 +1,8 @@
 #include "check/ContentLines.h"
 
 #include <functional>
-#include <iostream>
-#include <sstream>
+
+#include "engine/Diagnostics.h"
 
 namespace {
 
@@ -21,22 +21,15 @@ bool Named(const XmlNode* node, const std::string& name) {
     return name.empty() || std::string(node->name(), node->name_size()) == name;
 }
 
-XmlPlace PlaceOf(const XmlNode* node) {
-    XmlPlace place;
-    XmlFile::Locate(node->name(), place.file, place.line);
-    place.element.assign(node->name(), node->name_size());
-    return place;
-}
+XmlPlace PlaceOf(const XmlNode* node) { return XmlFile::PlaceOf(node); }
 
 }  // namespace
 
 XmlFile* ContentLines::File(const std::string& path) {
     auto found = files_.find(path);
     if (found == files_.end()) {
-        std::ostringstream quiet;
-        std::streambuf* previous = std::cerr.rdbuf(quiet.rdbuf());
+        Diagnostics::Quiet quiet;
         auto file = std::make_unique<XmlFile>(path);
-        std::cerr.rdbuf(previous);
         found = files_.emplace(path, std::move(file)).first;
     }
     return found->second->Loaded() ? found->second.get() : nullptr;
@@ -77,6 +70,28 @@ std::optional<XmlPlace> ContentLines::Nth(const std::string& path, const std::st
     });
     if (found == nullptr) return std::nullopt;
     return PlaceOf(found);
+}
+
+std::optional<XmlPlace> ContentLines::Naming(const std::string& path, const std::string& value) {
+    XmlFile* file = File(path);
+    if (file == nullptr) return std::nullopt;
+    const XmlNode* found = Walk(file->Document().document(), [&](const XmlNode* node) {
+        for (const XmlAttr* attr = node->first_attribute(); attr != nullptr;
+             attr = attr->next_attribute()) {
+            if (std::string(attr->value(), attr->value_size()) == value) return true;
+        }
+        return std::string(node->value(), node->value_size()) == value;
+    });
+    if (found == nullptr) return std::nullopt;
+    return PlaceOf(found);
+}
+
+std::optional<XmlPlace> ContentLines::RootOf(const std::string& path) {
+    XmlFile* file = File(path);
+    if (file == nullptr) return std::nullopt;
+    const XmlNode* root = Walk(file->Document().document(), [](const XmlNode*) { return true; });
+    if (root == nullptr) return std::nullopt;
+    return PlaceOf(root);
 }
 
 XmlPlace ContentLines::FindOr(const std::string& path, const std::string& element,

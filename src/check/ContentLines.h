@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ReadingPlace.h"
 #include "engine/XmlFile.h"
 
 // One element as found in a file.
@@ -39,6 +38,11 @@ public:
     // Every element called `element` (every element when empty), in
     // document order; none when the file does not load.
     std::vector<FoundElement> All(const std::string& path, const std::string& element);
+    // The first element with an attribute or text that is `value` (a list
+    // naming a file by its path).
+    std::optional<XmlPlace> Naming(const std::string& path, const std::string& value);
+    // The root element, when the file loads.
+    std::optional<XmlPlace> RootOf(const std::string& path);
     // Find, or else the root.
     XmlPlace FindOr(const std::string& path, const std::string& element,
                     const std::string& attribute, const std::string& value);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ReadingPlace.h"
+#include "engine/XmlFile.h"
 
 // One thing wrong with a content pack, where it is.
 struct ContentProblem {

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "check/ComplaintCapture.h"
+#include "check/LoaderProblems.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 
@@ -44,7 +44,9 @@ void LevelCheck::CheckRepeatedNames() {
 void LevelCheck::CheckLevel(const std::string& id, const LevelFiles& files) {
     const std::string& catalogue = pack_.content.levelList;
     {
-        ComplaintCapture capture(pack_.problems, pack_.lines.FindOr(catalogue, "loc", "name", id));
+        LoaderProblems capture(pack_.problems, pack_.lines,
+                               pack_.lines.FindOr(catalogue, "loc", "name", id),
+                               {files.images, catalogue});
         gImageCache.LoadImageList(false, ImageCache::kScreenSlot, files.images);
         const bool loaded = pack_.level.Load(files.layout, 0, ShowEveryone());
         if (!loaded) return;

@@ -1,6 +1,6 @@
 #include "check/StoryCheck.h"
 
-#include "check/ComplaintCapture.h"
+#include "check/LoaderProblems.h"
 #include "engine/XmlReaders.h"
 #include "screens/Item.h"
 
@@ -169,7 +169,8 @@ void StoryCheck::CheckPerson(const std::string& name, const XmlPlace& where) {
 void StoryCheck::CheckItems() {
     // Every item as the game reads it when giving it.
     const std::string& list = pack_.content.itemList;
-    ComplaintCapture capture(pack_.problems, pack_.lines.FindOr(pack_.index, "item", "list", list));
+    LoaderProblems capture(pack_.problems, pack_.lines,
+                           pack_.lines.FindOr(pack_.index, "item", "list", list), {pack_.index});
     const std::vector<FoundElement> items = pack_.lines.All(list, "item");
     if (items.empty()) XmlFile(list).Root("items");
     std::map<std::string, int> lines;

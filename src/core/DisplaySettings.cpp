@@ -22,11 +22,11 @@ void ReadDisplaySettings(const XmlNode* settings, uint32_t& videoFlags) {
     const DisplaySettings defaults;
     DisplaySettings& d = gDisplaySettings;
 
-    if (const XmlNode* fullscreen = settings->first_node("fullscreen"); NodeValid(fullscreen)) {
+    if (const XmlNode* fullscreen = RequireChild(settings, "fullscreen")) {
         d.fullscreen = IsTrue(fullscreen->value());
         if (d.fullscreen) videoFlags |= SDL_FULLSCREEN;
     }
-    if (const XmlNode* screen = settings->first_node("screen"); NodeValid(screen)) {
+    if (const XmlNode* screen = RequireChild(settings, "screen")) {
         const auto kDefault = OutOfRange::kDefault;
         ReadSettingNumber(d.screenWidth, screen, "w", 1, kMaxSize, defaults.screenWidth, kDefault);
         ReadSettingNumber(d.screenHeight, screen, "h", 1, kMaxSize, defaults.screenHeight,
@@ -35,7 +35,7 @@ void ReadDisplaySettings(const XmlNode* settings, uint32_t& videoFlags) {
         ReadSettingNumber(d.framesPerSecond, screen, "fps", 1, 1000, defaults.framesPerSecond,
                           kDefault);
     }
-    if (const XmlNode* resolution = settings->first_node("resolution"); NodeValid(resolution)) {
+    if (const XmlNode* resolution = RequireChild(settings, "resolution")) {
         ReadSettingNumber(d.resolutionWidth, resolution, "w", 1, kMaxSize, defaults.resolutionWidth,
                           OutOfRange::kDefault);
         ReadSettingNumber(d.resolutionHeight, resolution, "h", 1, kMaxSize,

@@ -1,10 +1,10 @@
 #include "core/SettingNumber.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <string>
 
 #include "core/DisplaySettings.h"
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 
 bool ReadSettingNumber(int64_t& out, const XmlNode* node, const char* name, int64_t min,
@@ -19,9 +19,9 @@ bool ReadSettingNumber(int64_t& out, const XmlNode* node, const char* name, int6
         return true;
     }
     const int64_t used = rule == OutOfRange::kDefault ? fallback : (value < min ? min : max);
-    std::cerr << kSettingsPath << ": " << std::string(node->name(), node->name_size()) << " "
-              << name << " \"" << text << "\" is outside " << min << ".." << max << ", using "
-              << used << "\n";
+    Complaint(node, "setting-out-of-range")
+        << kSettingsPath << ": " << std::string(node->name(), node->name_size()) << " " << name
+        << " \"" << text << "\" is outside " << min << ".." << max << ", using " << used;
     out = used;
     return true;
 }

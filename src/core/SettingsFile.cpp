@@ -9,7 +9,7 @@ bool ReadSettingsFile(const std::string& path, uint32_t& videoFlags, VolumeSetti
     XmlFile settings(path);
     if (!settings.Loaded()) return false;
     const XmlNode* root = settings.Root("settings");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
     ReadDisplaySettings(root, videoFlags);
     volume.Read(root);
     LoadPaths(root->first_node("paths"));

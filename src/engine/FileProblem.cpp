@@ -5,7 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
+
+#include "engine/Complaint.h"
 
 std::string FileProblem(const std::string& path) {
     struct stat info {};
@@ -18,5 +19,5 @@ std::string FileProblem(const std::string& path) {
 }
 
 void ReportUnreadable(const std::string& path, const std::string& reason) {
-    std::cerr << "Couldn't open " << path << ": " << reason << "\n";
+    Complaint(path, "unreadable") << "Couldn't open " << path << ": " << reason;
 }

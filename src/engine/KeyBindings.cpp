@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/Keyboard.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
@@ -38,16 +37,17 @@ void ReadKey(const XmlNode* node, ReadSlot& slot) {
 
 // A binding that names no key takes the shipped one, and the player hears of
 // it: otherwise a mistyped file leaves an action dead without a word.
-void ReportDefaults(const std::string& path, const std::string& action, const ReadSlot& key,
-                    const ReadSlot& alt) {
-    std::cerr << path << ": " << action << ": ";
+void ReportDefaults(const XmlNode* element, const std::string& path, const std::string& action,
+                    const ReadSlot& key, const ReadSlot& alt) {
+    Complaint complaint(element, "binding-names-no-key");
+    complaint << path << ": " << action << ": ";
     if (!key.ok && !alt.ok) {
-        std::cerr << key.said << " and " << alt.said << "; their defaults, " << key.fallback
-                  << " and " << alt.fallback << ", are used\n";
+        complaint << key.said << " and " << alt.said << "; their defaults, " << key.fallback
+                  << " and " << alt.fallback << ", are used";
         return;
     }
     const ReadSlot& bad = key.ok ? alt : key;
-    std::cerr << bad.said << "; its default, " << bad.fallback << ", is used\n";
+    complaint << bad.said << "; its default, " << bad.fallback << ", is used";
 }
 
 }  // namespace
@@ -77,12 +77,12 @@ void KeyBindings::LoadBindingsOrDefaults(const std::string& path) {
     KeyBindings read = Defaults();
     int count = 0;
     if (!read.Read(path, count)) {
-        std::cerr << path << ": using the default key bindings\n";
+        Complaint(path, "default-bindings") << path << ": using the default key bindings";
         return;
     }
     if (count < kCount) {
-        std::cerr << path << ": " << count << " of " << kCount
-                  << " actions found, the others keep their default keys\n";
+        Complaint(path, "bindings-missing") << path << ": " << count << " of " << kCount
+                                            << " actions found, the others keep their default keys";
     }
     *this = read;
 }
@@ -96,7 +96,7 @@ bool KeyBindings::Read(const std::string& path, int& count) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("controls");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
     const KeyBindings defaults = Defaults();
     int& index = count;
     for (const XmlNode* child = root->first_node(); child != nullptr && index < kCount;
@@ -109,7 +109,7 @@ bool KeyBindings::Read(const std::string& path, int& count) {
         ReadSlot alt{"alt", entry.alt, shipped.alt, true, {}};
         ReadKey(child, key);
         ReadKey(child, alt);
-        if (!key.ok || !alt.ok) ReportDefaults(path, entry.name, key, alt);
+        if (!key.ok || !alt.ok) ReportDefaults(child, path, entry.name, key, alt);
     }
     return true;
 }

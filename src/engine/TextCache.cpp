@@ -34,7 +34,7 @@ void TextCache::LoadFonts(const std::string& path) {
     XmlFile file(path);
     if (!file.Loaded()) return;
     const XmlNode* root = file.Root("fonts");
-    if (!NodeValid(root)) return;
+    if (root == nullptr) return;
 
     uint16_t cacheSize = 20;
     LoadNum(cacheSize, "cache_size", root);

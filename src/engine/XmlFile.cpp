@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <vector>
 
-#include "engine/ReadingPlace.h"
+#include "engine/Complaint.h"
 
 namespace {
 
@@ -30,13 +29,23 @@ XmlFile::~XmlFile() { Release(); }
 
 void XmlFile::Release() {
     if (buffer_ != nullptr) {
-        ReadingPlace::Released(buffer_.get(), buffer_.get() + size_);
+        // Whatever was held back about the file is summed up once it is read.
+        if (fromFile_) gDiagnostics.Done(name_);
         auto& live = LiveFiles();
         live.erase(std::remove(live.begin(), live.end(), this), live.end());
     }
     doc_.clear();
     buffer_.reset();
     size_ = 0;
+}
+
+XmlPlace XmlFile::PlaceOf(const XmlNode* node) {
+    XmlPlace place;
+    if (node == nullptr) return place;
+    if (!Locate(node->name(), place.file, place.line)) return place;
+    if (PathOf(node) == nullptr) place.file.clear();
+    place.element.assign(node->name(), node->name_size());
+    return place;
 }
 
 bool XmlFile::Locate(const char* text, std::string& file, int& line) {
@@ -131,7 +140,7 @@ bool XmlFile::Load(const std::string& path) {
 
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
-        std::cerr << "Couldn't open " << path << "\n";
+        Complaint(path, "unreadable") << "Couldn't open " << path;
         return false;
     }
     // A directory opens fine here and seeks to an absurd "length"; only
@@ -143,7 +152,7 @@ bool XmlFile::Load(const std::string& path) {
     }
     if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
         std::fclose(f);
-        std::cerr << "Couldn't open " << path << "\n";
+        Complaint(path, "unreadable") << "Couldn't open " << path;
         return false;
     }
     buffer_ = std::make_unique<char[]>(static_cast<size_t>(length) + 1);
@@ -154,7 +163,7 @@ bool XmlFile::Load(const std::string& path) {
     if (got != static_cast<size_t>(length)) {
         buffer_.reset();
         size_ = 0;
-        std::cerr << "Couldn't open " << path << "\n";
+        Complaint(path, "unreadable") << "Couldn't open " << path;
         return false;
     }
     return Parse(path);
@@ -174,10 +183,8 @@ bool XmlFile::LoadText(const std::string& text, const std::string& name) {
 bool XmlFile::Parse(const std::string& name) {
     name_ = name;
     if (const char* deep = TooDeep(buffer_.get(), kMaxDepth); deep != nullptr) {
-        if (ReadingPlace::Following()) {
-            ReadingPlace::Note(XmlPlace{name, LineAt(buffer_.get(), deep), "xml"});
-        }
-        std::cerr << name << ": elements nested more than " << kMaxDepth << " deep\n";
+        Complaint(XmlPlace{fromFile_ ? name : "", LineAt(buffer_.get(), deep), "xml"}, "too-deep")
+            << name << ": elements nested more than " << kMaxDepth << " deep";
         doc_.clear();
         buffer_.reset();
         size_ = 0;
@@ -188,14 +195,12 @@ bool XmlFile::Parse(const std::string& name) {
     try {
         doc_.parse<0>(buffer_.get());
     } catch (const rapidxml::parse_error& e) {
-        if (ReadingPlace::Following()) {
-            // Where the parser gave up; past the end means the text ran out.
-            const char* at = e.where<char>();
-            const char* begin = buffer_.get();
-            if (at == nullptr || at < begin || at > begin + size_) at = begin + size_;
-            ReadingPlace::Note(XmlPlace{name, LineAt(begin, at), "xml"});
-        }
-        std::cerr << name << ": " << e.what() << "\n";
+        // Where the parser gave up; past the end means the text ran out.
+        const char* at = e.where<char>();
+        const char* begin = buffer_.get();
+        if (at == nullptr || at < begin || at > begin + size_) at = begin + size_;
+        Complaint(XmlPlace{fromFile_ ? name : "", LineAt(begin, at), "xml"}, "not-xml")
+            << name << ": " << e.what();
         doc_.clear();
         buffer_.reset();
         size_ = 0;
@@ -215,12 +220,13 @@ XmlNode* XmlFile::Root(const char* name, bool echo) const {
     while (other != nullptr && other->type() != rapidxml::node_element) {
         other = other->next_sibling();
     }
+    const std::string file = fromFile_ ? name_ : "";
     if (other == nullptr) {
-        std::cerr << name_ << ": no root element, expected \"" << name << "\"\n";
+        Complaint(file, "no-root") << name_ << ": no root element, expected \"" << name << "\"";
     } else {
-        std::cerr << name_ << ": the root element is \""
-                  << std::string(other->name(), other->name_size()) << "\", expected \"" << name
-                  << "\"\n";
+        Complaint(other, "wrong-root")
+            << name_ << ": the root element is \"" << std::string(other->name(), other->name_size())
+            << "\", expected \"" << name << "\"";
     }
     return nullptr;
 }

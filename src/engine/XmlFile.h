@@ -8,6 +8,14 @@ using XmlNode = rapidxml::xml_node<char>;
 using XmlAttr = rapidxml::xml_attribute<char>;
 using XmlDocument = rapidxml::xml_document<char>;
 
+// A place in a file: the file, its line (from 1, 0 when not known) and the
+// element there.
+struct XmlPlace {
+    std::string file;
+    int line = 0;
+    std::string element;
+};
+
 // One XML file read whole into a buffer and parsed in place; node names and
 // values point into the buffer, so nodes die with the file (or a reload).
 class XmlFile {
@@ -33,6 +41,10 @@ public:
     // The file and line (from 1) of a character of a loaded file's text,
     // such as an element's name; false when no loaded file holds it.
     static bool Locate(const char* text, std::string& file, int& line);
+    // The file, line and name of an element of a loaded file; for a node of
+    // text parsed in memory, its name stands for the file; nothing for a
+    // null node or one of no loaded file.
+    static XmlPlace PlaceOf(const XmlNode* node);
     // The path of the file `node` was read from, or null for a node of text
     // parsed in memory or of a document being written. Lets a reader name
     // the file in its message without every loader passing the path down.

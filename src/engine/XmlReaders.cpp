@@ -2,26 +2,39 @@
 
 #include <cctype>
 #include <cstring>
-#include <iostream>
 
-#include "engine/ReadingPlace.h"
+#include "engine/Complaint.h"
 
 bool NodeValid(const XmlNode* node, bool echo) {
     if (node != nullptr) return true;
-    if (echo) std::cerr << "node not found \n";
+    if (echo) Complaint(std::string(), "node-missing") << "node not found ";
     return false;
 }
 
+const XmlNode* RequireChild(const XmlNode* parent, const char* name) {
+    const XmlNode* child = parent != nullptr ? parent->first_node(name) : nullptr;
+    if (child != nullptr || parent == nullptr) return child;
+    Complaint complaint(parent, "element-missing");
+    if (const std::string* path = XmlFile::PathOf(parent)) complaint << *path << ": ";
+    // Saves and people files hold many elements of one kind: the name tells
+    // them apart.
+    complaint << std::string(parent->name(), parent->name_size());
+    if (const XmlAttr* named = parent->first_attribute("name")) {
+        complaint << " \"" << std::string(named->value(), named->value_size()) << "\"";
+    }
+    complaint << " has no " << name << " element";
+    return nullptr;
+}
+
 const XmlAttr* FindAttr(const char* name, const XmlNode* node, bool echo) {
-    ReadingPlace::Note(node);
     const XmlAttr* attr = node != nullptr ? node->first_attribute(name) : nullptr;
     if (attr == nullptr && echo) {
         // Which file lacks it matters more to the author than which element:
         // every layout has a "button".
-        const std::string* path = XmlFile::PathOf(node);
-        if (path != nullptr) std::cerr << *path << ": ";
-        std::cerr << "attribute " << name << " not found in "
-                  << (node != nullptr ? node->name() : "") << "\n";
+        Complaint complaint(node, "attribute-missing");
+        if (const std::string* path = XmlFile::PathOf(node)) complaint << *path << ": ";
+        complaint << "attribute " << name << " not found in "
+                  << (node != nullptr ? node->name() : "");
     }
     return attr;
 }
@@ -42,10 +55,10 @@ bool NumberBeyond(const char* text, unsigned long long most, unsigned long long 
 void ReportOutOfRange(const XmlNode* node, const char* name, const char* text, long long min,
                       long long max) {
     if (!XmlFile::FirstOddNumber(node)) return;
-    const std::string* path = XmlFile::PathOf(node);
-    if (path != nullptr) std::cerr << *path << ": ";
-    std::cerr << name << "=\"" << text << "\" in " << (node != nullptr ? node->name() : "")
-              << " is out of range (" << min << " to " << max << "), read as 0\n";
+    Complaint complaint(node, "number-out-of-range");
+    if (const std::string* path = XmlFile::PathOf(node)) complaint << *path << ": ";
+    complaint << name << "=\"" << text << "\" in " << (node != nullptr ? node->name() : "")
+              << " is out of range (" << min << " to " << max << "), read as 0";
 }
 
 namespace {
@@ -103,6 +116,5 @@ bool IsTrue(const char* text) { return text != nullptr && std::strcmp(text, "tru
 
 std::string NodeText(const XmlNode* node) {
     if (node == nullptr) return "";
-    ReadingPlace::Note(node);
     return std::string(node->value(), node->value_size());
 }

@@ -46,6 +46,10 @@ std::string NumberToString(T value) {
 // True when the node exists; with `echo` a missing node writes
 // "node not found " on stderr.
 bool NodeValid(const XmlNode* node, bool echo = true);
+// The first child called `name`; when there is none, says so naming the
+// file and the parent, placed at the parent. Null for a null parent, which
+// its reader has reported already.
+const XmlNode* RequireChild(const XmlNode* parent, const char* name);
 
 // Attribute readers: store the converted attribute and return true, or leave
 // `out` unchanged and return false (writing "attribute <name> not found in

@@ -1,8 +1,8 @@
 #include "game/ContentIndex.h"
 
-#include <iostream>
 #include <utility>
 
+#include "engine/Complaint.h"
 #include "engine/XmlFile.h"
 #include "engine/XmlReaders.h"
 
@@ -23,8 +23,9 @@ void KeepSafeName(std::string& name, const std::string& fallback, const std::str
     const bool unsafe = name.empty() || name.find_first_of("/\\") != std::string::npos ||
                         name.find("..") != std::string::npos;
     if (!unsafe) return;
-    std::cerr << path << ": save name \"" << name << "\" is not a plain file name, using \""
-              << fallback << "\"\n";
+    Complaint(path, "unsafe-save-name")
+        << path << ": save name \"" << name << "\" is not a plain file name, using \"" << fallback
+        << "\"";
     name = fallback;
 }
 
@@ -34,8 +35,9 @@ bool ContentIndex::Load(const std::string& path) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("config");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
 
+    name = Read<std::string>(root, "name", "", false);
     ReadAll(root, "level", {{"list", &levelList}, {"start", &startLevel}});
     ReadAll(root, "hud", {{"layout", &hudLayout}});
     ReadAll(root, "fight", {{"moves", &moves}});

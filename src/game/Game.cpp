@@ -1,12 +1,14 @@
 #include "game/Game.h"
 
-#include <iostream>
 #include <limits>
+#include <optional>
 #include <utility>
 
+#include "core/ContentPack.h"
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
@@ -40,7 +42,7 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
     ready_ = Begin(beginning);
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.
-    if (!ready_) {
+    if (!ready_ && failure_.empty()) {
         failure_ = beginning.fromSave ? "That saved game could not be loaded"
                                       : "The game could not be started";
     }
@@ -59,13 +61,42 @@ void Game::SetDifficulty(int32_t difficulty) {
 }
 
 bool Game::Begin(const Beginning& beginning) {
-    if (!LoadContent(gResourcePaths.modCurrent)) return false;
-    if (beginning.fromSave) return LoadSaved(beginning.path);
+    SavedGame saved;
+    contentPath_ = gResourcePaths.modCurrent;
+    if (beginning.fromSave) {
+        if (!saved.Load(beginning.path)) {
+            Complaint(std::string(), "save-unloadable")
+                << "Couldn't load the saved game \"" << beginning.path
+                << "\": back to the main menu";
+            return false;
+        }
+        // A save belongs to the story it was played in: loaded into another
+        // pack it would mix the two. Older saves do not say, and load into
+        // the pack in use as they always have. The player's own choice of
+        // pack stays as it is: this game plays the save's, the next new one
+        // the chosen one.
+        const SaveHeader& header = saved.Header();
+        if (!header.pack.empty() && !SamePack(header.pack, contentPath_)) {
+            const std::optional<std::string> pack = PackToPlay(header.pack, header.packName);
+            if (!pack) {
+                Complaint(beginning.path, "save-pack-missing")
+                    << beginning.path << ": needs the content pack " << header.pack
+                    << ", which is not installed";
+                failure_ = "That saved game needs the pack \"" +
+                           PackLabel(header.pack, header.packName) + "\"";
+                return false;
+            }
+            contentPath_ = *pack;
+        }
+    }
+    if (!LoadContent(contentPath_)) return false;
+    if (beginning.fromSave) return LoadSaved(saved, beginning.path);
     // The look first: the player's sprite takes its size from its sheet.
     ReloadPlayerImages();
     if (levels_.count(content_.startLevel) == 0) {
-        std::cerr << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
-                  << gResourcePaths.modCurrent << " is not in " << content_.levelList << "\n";
+        Complaint(std::string(), "no-start-level")
+            << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
+            << contentPath_ << " is not in " << content_.levelList;
         return false;
     }
     if (!ChangeLevel(content_.startLevel, -1, -1)) return false;
@@ -93,11 +124,13 @@ bool Game::LoadContent(const std::string& path) {
 
     content_ = ContentIndex{};
     if (!content_.Load(path)) {
-        std::cerr << "Couldn't start a game: no content index in " << path << "\n";
+        Complaint(std::string(), "no-content-index")
+            << "Couldn't start a game: no content index in " << path;
         return false;
     }
     if (!LoadLevelCatalogue(content_.levelList, levels_)) {
-        std::cerr << "Couldn't start a game: " << path << " names no level catalogue that loads\n";
+        Complaint(std::string(), "no-level-catalogue")
+            << "Couldn't start a game: " << path << " names no level catalogue that loads";
         return false;
     }
     gLoadingScreen.DrawFrame();
@@ -115,12 +148,7 @@ bool Game::LoadContent(const std::string& path) {
     return true;
 }
 
-bool Game::LoadSaved(const std::string& path) {
-    SavedGame saved;
-    if (!saved.Load(path)) {
-        std::cerr << "Couldn't load the saved game \"" << path << "\": back to the main menu\n";
-        return false;
-    }
+bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     SetDifficulty(saved.Header().difficulty);
     saved.ReadPlayerLook();
     ReloadPlayerImages();
@@ -133,8 +161,9 @@ bool Game::LoadSaved(const std::string& path) {
     if (levels_.count(level) == 0) {
         // The story is worth more than the place: start it over where a new
         // game starts.
-        std::cerr << path << ": the saved level \"" << level << "\" is not in "
-                  << content_.levelList << "; starting at \"" << content_.startLevel << "\"\n";
+        Complaint(path, "saved-level-unknown")
+            << path << ": the saved level \"" << level << "\" is not in " << content_.levelList
+            << "; starting at \"" << content_.startLevel << "\"";
         level = content_.startLevel;
     }
     if (!ChangeLevel(level, -1, -1)) return false;
@@ -143,14 +172,21 @@ bool Game::LoadSaved(const std::string& path) {
 }
 
 bool Game::Save(const std::string& name) {
-    const SaveHeader header{currentLevel_, difficulty_, PlayTime()};
+    SaveHeader header;
+    header.level = currentLevel_;
+    header.difficulty = difficulty_;
+    header.playTime = PlayTime();
+    header.pack = contentPath_;
+    header.packName = content_.name;
     const bool written =
         SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
             story_.Save(writer, root);
             journal_.Save(writer, root);
             inventory_.Save(writer, root);
         });
-    if (!written) std::cerr << "Could not save the game as \"" << name << "\"\n";
+    if (!written)
+        Complaint(std::string(), "save-unwritten")
+            << "Could not save the game as \"" << name << "\"";
     Notify(written ? "Game saved" : "Could not save");
     return written;
 }
@@ -185,7 +221,8 @@ void Game::ReloadPlayerImages() const {
 bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     const auto found = levels_.find(id);
     if (found == levels_.end()) {
-        std::cerr << "No level \"" << id << "\" in " << content_.levelList << "\n";
+        Complaint(std::string(), "no-such-level")
+            << "No level \"" << id << "\" in " << content_.levelList;
         return false;
     }
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
@@ -197,11 +234,13 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     // leave the player in nothing, go back where the player came from.
     const std::string previous = currentLevel_;
     if (previous.empty() || previous == id) {
-        std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout << "\n";
+        Complaint(std::string(), "level-unloadable")
+            << "Couldn't load level \"" << id << "\" from " << found->second.layout;
         return false;
     }
-    std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout
-              << "; staying in \"" << previous << "\"\n";
+    Complaint(std::string(), "level-unloadable-stay")
+        << "Couldn't load level \"" << id << "\" from " << found->second.layout << "; staying in \""
+        << previous << "\"";
     currentLevel_.clear();
     if (!ChangeLevel(previous, -1, -1)) ready_ = false;
     return false;
@@ -231,6 +270,11 @@ std::optional<std::string> Game::SubScreen() const {
 std::optional<std::string> Game::Level() const {
     if (currentLevel_.empty()) return std::nullopt;
     return currentLevel_;
+}
+
+std::optional<std::string> Game::Pack() const {
+    if (!ready_) return std::nullopt;
+    return PackId(contentPath_);
 }
 
 std::optional<ObservedPoint> Game::PlayerPosition() const {
@@ -271,7 +315,8 @@ std::optional<int32_t> Game::ItemCount(const std::string& name) const {
 bool Game::GiveItem(const std::string& itemList, const std::string& id) {
     const std::optional<Item> item = FindItem(itemList, id);
     if (!item) {
-        std::cerr << "No item \"" << id << "\" in " << itemList << ": nothing is given\n";
+        Complaint(std::string(), "no-such-item")
+            << "No item \"" << id << "\" in " << itemList << ": nothing is given";
         return false;
     }
     if (!inventory_.AddItem(*item)) return false;
@@ -327,7 +372,8 @@ bool Game::RunCommands() {
             case GameCommand::kQuit:
                 return true;
             default:
-                std::cerr << "Unknown game command " << command.type << "\n";
+                Complaint(std::string(), "unknown-command")
+                    << "Unknown game command " << command.type;
                 break;
         }
     }

@@ -1,7 +1,6 @@
 #include "game/LevelCatalogue.h"
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/XmlFile.h"
 #include "engine/XmlReaders.h"
 
@@ -10,7 +9,7 @@ bool LoadLevelCatalogue(const std::string& path, LevelCatalogue& catalogue) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("world");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
     for (const XmlNode* loc = root->first_node("loc"); loc != nullptr;
          loc = loc->next_sibling("loc")) {
         std::string name;
@@ -25,7 +24,8 @@ bool LoadLevelCatalogue(const std::string& path, LevelCatalogue& catalogue) {
         if (missing.empty()) {
             catalogue[name] = files;
         } else {
-            std::cerr << path << ": loc \"" << name << "\" without" << missing << " is left out\n";
+            Complaint(loc, "loc-incomplete")
+                << path << ": loc \"" << name << "\" without" << missing << " is left out";
         }
     }
     return true;

@@ -1,13 +1,14 @@
 #include "game/SavedGame.h"
 
 #include <filesystem>
-#include <iostream>
 #include <system_error>
 
+#include "core/ContentPack.h"
+#include "core/PlayTime.h"
 #include "core/ResourcePaths.h"
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
-#include "game/PlayTime.h"
 
 namespace fs = std::filesystem;
 
@@ -22,19 +23,46 @@ bool SavedGame::Write(const std::string& path, const SaveHeader& header, const S
     if (!folder.empty() && !fs::is_directory(folder, error)) {
         fs::create_directories(folder, error);
         if (error) {
-            std::cerr << "Couldn't make the save folder " << folder.string() << ": "
-                      << error.message() << "\n";
+            Complaint(folder.string(), "unwritable")
+                << "Couldn't make the save folder " << folder.string() << ": " << error.message();
             return false;
         }
     }
     XmlWriter writer;
     XmlNode* root = writer.Add(nullptr, "save");
-    writer.Attr(root, "loc", header.level);
-    writer.Attr(root, "diff", header.difficulty);
-    writer.Attr(root, "time", PlayTimeText(header.playTime));
+    WriteHeader(writer, root, header);
     WritePlayerImagePaths(writer, root);
     if (sections) sections(writer, root);
     return writer.Save(path);
+}
+
+size_t SavedGame::RemoveStaleTemporaries(fs::file_time_type before) {
+    size_t removed = 0;
+    std::error_code error;
+    const fs::path folder(gResourcePaths.saveDir);
+    if (!fs::is_directory(folder, error)) return 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        if (!XmlWriter::IsTemporaryName(it->path().filename().string(), gResourcePaths.saveExt)) {
+            continue;
+        }
+        const fs::file_time_type written = it->last_write_time(fileError);
+        if (fileError || written >= before) continue;
+        if (fs::remove(it->path(), fileError)) ++removed;
+    }
+    return removed;
+}
+
+void SavedGame::WriteHeader(XmlWriter& writer, XmlNode* root, const SaveHeader& header) {
+    writer.Attr(root, "loc", header.level);
+    writer.Attr(root, "diff", header.difficulty);
+    writer.Attr(root, "time", PlayTimeText(header.playTime));
+    // After the three every reader knows, so older games read these saves
+    // as they always did.
+    writer.Attr(root, "format", kSaveFormat);
+    writer.Attr(root, "pack", PackId(header.pack));
+    if (!header.packName.empty()) writer.Attr(root, "pack_name", header.packName);
 }
 
 bool SavedGame::Load(const std::string& path) {
@@ -43,24 +71,13 @@ bool SavedGame::Load(const std::string& path) {
     if (!file_.Load(path)) return false;
     root_ = file_.Root("save");
     if (root_ == nullptr) return false;
-    header_.level = Read<std::string>(root_, "loc", "");
-    header_.difficulty = Read<int32_t>(root_, "diff", 0);
-    if (header_.difficulty < 0) {
-        // Nothing below Easy exists; fights divide by one more than it.
-        std::cerr << path << ": difficulty " << header_.difficulty << " plays as Easy\n";
-        header_.difficulty = 0;
-    } else if (header_.difficulty > 3) {
-        // Nor above Insane: the fights and heals know four levels.
-        std::cerr << path << ": difficulty " << header_.difficulty << " plays as Insane\n";
-        header_.difficulty = 3;
-    }
-    header_.playTime = ParsePlayTime(Read<std::string>(root_, "time", ""));
+    header_ = ReadSaveHeader(root_, path);
     return true;
 }
 
 void SavedGame::ReadPlayerLook() const {
-    const XmlNode* look = root_ != nullptr ? root_->first_node("player_img_path") : nullptr;
-    if (!NodeValid(look)) return;
+    const XmlNode* look = RequireChild(root_, "player_img_path");
+    if (look == nullptr) return;
     PlayerImagePaths& p = gPlayerImagePaths;
     LoadStr(p.normal, "normal", look);
     LoadStr(p.digital, "digital", look);

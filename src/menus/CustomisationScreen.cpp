@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 
 #include "core/ResourcePaths.h"
+#include "engine/Complaint.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"
 
@@ -37,8 +37,9 @@ void CustomisationScreen::LoadLayout(const XmlNode* node) {
     }
     const uint16_t size = Read<uint16_t>(pagesNode, "size", 1, false);
     if (size != menus.size()) {
-        std::cerr << "customize: orlan size=\"" << size << "\" but " << menus.size()
-                  << " menu elements; showing " << std::max<size_t>(menus.size(), 1) << " pages\n";
+        Complaint(pagesNode, "page-count")
+            << "customize: orlan size=\"" << size << "\" but " << menus.size()
+            << " menu elements; showing " << std::max<size_t>(menus.size(), 1) << " pages";
     }
     if (menus.empty()) return;
     pages_.assign(menus.size(), ButtonMenu{});
@@ -60,8 +61,9 @@ void CustomisationScreen::LoadLayout(const XmlNode* node) {
                 LoadStr(look.face_y, "face_y", path);
             }
             if (looks.empty()) {
-                std::cerr << "customize: button " << number << " of page " << p
-                          << " has no path; it chooses nothing\n";
+                Complaint(button, "look-without-path")
+                    << "customize: button " << number << " of page " << p
+                    << " has no path; it chooses nothing";
             }
         }
     }

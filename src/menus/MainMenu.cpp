@@ -33,7 +33,7 @@ void MainMenu::LoadLayout() {
     XmlFile file(gResourcePaths.mainMenuLayout);
     if (!file.Loaded()) return;
     const XmlNode* root = file.Root("main_menu");
-    if (!NodeValid(root)) return;
+    if (root == nullptr) return;
     mainMenu_.Load(root->first_node("main"));
     const XmlNode* difficulty = root->first_node("difficulty");
     difficultyMenu_.Load(difficulty);
@@ -55,9 +55,9 @@ void MainMenu::HandOff(StateHandoff& handoff) const {
 
 void MainMenu::ShowMain() {
     gSaveBrowser.Refresh();
-    // Continue only makes sense with a save to continue from.
+    // Continue only makes sense with a save it can load.
     if (!mainMenu_.buttons.empty()) {
-        mainMenu_.buttons[kContinue].visible = gSaveBrowser.Count() != 0;
+        mainMenu_.buttons[kContinue].visible = gSaveBrowser.HasLoadable();
     }
     Show(kMain);
 }

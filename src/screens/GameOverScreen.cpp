@@ -8,14 +8,14 @@
 
 void GameOverScreen::Load(const XmlNode* node) {
     if (!NodeValid(node)) return;
-    if (const XmlNode* bg = node->first_node("bg"); NodeValid(bg)) {
+    if (const XmlNode* bg = RequireChild(node, "bg")) {
         LoadStr(background, "img", bg);
         LoadNum(backgroundX, "x", bg);
         LoadNum(backgroundY, "y", bg);
     }
     quotes.clear();
     quoteIndex = 0;
-    if (const XmlNode* title = node->first_node("title"); NodeValid(title)) {
+    if (const XmlNode* title = RequireChild(node, "title")) {
         LoadNum(quoteX, "x", title);
         LoadNum(quoteY, "y", title);
         LoadNum(quoteFont, "font", title);

@@ -18,11 +18,11 @@ void Hud::Load(const std::string& path) {
     XmlFile file(path);
     const XmlNode* root = file.Root("hud");
     if (root == nullptr) return;
-    if (const XmlNode* tray = root->first_node("tray"); NodeValid(tray)) LoadTray(tray);
+    if (const XmlNode* tray = RequireChild(root, "tray")) LoadTray(tray);
     pauseMenu.Load(root->first_node("pause"));
     gameOver.Load(root->first_node("game_over"));
     gameOverBackButton.Load(root->first_node("back"));
-    if (const XmlNode* notify = root->first_node("notify"); NodeValid(notify)) {
+    if (const XmlNode* notify = RequireChild(root, "notify")) {
         itemMarker.Load(notify->first_node("inv"));
         objectiveMarker.Load(notify->first_node("obj"));
     }
@@ -33,13 +33,13 @@ void Hud::LoadTray(const XmlNode* tray) {
     optionsButton.Load(tray->first_node("opt"));
     journalButton.Load(tray->first_node("obj"));
     inventoryButton.Load(tray->first_node("inv"));
-    if (const XmlNode* mode = tray->first_node("mode"); NodeValid(mode)) {
+    if (const XmlNode* mode = RequireChild(tray, "mode")) {
         LoadStr(talkImage, "rpg", mode);
         LoadStr(fightImage, "fight", mode);
         LoadNum(modeX, "x", mode);
         LoadNum(modeY, "y", mode);
     }
-    if (const XmlNode* health = tray->first_node("health"); NodeValid(health)) {
+    if (const XmlNode* health = RequireChild(tray, "health")) {
         LoadNum(healthX, "x", health);
         LoadNum(healthY, "y", health);
         LoadNum(healthFont, "font", health);

@@ -1,9 +1,9 @@
 #include "screens/Inventory.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <limits>
 
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"
@@ -50,7 +50,7 @@ void Inventory::Load(const std::string& path) {
     if (!file.Load(path)) return;
     const XmlNode* root = file.Root("inventory");
     if (root == nullptr) return;
-    if (const XmlNode* bg = root->first_node("bg"); NodeValid(bg)) {
+    if (const XmlNode* bg = RequireChild(root, "bg")) {
         LoadStr(background, "img", bg);
         LoadXY(backgroundX, backgroundY, bg);
     }
@@ -59,7 +59,7 @@ void Inventory::Load(const std::string& path) {
     closeButton.Load(root->first_node("close"));
     equipment.Load(root->first_node("equip"));
     storage.Load(root->first_node("storage"));
-    if (const XmlNode* node = root->first_node("stats"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "stats")) {
         static constexpr const char* kNames[] = {"health", "attack", "defense", "speed"};
         for (size_t i = 0; i < stats.size(); ++i) stats[i].Load(node->first_node(kNames[i]));
     }
@@ -68,12 +68,13 @@ void Inventory::Load(const std::string& path) {
 
 bool Inventory::AddItem(const Item& item) {
     if (item.Empty()) {
-        std::cerr << "An empty item can't be put into the inventory\n";
+        Complaint(std::string(), "empty-item") << "An empty item can't be put into the inventory";
         return false;
     }
     if (storage.Put(item)) return true;
-    std::cerr << "No empty storage slot of type \"" << item.type << "\" for \"" << item.name
-              << "\": the item is not taken\n";
+    Complaint(std::string(), "storage-full")
+        << "No empty storage slot of type \"" << item.type << "\" for \"" << item.name
+        << "\": the item is not taken";
     return false;
 }
 
@@ -247,10 +248,14 @@ void Inventory::LoadSave(const XmlNode* saveElement) {
     displaced.insert(displaced.end(), stored.begin(), stored.end());
     // The layout changed since the save: rather than lose what the player
     // carried, put it wherever its type still has room.
+    const std::string* save = XmlFile::PathOf(saveElement);
     for (const Item& item : displaced) {
-        if (!AddItem(item)) {
-            std::cerr << "The saved item \"" << item.name << "\" has no slot left and is lost\n";
-        }
+        // An empty item is an empty slot, nothing to lose; one line naming
+        // the save for each item lost, not the story's "not taken" as well.
+        if (item.Empty() || storage.Put(item)) continue;
+        Complaint complaint(saveElement, "saved-item-lost");
+        if (save != nullptr) complaint << *save << ": ";
+        complaint << "The saved item \"" << item.name << "\" has no slot left and is lost";
     }
 }
 

@@ -1,8 +1,8 @@
 #include "screens/Item.h"
 
 #include <array>
-#include <iostream>
 
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "world/PeopleAccess.h"
@@ -34,7 +34,8 @@ void Item::Load(const XmlNode* element, const std::string& source) {
                                std::pair{&img, "img"}, std::pair{&desc, "desc"}}) {
         const XmlAttr* found = FindAttr(attr, element, false);
         if (found == nullptr) {
-            std::cerr << source << ": " << what << " has no \"" << attr << "\"\n";
+            Complaint(element, "item-incomplete")
+                << source << ": " << what << " has no \"" << attr << "\"";
             continue;
         }
         field->assign(found->value(), found->value_size());
@@ -47,8 +48,9 @@ void Item::Load(const XmlNode* element, const std::string& source) {
         if (bonus.stat < 0) {
             // Guessing a stat would quietly change another one and be saved
             // under its name.
-            std::cerr << source << ": " << what << " has a bonus of unknown type \"" << word
-                      << "\"; it is left out\n";
+            Complaint(node, "bonus-type")
+                << source << ": " << what << " has a bonus of unknown type \"" << word
+                << "\"; it is left out";
             continue;
         }
         // Kept as written, so a save gives back the author's "+3"; a number
@@ -82,7 +84,8 @@ std::optional<Item> FindItem(const std::string& listPath, const std::string& id)
     for (const XmlNode* node = root->first_node("item"); node != nullptr;
          node = node->next_sibling("item")) {
         if (FindAttr("id", node, false) == nullptr) {
-            std::cerr << listPath << ": an item has no \"id\": the story can never give it\n";
+            Complaint(node, "item-without-id")
+                << listPath << ": an item has no \"id\": the story can never give it";
             continue;
         }
         if (Read<std::string>(node, "id", "", false) != id) continue;

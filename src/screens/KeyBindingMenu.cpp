@@ -27,7 +27,7 @@ void KeyBindingMenu::LoadLayout(const XmlNode* node) {
     primaryColumn.Load(node->first_node("primary"));
     altColumn.Load(node->first_node("alt"));
     descColumn.Load(node->first_node("desc"));
-    if (const XmlNode* img = node->first_node("img"); NodeValid(img)) {
+    if (const XmlNode* img = RequireChild(node, "img")) {
         LoadStr(buttonImages[0], "img_b", img);
         LoadStr(buttonImages[1], "img_s", img);
         LoadStr(buttonImages[2], "img_h", img);
@@ -36,7 +36,7 @@ void KeyBindingMenu::LoadLayout(const XmlNode* node) {
     const Texture& normal = gImageCache.GetImage(buttonImages[0]);
     buttonWidth = static_cast<uint16_t>(normal.w);
     buttonHeight = static_cast<uint16_t>(normal.h);
-    if (const XmlNode* prompt = node->first_node("prompt"); NodeValid(prompt)) {
+    if (const XmlNode* prompt = RequireChild(node, "prompt")) {
         LoadStr(promptText, "text", prompt);
         LoadNum(promptFont, "font", prompt);
         LoadColor(promptColor, prompt);
@@ -49,16 +49,8 @@ void KeyBindingMenu::LoadLayout(const XmlNode* node) {
 void KeyBindingMenu::BuildButtons(ButtonMenu& menu, const Column& column) const {
     menu = ButtonMenu{};
     for (int r = 0; r < KeyBindings::kCount; ++r) {
-        Button& button = menu.buttons.emplace_back();
-        button.x = column.x;
-        button.y = column.RowY(r);
-        button.w = buttonWidth;
-        button.h = buttonHeight;
-        button.imgNormal = buttonImages[0];
-        button.imgPressed = buttonImages[1];
-        button.imgHover = buttonImages[2];
-        button.clickSound = clickSound;
-        button.visible = true;
+        menu.buttons.push_back(Button::Made(column.x, column.RowY(r), buttonWidth, buttonHeight,
+                                            buttonImages, clickSound));
     }
 }
 

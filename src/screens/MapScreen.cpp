@@ -1,7 +1,6 @@
 #include "screens/MapScreen.h"
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/EventKey.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
@@ -24,10 +23,10 @@ void MapScreen::Load(const std::string& path) {
     if (!file.Load(path)) return;
     const XmlNode* root = file.Root("map");
     if (root == nullptr) return;
-    if (const XmlNode* node = root->first_node("bg"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "bg")) {
         LoadStr(background, "img", node);
     }
-    if (const XmlNode* node = root->first_node("load"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "load")) {
         LoadXY(noticeX, noticeY, node);
         LoadNum(noticeFont, "font", node);
         LoadColor(noticeColor, node);
@@ -37,9 +36,10 @@ void MapScreen::Load(const std::string& path) {
          node = node->next_sibling("loc")) {
         const XmlNode* info = node->first_node("info");
         if (info == nullptr) {
-            std::cerr << path << ": a \"loc\" at " << Read<std::string>(node, "x", "?", false)
-                      << ", " << Read<std::string>(node, "y", "?", false)
-                      << " has no \"info\"; the place is left out\n";
+            Complaint(node, "map-place-no-info")
+                << path << ": a \"loc\" at " << Read<std::string>(node, "x", "?", false) << ", "
+                << Read<std::string>(node, "y", "?", false)
+                << " has no \"info\"; the place is left out";
             continue;
         }
         places.buttons.emplace_back().Load(node);

@@ -57,7 +57,7 @@ void OptionsScreen::LoadLayout(const XmlNode* node) {
     const VolumeSettings volumes = CurrentVolumes(settingsPath);
     musicSlider.value = volumes.music;
     effectsSlider.value = volumes.effects;
-    if (const XmlNode* volume = node->first_node("volume"); NodeValid(volume)) {
+    if (const XmlNode* volume = RequireChild(node, "volume")) {
         musicSlider.Load(volume->first_node("music"), volumes.music);
         effectsSlider.Load(volume->first_node("effects"), volumes.effects);
     }

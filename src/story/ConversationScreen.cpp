@@ -1,8 +1,8 @@
 #include "story/ConversationScreen.h"
 
 #include <cstring>
-#include <iostream>
 
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"
@@ -40,14 +40,14 @@ void ConversationScreen::Load(const std::string& conversationPath,
         submitButton.Load(root->first_node("submit"));
         personality.Load(root->first_node("personality"));
         contextBox.Load(root->first_node("context"));
-        if (const XmlNode* value = root->first_node("value"); NodeValid(value)) {
+        if (const XmlNode* value = RequireChild(root, "value")) {
             LoadNum(values.rBody, "r_body", value);
             LoadNum(values.rTone, "r_tone", value);
             LoadNum(values.rOpinion, "r_opinion", value);
             LoadNum(values.lBody, "l_body", value);
             LoadNum(values.lTone, "l_tone", value);
         }
-        if (const XmlNode* list = root->first_node("threshold"); NodeValid(list)) {
+        if (const XmlNode* list = RequireChild(root, "threshold")) {
             for (const XmlNode* child = list->first_node(); child != nullptr;
                  child = child->next_sibling()) {
                 if (child->type() != rapidxml::node_element) continue;
@@ -57,8 +57,9 @@ void ConversationScreen::Load(const std::string& conversationPath,
             }
         }
         if (tabs.buttons.size() < 3) {
-            std::cerr << conversationPath << ": \"top\" has " << tabs.buttons.size()
-                      << " tab buttons where body, opinion and tone need three\n";
+            Complaint(conversationPath, "too-few-tabs")
+                << conversationPath << ": \"top\" has " << tabs.buttons.size()
+                << " tab buttons where body, opinion and tone need three";
         }
         if (!tabs.buttons.empty()) {
             const Button& first = tabs.buttons.front();
@@ -67,8 +68,9 @@ void ConversationScreen::Load(const std::string& conversationPath,
         const char* names[] = {"body", "opinion", "tone"};
         for (int32_t part = kBody; part <= kTone; ++part) {
             if (Menu(part)->buttons.empty()) {
-                std::cerr << conversationPath << ": \"" << names[part]
-                          << "\" has no options, so no reply can be finished\n";
+                Complaint(conversationPath, "no-options")
+                    << conversationPath << ": \"" << names[part]
+                    << "\" has no options, so no reply can be finished";
             }
         }
     }

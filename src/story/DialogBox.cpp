@@ -1,7 +1,6 @@
 #include "story/DialogBox.h"
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
@@ -12,11 +11,11 @@ void DialogBox::Load(const XmlNode* element) {
     if (!NodeValid(element)) return;
     const XmlNode* dialog = element->first_node("dialog");
     if (!NodeValid(dialog)) return;
-    if (const XmlNode* pos = dialog->first_node("pos"); NodeValid(pos)) LoadXY(x, y, pos);
+    if (const XmlNode* pos = RequireChild(dialog, "pos")) LoadXY(x, y, pos);
     if (const XmlNode* alt = dialog->first_node("alt"); alt != nullptr) LoadXY(altX, altY, alt);
     lineWidth = Read<uint16_t>(dialog, "line_width", lineWidth);
     lineHeight = Read<uint16_t>(dialog, "line_height", lineHeight);
-    if (const XmlNode* offset = dialog->first_node("offset"); NodeValid(offset)) {
+    if (const XmlNode* offset = RequireChild(dialog, "offset")) {
         LoadXY(offsetX, offsetY, offset);
     }
     font = Read<uint16_t>(dialog, "font", font);
@@ -27,7 +26,8 @@ void DialogBox::Load(const XmlNode* element) {
     }
     LoadColor(color, dialog);
     if (lineWidth == 0) {
-        std::cerr << "The dialog box's \"line_width\" is 0: its text cannot be shown\n";
+        Complaint(dialog, "no-line-width")
+            << "The dialog box's \"line_width\" is 0: its text cannot be shown";
     }
 }
 

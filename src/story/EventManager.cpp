@@ -1,10 +1,11 @@
 #include "story/EventManager.h"
 
 #include <algorithm>
-#include <iostream>
+#include <map>
 
 #include "core/GameState.h"
 #include "core/StoreClient.h"
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "story/Effects.h"
@@ -34,6 +35,7 @@ void EventManager::AddEvents(const std::string& name, std::vector<Event> events)
 void EventManager::Load(const std::string& listPath, const std::string& layoutPath,
                         const std::string& peoplePath, const std::string& conversationPath,
                         const std::string& sentencePath) {
+    std::map<std::string, std::string> paths;
     XmlFile list;
     if (list.Load(listPath)) {
         if (const XmlNode* root = list.Root("event_list"); root != nullptr) {
@@ -44,6 +46,7 @@ void EventManager::Load(const std::string& listPath, const std::string& layoutPa
                 LoadStr(path, "path", file);
                 std::vector<Event> events;
                 LoadEventFile(path, events);
+                paths.emplace(name, path);
                 AddEvents(name, std::move(events));
             }
         }
@@ -62,45 +65,54 @@ void EventManager::Load(const std::string& listPath, const std::string& layoutPa
         }
     }
     people_.LoadPeopleIndex(peoplePath);
-    for (const Entry& entry : sequences_) CheckSequence(entry.first, entry.second);
+    for (const Entry& entry : sequences_) {
+        const std::string& path = paths[entry.first];
+        CheckSequence(entry.first, entry.second, path);
+        gDiagnostics.Done(path);
+    }
 
     stats_ = SteamUserStats();
     if (stats_ != nullptr) stats_->RequestCurrentStats();
 }
 
-void EventManager::CheckSequence(const std::string& name, const EventSequence& sequence) const {
+void EventManager::CheckSequence(const std::string& name, const EventSequence& sequence,
+                                 const std::string& path) const {
     for (size_t i = 0; i < sequence.events.size(); ++i) {
         const Event& event = sequence.events[i];
         if (event.idText != std::to_string(i)) {
-            std::cerr << "Event \"" << event.idText << "\" of sequence \"" << name
-                      << "\" stands at place " << i << ": it is known by its place\n";
+            Complaint(path, "event-shape")
+                << "Event \"" << event.idText << "\" of sequence \"" << name
+                << "\" stands at place " << i << ": it is known by its place";
         }
         for (const uint32_t next : event.next) {
             if (next >= sequence.events.size()) {
-                std::cerr << "Event " << i << " of sequence \"" << name << "\" leads to event "
-                          << next << ", which the sequence does not have\n";
+                Complaint(path, "event-shape")
+                    << "Event " << i << " of sequence \"" << name << "\" leads to event " << next
+                    << ", which the sequence does not have";
             }
         }
         if (event.type == EventType::kReply) {
             if (event.replies.empty()) {
-                std::cerr << "Reply event " << i << " of sequence \"" << name
-                          << "\" has no replies: it is confirmed like a dialog\n";
+                Complaint(path, "event-shape")
+                    << "Reply event " << i << " of sequence \"" << name
+                    << "\" has no replies: it is confirmed like a dialog";
             } else if (event.next.size() < event.replies.size()) {
-                std::cerr << "Reply event " << i << " of sequence \"" << name << "\" has "
-                          << event.replies.size() << " replies but " << event.next.size()
-                          << " \"next\": a reply without one ends the sequence's events\n";
+                Complaint(path, "event-shape")
+                    << "Reply event " << i << " of sequence \"" << name << "\" has "
+                    << event.replies.size() << " replies but " << event.next.size()
+                    << " \"next\": a reply without one ends the sequence's events";
             }
         }
         if (event.type == EventType::kTalk && event.talk.branch != -1 && event.next.size() < 2) {
-            std::cerr << "Talk event " << i << " of sequence \"" << name
-                      << "\" branches but has fewer than two \"next\"\n";
+            Complaint(path, "event-shape") << "Talk event " << i << " of sequence \"" << name
+                                           << "\" branches but has fewer than two \"next\"";
         }
         if (event.type == EventType::kTalk &&
             event.talk.answers.size() != conversation.thresholds.size()) {
-            std::cerr << "Talk event " << i << " of sequence \"" << name << "\" has "
-                      << event.talk.answers.size() << " answers for "
-                      << conversation.thresholds.size()
-                      << " thresholds: a score without an answer shows none\n";
+            Complaint(path, "event-shape")
+                << "Talk event " << i << " of sequence \"" << name << "\" has "
+                << event.talk.answers.size() << " answers for " << conversation.thresholds.size()
+                << " thresholds: a score without an answer shows none";
         }
     }
 }

@@ -119,7 +119,9 @@ private:
     // Returns the choice that finishes the event, or -2 while it goes on.
     int32_t HandleTalk(const SDL_Event& event, const Event& shown);
     // Reports events whose choices cannot all be followed.
-    void CheckSequence(const std::string& name, const EventSequence& sequence) const;
+    // Problems are said in `path`, the file the sequence was first read from.
+    void CheckSequence(const std::string& name, const EventSequence& sequence,
+                       const std::string& path) const;
 
     std::vector<Entry> sequences_;  // in the order names were first seen
     std::string currentKey_;

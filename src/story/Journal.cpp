@@ -10,22 +10,22 @@ void Journal::Load(const std::string& path) {
     if (!file.Load(path)) return;
     const XmlNode* root = file.Root("objectives");
     if (root == nullptr) return;
-    if (const XmlNode* node = root->first_node("bg"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "bg")) {
         LoadStr(bg, "img", node);
         LoadXY(bgX, bgY, node);
     }
-    if (const XmlNode* node = root->first_node("text"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "text")) {
         LoadXY(textX, textY, node);
         LoadNum(textInc, "inc", node);
         LoadNum(textFont, "font", node);
-        if (const XmlNode* active = node->first_node("active"); NodeValid(active)) {
+        if (const XmlNode* active = RequireChild(node, "active")) {
             LoadColor(activeColor, active);
         }
-        if (const XmlNode* done = node->first_node("done"); NodeValid(done)) {
+        if (const XmlNode* done = RequireChild(node, "done")) {
             LoadColor(doneColor, done);
         }
     }
-    if (const XmlNode* node = root->first_node("tab"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "tab")) {
         LoadStr(tabImages[0], "img_b", node);
         LoadStr(tabImages[1], "img_s", node);
         LoadStr(tabImages[2], "img_h", node);

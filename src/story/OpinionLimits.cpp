@@ -1,6 +1,6 @@
 #include "story/OpinionLimits.h"
 
-#include <iostream>
+#include "engine/Complaint.h"
 
 int32_t gOpinionMin = kDefaultOpinionMin;
 int32_t gOpinionMax = kDefaultOpinionMax;
@@ -12,8 +12,9 @@ void ResetOpinionLimits() {
 
 bool SetOpinionLimits(int32_t min, int32_t max, const std::string& source) {
     if (min > max) {
-        std::cerr << source << ": characters op_min " << min << " is above op_max " << max
-                  << ", keeping " << gOpinionMin << ".." << gOpinionMax << "\n";
+        Complaint(source, "opinion-limits")
+            << source << ": characters op_min " << min << " is above op_max " << max << ", keeping "
+            << gOpinionMin << ".." << gOpinionMax;
         return false;
     }
     gOpinionMin = min;

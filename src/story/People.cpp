@@ -31,7 +31,7 @@ bool People::LoadPeopleIndex(const std::string& path) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("characters");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
     SetOpinionLimits(Read<int32_t>(root, "op_min", gOpinionMin),
                      Read<int32_t>(root, "op_max", gOpinionMax), path);
     for (const XmlNode* group = root->first_node("group"); group != nullptr;
@@ -45,7 +45,7 @@ bool People::LoadPeopleFile(const std::string& path) {
     XmlFile file(path);
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("people");
-    if (!NodeValid(root)) return false;
+    if (root == nullptr) return false;
     for (const XmlNode* element = root->first_node(); element != nullptr;
          element = element->next_sibling()) {
         if (element->type() != rapidxml::node_element) continue;

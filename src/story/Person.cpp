@@ -1,8 +1,8 @@
 #include "story/Person.h"
 
-#include <iostream>
 #include <limits>
 
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "story/OpinionLimits.h"
@@ -33,10 +33,10 @@ void Person::Load(const XmlNode* element) {
     }
     type = PersonTypeOrNeutral(Read<std::string>(element, "type", ""));
 
-    if (const XmlNode* node = element->first_node("stats"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(element, "stats")) {
         for (size_t i = 0; i < kStatNames.size(); ++i) {
-            const XmlNode* child = node->first_node(kStatNames[i]);
-            if (!NodeValid(child)) continue;
+            const XmlNode* child = RequireChild(node, kStatNames[i]);
+            if (child == nullptr) continue;
             // A value left out counts as 0, not as the default 5.
             stats[i].cur.SetText(Read<std::string>(child, "cur", "0"));
             stats[i].val.SetText(Read<std::string>(child, "val", "0"));
@@ -45,15 +45,15 @@ void Person::Load(const XmlNode* element) {
     }
 
     hints.clear();
-    if (const XmlNode* node = element->first_node("hints"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(element, "hints")) {
         for (const XmlNode* hint = node->first_node("hint"); hint != nullptr;
              hint = hint->next_sibling("hint")) {
             hints.push_back(Read<std::string>(hint, "text", ""));
         }
     }
 
-    if (const XmlNode* node = element->first_node("likes"); NodeValid(node)) likes.Load(node);
-    if (const XmlNode* node = element->first_node("hates"); NodeValid(node)) hates.Load(node);
+    if (const XmlNode* node = RequireChild(element, "likes")) likes.Load(node);
+    if (const XmlNode* node = RequireChild(element, "hates")) hates.Load(node);
 }
 
 void Person::SetOpinion(int32_t value) { opinion.Set(ClampOpinion(value)); }
@@ -103,13 +103,14 @@ void Person::ClampHealth() {
 void Person::ReadHealthWithinFull(const XmlNode* health) {
     const StatValue read = stats[kHealth].cur;
     ClampHealth();
-    if (stats[kHealth].cur.number == read.number) return;
-    if (const std::string* path = XmlFile::PathOf(health)) std::cerr << *path << ": ";
-    std::cerr << name << "'s health cur=\"" << read.text << "\" is "
+    if (health == nullptr || stats[kHealth].cur.number == read.number) return;
+    Complaint complaint(health, "health-outside-full");
+    if (const std::string* path = XmlFile::PathOf(health)) complaint << *path << ": ";
+    complaint << name << "'s health cur=\"" << read.text << "\" is "
               << (read.number > stats[kHealth].val.number
                       ? "above its full value " + stats[kHealth].val.text
                       : std::string("below 0"))
-              << ", read as " << stats[kHealth].cur.number << "\n";
+              << ", read as " << stats[kHealth].cur.number;
 }
 
 XmlNode* Person::Save(XmlWriter& writer, XmlNode* parent) const {
@@ -138,11 +139,11 @@ void Person::LoadSave(const XmlNode* element) {
         int32_t loaded = kStand;
         state = PersonStateFromName(attr->value(), loaded) ? loaded : kStand;
     }
-    if (const XmlNode* node = element->first_node("stats"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(element, "stats")) {
         for (size_t i = 0; i < kStatNames.size(); ++i) {
             // A stat the file lacks keeps its value rather than dropping to 0.
-            const XmlNode* child = node->first_node(kStatNames[i]);
-            if (!NodeValid(child)) continue;
+            const XmlNode* child = RequireChild(node, kStatNames[i]);
+            if (child == nullptr) continue;
             // The full value first, so health's current value is clamped to
             // the loaded maximum.
             SetStat(static_cast<int>(i), kFull, Read<int32_t>(child, "val", 0));

@@ -2,8 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
@@ -33,7 +32,8 @@ void ReplyMenu::Load(const XmlNode* element) {
     y = Read<int16_t>(element, "y", y);
     bg = Read<std::string>(element, "bg", bg);
     if (menu.buttons.empty()) {
-        std::cerr << "The reply menu has no buttons: reply events can only be confirmed\n";
+        Complaint(element, "no-reply-buttons")
+            << "The reply menu has no buttons: reply events can only be confirmed";
     }
 }
 
@@ -55,7 +55,8 @@ void ReplyMenu::SetReplies(const std::vector<std::string>& replies) {
         SDL_Surface* selected = Render(font, colS, text);
         SDL_Surface* hover = Render(font, colH, text);
         if (normal == nullptr || selected == nullptr || hover == nullptr) {
-            std::cerr << "Couldn't render the reply \"" << text << "\" in font " << font << "\n";
+            Complaint(std::string(), "reply-unrendered")
+                << "Couldn't render the reply \"" << text << "\" in font " << font;
             for (SDL_Surface* surface : {normal, selected, hover}) {
                 if (surface != nullptr) SDL_FreeSurface(surface);
             }

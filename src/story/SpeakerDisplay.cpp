@@ -10,7 +10,7 @@ namespace {
 
 // Reads "pos" and, when present, "alt" of a child into the two positions.
 void LoadPositions(const XmlNode* child, int16_t& x, int16_t& y, int16_t& altX, int16_t& altY) {
-    if (const XmlNode* pos = child->first_node("pos"); NodeValid(pos)) LoadXY(x, y, pos);
+    if (const XmlNode* pos = RequireChild(child, "pos")) LoadXY(x, y, pos);
     if (const XmlNode* alt = child->first_node("alt"); alt != nullptr) LoadXY(altX, altY, alt);
 }
 

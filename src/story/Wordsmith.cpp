@@ -32,16 +32,16 @@ void Wordsmith::Load(const std::string& path) {
     if (!file.Load(path)) return;
     const XmlNode* root = file.Root("wordsmith");
     if (root == nullptr) return;
-    if (const XmlNode* node = root->first_node("bg"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "bg")) {
         LoadStr(bg, "img", node);
         LoadXY(bgX, bgY, node);
     }
-    if (const XmlNode* node = root->first_node("text"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "text")) {
         LoadXY(textX, textY, node);
         LoadNum(textFont, "font", node);
         LoadColor(textColor, node);
     }
-    if (const XmlNode* node = root->first_node("body"); NodeValid(node)) {
+    if (const XmlNode* node = RequireChild(root, "body")) {
         LoadStr(bodyImage, "img", node);
         LoadXY(bodyX, bodyY, node);
         clips.clear();

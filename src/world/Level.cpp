@@ -1,9 +1,8 @@
 #include "world/Level.h"
 
-#include <iostream>
-
 #include "core/DisplaySettings.h"
 #include "engine/AudioPlayer.h"
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "world/Overlap.h"
@@ -83,12 +82,14 @@ void Level::RefreshVisibility(const VisibilityTest& variables) {
 bool Level::SetSpritePath(const std::string& name, int32_t set) {
     Sprite* sprite = FindSprite(name);
     if (sprite == nullptr) {
-        std::cerr << file_ << ": no sprite " << name << " to send along a path\n";
+        Complaint(file_, "no-such-sprite")
+            << file_ << ": no sprite " << name << " to send along a path";
         return false;
     }
     if (set < 0 || static_cast<size_t>(set) >= movementSets_.size()) {
-        std::cerr << file_ << ": sprite " << name << ": movement " << set << " out of range ("
-                  << movementSets_.size() << " loaded)\n";
+        Complaint(file_, "movement-out-of-range")
+            << file_ << ": sprite " << name << ": movement " << set << " out of range ("
+            << movementSets_.size() << " loaded)";
         return false;
     }
     sprite->SetPath(movementSets_[static_cast<size_t>(set)]);

@@ -126,7 +126,8 @@ private:
     void ReadMusic(const XmlNode* node, int32_t mode);
     // Reports a player who starts where it cannot move, and holds the exits
     // when the player arrives inside one.
-    void CheckPlayerStart();
+    // Said at the player's element of `root`, where its start is written.
+    void CheckPlayerStart(const XmlNode* root);
     // A move frame of `sprite`, its step taken back when it ran into
     // something.
     void Act(Sprite& sprite, bool fightRows, bool silent, PeopleAccess& people);

@@ -1,8 +1,8 @@
 // Reading a level file and the per-game lists of a Level; the frame itself
 // is in Level.cpp.
-#include <iostream>
 
 #include "engine/AudioPlayer.h"
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "world/Level.h"
 #include "world/MoveFile.h"
@@ -25,7 +25,7 @@ bool Level::LoadMoveSets(const std::string& path) {
     XmlFile file(path);
     const XmlNode* root = file.Root("movelist");
     if (root == nullptr) {
-        if (file.Loaded()) std::cerr << path << ": no movelist element\n";
+        if (file.Loaded()) Complaint(path, "no-root") << path << ": no movelist element";
         return false;
     }
     for (const XmlNode* node = root->first_node("set"); node != nullptr;
@@ -35,7 +35,8 @@ bool Level::LoadMoveSets(const std::string& path) {
         moveSets_[id] = MoveSet{};
         moveSets_[id].path = Read<std::string>(node, "path", "");
         if (!ReadMoveFile(moveSets_[id].path, moveSets_[id].moves)) {
-            std::cerr << path << ": set " << id << ": its moves could not be read\n";
+            Complaint(node, "moves-unreadable")
+                << path << ": set " << id << ": its moves could not be read";
         }
     }
     return true;
@@ -52,7 +53,7 @@ bool Level::Load(const std::string& layout, int32_t mode, const VisibilityTest& 
     XmlFile file(layout);
     const XmlNode* root = file.Root("level");
     if (root == nullptr) {
-        if (file.Loaded()) std::cerr << layout << ": no level element\n";
+        if (file.Loaded()) Complaint(layout, "no-root") << layout << ": no level element";
         return false;
     }
     // Anything missing is reported and keeps the screen-sized defaults.
@@ -76,14 +77,16 @@ bool Level::Load(const std::string& layout, int32_t mode, const VisibilityTest& 
     if (const XmlNode* rules = root->first_node("mode")) {
         allowSwitch_ = Read<std::string>(rules, "allow_switch", "true", false) != "false";
     }
-    CheckPlayerStart();
+    CheckPlayerStart(root);
     return true;
 }
 
 const XmlNode* Level::Child(const XmlNode* parent, const char* name) const {
     const XmlNode* node = parent->first_node(name);
-    if (node == nullptr) std::cerr << file_ << " " << name << ": ";
-    return NodeValid(node) ? node : nullptr;
+    if (node == nullptr) {
+        Complaint(parent, "element-missing") << file_ << " " << name << ": node not found ";
+    }
+    return node;
 }
 
 void Level::ReadLayers(const XmlNode* node) {
@@ -108,12 +111,16 @@ void Level::ReadSprites(const XmlNode* node, int16_t entryX, int16_t entryY) {
     if (playerIndex_ < 0) {
         // Without a "player" the first character is walked by the keys, as
         // older levels expect; without any character there is no player.
-        std::cerr << file_ << ": no player element";
+        const XmlNode* first = node->first_node();
+        while (first != nullptr && first->type() != rapidxml::node_element) {
+            first = first->next_sibling();
+        }
+        Complaint complaint(first != nullptr ? first : node, "no-player");
+        complaint << file_ << ": no player element";
         if (!sprites_.empty()) {
             playerIndex_ = 0;
-            std::cerr << ", " << sprites_[0].name << " is the player";
+            complaint << ", " << sprites_[0].name << " is the player";
         }
-        std::cerr << "\n";
     }
     Sprite* player = Player();
     if (player != nullptr && entryX != -1 && entryY != -1) {
@@ -130,7 +137,8 @@ void Level::ReadAreas(const XmlNode* node, const char* child, std::vector<Rect>&
             areas.push_back(rect);
         } else {
             // Kept so the indices of later areas stay those of the file.
-            std::cerr << file_ << ": " << child << " " << areas.size() << " is incomplete\n";
+            Complaint(area, "area-incomplete")
+                << file_ << ": " << child << " " << areas.size() << " is incomplete";
             areas.push_back(rect);
         }
     }
@@ -142,13 +150,17 @@ void Level::ReadExits(const XmlNode* node) {
         LevelExit exit;
         exit.destination = Read<std::string>(child, "level", "");
         if (!LoadRect(exit.area, child)) {
-            std::cerr << file_ << ": exit to " << exit.destination << " has no rectangle\n";
+            Complaint(child, "exit-no-rectangle")
+                << file_ << ": exit to " << exit.destination << " has no rectangle";
             continue;
         }
         exit.direction = ExitDirection(Read<std::string>(child, "dir", "", false));
         const XmlNode* entry = child->first_node("entry");
-        if (entry == nullptr) std::cerr << file_ << " exit to " << exit.destination << ": ";
-        if (NodeValid(entry)) {
+        if (entry == nullptr) {
+            // The checker says more about this itself, with the level it leads to.
+            Complaint(child, "exit-no-entry")
+                << file_ << " exit to " << exit.destination << ": node not found ";
+        } else {
             exit.entryX = Read<int16_t>(entry, "x", -1);
             exit.entryY = Read<int16_t>(entry, "y", -1);
         }
@@ -163,13 +175,19 @@ void Level::ReadMusic(const XmlNode* node, int32_t mode) {
     if (gAudioPlayer.LoadMusic(peaceMusic_, fightMusic_)) gAudioPlayer.FadeInMusic(mode);
 }
 
-void Level::CheckPlayerStart() {
+void Level::CheckPlayerStart(const XmlNode* root) {
     const Sprite* player = Player();
     if (player == nullptr) return;
     const Rect box = player->WalkingBox();
     bool stuck = !Inside(box, walkArea_);
     for (const Rect& area : blockedAreas_) stuck = stuck || Overlaps(box, area);
-    if (stuck) std::cerr << file_ << ": the player starts where it cannot walk\n";
+    if (stuck) {
+        const XmlNode* sprites = root->first_node("sprites");
+        const XmlNode* element = sprites != nullptr ? sprites->first_node("player") : nullptr;
+        if (element == nullptr && sprites != nullptr) element = sprites->first_node();
+        Complaint(element != nullptr ? element : root, "player-stuck")
+            << file_ << ": the player starts where it cannot walk";
+    }
     // Arriving inside an exit must not send the player straight on: the exit
     // works once the player has stepped out of it.
     if (ExitAt() != nullptr) {

@@ -1,7 +1,6 @@
 #include "world/MoveFile.h"
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/XmlFile.h"
 #include "engine/XmlReaders.h"
 
@@ -28,7 +27,8 @@ void ReadFrames(const XmlNode* list, Move& move, const std::string& where) {
     for (const XmlNode* node = list->first_node(); node != nullptr;
          node = node->next_sibling(), ++index) {
         if (node->type() != rapidxml::node_element) {
-            std::cerr << where << ": frame " << index << " is not an element\n";
+            Complaint(list, "frame-not-element")
+                << where << ": frame " << index << " is not an element";
             continue;
         }
         const XmlNode* left = node->first_node("left");
@@ -36,7 +36,8 @@ void ReadFrames(const XmlNode* list, Move& move, const std::string& where) {
         MoveFrame frame;
         if (!NodeValid(left) || !NodeValid(right) || !ReadPose(left, frame.left) ||
             !ReadPose(right, frame.right)) {
-            std::cerr << where << ": frame " << index << " is incomplete and is left out\n";
+            Complaint(node, "frame-incomplete")
+                << where << ": frame " << index << " is incomplete and is left out";
             continue;
         }
         move.frames.push_back(frame);
@@ -73,7 +74,7 @@ Move ReadMove(const XmlNode* node, const std::string& path) {
     if (const XmlNode* list = node->first_node("framelist")) {
         ReadFrames(list, move, where);
     } else {
-        std::cerr << where << ": no framelist, the move shows nothing\n";
+        Complaint(node, "no-framelist") << where << ": no framelist, the move shows nothing";
     }
     return move;
 }
@@ -87,7 +88,7 @@ bool ReadMoveFile(const std::string& path, std::vector<Move>& moves) {
     const XmlNode* root = file.Document().first_node();
     while (root != nullptr && root->type() != rapidxml::node_element) root = root->next_sibling();
     if (root == nullptr) {
-        std::cerr << path << ": no root element\n";
+        Complaint(path, "no-root") << path << ": no root element";
         return false;
     }
     for (const XmlNode* node = root->first_node("move"); node != nullptr;

@@ -1,7 +1,6 @@
 #include "world/MovementPath.h"
 
-#include <iostream>
-
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 
 namespace {
@@ -20,7 +19,7 @@ bool ReadMovementFile(const std::string& path, std::vector<MovementPath>& sets) 
     XmlFile file(path);
     const XmlNode* root = file.Root("movement");
     if (root == nullptr) {
-        if (file.Loaded()) std::cerr << path << ": no movement element\n";
+        if (file.Loaded()) Complaint(path, "no-root") << path << ": no movement element";
         return false;
     }
     for (const XmlNode* node = root->first_node("set"); node != nullptr;
@@ -38,8 +37,9 @@ bool ReadMovementFile(const std::string& path, std::vector<MovementPath>& sets) 
             // Any other word walks left, which is surely not what was meant.
             if (FindAttr("dir", walk, false) != nullptr && dir != "left" &&
                 StepDirection(dir) == Direction::kLeft) {
-                std::cerr << path << ": walk dir \"" << dir
-                          << "\" is not up, down, left or right; walking left\n";
+                Complaint(walk, "walk-direction")
+                    << path << ": walk dir \"" << dir
+                    << "\" is not up, down, left or right; walking left";
             }
             step.count = Read<uint16_t>(walk, "steps", 0);
             set.steps.push_back(step);

@@ -1,8 +1,8 @@
 #include "world/Sprite.h"
 
 #include <cstdlib>
-#include <iostream>
 
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/XmlReaders.h"
 
@@ -36,8 +36,9 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
     if (moveSet < moveSets.size()) {
         moves = moveSets[moveSet];
     } else if (FindAttr("moveset", node, false) != nullptr) {
-        std::cerr << Where(file, name) << ": moveset " << moveSet << " out of range ("
-                  << moveSets.size() << " loaded)\n";
+        Complaint(node, "moveset-out-of-range")
+            << Where(file, name) << ": moveset " << moveSet << " out of range (" << moveSets.size()
+            << " loaded)";
     }
     attacks.clear();
     for (size_t i = 0; i < moves.moves.size(); ++i) {
@@ -78,8 +79,9 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
         if (set < movementSets.size()) {
             SetPath(movementSets[set]);
         } else {
-            std::cerr << Where(file, name) << ": movement " << set << " out of range ("
-                      << movementSets.size() << " loaded)\n";
+            Complaint(node, "movement-out-of-range")
+                << Where(file, name) << ": movement " << set << " out of range ("
+                << movementSets.size() << " loaded)";
         }
     }
 }

@@ -251,6 +251,25 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "exit: warning: exit to \"lane\" has no entry: the player arrives where that level "
          "starts",
          false},
+        // Found once the element was read, in an element's children or in
+        // another file: said where the author has to look, not where the
+        // loader happened to be reading last.
+        {"player starting off the walk area", "yard_l.xml", "y=\"400\" w=\"1280\" h=\"300\"",
+         "y=\"0\" w=\"1280\" h=\"100\"", "yard_l.xml", "<player ",
+         "player: the player starts where it cannot walk", true},
+        {"level without music", "yard_l.xml", "\t<music peace=\"town\" fight=\"fight\"/>\n", "",
+         "yard_l.xml", "<level ", "level: music: node not found", true},
+        {"level without anyone in it", "lane_l.xml",
+         "\t\t<player name=\"Traveller\" x=\"100\" y=\"400\" w=\"128\" h=\"160\" img=\"player\" "
+         "moveset=\"0\"/>\n",
+         "", "lane_l.xml", "<sprites>", "sprites: no player element", true},
+        {"stat left out of a person", "folk.xml", "\t\t\t<defense cur=\"1\" val=\"1\"/>\n", "",
+         "folk.xml", "<stats>", "stats: stats has no defense element", true},
+        {"person without hints", "folk.xml",
+         "\t\t<hints>\n\t\t\t<hint text=\"Early riser\"/>\n\t\t</hints>\n", "", "folk.xml",
+         "<person ", "person: person \"Nell\" has no hints element", true},
+        {"people file of another kind", "folk.xml", "people>", "folk>", "folk.xml", "<folk>",
+         "folk: the root element is \"folk\", expected \"people\"", true},
         {"person in no people file", "nell.xml", "val=\"Nell\"", "val=\"Nobody\"", "nell.xml",
          "id=\"0\"",
          "event: warning: person \"Nobody\" is in no people file of " + d + "people.xml", false},

@@ -63,13 +63,15 @@ TEST_F(DisplaySettingsTest, OnlyTheExactTextTrueIsFullScreen) {
 TEST_F(DisplaySettingsTest, EachMissingElementIsReportedAndTheOthersStillRead) {
     struct Case {
         const char* body;
-        int messages;
+        std::vector<const char*> missing;
     };
     const Case cases[] = {
-        {R"(<screen w="800" h="600" bpp="32" fps="50"/><resolution w="1024" h="768"/>)", 1},
-        {R"(<fullscreen>false</fullscreen><resolution w="1024" h="768"/>)", 1},
-        {R"(<fullscreen>false</fullscreen><screen w="800" h="600" bpp="32" fps="50"/>)", 1},
-        {"", 3},
+        {R"(<screen w="800" h="600" bpp="32" fps="50"/><resolution w="1024" h="768"/>)",
+         {"fullscreen"}},
+        {R"(<fullscreen>false</fullscreen><resolution w="1024" h="768"/>)", {"screen"}},
+        {R"(<fullscreen>false</fullscreen><screen w="800" h="600" bpp="32" fps="50"/>)",
+         {"resolution"}},
+        {"", {"fullscreen", "screen", "resolution"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -77,7 +79,9 @@ TEST_F(DisplaySettingsTest, EachMissingElementIsReportedAndTheOthersStillRead) {
         CaptureStderr err;
         Read(c.body);
         std::string expected;
-        for (int i = 0; i < c.messages; ++i) expected += "node not found \n";
+        for (const char* name : c.missing) {
+            expected += std::string("settings has no ") + name + " element\n";
+        }
         EXPECT_EQ(err.Text(), expected);
         const bool hasScreen = std::string(c.body).find("<screen") != std::string::npos;
         const bool hasResolution = std::string(c.body).find("resolution") != std::string::npos;

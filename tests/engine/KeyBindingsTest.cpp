@@ -60,9 +60,8 @@ TEST(KeyBindingsTest, MissingOrBrokenFileKeepsTheBindings) {
     EXPECT_FALSE(bindings.LoadBindings(dir.Path("none.xml")));
     EXPECT_FALSE(bindings.LoadBindings(dir.Write("other.xml", "<keys><up key=\"1\"/></keys>")));
     EXPECT_EQ(bindings.entries[0].key, SDLK_UP);
-    EXPECT_EQ(err.Text(),
-              "Couldn't open " + dir.Path("none.xml") + "\n" + dir.Path("other.xml") +
-                  ": the root element is \"keys\", expected \"controls\"\nnode not found \n");
+    EXPECT_EQ(err.Text(), "Couldn't open " + dir.Path("none.xml") + "\n" + dir.Path("other.xml") +
+                              ": the root element is \"keys\", expected \"controls\"\n");
 }
 
 // At start-up a controls file that cannot be read must not leave the

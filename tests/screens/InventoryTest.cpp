@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/Diagnostics.h"
 #include "engine/XmlWriter.h"
 #include "screens/Inventory.h"
 #include "story/Person.h"
@@ -326,6 +328,31 @@ TEST_F(InventoryTest, SavesFromAnotherLayout) {
     untyped.LoadSave(file.Root("save"));
     EXPECT_TRUE(untyped.equipment.slots[0].empty);
     EXPECT_EQ(Names(untyped.storage), (std::vector<std::string>{"club", ""}));
+}
+
+// A save carrying far more than the layout holds: each loss is said naming
+// the save, and after a few the rest are summed up in one line.
+TEST_F(InventoryTest, ASaveOfTooManyItemsSaysWhichFileAndSumsUp) {
+    std::string items;
+    for (int i = 0; i < 1000; ++i) {
+        items +=
+            "<item name=\"stone" + std::to_string(i) + "\" type=\"charm\" img=\"pic\" desc=\"\"/>";
+    }
+    const std::string path =
+        dir_.Write("full.tbk", "<save><storage>" + items + "</storage></save>");
+    Inventory loaded;
+    loaded.Load(dir_.Path("inventory.xml"));
+    CaptureStderr err;
+    {
+        XmlFile file(path);
+        loaded.LoadSave(file.Root("save"));
+    }
+    const std::string text = err.Text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), Diagnostics::kFloodAfter + 1) << text;
+    EXPECT_EQ(text.rfind(path + ": The saved item \"stone", 0), 0u) << text;
+    EXPECT_NE(text.find("... and "), std::string::npos) << text;
+    EXPECT_NE(text.find(" more like it in " + path + "\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("No empty storage slot"), std::string::npos) << text;
 }
 
 TEST_F(InventoryTest, ItemsFromTheList) {

@@ -76,8 +76,8 @@ TEST_F(PeopleTest, BrokenIndexAndFilesAreReported) {
     EXPECT_TRUE(people.LoadPeopleIndex(index));
     EXPECT_EQ(err.Text(), index + ": characters op_min 80 is above op_max 20, keeping 0..100\n" +
                               noRoot + ": the root element is \"folk\", expected \"people\"\n" +
-                              "node not found \n" + "Couldn't open " + dir_.Path("missing.xml") +
-                              "\n" + unnamed + ": attribute name not found in person\n");
+                              "Couldn't open " + dir_.Path("missing.xml") + "\n" + unnamed +
+                              ": attribute name not found in person\n");
     EXPECT_EQ(gOpinionMin, 0);
     EXPECT_EQ(gOpinionMax, 100);
     EXPECT_EQ(Keys(people), (std::vector<std::string>{"Ann"}));

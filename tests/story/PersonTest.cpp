@@ -241,7 +241,7 @@ TEST_F(PersonTest, LoadSaveReadsTypeAndStateWords) {
         EXPECT_EQ(person.type, c.type);
         EXPECT_EQ(person.state, c.state);
         EXPECT_EQ(person.opinion.number, 20);
-        EXPECT_EQ(err.Text(), "node not found \n");  // no "stats" child
+        EXPECT_EQ(err.Text(), "object \"Ann\" has no stats element\n");
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(PersonTest, LoadSaveClampsAndKeepsMissingStats) {
     EXPECT_EQ(person.stats[kDefense].cur.number, 40);
     EXPECT_EQ(person.stats[kSpeed].cur.number, -3);
     EXPECT_EQ(person.stats[kSpeed].val.number, 0);
-    EXPECT_EQ(err.Text(), "node not found \nattribute val not found in speed\n");
+    EXPECT_EQ(err.Text(), "stats has no defense element\nattribute val not found in speed\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/StoreClient.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Clock.h"
+#include "engine/Diagnostics.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/Keyboard.h"
@@ -40,6 +41,7 @@ void ResetAll() {
     gOptionsScreen = OptionsScreen{};
     gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
+    gDiagnostics.Reset();
     ResetOpinionLimits();
     SetStoreBackend(nullptr);
     std::srand(1);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/Diagnostics.h"
+
 // A fresh temporary folder for one test, removed afterwards.
 class TempDir {
 public:
@@ -51,7 +53,8 @@ private:
 // Captures what is written to std::cerr while it lives.
 class CaptureStderr {
 public:
-    CaptureStderr() : old_(std::cerr.rdbuf(buffer_.rdbuf())) {}
+    // A capture sees every problem, even one an earlier test printed.
+    CaptureStderr() : old_(std::cerr.rdbuf(buffer_.rdbuf())) { gDiagnostics.Reset(); }
     ~CaptureStderr() { std::cerr.rdbuf(old_); }
     std::string Text() const { return buffer_.str(); }
 
