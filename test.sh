@@ -89,7 +89,7 @@ phase "Building ThreadSanitizer tests (build/tsan)" "$logs/build-tsan.log" \
     build_only "tollbrook_tests tollbrook-play" build/tsan -DCMAKE_BUILD_TYPE=Debug \
     -DTOLLBROOK_TSAN=ON -DCMAKE_CXX_COMPILER=clang++ || exit 1
 
-tests "ASan + UBSan pass" "$logs/test-asan.log" --test-dir build/asan -LE 'e2e|content|lint'
+tests "ASan + UBSan pass" "$logs/test-asan.log" --test-dir build/asan -LE 'e2e|content|lint|install'
 tests "ThreadSanitizer pass" "$logs/test-tsan.log" --test-dir build/tsan -L threads
 tests "Release pass" "$logs/test-release.log" --test-dir build/release
 

@@ -10,6 +10,7 @@
 
 #include "check/ContentCheck.h"
 #include "core/DisplaySettings.h"
+#include "core/GameVersion.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
 #include "core/VolumeSettings.h"
@@ -48,6 +49,10 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             out << kCheckUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            out << "tollbrook-check " << GameVersion() << "\n";
             return 0;
         }
         if (!index.empty() || (arg.size() > 1 && arg[0] == '-')) {
