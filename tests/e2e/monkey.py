@@ -76,6 +76,8 @@ class Game:
         env["SDL_AUDIODRIVER"] = env.get("SDL_AUDIODRIVER", "dummy")
         env["LSAN_OPTIONS"] = "suppressions=%s/scripts/lsan.supp:print_suppressions=0" % REPO
         env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
+        # The game's logs stay with the run, not in the home of whoever runs it.
+        env["XDG_STATE_HOME"] = os.path.join(self.folder, "state")
         # Loaded from the start, the software GL driver stays to the leak
         # check and its leaks are named (and suppressed) like any library's.
         drivers = glob.glob("/usr/lib/*/dri/swrast_dri.so")
