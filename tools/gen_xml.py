@@ -148,7 +148,7 @@ def fonts():
     return root
 
 
-EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "pickup", "page"]
+EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "miss", "pickup", "page"]
 MUSIC = ["main_menu", "town", "fight", "hearth", "brawl", "river"]
 
 
@@ -175,6 +175,7 @@ def common_images():
         image("exit_right", "res/gfx/common/exit_right.png"),
         image("talk_notify", "res/gfx/common/talk_notify.png"),
         image("hit_spark", "res/gfx/common/hit_spark.png"),
+        image("hit_flash", "res/gfx/common/hit_flash.png"),
         note("Buttons, slider and panel: here rather than in the main menu list because the"),
         note("options, load and help screens also open from the pause menu during a game."),
     ]
