@@ -387,8 +387,10 @@ def load_layout():
 
 # ---------------------------------------------------------------- content indexes
 
-def content_index(level_list, start, save_names, people="res/people/people.xml", events="res/events/events.xml"):
-    return El("config", children=[
+def content_index(level_list, start, save_names, people="res/people/people.xml", events="res/events/events.xml",
+                  name=None):
+    # A pack's own name lets its saves find it after its file is renamed.
+    return El("config", [("name", name)] if name else [], children=[
         El("level", [("list", level_list), ("start", start)]),
         El("hud", [("layout", "res/layout/hud.xml")]),
         El("fight", [("moves", "res/fight/moves.xml")]),
@@ -413,13 +415,15 @@ def riverside_index():
     # own autosaves so it never overwrites those of the default game.
     # Its riverbank has a burning brazier and a bargeman spoiling for a fight.
     return content_index("mods/riverside/levels.xml", "riverbank", ("riverside_auto_1", "riverside_auto_2", "riverside_quick"),
-                         people="mods/riverside/people.xml", events="mods/riverside/events.xml")
+                         people="mods/riverside/people.xml", events="mods/riverside/events.xml",
+                         name="riverside")
 
 
 def lanternfair_index():
     # A small second pack: the night of the lantern fair, opening in the
     # fairground, with autosaves of its own.
-    return content_index("res/levels/levels.xml", "fairground", ("lanternfair_auto_1", "lanternfair_auto_2", "lanternfair_quick"))
+    return content_index("res/levels/levels.xml", "fairground", ("lanternfair_auto_1", "lanternfair_auto_2", "lanternfair_quick"),
+                         name="lanternfair")
 
 
 FILES = [

@@ -30,6 +30,7 @@
 #include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
+#include "game/SavedGame.h"
 #include "menus/MainMenu.h"
 
 namespace {
@@ -123,6 +124,7 @@ bool ContentFolderPresent(const std::string& folder) {
 }
 
 bool Application::Init() {
+    const std::filesystem::file_time_type started = std::filesystem::file_time_type::clock::now();
     if (!ContentFolderPresent()) return false;
     // Pictures are decoded into buffers of several MB that are freed as soon
     // as the GPU has them. Left to itself, glibc raises its mapping threshold
@@ -146,6 +148,9 @@ bool Application::Init() {
     VolumeSettings volume;
     uint32_t videoFlags = SDL_HWSURFACE | SDL_OPENGL;
     ReadSettingsFile(kSettingsPath, videoFlags, volume);
+    // A save cut short by a crash or a kill leaves its temporary file; any
+    // from before this start are no one's now.
+    SavedGame::RemoveStaleTemporaries(started);
     // The first two pictures shown decode while the driver loads.
     std::vector<std::string> first{Splash::kCard};
     if (std::string background = MenuBackgroundPath(); !background.empty()) {

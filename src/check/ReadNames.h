@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 253> kReadNames = {
+inline constexpr std::array<std::string_view, 256> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -90,6 +90,7 @@ inline constexpr std::array<std::string_view, 253> kReadNames = {
     "file",
     "font",
     "fonts",
+    "format",
     "fps",
     "frame",
     "framelist",
@@ -172,6 +173,8 @@ inline constexpr std::array<std::string_view, 253> kReadNames = {
     "opt",
     "option",
     "orlan",
+    "pack",
+    "pack_name",
     "path",
     "paths",
     "pause",

@@ -54,13 +54,34 @@ bool Fail(const std::string& path, int error) {
     return false;
 }
 
+// What mkstemp makes of the name: the file's own name, a dot and six letters
+// or digits in place of these.
+constexpr const char* kTemporarySuffix = ".XXXXXX";
+
 }  // namespace
+
+bool XmlWriter::IsTemporaryName(const std::string& fileName, const std::string& extension) {
+    const std::string suffix = kTemporarySuffix;
+    if (fileName.size() < extension.size() + suffix.size()) return false;
+    const size_t dot = fileName.size() - suffix.size();
+    if (fileName[dot] != '.' ||
+        fileName.compare(dot - extension.size(), extension.size(), extension) != 0) {
+        return false;
+    }
+    for (size_t i = dot + 1; i < fileName.size(); ++i) {
+        const char c = fileName[i];
+        const bool letterOrDigit =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) return false;
+    }
+    return true;
+}
 
 bool XmlWriter::Save(const std::string& path) const {
     const std::string text = Print();
     // A fresh name beside the file that nothing else can hold: a leftover
     // temporary file or folder never blocks a save.
-    std::string temp = path + ".XXXXXX";
+    std::string temp = path + kTemporarySuffix;
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return Fail(path, errno);
 

@@ -33,6 +33,10 @@ public:
     // a crash or a full disk never leaves a half-written file. A failure is
     // reported with one line on stderr and returns false.
     bool Save(const std::string& path) const;
+    // Whether `fileName` is one of Save's temporary files for a file with
+    // that extension ("NAME.tbk.Xa12bq" for ".tbk"): one a writer that was
+    // killed mid-save leaves behind.
+    static bool IsTemporaryName(const std::string& fileName, const std::string& extension);
 
 private:
     XmlDocument doc_;

@@ -37,6 +37,7 @@ bool ContentIndex::Load(const std::string& path) {
     const XmlNode* root = file.Root("config");
     if (root == nullptr) return false;
 
+    name = Read<std::string>(root, "name", "", false);
     ReadAll(root, "level", {{"list", &levelList}, {"start", &startLevel}});
     ReadAll(root, "hud", {{"layout", &hudLayout}});
     ReadAll(root, "fight", {{"moves", &moves}});

@@ -6,6 +6,9 @@
 // or a mod) names them. A missing entry is reported and stays empty; whoever
 // loads that file then reports it cannot open "".
 struct ContentIndex {
+    // The pack's own name ("name" of the root), which its saves keep so they
+    // still find it after its file is renamed; empty when it has none.
+    std::string name;
     std::string levelList;
     std::string startLevel;
     std::string hudLayout;

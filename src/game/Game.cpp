@@ -2,8 +2,10 @@
 
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <utility>
 
+#include "core/ContentPack.h"
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
@@ -40,7 +42,7 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
     ready_ = Begin(beginning);
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.
-    if (!ready_) {
+    if (!ready_ && failure_.empty()) {
         failure_ = beginning.fromSave ? "That saved game could not be loaded"
                                       : "The game could not be started";
     }
@@ -59,13 +61,39 @@ void Game::SetDifficulty(int32_t difficulty) {
 }
 
 bool Game::Begin(const Beginning& beginning) {
-    if (!LoadContent(gResourcePaths.modCurrent)) return false;
-    if (beginning.fromSave) return LoadSaved(beginning.path);
+    SavedGame saved;
+    contentPath_ = gResourcePaths.modCurrent;
+    if (beginning.fromSave) {
+        if (!saved.Load(beginning.path)) {
+            std::cerr << "Couldn't load the saved game \"" << beginning.path
+                      << "\": back to the main menu\n";
+            return false;
+        }
+        // A save belongs to the story it was played in: loaded into another
+        // pack it would mix the two. Older saves do not say, and load into
+        // the pack in use as they always have. The player's own choice of
+        // pack stays as it is: this game plays the save's, the next new one
+        // the chosen one.
+        const SaveHeader& header = saved.Header();
+        if (!header.pack.empty() && !SamePack(header.pack, contentPath_)) {
+            const std::optional<std::string> pack = PackToPlay(header.pack, header.packName);
+            if (!pack) {
+                std::cerr << beginning.path << ": needs the content pack " << header.pack
+                          << ", which is not installed\n";
+                failure_ = "That saved game needs the pack \"" +
+                           PackLabel(header.pack, header.packName) + "\"";
+                return false;
+            }
+            contentPath_ = *pack;
+        }
+    }
+    if (!LoadContent(contentPath_)) return false;
+    if (beginning.fromSave) return LoadSaved(saved, beginning.path);
     // The look first: the player's sprite takes its size from its sheet.
     ReloadPlayerImages();
     if (levels_.count(content_.startLevel) == 0) {
         std::cerr << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
-                  << gResourcePaths.modCurrent << " is not in " << content_.levelList << "\n";
+                  << contentPath_ << " is not in " << content_.levelList << "\n";
         return false;
     }
     if (!ChangeLevel(content_.startLevel, -1, -1)) return false;
@@ -118,12 +146,7 @@ bool Game::LoadContent(const std::string& path) {
     return true;
 }
 
-bool Game::LoadSaved(const std::string& path) {
-    SavedGame saved;
-    if (!saved.Load(path)) {
-        std::cerr << "Couldn't load the saved game \"" << path << "\": back to the main menu\n";
-        return false;
-    }
+bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     SetDifficulty(saved.Header().difficulty);
     saved.ReadPlayerLook();
     ReloadPlayerImages();
@@ -146,7 +169,12 @@ bool Game::LoadSaved(const std::string& path) {
 }
 
 bool Game::Save(const std::string& name) {
-    const SaveHeader header{currentLevel_, difficulty_, PlayTime()};
+    SaveHeader header;
+    header.level = currentLevel_;
+    header.difficulty = difficulty_;
+    header.playTime = PlayTime();
+    header.pack = contentPath_;
+    header.packName = content_.name;
     const bool written =
         SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
             story_.Save(writer, root);
@@ -234,6 +262,11 @@ std::optional<std::string> Game::SubScreen() const {
 std::optional<std::string> Game::Level() const {
     if (currentLevel_.empty()) return std::nullopt;
     return currentLevel_;
+}
+
+std::optional<std::string> Game::Pack() const {
+    if (!ready_) return std::nullopt;
+    return PackId(contentPath_);
 }
 
 std::optional<ObservedPoint> Game::PlayerPosition() const {

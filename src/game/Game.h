@@ -25,6 +25,8 @@
 // One game being played: the level the player is in, the people and the
 // story variables, the sub-screens over the level, and the requests of the
 // narrative carried out between frames.
+class SavedGame;
+
 class Game : public GameState, public Observable {
 public:
     // Sub-screens.
@@ -93,6 +95,7 @@ public:
     // What scripted play and tests may read.
     std::optional<std::string> SubScreen() const override;
     std::optional<std::string> Level() const override;
+    std::optional<std::string> Pack() const override;
     std::optional<ObservedPoint> PlayerPosition() const override;
     std::optional<int32_t> Mode() const override { return mode_; }
     std::optional<bool> Variable(const std::string& name) const override;
@@ -124,6 +127,9 @@ public:
     // Whether the next autosave goes under the second name.
     bool AutosaveToggle() const { return autosaveToggle_; }
     const ContentIndex& Content() const { return content_; }
+    // The content index this game was built from: the pack in use, or the
+    // one a loaded save belongs to.
+    const std::string& ContentPath() const { return contentPath_; }
     // What the game tells the player about the last save, while on show.
     const std::string& Notice() const { return notice_; }
 
@@ -162,7 +168,7 @@ private:
     void UpdateStory(const std::string& addressed);
     // Reads a saved game over the freshly loaded content; false when there
     // is no game in it to play (the reason is on stderr).
-    bool LoadSaved(const std::string& path);
+    bool LoadSaved(const SavedGame& saved, const std::string& path);
     void StartPlayClock(uint32_t offset);
     void SetDifficulty(int32_t difficulty);
     void Notify(const std::string& text);
@@ -181,6 +187,7 @@ private:
     std::vector<GameCommand> commands_;
     LevelCatalogue levels_;
     ContentIndex content_;
+    std::string contentPath_;
     int32_t mode_ = kTalk;
     bool interactPressed_ = false;
     int32_t triggerIndex_ = -1;

@@ -29,6 +29,9 @@ public:
     virtual std::optional<std::string> SubScreen() const { return std::nullopt; }
     // The id of the level being played.
     virtual std::optional<std::string> Level() const { return std::nullopt; }
+    // The content index the game is built from, as a saved game names it
+    // ("res/default.xml", "mods/riverside.tbkmod").
+    virtual std::optional<std::string> Pack() const { return std::nullopt; }
     // Where the player's sprite stands in the level.
     virtual std::optional<ObservedPoint> PlayerPosition() const { return std::nullopt; }
     // 0 talk, 1 fight.

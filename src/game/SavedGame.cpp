@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/ContentPack.h"
+#include "core/PlayTime.h"
 #include "core/ResourcePaths.h"
 #include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
-#include "game/PlayTime.h"
 
 namespace fs = std::filesystem;
 
@@ -29,12 +30,39 @@ bool SavedGame::Write(const std::string& path, const SaveHeader& header, const S
     }
     XmlWriter writer;
     XmlNode* root = writer.Add(nullptr, "save");
-    writer.Attr(root, "loc", header.level);
-    writer.Attr(root, "diff", header.difficulty);
-    writer.Attr(root, "time", PlayTimeText(header.playTime));
+    WriteHeader(writer, root, header);
     WritePlayerImagePaths(writer, root);
     if (sections) sections(writer, root);
     return writer.Save(path);
+}
+
+size_t SavedGame::RemoveStaleTemporaries(fs::file_time_type before) {
+    size_t removed = 0;
+    std::error_code error;
+    const fs::path folder(gResourcePaths.saveDir);
+    if (!fs::is_directory(folder, error)) return 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        if (!XmlWriter::IsTemporaryName(it->path().filename().string(), gResourcePaths.saveExt)) {
+            continue;
+        }
+        const fs::file_time_type written = it->last_write_time(fileError);
+        if (fileError || written >= before) continue;
+        if (fs::remove(it->path(), fileError)) ++removed;
+    }
+    return removed;
+}
+
+void SavedGame::WriteHeader(XmlWriter& writer, XmlNode* root, const SaveHeader& header) {
+    writer.Attr(root, "loc", header.level);
+    writer.Attr(root, "diff", header.difficulty);
+    writer.Attr(root, "time", PlayTimeText(header.playTime));
+    // After the three every reader knows, so older games read these saves
+    // as they always did.
+    writer.Attr(root, "format", kSaveFormat);
+    writer.Attr(root, "pack", PackId(header.pack));
+    if (!header.packName.empty()) writer.Attr(root, "pack_name", header.packName);
 }
 
 bool SavedGame::Load(const std::string& path) {
@@ -43,15 +71,7 @@ bool SavedGame::Load(const std::string& path) {
     if (!file_.Load(path)) return false;
     root_ = file_.Root("save");
     if (root_ == nullptr) return false;
-    header_.level = Read<std::string>(root_, "loc", "");
-    header_.difficulty = Read<int32_t>(root_, "diff", 0);
-    if (header_.difficulty < 0) {
-        // Nothing below Easy exists; fights divide by one more than it.
-        Complaint(root_, "difficulty-below-easy")
-            << path << ": difficulty " << header_.difficulty << " plays as Easy";
-        header_.difficulty = 0;
-    }
-    header_.playTime = ParsePlayTime(Read<std::string>(root_, "time", ""));
+    header_ = ReadSaveHeader(root_, path);
     return true;
 }
 

@@ -1,20 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "core/SaveHeader.h"
 #include "engine/XmlFile.h"
 
 class XmlWriter;
-
-// What the root of a saved game says: where the player was, the difficulty
-// and the play time.
-struct SaveHeader {
-    std::string level;
-    int32_t difficulty = 0;
-    uint32_t playTime = 0;  // milliseconds, kept to whole minutes
-};
 
 // One saved-game file: root "save" with the header, then the player's look
 // ("player_img_path"), then the parts the story, the journal and the
@@ -30,9 +25,15 @@ public:
     // not be written, and an earlier file of that name is then untouched.
     static bool Write(const std::string& path, const SaveHeader& header, const Sections& sections);
 
-    // Reads a saved game; false, with one line on stderr, when the file is
-    // missing, not XML or not a saved game. A difficulty below 0 reads as 0
-    // and a play time that is not "h:m" as no time at all.
+    // Removes the temporary files an interrupted save left in the save
+    // folder: only the writer's own ("NAME.tbk.Xa12bq"), and only those last
+    // written before `before` (the game's start), so a save another running
+    // game is writing now is left alone. The number removed.
+    static size_t RemoveStaleTemporaries(std::filesystem::file_time_type before);
+
+    // Reads a saved game and its header (see ReadSaveHeader); false, with
+    // one line on stderr, when the file is missing, not XML or not a saved
+    // game.
     bool Load(const std::string& path);
     const SaveHeader& Header() const { return header_; }
     // The saved look replaces the player's paths; a save without one keeps
@@ -42,6 +43,10 @@ public:
     const XmlNode* Root() const { return root_; }
 
 private:
+    // The root's attributes: everything the save browser shows and a game
+    // needs before it loads the content the save belongs to.
+    static void WriteHeader(XmlWriter& writer, XmlNode* root, const SaveHeader& header);
+
     XmlFile file_;
     const XmlNode* root_ = nullptr;
     SaveHeader header_;

@@ -55,9 +55,9 @@ void MainMenu::HandOff(StateHandoff& handoff) const {
 
 void MainMenu::ShowMain() {
     gSaveBrowser.Refresh();
-    // Continue only makes sense with a save to continue from.
+    // Continue only makes sense with a save it can load.
     if (!mainMenu_.buttons.empty()) {
-        mainMenu_.buttons[kContinue].visible = gSaveBrowser.Count() != 0;
+        mainMenu_.buttons[kContinue].visible = gSaveBrowser.HasLoadable();
     }
     Show(kMain);
 }

@@ -2,15 +2,13 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Color.h"
 #include "engine/XmlFile.h"
-#include "ui/Button.h"
-#include "ui/ButtonMenu.h"
+#include "ui/PagedGrid.h"
 
 // One content index on offer: its file name without the extension, and its
 // path.
@@ -30,31 +28,18 @@ public:
     void Draw() const;
     // True when a pack was chosen (the content index in use is then set).
     bool HandleEvent(const SDL_Event& event);
-    uint16_t PageCount() const { return static_cast<uint16_t>(pages.size()); }
+    uint16_t PageCount() const { return grid.PageCount(); }
 
     std::string background;
-    // Normal, pressed and hover image of an entry's button.
-    std::array<std::string, 3> slotImages;
-    std::string clickSound;
-    // Four columns from (gridX, gridY), a cell every (gridW, gridH).
-    int16_t gridX = 0;
-    int16_t gridY = 0;
-    uint16_t gridW = 0;
-    uint16_t gridH = 0;
     // Where an entry's name goes inside its cell.
     int16_t nameX = 0;
     int16_t nameY = 0;
     uint16_t nameFont = 0;
     Color nameColour;
-    Button prevButton;
-    Button nextButton;
+    // The pages of entry buttons and their arrows.
+    PagedGrid grid;
     std::vector<ModEntry> mods;
-    std::vector<ButtonMenu> pages;
-    uint16_t page = 0;
-    uint16_t perPage = 12;
 
 private:
     void Add(ModEntry entry);
-    int16_t CellX(size_t k) const { return static_cast<int16_t>(gridX + (k % 4) * gridW); }
-    int16_t CellY(size_t k) const { return static_cast<int16_t>(gridY + (k / 4) * gridH); }
 };

@@ -156,6 +156,13 @@ CheckResult Check(const ScriptCondition& c, const PlayView& view) {
                            : Unavailable("the level", view);
             break;
         }
+        case ScriptCondition::kPack: {
+            const auto content = observed != nullptr ? observed->Pack() : std::nullopt;
+            result = content
+                         ? Result(SameWord(*content, c.compare, c.word), "the pack is " + *content)
+                         : Unavailable("the pack", view);
+            break;
+        }
         case ScriptCondition::kMode: {
             const auto mode = observed != nullptr ? observed->Mode() : std::nullopt;
             result =

@@ -37,6 +37,7 @@ struct ScriptCondition {
         kState,       // state == menu
         kScreen,      // screen == help
         kLevel,       // level == bridge
+        kPack,        // pack == res/default.xml
         kMode,        // mode == talk
         kPlayerX,     // player x > 300
         kPlayerY,     // player y <= 500

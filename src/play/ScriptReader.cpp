@@ -270,6 +270,9 @@ private:
         } else if (s == "level") {
             c.subject = ScriptCondition::kLevel;
             ok = Equality(c, "level == market") && Word(c, "level == market");
+        } else if (s == "pack") {
+            c.subject = ScriptCondition::kPack;
+            ok = Equality(c, "pack == res/default.xml") && Word(c, "pack == res/default.xml");
         } else if (s == "mode") {
             c.subject = ScriptCondition::kMode;
             ok = Equality(c, "mode == fight") && Value(c, kModes, "mode == fight");

@@ -48,16 +48,8 @@ void KeyBindingMenu::LoadLayout(const XmlNode* node) {
 void KeyBindingMenu::BuildButtons(ButtonMenu& menu, const Column& column) const {
     menu = ButtonMenu{};
     for (int r = 0; r < KeyBindings::kCount; ++r) {
-        Button& button = menu.buttons.emplace_back();
-        button.x = column.x;
-        button.y = column.RowY(r);
-        button.w = buttonWidth;
-        button.h = buttonHeight;
-        button.imgNormal = buttonImages[0];
-        button.imgPressed = buttonImages[1];
-        button.imgHover = buttonImages[2];
-        button.clickSound = clickSound;
-        button.visible = true;
+        menu.buttons.push_back(Button::Made(column.x, column.RowY(r), buttonWidth, buttonHeight,
+                                            buttonImages, clickSound));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/ResolutionMenu.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/DisplaySettings.h"
 #include "engine/ImageCache.h"
@@ -60,7 +61,8 @@ void ResolutionMenu::LoadSizes(const XmlNode* node) {
     sizeMenu = ButtonMenu{};
     const XmlNode* slot = node->first_node("slot");
     if (!NodeValid(slot)) return;
-    std::string images[3], click;
+    std::array<std::string, 3> images;
+    std::string click;
     int16_t gridX = 0, gridY = 0;
     uint16_t stepW = 0, stepH = 0, font = 0;
     Color color;
@@ -90,16 +92,10 @@ void ResolutionMenu::LoadSizes(const XmlNode* node) {
         // the grid looks the same on every machine.
         if (size.w > desktop.w || size.h > desktop.h) continue;
         sizes.push_back(size);
-        Button& button = sizeMenu.buttons.emplace_back();
-        button.x = static_cast<int16_t>(gridX + (k % 4) * stepW);
-        button.y = static_cast<int16_t>(gridY + (k / 4) * stepH);
-        button.w = static_cast<uint16_t>(normal.w);
-        button.h = static_cast<uint16_t>(normal.h);
-        button.imgNormal = images[0];
-        button.imgPressed = images[1];
-        button.imgHover = images[2];
-        button.clickSound = click;
-        button.visible = true;
+        Button& button = sizeMenu.buttons.emplace_back(Button::Made(
+            static_cast<int16_t>(gridX + (k % 4) * stepW),
+            static_cast<int16_t>(gridY + (k / 4) * stepH), static_cast<uint16_t>(normal.w),
+            static_cast<uint16_t>(normal.h), images, click));
         button.caption.Set(SizeText(size, "x"), static_cast<int16_t>(button.x + button.w / 2),
                            static_cast<int16_t>(button.y + button.h / 2), color, selColor, font, 1);
     }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
+#include "core/ContentPack.h"
 #include "core/ResourcePaths.h"
+#include "core/SaveHeader.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 
@@ -18,32 +20,55 @@ SaveBrowser gSaveBrowser;
 
 namespace {
 
-bool KeyUp(const SDL_Event& event, int binding) {
-    return event.type == SDL_KEYUP && gKeyBindings.Matches(binding, event.key.keysym.sym);
-}
-
 std::time_t ToTimeT(fs::file_time_type time) {
     return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(time));
 }
 
-// Only the root's level and difficulty are wanted; a file that cannot be
-// read still gets its slot, with both left empty.
+// The root is read as a loaded game reads it, so the slot shows what the
+// game would play; a file that is not a saved game is marked damaged.
 void ReadHeader(SaveInfo& info) {
     XmlFile file(info.path);
-    if (!file.Loaded()) return;
-    const XmlNode* root = file.Root("save");
-    if (root == nullptr) return;
-    LoadStr(info.location, "loc", root);
-    LoadStr(info.difficulty, "diff", root);
+    const XmlNode* root = file.Loaded() ? file.Root("save") : nullptr;
+    if (root == nullptr) {
+        info.damaged = true;
+        return;
+    }
+    // Quietly: the list is read again at every look, and what is wrong with
+    // a save is said when it is loaded.
+    const SaveHeader header = ReadSaveHeader(root, info.path, false);
+    info.location = header.level;
+    info.difficulty = header.difficulty;
+    info.pack = header.pack;
+    info.packLabel = PackLabel(header.pack, header.packName);
+    // A save that does not say which pack it is of loads into the one in use.
+    if (info.pack.empty() || SamePack(info.pack, gResourcePaths.modCurrent)) return;
+    const std::optional<std::string> pack = PackToPlay(header.pack, header.packName);
+    info.packMissing = !pack;
+    info.otherPack = !pack || !SamePack(*pack, gResourcePaths.modCurrent);
 }
 
 }  // namespace
 
-std::string SaveBrowser::DifficultyWord(const std::string& difficulty) {
-    if (difficulty == "0") return "Easy";
-    if (difficulty == "1") return "Normal";
-    if (difficulty == "2") return "Hard";
-    return "Insane";
+std::string SaveBrowser::DifficultyWord(int32_t difficulty) {
+    switch (difficulty) {
+        case 0:
+            return "Easy";
+        case 1:
+            return "Normal";
+        case 2:
+            return "Hard";
+        default:
+            return "Insane";
+    }
+}
+
+std::string SaveBrowser::LocationText(const SaveInfo& info) {
+    if (info.damaged) return "Damaged save";
+    if (!info.otherPack) return info.location;
+    // A save that cannot be played here says only what it needs: the
+    // level's name and the pack's would not fit on the slot together.
+    const std::string& pack = info.packLabel;
+    return info.packMissing ? "needs " + pack : info.location + " (" + pack + ")";
 }
 
 std::string SaveBrowser::DateText(std::time_t when) {
@@ -56,17 +81,9 @@ std::string SaveBrowser::DateText(std::time_t when) {
 
 void SaveBrowser::LoadLayout(const XmlNode* node) {
     if (NodeValid(node)) {
-        prevButton.Load(node->first_node("prev"));
-        nextButton.Load(node->first_node("next"));
+        grid.LoadArrows(node);
         if (const XmlNode* slot = RequireChild(node, "slot")) {
-            LoadStr(slotImages[0], "img_b", slot);
-            LoadStr(slotImages[1], "img_s", slot);
-            LoadStr(slotImages[2], "img_h", slot);
-            LoadStr(clickSound, "click", slot, false);
-            LoadNum(gridX, "x", slot);
-            LoadNum(gridY, "y", slot);
-            LoadNum(gridW, "w", slot);
-            LoadNum(gridH, "h", slot);
+            grid.LoadCells(slot);
             nameText.Load(slot->first_node("name"));
             locationText.Load(slot->first_node("loc"));
             difficultyText.Load(slot->first_node("diff"));
@@ -78,8 +95,7 @@ void SaveBrowser::LoadLayout(const XmlNode* node) {
 
 void SaveBrowser::Refresh() {
     saves.clear();
-    pages.assign(1, ButtonMenu{});
-    pages.front().keyboard = true;
+    grid.Clear();
 
     std::error_code ec;
     const fs::path dir(gResourcePaths.saveDir);
@@ -107,80 +123,46 @@ void SaveBrowser::Refresh() {
         info.time = DateText(ToTimeT(time));
         ReadHeader(info);
         saves.push_back(std::move(info));
-        AddSlot();
+        grid.Add();
     }
-    for (ButtonMenu& menu : pages) menu.EnableKeyboard();
-    if (page >= PageCount()) page = static_cast<uint16_t>(PageCount() - 1);
-}
-
-void SaveBrowser::AddSlot() {
-    if (pages.back().buttons.size() >= perPage) {
-        pages.emplace_back();
-        pages.back().keyboard = true;
-    }
-    const size_t k = pages.back().buttons.size();
-    Button& button = pages.back().buttons.emplace_back();
-    const Texture& normal = gImageCache.GetImage(slotImages[0]);
-    button.x = CellX(k);
-    button.y = CellY(k);
-    button.w = static_cast<uint16_t>(normal.w);
-    button.h = static_cast<uint16_t>(normal.h);
-    button.imgNormal = slotImages[0];
-    button.imgPressed = slotImages[1];
-    button.imgHover = slotImages[2];
-    button.clickSound = clickSound;
-    button.visible = true;
+    grid.Finish();
 }
 
 bool SaveBrowser::HandleEvent(const SDL_Event& event) {
-    // Nothing listed yet: a browser that was never refreshed.
-    if (pages.empty()) return false;
-    if (page > 0 && (prevButton.HandleEvent(event) == Button::kLeftClick ||
-                     KeyUp(event, KeyBindings::kAttack1))) {
-        --page;
-    }
-    if (page + 1 < PageCount() && (nextButton.HandleEvent(event) == Button::kLeftClick ||
-                                   KeyUp(event, KeyBindings::kAttack2))) {
-        ++page;
-    }
-    const int32_t index = pages[page].HandleEvent(event);
-    if (index < 0) return false;
-    const size_t entry = static_cast<size_t>(page) * perPage + static_cast<size_t>(index);
-    if (entry >= saves.size()) return false;
+    const int32_t entry = grid.HandleEvent(event);
+    if (entry < 0 || static_cast<size_t>(entry) >= saves.size()) return false;
     // The browser opens fresh next time, with nothing lit from this pick.
-    for (ButtonMenu& menu : pages) {
-        menu.ClearHover();
-        for (Button& button : menu.buttons) button.pressed = false;
-    }
-    picked_ = saves[entry].path;
+    grid.ClearHighlights();
+    picked_ = saves[static_cast<size_t>(entry)].path;
     return true;
 }
 
 void SaveBrowser::Draw() const {
-    if (pages.empty()) return;
-    const ButtonMenu& menu = pages[page];
-    menu.Draw();
-    const size_t first = static_cast<size_t>(page) * perPage;
-    for (size_t k = 0; k < menu.buttons.size() && first + k < saves.size(); ++k) {
-        const SaveInfo& info = saves[first + k];
-        const bool lit = menu.hoverIndex == static_cast<int32_t>(k) || menu.buttons[k].hover;
-        const int16_t x = CellX(k), y = CellY(k);
+    grid.Draw([this](size_t entry, int16_t x, int16_t y, bool lit) {
+        if (entry >= saves.size()) return;
+        const SaveInfo& info = saves[entry];
         const auto draw = [&](const ButtonCaption& text, const std::string& value) {
             if (text.enabled) text.DrawOffset(x, y, lit, value);
         };
         // The name box takes more than a slot shows: a long name ends in "...".
-        const int32_t nameWidth = menu.buttons[k].w - 2 * nameText.x;
+        const int32_t nameWidth = gImageCache.GetImage(grid.slotImages[0]).w - 2 * nameText.x;
         draw(nameText, gTextCache.Fit(nameText.font, info.name, nameWidth));
-        draw(locationText, info.location);
+        draw(locationText, LocationText(info));
         draw(timeText, info.time);
-        draw(difficultyText, DifficultyWord(info.difficulty));
-    }
-    if (page > 0) prevButton.Draw();
-    if (page + 1 < PageCount()) nextButton.Draw();
+        // A damaged save has no difficulty to speak of.
+        if (!info.damaged) draw(difficultyText, DifficultyWord(info.difficulty));
+    });
 }
 
 bool SaveBrowser::Newest() {
-    if (saves.empty()) return false;
-    picked_ = saves.front().path;
+    const auto newest = std::find_if(saves.begin(), saves.end(),
+                                     [](const SaveInfo& info) { return info.Loadable(); });
+    if (newest == saves.end()) return false;
+    picked_ = newest->path;
     return true;
+}
+
+bool SaveBrowser::HasLoadable() const {
+    return std::any_of(saves.begin(), saves.end(),
+                       [](const SaveInfo& info) { return info.Loadable(); });
 }

@@ -2,24 +2,29 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "engine/XmlFile.h"
-#include "ui/Button.h"
 #include "ui/ButtonCaption.h"
-#include "ui/ButtonMenu.h"
+#include "ui/PagedGrid.h"
 
 // One saved game as the browser lists it.
 struct SaveInfo {
     std::string name;        // the file name without its extension
     std::string location;    // the level it was saved in
-    std::string difficulty;  // as written in the file
+    int32_t difficulty = 0;  // as the game will play it
     std::string time;        // when it was written, local time
     std::string path;
+    std::string pack;          // the content pack it belongs to; empty when it does not say
+    std::string packLabel;     // what that pack is called
+    bool damaged = false;      // not XML, or not a saved game: nothing to load
+    bool otherPack = false;    // of another pack than the one chosen
+    bool packMissing = false;  // of a pack that is not installed
+    // Whether loading it can give a game.
+    bool Loadable() const { return !damaged && !packMissing; }
 };
 
 // The saved games of the save folder as pages of slots, newest first, twelve
@@ -27,8 +32,13 @@ struct SaveInfo {
 // menu's Load and Continue, the pause menu and the game-over screen.
 class SaveBrowser {
 public:
-    // The word a slot shows for a difficulty as the file writes it.
-    static std::string DifficultyWord(const std::string& difficulty);
+    // The word a slot shows for a difficulty as the game plays it: above
+    // Hard everything is Insane.
+    static std::string DifficultyWord(int32_t difficulty);
+    // What a slot's location text says: the level, with the pack's name
+    // after it when the save is of another pack than the one chosen, the
+    // pack it needs when that is not installed, or that it is damaged.
+    static std::string LocationText(const SaveInfo& info);
     // The date a slot shows for a file written at `when`.
     static std::string DateText(std::time_t when);
 
@@ -44,27 +54,19 @@ public:
     bool HandleEvent(const SDL_Event& event);
     // The current page; the caller draws the background and its back button.
     void Draw() const;
-    // Picks the newest save for Continue; false when there is none.
+    // Picks the newest save that can be loaded, for Continue; false when
+    // there is none. A damaged newer one is passed over.
     bool Newest();
+    // Whether Continue has a save to load.
+    bool HasLoadable() const;
     // The path of the save last picked.
     const std::string& Picked() const { return picked_; }
     size_t Count() const { return saves.size(); }
-    uint16_t PageCount() const { return static_cast<uint16_t>(pages.size()); }
+    uint16_t PageCount() const { return grid.PageCount(); }
 
     std::vector<SaveInfo> saves;
-    std::vector<ButtonMenu> pages;
-    uint16_t page = 0;
-    uint16_t perPage = 12;
-    Button prevButton;
-    Button nextButton;
-    // Normal, pressed and hover picture of a slot.
-    std::array<std::string, 3> slotImages;
-    std::string clickSound;
-    // Four columns from (gridX, gridY), a cell every (gridW, gridH).
-    int16_t gridX = 0;
-    int16_t gridY = 0;
-    uint16_t gridW = 0;
-    uint16_t gridH = 0;
+    // The pages of slots and their arrows.
+    PagedGrid grid;
     // Placed inside a slot, each drawn as its prefix and the value.
     ButtonCaption nameText;
     ButtonCaption locationText;
@@ -72,10 +74,7 @@ public:
     ButtonCaption timeText;
 
 private:
-    void AddSlot();
     std::string picked_;
-    int16_t CellX(size_t k) const { return static_cast<int16_t>(gridX + (k % 4) * gridW); }
-    int16_t CellY(size_t k) const { return static_cast<int16_t>(gridY + (k / 4) * gridH); }
 };
 
 // The program-wide browser.

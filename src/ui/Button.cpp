@@ -6,6 +6,21 @@
 #include "engine/Rect.h"
 #include "engine/XmlReaders.h"
 
+Button Button::Made(int16_t x, int16_t y, uint16_t w, uint16_t h,
+                    const std::array<std::string, 3>& images, const std::string& clickSound) {
+    Button button;
+    button.x = x;
+    button.y = y;
+    button.w = w;
+    button.h = h;
+    button.imgNormal = images[0];
+    button.imgPressed = images[1];
+    button.imgHover = images[2];
+    button.clickSound = clickSound;
+    button.visible = true;
+    return button;
+}
+
 void Button::Load(const XmlNode* node) {
     if (!NodeValid(node)) return;
     LoadNum(x, "x", node);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,12 @@ public:
     static constexpr int32_t kDragged = 1;
     static constexpr int32_t kLeftClick = 2;
     static constexpr int32_t kRightClick = 3;
+
+    // A visible button at (x, y), reacting over w by h, with its normal,
+    // pressed and hover pictures and its click sound: the buttons a screen
+    // builds in code rather than reads from its layout.
+    static Button Made(int16_t x, int16_t y, uint16_t w, uint16_t h,
+                       const std::array<std::string, 3>& images, const std::string& clickSound);
 
     // Leaves the button invisible when the node is missing.
     void Load(const XmlNode* node);

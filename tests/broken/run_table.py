@@ -74,14 +74,14 @@ wait until screen == main timeout 20s
 click 260 233                       # Continue
 wait until state == game timeout 20s
 """ + LOOK_AROUND,
-    # The save cannot be played: back to the main menu, and the player is told.
-    "no continue": """\
+    # The save is not one: no Continue, and the load screen lists it as
+    # damaged.
+    "damaged": """\
 wait until screen == main timeout 20s
-click 260 233                       # Continue
-wait 30 frames
-wait until state == menu timeout 20s
-expect screen == main
-expect drawn text containing "could not"
+expect not drawn text "Continue"
+click 260 349                       # Load
+expect screen == load
+expect drawn text "Damaged save"
 close
 """,
 }
@@ -317,7 +317,7 @@ for name, layout, missing, ref in [
 # A saved game, continued from the main menu.
 kind_of("save", "save/good.tbk", "continue", ("save", "loc"), ('loc="bridge"', 'loc="no_such"'), r"no_such",
         numbers_line=number_line("save/good.tbk"),
-        negative_line=re.escape("save/good.tbk: difficulty -99999 plays as Easy"), outcome="no continue",
+        negative_line=re.escape("save/good.tbk: difficulty -99999 plays as Easy"), outcome="damaged",
         override={"directory": ("silent: a folder is not a saved game and is not listed", "menu")})
 
 # --- Running ------------------------------------------------------------------

@@ -789,7 +789,11 @@ TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
     ASSERT_TRUE(game->Save("manual"));
     EXPECT_EQ(game->Notice(), "Game saved");
     const std::string first = SaveFile("manual");
-    EXPECT_NE(first.find("<save loc=\"b\" diff=\"2\" time=\"12:34\">"), std::string::npos) << first;
+    // After what older games read, the format and the story it belongs to.
+    EXPECT_NE(first.find("<save loc=\"b\" diff=\"2\" time=\"12:34\" format=\"2\" pack=\"" +
+                         gResourcePaths.modCurrent + "\">"),
+              std::string::npos)
+        << first;
 
     // Another look meanwhile: the save brings its own back, and its
     // difficulty.
@@ -870,6 +874,66 @@ TEST_F(GameSaveTest, LoadingOddOrBrokenSaves) {
             game->Draw();
         }
     }
+}
+
+// A save is played with the pack it was played with, when that pack is
+// installed, whichever the player has chosen; the choice itself stays.
+TEST_F(GameSaveTest, ASaveLoadsIntoItsOwnPack) {
+    const std::string chosen = gResourcePaths.modCurrent;
+    gResourcePaths.modPath = dir.Path("mods") + "/";
+    const std::string own = dir.Write("mods/own.tbkmod", TempDir::Read(chosen));
+    dir.Write("mods/odd.txt", TempDir::Read(chosen));
+    const std::string outside = dir.Write("elsewhere.xml", TempDir::Read(chosen));
+    std::string named = TempDir::Read(chosen);
+    named.replace(named.find("<config>"), 8, "<config name=\"mill\">");
+    const std::string renamed = dir.Write("mods/mill_v2.tbkmod", named);
+    const std::string look = Look(gPlayerImagePaths.face);
+    struct Case {
+        const char* what;
+        std::string pack;  // empty: the save does not say
+        std::string packName;
+        bool plays;
+        std::string playedWith;
+        const char* notice;
+    };
+    const std::vector<Case> cases = {
+        {"no pack: the one chosen", "", "", true, chosen, ""},
+        {"the one chosen", chosen, "", true, chosen, ""},
+        {"an installed mod", own, "", true, own, ""},
+        {"a mod renamed since", "mods/mill.tbkmod", "mill", true, renamed, ""},
+        {"a mod that is not there", "mods/gone.tbkmod", "", false, "", "needs the pack \"gone\""},
+        {"nor its name", "mods/gone.tbkmod", "Gone", false, "", "needs the pack \"Gone\""},
+        {"a file outside the mod folder", outside, "", false, "", "needs the pack \"elsewhere\""},
+        {"not a mod file", dir.Path("mods/odd.txt"), "", false, "", "needs the pack \"odd\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string pack = c.pack.empty() ? "" : " pack=\"" + c.pack + "\"";
+        if (!c.packName.empty()) pack += " pack_name=\"" + c.packName + "\"";
+        WriteSave("case", "<save loc=\"b\" diff=\"1\" time=\"0:5\" format=\"2\"" + pack + ">",
+                  look);
+        auto game = Loaded(dir.Path("save/case.tbk"));
+        ASSERT_EQ(game->Ready(), c.plays) << loadMessages;
+        EXPECT_EQ(gResourcePaths.modCurrent, chosen);
+        StateHandoff handoff;
+        game->HandOff(handoff);
+        if (c.plays) {
+            EXPECT_EQ(game->Pack(), c.playedWith);
+            EXPECT_EQ(game->CurrentLevel(), "b");
+        } else {
+            EXPECT_NE(handoff.menuNotice.find(c.notice), std::string::npos) << handoff.menuNotice;
+            EXPECT_NE(loadMessages.find("which is not installed"), std::string::npos)
+                << loadMessages;
+        }
+    }
+
+    // Saved again, it stays with its pack, and keeps the pack's own name.
+    WriteSave("case", "<save loc=\"b\" diff=\"1\" time=\"0:5\" pack=\"" + renamed + "\">", look);
+    auto game = Loaded(dir.Path("save/case.tbk"));
+    ASSERT_TRUE(game->Save("again"));
+    EXPECT_NE(SaveFile("again").find(" pack=\"" + renamed + "\" pack_name=\"mill\""),
+              std::string::npos)
+        << SaveFile("again");
 }
 
 TEST_F(GameSaveTest, AutosavesAlternateBetweenTwoFiles) {

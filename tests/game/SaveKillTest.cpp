@@ -27,7 +27,10 @@ std::string FaultDir() {
 }
 
 bool WriteGeneration(const std::string& name, int generation) {
-    const SaveHeader header{"bridge", 1, static_cast<uint32_t>(generation) * 60000u};
+    SaveHeader header;
+    header.level = "bridge";
+    header.difficulty = 1;
+    header.playTime = static_cast<uint32_t>(generation) * 60000u;
     return SavedGame::Write(SavedGame::PathOf(name), header,
                             [generation](XmlWriter& writer, XmlNode* root) {
                                 writer.Add(root, "var", "generation_" + std::to_string(generation));

@@ -79,12 +79,12 @@ TEST_F(ModsMenuTest, PagesOfTwelveWithTheDefaultContentFirst) {
         ASSERT_EQ(menu.mods.size(), static_cast<size_t>(c.files) + 1);
         EXPECT_EQ(menu.mods[0].name, "default");
         EXPECT_EQ(menu.mods[0].path, kDefaultContentIndex);
-        ASSERT_EQ(menu.pages.size(), c.pages);
-        EXPECT_EQ(menu.pages.back().buttons.size(), c.onLastPage);
-        for (const ButtonMenu& page : menu.pages) EXPECT_TRUE(page.keyboard);
+        ASSERT_EQ(menu.grid.pages.size(), c.pages);
+        EXPECT_EQ(menu.grid.pages.back().buttons.size(), c.onLastPage);
+        for (const ButtonMenu& page : menu.grid.pages) EXPECT_TRUE(page.keyboard);
     }
     // Cells run four to a row.
-    const auto& buttons = menu.pages[0].buttons;
+    const auto& buttons = menu.grid.pages[0].buttons;
     EXPECT_EQ(buttons[5].x, 350);
     EXPECT_EQ(buttons[5].y, 220);
     EXPECT_EQ(buttons[11].x, 850);
@@ -119,11 +119,11 @@ TEST_F(ModsMenuTest, PagingAndChoosing) {
     // Pages turn on the release of the first and second attack keys, never
     // past either end, and with the arrows shown only where they lead.
     Send(menu, KeyDown(SDLK_x));
-    EXPECT_EQ(menu.page, 0);
+    EXPECT_EQ(menu.grid.page, 0);
     Send(menu, events::Key(false, SDLK_x));
-    EXPECT_EQ(menu.page, 1);
+    EXPECT_EQ(menu.grid.page, 1);
     Send(menu, events::Key(false, SDLK_x));
-    EXPECT_EQ(menu.page, 1);
+    EXPECT_EQ(menu.grid.page, 1);
     graphics.draws.clear();
     menu.Draw();
     EXPECT_EQ(graphics.DrawsOf(entry).size(), 2u);
@@ -135,9 +135,9 @@ TEST_F(ModsMenuTest, PagingAndChoosing) {
     EXPECT_EQ(gResourcePaths.modCurrent, gResourcePaths.modPath + "m12.tbkmod");
 
     Click(30, 320);
-    EXPECT_EQ(menu.page, 0);
+    EXPECT_EQ(menu.grid.page, 0);
     Send(menu, events::Key(false, SDLK_z));
-    EXPECT_EQ(menu.page, 0);
+    EXPECT_EQ(menu.grid.page, 0);
     // Back to the game's own content.
     EXPECT_TRUE(Click(200, 150));
     EXPECT_EQ(gResourcePaths.modCurrent, kDefaultContentIndex);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -156,13 +157,17 @@ TEST_F(SaveBrowserTest, WhatASlotSays) {
     Load();
     ASSERT_EQ(Names(), (std::vector<std::string>{"hard", "broken", "other", "bare"}));
     EXPECT_EQ(browser.saves[0].location, "market");
-    EXPECT_EQ(browser.saves[0].difficulty, "2");
-    // Unreadable saves keep their slot, with nothing known about them.
-    for (size_t i = 1; i < 4; ++i) {
-        EXPECT_EQ(browser.saves[i].location, "") << i;
-        EXPECT_EQ(browser.saves[i].difficulty, "") << i;
-    }
-    EXPECT_NE(messages.find("attribute loc not found"), std::string::npos) << messages;
+    EXPECT_EQ(browser.saves[0].difficulty, 2);
+    // What does not parse, or is not a saved game, is damaged; a save with
+    // nothing in its header loads as an Easy game of no level.
+    EXPECT_FALSE(browser.saves[0].damaged);
+    EXPECT_TRUE(browser.saves[1].damaged);
+    EXPECT_TRUE(browser.saves[2].damaged);
+    EXPECT_FALSE(browser.saves[3].damaged);
+    EXPECT_EQ(browser.saves[3].location, "");
+    EXPECT_EQ(browser.saves[3].difficulty, 0);
+    EXPECT_EQ(messages.find("attribute loc"), std::string::npos)
+        << "said when loaded: " << messages;
 
     std::tm local{};
     local.tm_year = 126;  // 2026
@@ -176,14 +181,8 @@ TEST_F(SaveBrowserTest, WhatASlotSays) {
         std::chrono::file_clock::to_sys(fs::last_write_time(when)));
     EXPECT_EQ(browser.saves[0].time, SaveBrowser::DateText(written));
 
-    const struct {
-        const char* text;
-        const char* word;
-    } words[] = {{"0", "Easy"},  {"1", "Normal"},  {"2", "Hard"},    {"3", "Insane"},
-                 {"", "Insane"}, {"-1", "Insane"}, {"01", "Insane"}, {"abc", "Insane"}};
-    for (const auto& w : words) EXPECT_EQ(SaveBrowser::DifficultyWord(w.text), w.word) << w.text;
-
-    // The slot's texts are drawn at the slot's place.
+    // The slot's texts are drawn at the slot's place; a damaged save says so
+    // where the level would be, and shows no difficulty.
     LoadFont(0, 64);
     graphics.draws.clear();
     browser.Draw();
@@ -191,7 +190,9 @@ TEST_F(SaveBrowserTest, WhatASlotSays) {
     EXPECT_EQ(TextDraws("In market")[0].x, 110);
     EXPECT_EQ(TextDraws("In market")[0].y, 130);
     EXPECT_EQ(TextDraws("Hard").size(), 1u);
-    EXPECT_EQ(TextDraws("Insane").size(), 3u);
+    EXPECT_EQ(TextDraws("In Damaged save").size(), 2u);
+    EXPECT_EQ(TextDraws("Easy").size(), 1u);
+    EXPECT_EQ(TextDraws("Insane").size(), 0u);
     EXPECT_EQ(TextDraws("bare").size(), 1u);
 }
 
@@ -217,27 +218,117 @@ TEST_F(SaveBrowserTest, ALongNameEndsInAnEllipsisWithinItsSlot) {
     EXPECT_TRUE(shortened);
 }
 
+// The word shown is the difficulty a loaded game plays: numbers read as far
+// as they go, nothing below Easy, everything above Hard Insane.
+TEST_F(SaveBrowserTest, TheDifficultyShownIsTheOnePlayed) {
+    const struct {
+        const char* attribute;
+        const char* word;
+    } cases[] = {{"diff=\"0\"", "Easy"},
+                 {"diff=\"1\"", "Normal"},
+                 {"diff=\"2\"", "Hard"},
+                 {"diff=\"3\"", "Insane"},
+                 {"diff=\"9\"", "Insane"},
+                 {"diff=\"-5\"", "Easy"},
+                 {"diff=\"01\"", "Normal"},
+                 {"diff=\"2x\"", "Hard"},
+                 {"diff=\"abc\"", "Easy"},
+                 {"diff=\"\"", "Easy"},
+                 {"", "Easy"},
+                 {"diff=\"99999999999\"", "Easy"}};
+    int age = 0;
+    for (const auto& c : cases) {
+        WriteAged("d" + std::to_string(age) + ".tbk", age,
+                  std::string("<save loc=\"bridge\" ") + c.attribute + "/>");
+        ++age;
+    }
+    Load();
+    ASSERT_EQ(browser.saves.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(SaveBrowser::DifficultyWord(browser.saves[i].difficulty), cases[i].word)
+            << cases[i].attribute;
+    }
+}
+
+// A save says which pack it was played with: one of another pack than the
+// chosen one names it on its slot, and says when that pack is not here.
+// Continue passes over what cannot be loaded.
+TEST_F(SaveBrowserTest, SavesOfOtherPacksAndContinue) {
+    gResourcePaths.modPath = dir.Path("mods") + "/";
+    const std::string riverside = dir.Write("mods/riverside.tbkmod", "<config name=\"River\"/>");
+    const auto save = [this](const std::string& name, int age, const std::string& pack) {
+        WriteAged(name + ".tbk", age,
+                  "<save loc=\"bridge\" diff=\"1\"" +
+                      (pack.empty() ? std::string() : " pack=\"" + pack + "\"") + "/>");
+    };
+    // Of the riverside pack when its file had another name.
+    WriteAged("renamed.tbk", 60,
+              "<save loc=\"market\" pack=\"mods/river_v1.tbkmod\" pack_name=\"River\"/>");
+    save("old", 50, "");
+    save("mine", 40, "./res//default.xml");
+    save("river", 30, riverside);
+    save("gone", 20, "mods/gone.tbkmod");
+    WriteAged("broken.tbk", 10, "<save");
+    Load();
+    ASSERT_EQ(Names(),
+              (std::vector<std::string>{"broken", "gone", "river", "mine", "old", "renamed"}));
+    const struct {
+        const char* where;
+        bool loadable;
+    } expected[] = {{"Damaged save", false}, {"needs gone", false}, {"bridge (riverside)", true},
+                    {"bridge", true},        {"bridge", true},      {"market (River)", true}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(browser.saves[i].name);
+        EXPECT_EQ(SaveBrowser::LocationText(browser.saves[i]), expected[i].where);
+        EXPECT_EQ(browser.saves[i].Loadable(), expected[i].loadable);
+    }
+    EXPECT_TRUE(browser.HasLoadable());
+    ASSERT_TRUE(browser.Newest());
+    EXPECT_EQ(browser.Picked(), gResourcePaths.saveDir + "river.tbk");
+    LoadFont(0, 64);
+    graphics.draws.clear();
+    browser.Draw();
+    EXPECT_EQ(TextDraws("In bridge (riverside)").size(), 1u);
+
+    // With the riverside pack chosen it is the default story's saves that
+    // are marked; one that does not say which it is of goes with the choice.
+    gResourcePaths.modCurrent = riverside;
+    browser.Refresh();
+    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[2]), "bridge");
+    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[3]), "bridge (default)");
+    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[4]), "bridge");
+    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[5]), "market");
+
+    // Nothing that loads: no Continue.
+    for (const char* name : {"river", "mine", "old", "renamed"})
+        fs::remove(dir.Path("save/") + name + ".tbk");
+    browser.Refresh();
+    EXPECT_EQ(browser.Count(), 2u);
+    EXPECT_FALSE(browser.HasLoadable());
+    EXPECT_FALSE(browser.Newest());
+}
+
 // Thirteen saves: twelve slots and the next arrow on page one, the oldest
 // alone with the back arrow on page two.
 TEST_F(SaveBrowserTest, PagesOfTwelve) {
     WriteSaves(13);
     Load();
     ASSERT_EQ(browser.PageCount(), 2);
-    EXPECT_EQ(browser.pages[0].buttons.size(), 12u);
-    ASSERT_EQ(browser.pages[1].buttons.size(), 1u);
-    EXPECT_EQ(browser.pages[0].buttons[5].x, 100 + 1 * 250);
-    EXPECT_EQ(browser.pages[0].buttons[5].y, 100 + 1 * 120);
-    EXPECT_EQ(browser.pages[0].buttons[5].w, 200);
+    EXPECT_EQ(browser.grid.pages[0].buttons.size(), 12u);
+    ASSERT_EQ(browser.grid.pages[1].buttons.size(), 1u);
+    EXPECT_EQ(browser.grid.pages[0].buttons[5].x, 100 + 1 * 250);
+    EXPECT_EQ(browser.grid.pages[0].buttons[5].y, 100 + 1 * 120);
+    EXPECT_EQ(browser.grid.pages[0].buttons[5].w, 200);
     EXPECT_TRUE(ArrowDrawn(1200));
     EXPECT_FALSE(ArrowDrawn(10));
 
     // The page keys act on their release.
     Send(browser, KeyDown(SDLK_x));
-    EXPECT_EQ(browser.page, 0);
+    EXPECT_EQ(browser.grid.page, 0);
     Send(browser, events::Key(false, SDLK_x));
-    EXPECT_EQ(browser.page, 1);
+    EXPECT_EQ(browser.grid.page, 1);
     Send(browser, events::Key(false, SDLK_x));
-    EXPECT_EQ(browser.page, 1) << "never beyond the last page";
+    EXPECT_EQ(browser.grid.page, 1) << "never beyond the last page";
     EXPECT_FALSE(ArrowDrawn(1200));
     EXPECT_TRUE(ArrowDrawn(10));
 
@@ -250,7 +341,7 @@ TEST_F(SaveBrowserTest, PagesOfTwelve) {
     fs::remove(dir.Path("save/s12.tbk"));
     browser.Refresh();
     EXPECT_EQ(browser.PageCount(), 1);
-    EXPECT_EQ(browser.page, 0);
+    EXPECT_EQ(browser.grid.page, 0);
 
     // Back on page one, the activate key picks the lit slot.
     Send(browser, events::Motion(5, 5));
@@ -258,7 +349,8 @@ TEST_F(SaveBrowserTest, PagesOfTwelve) {
     Send(browser, KeyDown(SDLK_RIGHT));
     EXPECT_TRUE(Send(browser, KeyDown(SDLK_RETURN)));
     EXPECT_EQ(browser.Picked(), gResourcePaths.saveDir + "s01.tbk");
-    for (const Button& slot : browser.pages[0].buttons) EXPECT_FALSE(slot.hover || slot.pressed);
+    for (const Button& slot : browser.grid.pages[0].buttons)
+        EXPECT_FALSE(slot.hover || slot.pressed);
 }
 
 }  // namespace

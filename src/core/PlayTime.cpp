@@ -1,4 +1,4 @@
-#include "game/PlayTime.h"
+#include "core/PlayTime.h"
 
 #include <limits>
 

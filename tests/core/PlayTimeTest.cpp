@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/PlayTime.h"
+#include "core/PlayTime.h"
 
 namespace {
 

@@ -1,0 +1,77 @@
+#include "core/ContentPack.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/ResourcePaths.h"
+#include "engine/XmlFile.h"
+#include "engine/XmlReaders.h"
+
+namespace fs = std::filesystem;
+
+std::string PackId(const std::string& indexPath) {
+    if (indexPath.empty()) return "";
+    fs::path path = fs::path(indexPath).lexically_normal();
+    if (path.is_absolute()) {
+        std::error_code error;
+        const fs::path folder = fs::current_path(error);
+        if (!error) {
+            const fs::path inside = path.lexically_relative(folder);
+            if (!inside.empty() && *inside.begin() != "..") path = inside;
+        }
+    }
+    return path.generic_string();
+}
+
+bool SamePack(const std::string& a, const std::string& b) { return PackId(a) == PackId(b); }
+
+std::string PackName(const std::string& indexPath) {
+    return fs::path(PackId(indexPath)).stem().string();
+}
+
+bool PackInstalled(const std::string& indexPath) {
+    if (indexPath.empty()) return false;
+    if (SamePack(indexPath, kDefaultContentIndex)) return true;
+    if (SamePack(indexPath, gResourcePaths.modCurrent)) return true;
+    const fs::path pack(PackId(indexPath));
+    const fs::path inModFolder =
+        (fs::path(PackId(gResourcePaths.modPath)) / pack.filename()).lexically_normal();
+    if (inModFolder != pack || pack.extension().string() != gResourcePaths.modExt) return false;
+    std::error_code error;
+    return fs::is_regular_file(pack, error);
+}
+
+namespace {
+
+// The "name" of a content index's root; empty when it has none or does not
+// read (which the game says when it loads it).
+std::string NameOf(const std::string& indexPath) {
+    XmlFile file(indexPath);
+    const XmlNode* root = file.Loaded() ? file.Root("config", false) : nullptr;
+    return root != nullptr ? Read<std::string>(root, "name", "", false) : "";
+}
+
+}  // namespace
+
+std::optional<std::string> PackToPlay(const std::string& indexPath, const std::string& packName) {
+    if (PackInstalled(indexPath)) return PackId(indexPath);
+    if (packName.empty()) return std::nullopt;
+    std::vector<std::string> installed{kDefaultContentIndex, gResourcePaths.modCurrent};
+    std::error_code error;
+    const fs::path folder(gResourcePaths.modPath);
+    if (fs::is_directory(folder, error)) {
+        for (fs::directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
+            if (PackInstalled(it->path().string())) installed.push_back(it->path().string());
+        }
+    }
+    for (const std::string& pack : installed) {
+        if (NameOf(pack) == packName) return PackId(pack);
+    }
+    return std::nullopt;
+}
+
+std::string PackLabel(const std::string& indexPath, const std::string& packName) {
+    return packName.empty() ? PackName(indexPath) : packName;
+}

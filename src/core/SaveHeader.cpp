@@ -1,0 +1,26 @@
+#include "core/SaveHeader.h"
+
+#include "core/ContentPack.h"
+#include "core/PlayTime.h"
+#include "engine/Complaint.h"
+#include "engine/XmlReaders.h"
+
+SaveHeader ReadSaveHeader(const XmlNode* root, const std::string& path, bool report) {
+    SaveHeader header;
+    header.level = Read<std::string>(root, "loc", "", report);
+    header.difficulty = Read<int32_t>(root, "diff", 0, report);
+    if (header.difficulty < 0) {
+        // Nothing below Easy exists; fights divide by one more than it.
+        if (report) {
+            Complaint(root, "difficulty-below-easy")
+                << path << ": difficulty " << header.difficulty << " plays as Easy";
+        }
+        header.difficulty = 0;
+    }
+    header.playTime = ParsePlayTime(Read<std::string>(root, "time", "", report));
+    // Older saves have neither: no word about them.
+    header.pack = PackId(Read<std::string>(root, "pack", "", false));
+    header.packName = Read<std::string>(root, "pack_name", "", false);
+    header.format = Read<int32_t>(root, "format", 1, false);
+    return header;
+}
