@@ -76,7 +76,7 @@ phase "Building ASan + UBSan + fuzzers (build/asan)" "$logs/build-asan.log" \
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DTOLLBROOK_SANITIZE=ON -DTOLLBROOK_FUZZ=ON \
     -DCMAKE_CXX_COMPILER=clang++ || exit 1
 
-tests "ASan + UBSan pass" "$logs/test-asan.log" --test-dir build/asan -LE 'e2e|content|lint'
+tests "ASan + UBSan pass" "$logs/test-asan.log" --test-dir build/asan -LE 'e2e|content|lint|install'
 tests "Release pass" "$logs/test-release.log" --test-dir build/release
 
 echo

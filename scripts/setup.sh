@@ -11,7 +11,8 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang clang-format libclang-rt-dev xvfb xauth xdotool imagemagick x11-utils
              libxml2-utils python3 python3-pil sox vorbis-tools
-             fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond)
+             fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond
+             desktop-file-utils appstream lintian dpkg-dev fakeroot)
 fi
 
 missing=()

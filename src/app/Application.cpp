@@ -16,6 +16,7 @@
 #include "app/GameLoop.h"
 #include "app/Splash.h"
 #include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
@@ -27,11 +28,13 @@
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
 #include "engine/PicturePrefetch.h"
+#include "engine/PlayerContent.h"
 #include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"
 #include "menus/MainMenu.h"
+#include "screens/OptionsScreen.h"
 
 namespace {
 
@@ -113,19 +116,34 @@ void SetUpGl() {
 
 }  // namespace
 
-bool ContentFolderPresent(const std::string& folder) {
+bool EnterDataRoot() {
+    const std::vector<std::string> candidates = DataRootCandidates({InstalledDataDir()});
+    const std::string root = FindDataRoot(candidates);
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) return true;
-    Complaint(std::string(), "no-resources")
-        << "No " << folder << "/ folder in " << std::filesystem::current_path(error).string()
-        << ": start Tollbrook from the folder that holds " << folder
-        << "/ (./run.sh in the source tree does)";
-    return false;
+    if (root.empty()) {
+        Complaint looked(std::string(), "no-resources");
+        looked << "No res/ folder in " << std::filesystem::current_path(error).string()
+               << ": start Tollbrook from the folder that holds res/ (./run.sh in the source "
+                  "tree does); also looked in";
+        for (size_t i = 1; i < candidates.size(); ++i) looked << " " << candidates[i];
+        return false;
+    }
+    // Every content path is relative to the game's folder.
+    std::filesystem::current_path(root, error);
+    if (error) {
+        Complaint(root, "no-resources") << "Couldn't enter " << root << ": " << error.message();
+        return false;
+    }
+    gGameFolders = ChooseFolders(".", InstalledDataDir(), std::getenv);
+    gGameFolders.root = std::filesystem::current_path(error).string();
+    // The player's own packs name their files as if they were in mods/ here.
+    if (gGameFolders.separate) SetPlayerContentRoot(gGameFolders.data);
+    return true;
 }
 
 bool Application::Init() {
     const std::filesystem::file_time_type started = std::filesystem::file_time_type::clock::now();
-    if (!ContentFolderPresent()) return false;
+    if (!EnterDataRoot()) return false;
     // Pictures are decoded into buffers of several MB that are freed as soon
     // as the GPU has them. Left to itself, glibc raises its mapping threshold
     // after the first such free and serves the rest from the heap, which
@@ -147,7 +165,8 @@ bool Application::Init() {
 
     VolumeSettings volume;
     uint32_t videoFlags = SDL_HWSURFACE | SDL_OPENGL;
-    ReadSettingsFile(kSettingsPath, videoFlags, volume);
+    ReadGameSettings(gGameFolders, videoFlags, volume);
+    gOptionsScreen.settingsPath = gGameFolders.SettingsFile();
     // A save cut short by a crash or a kill leaves its temporary file; any
     // from before this start are no one's now.
     SavedGame::RemoveStaleTemporaries(started);
@@ -221,7 +240,7 @@ bool Application::OpenWindow(uint32_t videoFlags) {
     }
     Complaint(std::string(), "video-fallback")
         << "Trying a " << defaults.resolutionWidth << " by " << defaults.resolutionHeight
-        << " window instead (" << kSettingsPath << " is left as it is)";
+        << " window instead (" << gGameFolders.SettingsFile() << " is left as it is)";
     d.resolutionWidth = defaults.resolutionWidth;
     d.resolutionHeight = defaults.resolutionHeight;
     d.bitsPerPixel = defaults.bitsPerPixel;
@@ -256,10 +275,11 @@ void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
     Mix_VolumeMusic(musicVolume);
 }
 
-std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff& handoff) {
+std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff& handoff,
+                                                  const std::string& splashNotice) {
     switch (id) {
         case kStateSplash:
-            return std::make_unique<Splash>();
+            return std::make_unique<Splash>(splashNotice);
         case kStateMainMenu:
             return std::make_unique<MainMenu>(handoff.menuNotice);
         case kStateNewGame:
@@ -274,8 +294,9 @@ std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff
     }
 }
 
-void Application::MainLoop() {
-    GameLoop loop(&Application::MakeState,
+void Application::MainLoop(const std::string& notice) {
+    GameLoop loop([notice](StateId id,
+                           const StateHandoff& handoff) { return MakeState(id, handoff, notice); },
                   [](SDL_Event& event) { return SDL_PollEvent(&event) != 0; });
     loop.Run();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/GameState.h"
 #include "engine/MixerAudio.h"
@@ -12,12 +13,14 @@
 class Application {
 public:
     bool Init();
-    void MainLoop();
+    // `notice` is shown on the first main menu.
+    void MainLoop(const std::string& notice = {});
     void Shutdown();
 
     // Builds the state for a state id from what the state before it handed
     // on (the main loop's factory).
-    static std::unique_ptr<GameState> MakeState(StateId id, const StateHandoff& handoff);
+    static std::unique_ptr<GameState> MakeState(StateId id, const StateHandoff& handoff,
+                                                const std::string& splashNotice = {});
 
     SDL_Surface* surface = nullptr;
 
@@ -33,6 +36,8 @@ private:
     bool audioOpen_ = false;
 };
 
-// Whether the working folder holds the game's content; if not, says where it
-// looked and how to start the game.
-bool ContentFolderPresent(const std::string& folder = "res");
+// Finds the game's content (the working folder, beside the executable, the
+// installed data folder), makes it the working folder and decides where the
+// player's files go; without content, says where it looked and how to start
+// the game.
+bool EnterDataRoot();

@@ -2,13 +2,15 @@
 
 #include <malloc.h>
 
+#include <utility>
+
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 
-Splash::Splash() {
+Splash::Splash(std::string notice) : notice_(std::move(notice)) {
     image.Load(kCard);
     music = Audio().LoadMusic("res/sounds/music/corvane.ogg");
     Audio().PlayMusic(music, 1);

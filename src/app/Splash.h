@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/GameState.h"
 #include "engine/AudioDevice.h"
 #include "engine/Texture.h"
@@ -9,12 +11,15 @@
 // hands over to the main menu.
 class Splash : public GameState {
 public:
-    Splash();
+    // `notice` is passed on to the main menu that follows (a word about the
+    // last run's crash, say).
+    explicit Splash(std::string notice = {});
     ~Splash() override;
 
     void HandleEvent(const SDL_Event& event, bool& change, StateId& next) override;
     void Update(bool& change, StateId& next) override;
     void Draw() override;
+    void HandOff(StateHandoff& handoff) const override { handoff.menuNotice = notice_; }
 
     // The publisher's card.
     static constexpr const char* kCard = "res/gfx/corvane.png";
@@ -25,4 +30,7 @@ public:
     float y = 0;
     bool firstFrame = true;
     bool loaded = false;
+
+private:
+    std::string notice_;
 };

@@ -10,6 +10,7 @@
 
 #include "check/ContentCheck.h"
 #include "core/DisplaySettings.h"
+#include "core/GameVersion.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
 #include "core/VolumeSettings.h"
@@ -54,6 +55,10 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
         if (arg == "--strict") {
             strict = true;
             continue;
+        }
+        if (arg == "--version") {
+            out << "tollbrook-check " << GameVersion() << "\n";
+            return 0;
         }
         if (!index.empty() || (arg.size() > 1 && arg[0] == '-')) {
             err << "tollbrook-check: unexpected argument " << arg << "\n" << kCheckUsage;

@@ -11,6 +11,7 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
 
 inline constexpr const char* kCheckUsage =
     "usage: tollbrook-check [--strict] [CONTENT_INDEX]\n"
+    "       tollbrook-check --version\n"
     "Checks a content pack (default: the one res/settings.xml names) and prints one line per\n"
     "problem, \"file:line: element: message\". Exit status 1 when there are errors, or with\n"
     "--strict when there are warnings too.\n";

@@ -35,6 +35,11 @@ XmlPlace ContentCheck::Naming(const char* element, const char* attribute, const 
     return pack_.lines.FindOr(pack_.index, element, attribute, path);
 }
 
+XmlPlace ContentCheck::Reading(const char* element, const char* attribute,
+                               const std::string& path) {
+    return pack_.lines.RootOf(path).value_or(Naming(element, attribute, path));
+}
+
 void ContentCheck::LoadSharedLists() {
     const ResourcePaths& paths = pack_.paths;
     LoaderProblems capture(pack_.problems, pack_.lines, pack_.lines.Root(paths.common),
@@ -75,10 +80,10 @@ bool ContentCheck::LoadIndex() {
 
 void ContentCheck::LoadWorld() {
     const ContentIndex& content = pack_.content;
-    LoaderProblems capture(pack_.problems, pack_.lines, Naming("fight", "moves", content.moves),
+    LoaderProblems capture(pack_.problems, pack_.lines, Reading("fight", "moves", content.moves),
                            {pack_.index, content.moves});
     pack_.level.LoadMoveSets(content.moves);
-    capture.SetFallback(Naming("movement", "list", content.movementList), {pack_.index});
+    capture.SetFallback(Reading("movement", "list", content.movementList), {pack_.index});
     pack_.level.LoadMovementSets(content.movementList);
 }
 
@@ -93,16 +98,16 @@ void ContentCheck::LoadStory() {
 
 void ContentCheck::LoadScreens() {
     const ContentIndex& content = pack_.content;
-    LoaderProblems capture(pack_.problems, pack_.lines, Naming("hud", "layout", content.hudLayout),
+    LoaderProblems capture(pack_.problems, pack_.lines, Reading("hud", "layout", content.hudLayout),
                            {pack_.index});
     Hud hud;
     hud.Load(content.hudLayout);
-    capture.SetFallback(Naming("map", "layout", content.mapLayout), {pack_.index});
+    capture.SetFallback(Reading("map", "layout", content.mapLayout), {pack_.index});
     pack_.map.Load(content.mapLayout);
-    capture.SetFallback(Naming("objective", "layout", content.journalLayout), {pack_.index});
+    capture.SetFallback(Reading("objective", "layout", content.journalLayout), {pack_.index});
     Journal journal;
     journal.Load(content.journalLayout);
-    capture.SetFallback(Naming("inventory", "layout", content.inventoryLayout), {pack_.index});
+    capture.SetFallback(Reading("inventory", "layout", content.inventoryLayout), {pack_.index});
     Inventory inventory;
     inventory.Load(content.inventoryLayout);
 }

@@ -32,6 +32,9 @@ private:
     // Where a complaint about loading `path` goes when the loader gives no
     // place: the element of the content index that names it.
     XmlPlace Naming(const char* element, const char* attribute, const std::string& path);
+    // Where a complaint that names no file goes while `path` is read: its
+    // root when it reads (the complaint is somewhere in it), else Naming.
+    XmlPlace Reading(const char* element, const char* attribute, const std::string& path);
 
     CheckedPack pack_;
 };

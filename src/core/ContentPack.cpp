@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/GameFolders.h"
 #include "core/ResourcePaths.h"
 #include "engine/XmlFile.h"
 #include "engine/XmlReaders.h"
@@ -35,11 +36,16 @@ bool PackInstalled(const std::string& indexPath) {
     if (SamePack(indexPath, kDefaultContentIndex)) return true;
     if (SamePack(indexPath, gResourcePaths.modCurrent)) return true;
     const fs::path pack(PackId(indexPath));
-    const fs::path inModFolder =
-        (fs::path(PackId(gResourcePaths.modPath)) / pack.filename()).lexically_normal();
-    if (inModFolder != pack || pack.extension().string() != gResourcePaths.modExt) return false;
-    std::error_code error;
-    return fs::is_regular_file(pack, error);
+    if (pack.extension().string() != gResourcePaths.modExt) return false;
+    // The installed packs' folder, or the player's own beside an installed game.
+    for (const std::string& folder : {gResourcePaths.modPath, gGameFolders.PlayerModDir()}) {
+        if (folder.empty()) continue;
+        const fs::path inModFolder =
+            (fs::path(PackId(folder)) / pack.filename()).lexically_normal();
+        std::error_code error;
+        if (inModFolder == pack && fs::is_regular_file(pack, error)) return true;
+    }
+    return false;
 }
 
 namespace {
@@ -58,9 +64,9 @@ std::optional<std::string> PackToPlay(const std::string& indexPath, const std::s
     if (PackInstalled(indexPath)) return PackId(indexPath);
     if (packName.empty()) return std::nullopt;
     std::vector<std::string> installed{kDefaultContentIndex, gResourcePaths.modCurrent};
-    std::error_code error;
-    const fs::path folder(gResourcePaths.modPath);
-    if (fs::is_directory(folder, error)) {
+    for (const std::string& folder : {gResourcePaths.modPath, gGameFolders.PlayerModDir()}) {
+        std::error_code error;
+        if (folder.empty() || !fs::is_directory(folder, error)) continue;
         for (fs::directory_iterator it(folder, error), end; !error && it != end;
              it.increment(error)) {
             if (PackInstalled(it->path().string())) installed.push_back(it->path().string());

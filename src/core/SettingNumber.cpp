@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
 #include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 
@@ -20,8 +20,9 @@ bool ReadSettingNumber(int64_t& out, const XmlNode* node, const char* name, int6
     }
     const int64_t used = rule == OutOfRange::kDefault ? fallback : (value < min ? min : max);
     Complaint(node, "setting-out-of-range")
-        << kSettingsPath << ": " << std::string(node->name(), node->name_size()) << " " << name
-        << " \"" << text << "\" is outside " << min << ".." << max << ", using " << used;
+        << gGameFolders.SettingsFile() << ": " << std::string(node->name(), node->name_size())
+        << " " << name << " \"" << text << "\" is outside " << min << ".." << max << ", using "
+        << used;
     out = used;
     return true;
 }

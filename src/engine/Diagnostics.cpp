@@ -32,6 +32,7 @@ std::string WithoutFile(const std::string& text, const std::string& file) {
 }  // namespace
 
 void Diagnostics::Report(Diagnostic diagnostic) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (quiet_ > 0) return;
     while (!diagnostic.text.empty() && diagnostic.text.back() == '\n') diagnostic.text.pop_back();
     if (diagnostic.message.empty()) {
@@ -49,12 +50,14 @@ void Diagnostics::Report(Diagnostic diagnostic) {
         Print(diagnostic.text);
         return;
     }
+    if (printed_.size() >= kRemembered) printed_.clear();
     if (!printed_.emplace(diagnostic.file, Stamp(diagnostic.file), diagnostic.text).second) return;
     if (++counts_[{diagnostic.file, diagnostic.kind}] > kFloodAfter) return;
     Print(diagnostic.text);
 }
 
 void Diagnostics::Done(const std::string& file) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = counts_.begin(); it != counts_.end();) {
         const auto& [key, count] = *it;
         if (!file.empty() && key.first != file) {
@@ -69,15 +72,25 @@ void Diagnostics::Done(const std::string& file) {
     }
 }
 
-void Diagnostics::SetSink(Sink sink) { sink_ = std::move(sink); }
+void Diagnostics::SetSink(Sink sink) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    sink_ = std::move(sink);
+}
+
+void Diagnostics::Keep(bool on) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    keep_ = on;
+}
 
 std::vector<Diagnostic> Diagnostics::Take() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     std::vector<Diagnostic> taken = std::move(kept_);
     kept_.clear();
     return taken;
 }
 
 void Diagnostics::Reset() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     sink_ = nullptr;
     keep_ = false;
     kept_.clear();
@@ -93,6 +106,12 @@ void Diagnostics::Print(const std::string& line) const {
     }
 }
 
-Diagnostics::Quiet::Quiet() { ++gDiagnostics.quiet_; }
+Diagnostics::Quiet::Quiet() {
+    const std::lock_guard<std::mutex> lock(gDiagnostics.mutex_);
+    ++gDiagnostics.quiet_;
+}
 
-Diagnostics::Quiet::~Quiet() { --gDiagnostics.quiet_; }
+Diagnostics::Quiet::~Quiet() {
+    const std::lock_guard<std::mutex> lock(gDiagnostics.mutex_);
+    --gDiagnostics.quiet_;
+}

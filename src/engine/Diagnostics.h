@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -32,11 +33,16 @@ struct Diagnostic {
 // a line already printed for the same content of a file is not printed
 // again, and after a few problems of one kind in one file the rest are
 // counted and summed up in one line when the file is done with. A tool that
-// wants the problems themselves keeps them and reads them back.
+// wants the problems themselves keeps them and reads them back. Any thread
+// may report; a sink is called one line at a time and must not report.
 class Diagnostics {
 public:
     // How many problems of a kind a file shows before the rest are counted.
     static constexpr int kFloodAfter = 5;
+    // How many printed lines are remembered: a program that reads endless
+    // new files (a fuzzer) may see an old line again, but never runs out of
+    // memory for them.
+    static constexpr size_t kRemembered = 4096;
     using Sink = std::function<void(const std::string& line)>;
 
     void Report(Diagnostic diagnostic);
@@ -47,7 +53,7 @@ public:
     void SetSink(Sink sink);
     // While kept, every reported problem is also held in a list, printed or
     // not; Take() hands the list over and empties it.
-    void Keep(bool on) { keep_ = on; }
+    void Keep(bool on);
     std::vector<Diagnostic> Take();
     // Forgets what was printed and held back, and restores the sink.
     void Reset();
@@ -65,6 +71,7 @@ public:
 private:
     void Print(const std::string& line) const;
 
+    mutable std::mutex mutex_;
     Sink sink_;
     bool keep_ = false;
     int quiet_ = 0;

@@ -1,17 +1,19 @@
 #include "engine/MixerAudio.h"
 
 #include "engine/FileProblem.h"
+#include "engine/PlayerContent.h"
 
 namespace {
 
 // Opens the file ourselves so that a failure is explained by us; the mixer's
 // own text for a file it could not open is only "Couldn't open".
 SDL_RWops* OpenForMixer(const std::string& path) {
-    if (const std::string problem = FileProblem(path); !problem.empty()) {
+    const std::string file = ContentFile(path);
+    if (const std::string problem = FileProblem(file); !problem.empty()) {
         ReportUnreadable(path, problem);
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (stream == nullptr) ReportUnreadable(path, SDL_GetError());
     return stream;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/FileProblem.h"
+#include "engine/PlayerContent.h"
 #include "engine/PngSize.h"
 
 DecodedPicture::DecodedPicture(DecodedPicture&& other) noexcept
@@ -34,10 +35,11 @@ DecodedPicture DecodePicture(const std::string& path, bool sizeOnly) {
     DecodedPicture picture;
     // The file is opened here rather than by name in the library, so a
     // failure is explained by us and no path ever reaches a format string.
-    picture.problem = FileProblem(path);
+    const std::string file = ContentFile(path);
+    picture.problem = FileProblem(file);
     if (!picture.Ok()) return picture;
     if (sizeOnly) {
-        switch (ReadPngSize(path, picture.width, picture.height, picture.problem)) {
+        switch (ReadPngSize(file, picture.width, picture.height, picture.problem)) {
             case PngCheck::kPicture:
             case PngCheck::kBroken:
                 return picture;
@@ -45,7 +47,7 @@ DecodedPicture DecodePicture(const std::string& path, bool sizeOnly) {
                 break;  // other kinds are few and small: decode them
         }
     }
-    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (stream == nullptr) {
         picture.problem = SDL_GetError();
         return picture;

@@ -5,6 +5,7 @@
 
 #include "engine/FileProblem.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/PlayerContent.h"
 #include "engine/XmlReaders.h"
 
 TextCache gTextCache;
@@ -14,11 +15,12 @@ namespace {
 // Opens the font file ourselves: SDL_ttf would pass a path that holds '%'
 // to a format string when it cannot open it.
 TTF_Font* OpenFont(const std::string& path, int size) {
-    if (const std::string problem = FileProblem(path); !problem.empty()) {
+    const std::string file = ContentFile(path);
+    if (const std::string problem = FileProblem(file); !problem.empty()) {
         ReportUnreadable(path, problem);
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (stream == nullptr) {
         ReportUnreadable(path, SDL_GetError());
         return nullptr;

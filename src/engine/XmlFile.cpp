@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Complaint.h"
+#include "engine/PlayerContent.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ bool XmlFile::Load(const std::string& path) {
     fromFile_ = true;
     oddNumberSeen_ = false;
 
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = std::fopen(ContentFile(path).c_str(), "rb");
     if (f == nullptr) {
         Complaint(path, "unreadable") << "Couldn't open " << path;
         return false;

@@ -1,6 +1,5 @@
 #include "game/Game.h"
 
-#include <iostream>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
+#include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
@@ -65,8 +65,9 @@ bool Game::Begin(const Beginning& beginning) {
     contentPath_ = gResourcePaths.modCurrent;
     if (beginning.fromSave) {
         if (!saved.Load(beginning.path)) {
-            std::cerr << "Couldn't load the saved game \"" << beginning.path
-                      << "\": back to the main menu\n";
+            Complaint(std::string(), "save-unloadable")
+                << "Couldn't load the saved game \"" << beginning.path
+                << "\": back to the main menu";
             return false;
         }
         // A save belongs to the story it was played in: loaded into another
@@ -78,8 +79,9 @@ bool Game::Begin(const Beginning& beginning) {
         if (!header.pack.empty() && !SamePack(header.pack, contentPath_)) {
             const std::optional<std::string> pack = PackToPlay(header.pack, header.packName);
             if (!pack) {
-                std::cerr << beginning.path << ": needs the content pack " << header.pack
-                          << ", which is not installed\n";
+                Complaint(beginning.path, "save-pack-missing")
+                    << beginning.path << ": needs the content pack " << header.pack
+                    << ", which is not installed";
                 failure_ = "That saved game needs the pack \"" +
                            PackLabel(header.pack, header.packName) + "\"";
                 return false;
@@ -92,8 +94,9 @@ bool Game::Begin(const Beginning& beginning) {
     // The look first: the player's sprite takes its size from its sheet.
     ReloadPlayerImages();
     if (levels_.count(content_.startLevel) == 0) {
-        std::cerr << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
-                  << contentPath_ << " is not in " << content_.levelList << "\n";
+        Complaint(std::string(), "no-start-level")
+            << "Couldn't start a game: the start level \"" << content_.startLevel << "\" of "
+            << contentPath_ << " is not in " << content_.levelList;
         return false;
     }
     if (!ChangeLevel(content_.startLevel, -1, -1)) return false;
@@ -124,11 +127,13 @@ bool Game::LoadContent(const std::string& path) {
 
     content_ = ContentIndex{};
     if (!content_.Load(path)) {
-        std::cerr << "Couldn't start a game: no content index in " << path << "\n";
+        Complaint(std::string(), "no-content-index")
+            << "Couldn't start a game: no content index in " << path;
         return false;
     }
     if (!LoadLevelCatalogue(content_.levelList, levels_)) {
-        std::cerr << "Couldn't start a game: " << path << " names no level catalogue that loads\n";
+        Complaint(std::string(), "no-level-catalogue")
+            << "Couldn't start a game: " << path << " names no level catalogue that loads";
         return false;
     }
     gLoadingScreen.DrawFrame();
@@ -159,8 +164,9 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     if (levels_.count(level) == 0) {
         // The story is worth more than the place: start it over where a new
         // game starts.
-        std::cerr << path << ": the saved level \"" << level << "\" is not in "
-                  << content_.levelList << "; starting at \"" << content_.startLevel << "\"\n";
+        Complaint(path, "saved-level-unknown")
+            << path << ": the saved level \"" << level << "\" is not in " << content_.levelList
+            << "; starting at \"" << content_.startLevel << "\"";
         level = content_.startLevel;
     }
     if (!ChangeLevel(level, -1, -1)) return false;
@@ -181,7 +187,9 @@ bool Game::Save(const std::string& name) {
             journal_.Save(writer, root);
             inventory_.Save(writer, root);
         });
-    if (!written) std::cerr << "Could not save the game as \"" << name << "\"\n";
+    if (!written)
+        Complaint(std::string(), "save-unwritten")
+            << "Could not save the game as \"" << name << "\"";
     Notify(written ? "Game saved" : "Could not save");
     return written;
 }
@@ -216,7 +224,8 @@ void Game::ReloadPlayerImages() const {
 bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     const auto found = levels_.find(id);
     if (found == levels_.end()) {
-        std::cerr << "No level \"" << id << "\" in " << content_.levelList << "\n";
+        Complaint(std::string(), "no-such-level")
+            << "No level \"" << id << "\" in " << content_.levelList;
         return false;
     }
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
@@ -228,11 +237,13 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     // leave the player in nothing, go back where the player came from.
     const std::string previous = currentLevel_;
     if (previous.empty() || previous == id) {
-        std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout << "\n";
+        Complaint(std::string(), "level-unloadable")
+            << "Couldn't load level \"" << id << "\" from " << found->second.layout;
         return false;
     }
-    std::cerr << "Couldn't load level \"" << id << "\" from " << found->second.layout
-              << "; staying in \"" << previous << "\"\n";
+    Complaint(std::string(), "level-unloadable-stay")
+        << "Couldn't load level \"" << id << "\" from " << found->second.layout << "; staying in \""
+        << previous << "\"";
     currentLevel_.clear();
     if (!ChangeLevel(previous, -1, -1)) ready_ = false;
     return false;
@@ -307,7 +318,8 @@ std::optional<int32_t> Game::ItemCount(const std::string& name) const {
 bool Game::GiveItem(const std::string& itemList, const std::string& id) {
     const std::optional<Item> item = FindItem(itemList, id);
     if (!item) {
-        std::cerr << "No item \"" << id << "\" in " << itemList << ": nothing is given\n";
+        Complaint(std::string(), "no-such-item")
+            << "No item \"" << id << "\" in " << itemList << ": nothing is given";
         return false;
     }
     if (!inventory_.AddItem(*item)) return false;
@@ -364,7 +376,8 @@ bool Game::RunCommands() {
             case GameCommand::kQuit:
                 return true;
             default:
-                std::cerr << "Unknown game command " << command.type << "\n";
+                Complaint(std::string(), "unknown-command")
+                    << "Unknown game command " << command.type;
                 break;
         }
     }

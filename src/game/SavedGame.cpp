@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/ContentPack.h"
+#include "core/GameVersion.h"
 #include "core/PlayTime.h"
 #include "core/ResourcePaths.h"
 #include "engine/Complaint.h"
@@ -63,6 +64,8 @@ void SavedGame::WriteHeader(XmlWriter& writer, XmlNode* root, const SaveHeader& 
     writer.Attr(root, "format", kSaveFormat);
     writer.Attr(root, "pack", PackId(header.pack));
     if (!header.packName.empty()) writer.Attr(root, "pack_name", header.packName);
+    // Which release wrote the file, for whoever looks into a save later.
+    writer.Attr(root, "game_version", GameVersion());
 }
 
 bool SavedGame::Load(const std::string& path) {

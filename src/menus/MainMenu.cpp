@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/DisplaySettings.h"
+#include "core/GameVersion.h"
 #include "core/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
@@ -188,6 +189,12 @@ void MainMenu::Draw() {
                                     Color{255, 255, 255, 0}, 2, 2, gResourcePaths.modCurrent);
             }
             mainMenu_.Draw();
+            // The version in the bottom right corner, small and quiet, for
+            // a player reporting a problem.
+            gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth - 12),
+                                static_cast<int16_t>(gDisplaySettings.screenHeight - 24),
+                                Color{200, 184, 146, 0}, 2, 2,
+                                std::string("Version ") + GameVersion());
             if (!notice_.empty()) {
                 gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 24,
                                     Color{242, 169, 80, 0}, 1, 1, notice_);

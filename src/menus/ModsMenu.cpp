@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/GameFolders.h"
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
@@ -34,19 +35,22 @@ void ModsMenu::Scan() {
     // to it after trying a mod.
     Add({fs::path(kDefaultContentIndex).stem().string(), kDefaultContentIndex});
 
-    std::error_code ec;
-    const fs::path dir(gResourcePaths.modPath);
-    std::vector<fs::path> found;
-    if (fs::is_directory(dir, ec)) {
+    // The packs that come with the game, then the player's own (an
+    // installed game keeps those in the player's data folder).
+    for (const std::string& folder : {gResourcePaths.modPath, gGameFolders.PlayerModDir()}) {
+        std::vector<fs::path> found;
+        std::error_code ec;
+        const fs::path dir(folder);
+        if (folder.empty() || !fs::is_directory(dir, ec)) continue;
         for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code fileError;
             if (!it->is_regular_file(fileError)) continue;
             if (it->path().extension().string() != gResourcePaths.modExt) continue;
             found.push_back(it->path());
         }
+        std::sort(found.begin(), found.end());
+        for (const fs::path& path : found) Add({path.stem().string(), path.string()});
     }
-    std::sort(found.begin(), found.end());
-    for (const fs::path& path : found) Add({path.stem().string(), path.string()});
     grid.Finish();
 }
 

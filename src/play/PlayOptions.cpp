@@ -5,6 +5,7 @@
 
 const char* const kPlayUsage =
     "usage: tollbrook-play [options] SCRIPT.play\n"
+    "       tollbrook-play --version\n"
     "Plays the game from a script, without a window, much faster than real time.\n"
     "  --window        play in a real window at the real frame rate, to watch\n"
     "  --seed N        seed every random choice (default 1)\n"

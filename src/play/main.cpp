@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/GameFolders.h"
+#include "core/GameVersion.h"
 #include "play/PlayOptions.h"
 #include "play/ScriptedPlay.h"
 
@@ -24,10 +26,12 @@ void OnCrash(int signal) {
 }
 
 // Where res/ and mods/ come from: the current folder when it has them (a
-// game folder), otherwise the source folder this tool was built from.
+// game folder), the installed game's beside this tool, otherwise the source
+// folder this tool was built from or the build-time data folder.
 std::string DataRoot() {
-    if (std::filesystem::is_directory("res")) return ".";
-    return TOLLBROOK_SOURCE_DIR;
+    const std::string root =
+        FindDataRoot(DataRootCandidates({TOLLBROOK_SOURCE_DIR, InstalledDataDir()}));
+    return root.empty() ? std::string(TOLLBROOK_SOURCE_DIR) : root;
 }
 
 }  // namespace
@@ -36,6 +40,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::cout << kPlayUsage;
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "tollbrook-play " << GameVersion() << "\n";
             return 0;
         }
     }

@@ -63,4 +63,12 @@ TEST_F(SplashTest, LoadsBehindTheSecondFrameThenHandsOverToTheMenu) {
     EXPECT_EQ(gpu.sizes.size(), uploads);
 }
 
+TEST_F(SplashTest, PassesItsNoticeOnToTheMainMenu) {
+    StateHandoff handoff;
+    Splash("Tollbrook crashed last time").HandOff(handoff);
+    EXPECT_EQ(handoff.menuNotice, "Tollbrook crashed last time");
+    Splash().HandOff(handoff);
+    EXPECT_EQ(handoff.menuNotice, "");
+}
+
 }  // namespace

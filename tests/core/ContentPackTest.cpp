@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ContentPack.h"
+#include "core/GameFolders.h"
 #include "core/ResourcePaths.h"
 #include "support/FreshServices.h"
 #include "support/TestFiles.h"
@@ -61,6 +62,20 @@ TEST_F(ContentPackInstalledTest, WhatASaveMayLoad) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(PackInstalled(c.path), c.installed) << c.path;
+}
+
+// Beside an installed game the player's own mod folder counts too, for
+// loading and for finding a renamed pack.
+TEST_F(ContentPackInstalledTest, ThePlayersOwnPacksBesideAnInstalledGame) {
+    gResourcePaths.modPath = dir.Path("mods") + "/";
+    const std::string theirs = dir.Write("home/mods/mill_v2.tbkmod", "<config name=\"mill\"/>");
+    EXPECT_FALSE(PackInstalled(theirs));
+    gGameFolders.separate = true;
+    gGameFolders.data = dir.Path("home");
+    EXPECT_TRUE(PackInstalled(theirs));
+    EXPECT_FALSE(PackInstalled(dir.Write("home/other.tbkmod", "<config/>")));
+    CaptureStderr quiet;
+    EXPECT_EQ(PackToPlay(dir.Path("home/mods/mill.tbkmod"), "mill"), theirs);
 }
 
 // A mod file renamed since the save was made is found by the name inside it.

@@ -48,6 +48,9 @@ e2e_init() {
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tollbrook-e2e.XXXXXX")
     trap e2e_cleanup EXIT
+    # The game's logs (and a crash's note for the next start) stay with the
+    # test, not in the home of whoever runs it.
+    export XDG_STATE_HOME=$E2E_TMP/state
 }
 
 e2e_cleanup() {

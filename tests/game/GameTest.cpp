@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameVersion.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "engine/Clock.h"
@@ -789,9 +790,10 @@ TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
     ASSERT_TRUE(game->Save("manual"));
     EXPECT_EQ(game->Notice(), "Game saved");
     const std::string first = SaveFile("manual");
-    // After what older games read, the format and the story it belongs to.
+    // After what older games read, the format and the story it belongs to,
+    // then the version of the game that wrote it.
     EXPECT_NE(first.find("<save loc=\"b\" diff=\"2\" time=\"12:34\" format=\"2\" pack=\"" +
-                         gResourcePaths.modCurrent + "\">"),
+                         gResourcePaths.modCurrent + "\" game_version=\"" + GameVersion() + "\">"),
               std::string::npos)
         << first;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameLoop.h"
+#include "core/GameVersion.h"
 #include "core/ResourcePaths.h"
 #include "engine/Clock.h"
 #include "engine/StillFrameFilter.h"
@@ -336,9 +337,10 @@ TEST_F(MainMenuTest, LoadPicksASaveAndANoticeWaitsOnTheMainScreen) {
 TEST_F(MainMenuTest, ActiveModPathIsShownTopRight) {
     LoadFont(2);
     MainMenu menu;
-    const unsigned before = gTextCache.renderCount;
     Drawn(menu);
-    EXPECT_EQ(gTextCache.renderCount, before);
+    for (const TextEntry& e : gTextCache.entries) {
+        EXPECT_FALSE(!e.empty && e.text == gResourcePaths.modCurrent) << "the game's own pack";
+    }
 
     gResourcePaths.modCurrent = "mods/pack.tbkmod";
     const auto draws = Drawn(menu);
@@ -353,6 +355,21 @@ TEST_F(MainMenuTest, ActiveModPathIsShownTopRight) {
     ASSERT_EQ(text.size(), 1u);
     EXPECT_EQ(text[0].x + text[0].w, 1260);
     EXPECT_EQ(text[0].y, 50);
+}
+
+TEST_F(MainMenuTest, VersionIsInTheBottomRightCorner) {
+    LoadFont(2);
+    MainMenu menu;
+    Drawn(menu);
+    const TextEntry* entry = nullptr;
+    for (const TextEntry& e : gTextCache.entries) {
+        if (!e.empty && e.text == std::string("Version ") + GameVersion()) entry = &e;
+    }
+    ASSERT_NE(entry, nullptr);
+    const auto text = graphics.DrawsOf(entry->texture.id);
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_EQ(text[0].x + text[0].w, 1268);
+    EXPECT_EQ(text[0].y, 720 - 24);
 }
 
 TEST_F(MainMenuTest, BrokenLayoutsDoNotCrash) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameFolders.h"
 #include "core/ResourcePaths.h"
 #include "menus/ModsMenu.h"
 #include "ui/UiTest.h"
@@ -109,6 +110,22 @@ TEST_F(ModsMenuTest, OnlyModFilesSortedByPath) {
     Load();
     EXPECT_EQ(Names(), (std::vector<std::string>{"default"}));
     EXPECT_EQ(menu.PageCount(), 1);
+}
+
+TEST_F(ModsMenuTest, ThePlayersOwnPacksFollowTheInstalledOnes) {
+    dir.Write("mods/zeta.tbkmod", "<config/>");
+    dir.Write("home/mods/alpha.tbkmod", "<config/>");
+    gGameFolders.separate = true;
+    gGameFolders.data = dir.Path("home");
+    Load();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"default", "zeta", "alpha"}));
+    EXPECT_EQ(menu.mods[2].path, dir.Path("home/mods/alpha.tbkmod"));
+
+    // No mods folder of the player's yet: the installed packs alone.
+    gGameFolders.data = dir.Path("nobody");
+    Load();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"default", "zeta"}));
+    gGameFolders = GameFolders{};
 }
 
 TEST_F(ModsMenuTest, PagingAndChoosing) {

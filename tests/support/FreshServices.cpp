@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
 #include "core/GameState.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
@@ -35,6 +36,7 @@ void ResetAll() {
     gLoadingScreen = LoadingScreen{};
     gDisplaySettings = DisplaySettings{};
     gResourcePaths = ResourcePaths{};
+    gGameFolders = GameFolders{};
     gPlayerImagePaths = PlayerImagePaths{};
     gKeyBindings = KeyBindings{};
     gMousePosition = MousePosition{};
