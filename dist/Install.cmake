@@ -27,7 +27,8 @@ set(TOLLBROOK_FONTS
   "DejaVuSansCondensed-Bold.ttf|/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
   "EBGaramond12-Regular.otf|/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf"
   "EBGaramond12-Bold.otf|/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Bold.otf"
-  "EBGaramond12-Italic.otf|/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Italic.otf")
+  "EBGaramond12-Italic.otf|/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Italic.otf"
+  "DroidSansFallbackFull.ttf|/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf")
 install(CODE "
   set(fonts_dir \"${TOLLBROOK_INSTALL_DATADIR}/res/fonts\")
   if(NOT IS_ABSOLUTE \"\${fonts_dir}\")
@@ -92,7 +93,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-ebgaramond, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-ebgaramond, fonts-droid-fallback, libgl1-mesa-dri")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

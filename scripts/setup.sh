@@ -9,9 +9,11 @@ packages=(
   libglew-dev librapidxml-dev libgl1-mesa-dri
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev clang clang-format libclang-rt-dev xvfb xauth xdotool imagemagick x11-utils
+  # llvm brings llvm-symbolizer, which clang only recommends: without it the
+  # sanitizers warn on standard error at every start of the sanitized game.
+  packages+=(googletest libgtest-dev libbenchmark-dev clang llvm clang-format libclang-rt-dev xvfb xauth xdotool imagemagick x11-utils
              libxml2-utils python3 python3-pil sox vorbis-tools
-             fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond
+             fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond fonts-droid-fallback
              desktop-file-utils appstream lintian dpkg-dev fakeroot)
 fi
 

@@ -21,12 +21,16 @@ FONT_FILES = [
     ("EBGaramond12-Regular.otf", "/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf", "fonts-ebgaramond"),
     ("EBGaramond12-Bold.otf", "/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Bold.otf", "fonts-ebgaramond"),
     ("EBGaramond12-Italic.otf", "/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Italic.otf", "fonts-ebgaramond"),
+    # The fallback for what the others lack, Chinese, Japanese and Korean
+    # above all: 4 MB, against 30 MB and more for a Noto CJK face.
+    ("DroidSansFallbackFull.ttf", "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", "fonts-droid-fallback"),
 ]
 
 # (licence file in res/fonts, Debian package whose copyright file it is)
 LICENCES = [
     ("LICENSE-DejaVu.txt", "fonts-dejavu-core"),
     ("LICENSE-EBGaramond.txt", "fonts-ebgaramond"),
+    ("LICENSE-DroidFallback.txt", "fonts-droid-fallback"),
 ]
 
 

@@ -106,6 +106,7 @@ def main():
     save(ui_kit.exit_strip("right", 65), "common/exit_right.png")
     save(ui_kit.talk_bubble(), "common/talk_notify.png")
     save(ui_kit.hit_spark(), "common/hit_spark.png")
+    save(ui_kit.hit_flash(), "common/hit_flash.png")
     # The riverside pack's own picture, kept in its folder.
     art.save_png(level_art.brazier_sheet(), os.path.join(out, "mods", "riverside", "brazier.png"))
 

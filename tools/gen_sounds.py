@@ -64,6 +64,15 @@ def fx_swing():
     return synth.envelope(air, 0.09, 0.02, 0.15, 2.0)
 
 
+def fx_miss():
+    # A blow that finds only air: a short, thin whistle, higher and quicker
+    # than the shove's swing, with nothing landing at its end.
+    n = int(0.14 * RATE)
+    sweep = [2600 - 1400 * (i / float(n)) for i in range(n)]
+    air = synth.highpass(synth.lowpass(synth.noise(0.14, 57), sweep), 1500)
+    return [v * 0.6 for v in synth.envelope(air, 0.02, 0.01, 0.1, 2.5)]
+
+
 def fx_pickup():
     notes = ["A5", "C#6", "E6", "A6"]
     parts = []
@@ -84,7 +93,7 @@ def fx_page():
 
 EFFECTS = {
     "click": fx_click, "hover": fx_hover, "select": fx_select, "punch": fx_punch,
-    "kick": fx_kick, "swing": fx_swing, "pickup": fx_pickup, "page": fx_page,
+    "kick": fx_kick, "swing": fx_swing, "miss": fx_miss, "pickup": fx_pickup, "page": fx_page,
 }
 
 

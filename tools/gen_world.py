@@ -223,9 +223,15 @@ ANY = 65535
 SPARK = ("hit_spark", 36, 30)
 
 
+# How long (ms) one struck by a blow reels before it can walk or strike: long
+# enough that a punch opens the way for the kick that follows it, short
+# enough that the one struck can answer the next approach.
+STUN = 250
+
+
 def move(kind, frames, damage=0, effect="hit", sound="", attack=False, delay=0, reach=None, state=(ANY, 0),
-         spark=False):
-    el = El("move", [("type", kind), ("damage", damage), ("effect", effect), ("sound", sound), ("stun", 0), ("delay", delay),
+         spark=False, stun=STUN):
+    el = El("move", [("type", kind), ("damage", damage), ("effect", effect), ("sound", sound), ("stun", stun), ("delay", delay),
                      ("attack", "true" if attack else "false")])
     if spark:
         el.add(El("img", [("img", SPARK[0]), ("x", SPARK[1]), ("y", SPARK[2])]))
@@ -262,7 +268,7 @@ def player_moves():
         note("buttons at once for the heavier blows. A punch opens a combo: a kick within a second"),
         note("of it, once the punch is on its last frame, lands the finishing kick."),
         move("p", PUNCH, 4, sound="punch", state=(ANY, 1), spark=True),
-        move("k", KICK, 16, sound="kick", state=(1, 0), spark=True),
+        move("k", KICK, 16, sound="kick", state=(1, 0), spark=True, stun=400),
         move("k", KICK, 6, sound="kick", spark=True),
         move("s", SHOVE, 5, sound="swing", spark=True),
         move("pk", PUNCH_KICK, 9, sound="kick", spark=True),

@@ -145,10 +145,16 @@ def fonts():
     for font_id in sorted(art.FONTS):
         file_name, size, _ = art.FONTS[font_id]
         root.add(El("font", [("id", font_id), ("path", "res/fonts/" + file_name), ("size", size)]))
+    # What a font lacks: the full serif face first (the bold and italic ones
+    # are cut down to plain ASCII and a little more, and a Garamond "é" sits
+    # better in a Garamond caption), DejaVu for the Greek and Cyrillic it
+    # misses, then Droid Sans Fallback for Chinese, Japanese and Korean.
+    for file_name in ("EBGaramond12-Regular.otf", "DejaVuSans.ttf", "DroidSansFallbackFull.ttf"):
+        root.add(El("fallback", [("path", "res/fonts/" + file_name)]))
     return root
 
 
-EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "pickup", "page"]
+EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "miss", "pickup", "page"]
 MUSIC = ["main_menu", "town", "fight", "hearth", "brawl", "river"]
 
 
@@ -175,6 +181,7 @@ def common_images():
         image("exit_right", "res/gfx/common/exit_right.png"),
         image("talk_notify", "res/gfx/common/talk_notify.png"),
         image("hit_spark", "res/gfx/common/hit_spark.png"),
+        image("hit_flash", "res/gfx/common/hit_flash.png"),
         note("Buttons, slider and panel: here rather than in the main menu list because the"),
         note("options, load and help screens also open from the pause menu during a game."),
     ]

@@ -5,8 +5,9 @@
 #   tools/generate_all.sh OUT_ROOT   writes the same tree under OUT_ROOT
 #
 # Needs Debian's /usr/bin/python3 with PIL (python3-pil), sox and oggenc
-# (vorbis-tools). Fonts come from fonts-dejavu-core, fonts-dejavu-extra and
-# fonts-ebgaramond when installed; otherwise the committed copies are kept.
+# (vorbis-tools). Fonts come from fonts-dejavu-core, fonts-dejavu-extra,
+# fonts-ebgaramond and fonts-droid-fallback when installed; otherwise the
+# committed copies are kept.
 set -eu
 
 TOOLS=$(cd "$(dirname "$0")" && pwd)

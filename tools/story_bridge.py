@@ -104,7 +104,9 @@ def watch():
         event(3, "", "Hale", "Enough... enough! Cross, then, and the keeper can whistle for his coppers. "
               "And take that dented helmet: I've a spare.",
               triggers=[beaten("Hale")],
-              effects=[mode("talk"), effect("state", "Hale", "stand"), effect("status", "Hale", "neutral"),
+              # Beaten, he keeps out of the next brawl: a stray blow must not
+              # start this one over.
+              effects=[mode("talk"), effect("state", "Hale", "stand"), effect("status", "Hale", "immobile"),
                        effect("health", "Hale", "full"), set_var("toll_paid"), set_var("beat_hale"),
                        give("watch_helmet"), effect("achievement", "", "BRIDGE_BRAWLER"),
                        aim(QUEST, "I beat Hale of the watch. The bridge is mine to cross, toll or no toll."),

@@ -16,7 +16,7 @@ from gen_xml import El, note
 from story import (aim, at, beaten, effect, end, event, has_type, in_area, in_state, is_set, mode, not_set, save,
                    set_var, spoken_to, talk)
 import art
-from story import popup
+from story import popup, trigger
 
 QUEST = "Trouble in the market"
 CLOSING_QUEST = "The toll house"
@@ -84,14 +84,18 @@ def coward():
 
 def bystander():
     return El("events", children=[
-        note("Nell fights back if the player strikes her; the market will remember. Her cry is a short"),
-        note("pop-up, not a dialog: the fight goes on while an event shows, and the player stands still."),
+        note("Nell fights back if the player strikes her; the market will remember. Her cries are short"),
+        note("pop-ups; while one shows the fight holds still, and goes on where it stood."),
         event(0, "pop", "Nell", "You lout! Strike a washerwoman, would you?",
               alt=True, triggers=[at("market"), has_type("Nell", "hostile")],
               extra=[popup(-60, -10, 0, 1500, 2, art.AMBER)],
               effects=[set_var("nell_struck"), aim(QUEST, "I struck Nell. Half the market saw it.")],
-              next_ids=[1]),
-        event(1, "", "Nell", "Nell sits in the mud, furious. \"Get out of my sight.\"",
+              next_ids=[1, 2]),
+        note("Mid-fight, once she is hurt: the market hears her."),
+        event(1, "pop", "Nell", "Help! Somebody fetch the watch!",
+              alt=True, triggers=[at("market"), has_type("Nell", "hostile"), trigger("health", "25", "Nell")],
+              extra=[popup(-60, -10, 0, 1500, 2, art.AMBER)], next_ids=[2]),
+        event(2, "", "Nell", "Nell sits in the mud, furious. \"Get out of my sight.\"",
               triggers=[at("market"), in_state("Nell", "ko")], effects=[end()]),
     ])
 

@@ -237,6 +237,34 @@ def hit_spark(size=56):
     return art.supersample(size, size, SS, paint)
 
 
+def hit_flash(size=132):
+    """The burst of a blow landing, shown only for the moment the fight holds
+    still: twelve rays of lamplight around an open middle, where the hit
+    spark sits, outlined in ink to read on any background."""
+    import math
+
+    def paint(img, d, k):
+        c = size * k / 2
+        for i in range(12):
+            a = math.pi * i / 6 + math.pi / 12
+            for width, reach, color in ((0.11, 0.5, art.INK), (0.07, 0.47, art.GLOW)):
+                inner = size * 0.27
+                outer = size * reach
+                side = (a + math.pi / 2)
+                w = size * width / 2
+                pts = [(c + math.cos(a) * inner * k + math.cos(side) * w * 0.4 * k,
+                        c + math.sin(a) * inner * k + math.sin(side) * w * 0.4 * k),
+                       (c + math.cos(a) * outer * k, c + math.sin(a) * outer * k),
+                       (c + math.cos(a) * inner * k - math.cos(side) * w * 0.4 * k,
+                        c + math.sin(a) * inner * k - math.sin(side) * w * 0.4 * k)]
+                mid = ((c + math.cos(a) * (inner + outer) / 2 * k + math.cos(side) * w * k,
+                        c + math.sin(a) * (inner + outer) / 2 * k + math.sin(side) * w * k),
+                       (c + math.cos(a) * (inner + outer) / 2 * k - math.cos(side) * w * k,
+                        c + math.sin(a) * (inner + outer) / 2 * k - math.sin(side) * w * k))
+                d.polygon([pts[0], mid[0], pts[1], mid[1], pts[2]], fill=art.rgba(color))
+    return art.supersample(size, size, SS, paint)
+
+
 def look_button(looks, state, size):
     """A tall plate showing a player look standing in a pool of lamplight; with
     several looks, their shadows side by side under a question mark (a look

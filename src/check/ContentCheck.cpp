@@ -1,5 +1,6 @@
 #include "check/ContentCheck.h"
 
+#include "check/GlyphCheck.h"
 #include "check/LevelCheck.h"
 #include "check/LoaderProblems.h"
 #include "check/MediaNameCheck.h"
@@ -27,6 +28,7 @@ bool ContentCheck::Run(const std::string& index) {
         StoryCheck(pack_).Run();
         MediaNameCheck(pack_).Run();
         VocabularyCheck(pack_).Run();
+        GlyphCheck(pack_).Run();
     }
     return pack_.problems.Errors() == 0;
 }

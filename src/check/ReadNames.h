@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 256> kReadNames = {
+inline constexpr std::array<std::string_view, 258> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -86,6 +86,7 @@ inline constexpr std::array<std::string_view, 256> kReadNames = {
     "face",
     "face_y",
     "failed",
+    "fallback",
     "fight",
     "file",
     "font",
@@ -235,6 +236,7 @@ inline constexpr std::array<std::string_view, 256> kReadNames = {
     "tab",
     "talk",
     "text",
+    "text_width",
     "threshold",
     "time",
     "title",

@@ -56,6 +56,7 @@ bool AudioPlayer::LoadMusic(const std::string& first, const std::string& second)
     ReleaseSlot(0);
     ReleaseSlot(1);
     playingSlot = -1;
+    askedSlot = -1;
     return LoadSlots(&first, &second);
 }
 
@@ -89,7 +90,9 @@ bool AudioPlayer::LoadSlots(const std::string* first, const std::string* second)
 }
 
 void AudioPlayer::FadeInMusic(int slot) {
-    if (slot < 0 || slot > 1 || slots[slot].music == 0) return;
+    if (slot < 0 || slot > 1 || slots[slot].name.empty()) return;
+    askedSlot = slot;
+    if (slots[slot].music == 0) return;
     Audio().FadeInMusic(slots[slot].music, -1, 1000);
     playingSlot = slot;
 }
@@ -97,12 +100,14 @@ void AudioPlayer::FadeInMusic(int slot) {
 void AudioPlayer::HaltMusic() {
     Audio().HaltMusic();
     playingSlot = -1;
+    askedSlot = -1;
 }
 
 void AudioPlayer::FreeAll() {
     ReleaseSlot(0);
     ReleaseSlot(1);
     playingSlot = -1;
+    askedSlot = -1;
     for (auto& [name, effect] : effects) Audio().FreeEffect(effect);
     effects.clear();
 }

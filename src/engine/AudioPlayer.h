@@ -31,6 +31,9 @@ public:
     // The slot last faded in, or -1: tells whether the fight tune is the one
     // playing when a level swaps it.
     int playingSlot = -1;
+    // The slot the game last asked for, or -1 after a halt: what would play
+    // on a device that plays nothing (scripted play asks it).
+    int askedSlot = -1;
 
 private:
     // Fills the slots whose wanted name is given from the music list; true

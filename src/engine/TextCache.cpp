@@ -1,11 +1,14 @@
 #include "engine/TextCache.h"
 
 #include <cmath>
-#include <cstring>
+#include <utility>
 
 #include "engine/FileProblem.h"
+#include "engine/GlyphRuns.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/PlayerContent.h"
+#include "engine/TextWrap.h"
+#include "engine/Utf8.h"
 #include "engine/XmlReaders.h"
 
 TextCache gTextCache;
@@ -46,6 +49,13 @@ void TextCache::LoadFonts(const std::string& path) {
     entries.assign(cacheSize, TextEntry{});
     nextVictim = 0;
 
+    wrapped_.clear();
+    std::vector<std::string> fallbackPaths;
+    for (const XmlNode* node = root->first_node("fallback"); node != nullptr;
+         node = node->next_sibling("fallback")) {
+        std::string fallbackPath;
+        if (LoadStr(fallbackPath, "path", node)) fallbackPaths.push_back(fallbackPath);
+    }
     for (const XmlNode* node = root->first_node("font"); node != nullptr;
          node = node->next_sibling("font")) {
         uint16_t id = 0;
@@ -55,11 +65,77 @@ void TextCache::LoadFonts(const std::string& path) {
             !LoadNum(size, "size", node)) {
             continue;
         }
-        if (fonts.size() < static_cast<size_t>(id) + 1) fonts.resize(id + 1, nullptr);
+        if (fonts.size() < static_cast<size_t>(id) + 1) {
+            fonts.resize(id + 1, nullptr);
+            fallbacks.resize(id + 1);
+        }
         if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
+        for (TTF_Font* fallback : fallbacks[id]) TTF_CloseFont(fallback);
+        fallbacks[id].clear();
         fonts[id] = OpenFont(fontPath, size);
-        if (fonts[id] != nullptr) TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
+        if (fonts[id] == nullptr) continue;
+        TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
+        for (const std::string& fallbackPath : fallbackPaths) {
+            // A font never stands in for itself.
+            if (fallbackPath == fontPath) continue;
+            if (TTF_Font* fallback = OpenFont(fallbackPath, size)) {
+                TTF_SetFontHinting(fallback, TTF_HINTING_LIGHT);
+                fallbacks[id].push_back(fallback);
+            }
+        }
     }
+}
+
+std::vector<TTF_Font*> TextCache::Chain(uint16_t font) const {
+    std::vector<TTF_Font*> chain;
+    if (font >= fonts.size() || fonts[font] == nullptr) return chain;
+    chain.push_back(fonts[font]);
+    if (font < fallbacks.size())
+        chain.insert(chain.end(), fallbacks[font].begin(), fallbacks[font].end());
+    return chain;
+}
+
+SDL_Surface* TextCache::Render(uint16_t font, Color color, const std::string& text) const {
+    const std::vector<TTF_Font*> chain = Chain(font);
+    if (chain.empty()) return nullptr;
+    std::vector<GlyphRun> runs = SplitRuns(chain, text);
+    // An empty texture would have no size to place by.
+    if (runs.empty()) runs.push_back({chain.front(), " "});
+    return RenderRuns(runs, color);
+}
+
+int32_t TextCache::TextWidth(uint16_t font, const std::string& text) const {
+    return RunsWidth(SplitRuns(Chain(font), text));
+}
+
+int32_t TextCache::AverageAdvance(uint16_t font) const {
+    static const std::string kAlphabet = "abcdefghijklmnopqrstuvwxyz ";
+    const int32_t width = TextWidth(font, kAlphabet);
+    const int32_t count = static_cast<int32_t>(kAlphabet.size());
+    return (width + count / 2) / count;
+}
+
+bool TextCache::Provides(uint16_t font, char32_t code) const {
+    return ChainProvides(Chain(font), code);
+}
+
+std::vector<std::string> TextCache::Wrap(uint16_t font, int32_t width,
+                                         const std::string& text) const {
+    for (const Wrapped& done : wrapped_) {
+        if (done.font == font && done.width == width && done.text == text) return done.lines;
+    }
+    const std::vector<TTF_Font*> chain = Chain(font);
+    Wrapped done{font, width, text, WrapText(text, width, [&chain](const std::string& line) {
+                     return RunsWidth(SplitRuns(chain, line));
+                 })};
+    constexpr size_t kWrappedKept = 8;
+    if (wrapped_.size() < kWrappedKept) {
+        wrapped_.push_back(std::move(done));
+        return wrapped_.back().lines;
+    }
+    nextWrapped_ = (nextWrapped_ + 1) % kWrappedKept;
+    wrapped_[nextWrapped_] = std::move(done);
+    return wrapped_[nextWrapped_].lines;
 }
 
 void TextCache::DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32_t align,
@@ -87,8 +163,7 @@ void TextCache::DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32
             found = &entries[nextVictim];
             nextVictim = (nextVictim + 1) % entries.size();
         }
-        SDL_Surface* surface =
-            TTF_RenderText_Blended(fonts[font], text.empty() ? " " : text.c_str(), color.ToSdl());
+        SDL_Surface* surface = Render(font, color, text);
         ++renderCount;
         if (found->empty) {
             found->empty = false;
@@ -118,29 +193,11 @@ void TextCache::DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32
     t.Draw(drawX, drawY);
 }
 
-void TextCache::DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font,
-                                uint16_t lineWidth, uint16_t lineHeight, const std::string& text) {
-    // A width of 0 would never advance through the text.
-    if (lineWidth == 0) return;
-    const size_t len = std::strlen(text.c_str());
-    size_t start = 0;
-    while (start < len) {
-        size_t breakAt = std::string::npos;
-        for (size_t i = start + 1; i - start <= lineWidth; ++i) {
-            if (i == len || text[i] == '\n') {
-                breakAt = i;
-                break;
-            }
-            if (text[i] == ' ' || text[i] == ',' || text[i] == '.') breakAt = i;
-        }
-        std::string line;
-        if (breakAt != std::string::npos) {
-            line = text.substr(start, breakAt - start);
-            start = breakAt + 1;
-        } else {
-            line = text.substr(start, lineWidth);
-            start += lineWidth;
-        }
+void TextCache::DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font, int32_t width,
+                                uint16_t lineHeight, const std::string& text) {
+    // A box of no width shows nothing rather than a letter a line.
+    if (width <= 0) return;
+    for (const std::string& line : Wrap(font, width, text)) {
         DrawText(x, y, color, font, 0, line);
         y = static_cast<int16_t>(y + lineHeight);
     }
@@ -148,12 +205,12 @@ void TextCache::DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font
 
 std::string TextCache::Fit(uint16_t font, const std::string& text, int32_t width) const {
     if (font >= fonts.size() || fonts[font] == nullptr) return text;
-    const auto fits = [this, font, width](const std::string& candidate) {
-        int w = 0, h = 0;
-        return TTF_SizeText(fonts[font], candidate.c_str(), &w, &h) == 0 && w <= width;
+    const auto fits = [&](const std::string& candidate) {
+        return TextWidth(font, candidate) <= width;
     };
     if (fits(text)) return text;
-    for (size_t keep = text.size(); keep-- > 0;) {
+    // Shortened a character at a time, never inside one.
+    for (size_t keep = PreviousUtf8(text, text.size()); keep > 0; keep = PreviousUtf8(text, keep)) {
         const std::string shortened = text.substr(0, keep) + "...";
         if (fits(shortened)) return shortened;
     }
@@ -166,6 +223,11 @@ void TextCache::FreeAll() {
         font = nullptr;
     }
     fonts.clear();
+    for (std::vector<TTF_Font*>& chain : fallbacks) {
+        for (TTF_Font* font : chain) TTF_CloseFont(font);
+    }
+    fallbacks.clear();
+    wrapped_.clear();
     for (TextEntry& entry : entries) {
         if (!entry.empty) entry.texture.Free();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
@@ -23,25 +24,53 @@ struct TextEntry {
 // the cache size ("cache_size" in the font list).
 class TextCache {
 public:
-    // Reads the font list (root "fonts": "cache_size", "font" id/path/size).
+    // Reads the font list (root "fonts": "cache_size", "font" id/path/size,
+    // and "fallback" paths, tried in order for what a font lacks, each
+    // opened at the size of the font it stands in for).
     void LoadFonts(const std::string& path);
     // align: 0 top-left at (x, y), 1 centred on (x, y), 2 right edge at x.
     void DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32_t align,
                   const std::string& text);
-    // Left-aligned lines of at most `lineWidth` characters, broken after the
-    // last space, comma or full stop that fits, or at a line feed.
-    void DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font, uint16_t lineWidth,
+    // Left-aligned lines no wider than `width` pixels (see WrapText).
+    void DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font, int32_t width,
                          uint16_t lineHeight, const std::string& text);
+    std::vector<std::string> Wrap(uint16_t font, int32_t width, const std::string& text) const;
+    // In pixels, with the fallbacks' letters; 0 when the font is not loaded.
+    int32_t TextWidth(uint16_t font, const std::string& text) const;
+    // The mean advance of the letters of the alphabet and the space: what
+    // one character of a width given in characters stands for.
+    int32_t AverageAdvance(uint16_t font) const;
+    // Whether the font or one of its fallbacks draws `code`.
+    bool Provides(uint16_t font, char32_t code) const;
+    // The text rendered as DrawText shows it, or null without the font.
+    SDL_Surface* Render(uint16_t font, Color color, const std::string& text) const;
     // The text as it fits in `width` pixels of that font: whole, or cut
     // short with "..." at its end. Unchanged when the font is not loaded.
     std::string Fit(uint16_t font, const std::string& text, int32_t width) const;
     void FreeAll();
 
     std::vector<TTF_Font*> fonts;
+    // The fallbacks of each font, at its size, in the font list's order.
+    std::vector<std::vector<TTF_Font*>> fallbacks;
     std::vector<TextEntry> entries;
     unsigned nextVictim = 0;
     // How many strings were rendered so far (a cache miss each).
     unsigned renderCount = 0;
+
+private:
+    // The font, then its fallbacks; empty when the font is not loaded.
+    std::vector<TTF_Font*> Chain(uint16_t font) const;
+
+    // The last texts wrapped: a dialog box wraps the same text every frame,
+    // and measuring it anew each time would cost a frame dozens of sizings.
+    struct Wrapped {
+        uint16_t font = 0;
+        int32_t width = 0;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    mutable std::vector<Wrapped> wrapped_;
+    mutable size_t nextWrapped_ = 0;
 };
 
 extern TextCache gTextCache;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/Complaint.h"
 #include "engine/PlayerContent.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -218,7 +220,58 @@ bool XmlFile::Parse(const std::string& name) {
     }
     LiveFiles().push_back(this);
     if (fromFile_) ReadFiles().insert(name);
+    // Once the file is known, so each line can name its place.
+    RepairText(name);
     return true;
+}
+
+void XmlFile::RepairText(const std::string& name) {
+    // Every text is UTF-8 from here on: bytes that are not (a file saved as
+    // Latin-1, a cut-off sequence) become U+FFFD, so the rest of the text
+    // still shows, and each element that held some is named once.
+    const auto repair = [this](const char* text, size_t size, std::string& what,
+                               const std::string& where) -> const char* {
+        const std::string_view view(text, size);
+        if (ValidUtf8(view)) return nullptr;
+        if (!what.empty()) what += ", ";
+        what += where;
+        const std::string repaired = RepairUtf8(view);
+        return doc_.allocate_string(repaired.c_str(), repaired.size() + 1);
+    };
+    std::vector<XmlNode*> pending{&doc_};
+    while (!pending.empty()) {
+        XmlNode* node = pending.back();
+        pending.pop_back();
+        std::string what;
+        if (node->type() == rapidxml::node_element) {
+            for (XmlAttr* a = node->first_attribute(); a != nullptr; a = a->next_attribute()) {
+                if (const char* fixed = repair(a->value(), a->value_size(), what,
+                                               std::string("attribute ") + a->name())) {
+                    a->value(fixed, std::strlen(fixed));
+                }
+            }
+            if (const char* fixed = repair(node->value(), node->value_size(), what, "text")) {
+                node->value(fixed, std::strlen(fixed));
+            }
+        }
+        for (XmlNode* child = node->first_node(); child != nullptr; child = child->next_sibling()) {
+            if (child->type() == rapidxml::node_element) {
+                pending.push_back(child);
+            } else if (child->type() == rapidxml::node_data ||
+                       child->type() == rapidxml::node_cdata) {
+                std::string ignored;
+                if (const char* fixed = repair(child->value(), child->value_size(), ignored, "")) {
+                    if (what.empty()) what = "text";
+                    child->value(fixed, std::strlen(fixed));
+                }
+            }
+        }
+        if (!what.empty() && node->type() == rapidxml::node_element) {
+            Complaint(node, "invalid-utf8", Severity::kWarning)
+                << name << ": " << node->name() << " holds bytes that are not UTF-8 (" << what
+                << "); they show as a replacement mark";
+        }
+    }
 }
 
 const std::set<std::string>& XmlFile::FilesRead() { return ReadFiles(); }

@@ -60,6 +60,7 @@ public:
 
 private:
     bool Parse(const std::string& name);
+    void RepairText(const std::string& name);
     void Release();
 
     XmlDocument doc_;

@@ -8,6 +8,7 @@
 #include "core/DisplaySettings.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
@@ -286,6 +287,14 @@ std::optional<ObservedPoint> Game::PlayerPosition() const {
     return ObservedPoint{player->x, player->y};
 }
 
+std::optional<bool> Game::PlayerReady() const {
+    const Sprite* player = level_.Player();
+    if (player == nullptr) return std::nullopt;
+    return !level_.PlayerDown() && player->Ready();
+}
+
+std::optional<int32_t> Game::Music() const { return gAudioPlayer.askedSlot; }
+
 std::optional<bool> Game::Variable(const std::string& name) const {
     return story_.Variables().IsSet(name);
 }
@@ -302,6 +311,22 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
             return person->state;
         case PersonField::kHealth:
             return person->StatNumber(kHealth, kCurrent);
+        case PersonField::kX:
+        case PersonField::kY: {
+            const Sprite* sprite = level_.FindSprite(name);
+            if (sprite == nullptr) return std::nullopt;
+            return field == PersonField::kX ? sprite->x : sprite->y;
+        }
+        case PersonField::kReach:
+        case PersonField::kSide: {
+            const Sprite* player = level_.Player();
+            const Sprite* other = level_.FindSprite(name);
+            if (player == nullptr || other == nullptr || other == player) return 0;
+            if (field == PersonField::kReach) return other->visible && player->InReach(*other);
+            const int mine = player->x + player->baseBox.x + player->baseBox.w / 2;
+            const int theirs = other->x + other->baseBox.x + other->baseBox.w / 2;
+            return theirs < mine ? -1 : 1;
+        }
     }
     return std::nullopt;
 }
@@ -370,9 +395,13 @@ bool Game::RunCommands() {
             case GameCommand::kVariables:
                 level_.RefreshVisibility(VariableVisibility(story_.Variables()));
                 break;
-            case GameCommand::kMode:
-                mode_ = command.name == "fight" ? kFight : kTalk;
+            case GameCommand::kMode: {
+                // The music follows the mode, as it does for the mode key.
+                const int32_t mode = command.name == "fight" ? kFight : kTalk;
+                if (mode != mode_) gAudioPlayer.FadeInMusic(mode);
+                mode_ = mode;
                 break;
+            }
             case GameCommand::kQuit:
                 return true;
             default:
@@ -420,6 +449,7 @@ void Game::Update(bool& change, StateId& next) {
 }
 
 void Game::UpdatePlay(bool& change, StateId& next) {
+    level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
     switch (result.kind) {
         case LevelUpdateResult::kInteraction:
@@ -452,13 +482,21 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     // A level that failed to load on the way leaves nothing to play.
     if (RunCommands() || !ready_) {
         QuitToMainMenu(change, next);
-    } else if (story_.IsBusy()) {
-        // While the story shows something the player stands still.
+    } else if (StoryHoldsPlayer()) {
+        // While the story asks something of the player it stands still.
         if (Sprite* player = level_.Player(); player != nullptr) {
             player->dx = 0;
             player->dy = 0;
         }
     }
+}
+
+bool Game::StoryHoldsPlayer() const {
+    // A pop-up (a cry from the crowd) or a silent event asks nothing of the
+    // player and takes no key: the keys stay the player's.
+    const Event* shown = story_.ShownEvent();
+    return story_.IsBusy() && (shown == nullptr || (shown->type != EventType::kPopup &&
+                                                    shown->type != EventType::kSilent));
 }
 
 void Game::UpdateStory(const std::string& addressed) {

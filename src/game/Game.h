@@ -98,6 +98,8 @@ public:
     std::optional<std::string> Pack() const override;
     std::optional<ObservedPoint> PlayerPosition() const override;
     std::optional<int32_t> Mode() const override { return mode_; }
+    std::optional<bool> PlayerReady() const override;
+    std::optional<int32_t> Music() const override;
     std::optional<bool> Variable(const std::string& name) const override;
     std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
     std::optional<int32_t> QuestEntries(const std::string& title) const override;
@@ -162,6 +164,9 @@ private:
     // Stops the player and shows sub-screen `screen`.
     void OpenScreen(int32_t screen);
     void Autosave();
+    // An event that takes the player's keys is showing: anything but a
+    // pop-up or a silent event.
+    bool StoryHoldsPlayer() const;
     // Knocked out, falling, or out of health: bound for the game-over screen.
     bool PlayerIsDown() const;
     // One step of the story, with the person the player addressed, if any.

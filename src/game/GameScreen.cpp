@@ -30,8 +30,8 @@ const GameScreen* GameScreen::Of(int32_t screen) {
             .name = [](const Game&) -> std::string { return "play"; },
             .handle =
                 [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
-                    if (game.story_.IsBusy()) {
-                        // The story takes every event while it shows something.
+                    if (game.StoryHoldsPlayer()) {
+                        // The story takes every event while it asks something.
                         game.story_.HandleEvent(event, &game.journal_, game.commands_);
                         if (game.RunCommands() || !game.ready_) {
                             game.QuitToMainMenu(change, next);
@@ -121,6 +121,7 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                             break;
                     }
                 },
+            .update = [](Game& game, bool&, StateId&) { game.hud_.pauseMenu.Update(); },
             .draw = [](Game& game) { game.hud_.pauseMenu.Draw(); },
         },
         // Game::kJournal

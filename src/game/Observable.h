@@ -11,7 +11,11 @@ struct ObservedPoint {
 };
 
 // A person's values that scripts and tests may read.
-enum class PersonField { kOpinion, kType, kState, kHealth };
+// kReach: 1 when the player's quickest blow lands on the person if the
+// player faces them, else 0; kSide: -1 when they stand left of the player,
+// +1 right (0 when either has no sprite in the level); kX, kY: where the
+// person's sprite stands in the level.
+enum class PersonField { kOpinion, kType, kState, kHealth, kReach, kSide, kX, kY };
 
 // What a running state lets scripted play and tests read of it, without
 // changing anything. A state answers only what it has: std::nullopt means
@@ -38,6 +42,12 @@ public:
     virtual std::optional<int32_t> Mode() const { return std::nullopt; }
     // 0 Easy to 3 Insane: the game's, or the one a new game would have.
     virtual std::optional<int32_t> Difficulty() const { return std::nullopt; }
+    // The player can start a move now: none playing (or on the last frame of
+    // one, for a combo) and not reeling from a hit.
+    virtual std::optional<bool> PlayerReady() const { return std::nullopt; }
+    // The music slot playing: 0 the level's peace music, 1 its fight music,
+    // -1 none.
+    virtual std::optional<int32_t> Music() const { return std::nullopt; }
     // Whether a story variable is set.
     virtual std::optional<bool> Variable(const std::string& /*name*/) const { return std::nullopt; }
     // One value of a person; std::nullopt too for a name the people table

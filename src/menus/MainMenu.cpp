@@ -173,7 +173,9 @@ void MainMenu::HandleMain(const SDL_Event& event, bool& change, StateId& next) {
     }
 }
 
-void MainMenu::Update(bool&, StateId&) {}
+void MainMenu::Update(bool&, StateId&) {
+    if (screen_ == kOptions) gOptionsScreen.Update();
+}
 
 void MainMenu::DrawBackground(const std::string& name) const {
     gImageCache.GetImage(name).Draw(0, 0);

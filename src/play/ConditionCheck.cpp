@@ -124,7 +124,8 @@ CheckResult CheckPlayer(const ScriptCondition& c, const PlayView& view) {
 }
 
 CheckResult CheckPerson(const ScriptCondition& c, const PlayView& view) {
-    static const char* const kFields[] = {"opinion", "type", "state", "health"};
+    static const char* const kFields[] = {"opinion", "type", "state", "health",
+                                          "reach",   "side", "x",     "y"};
     const char* field = kFields[static_cast<int>(c.field)];
     const auto value =
         view.observed != nullptr ? view.observed->Person(c.name, c.field) : std::nullopt;
@@ -132,6 +133,10 @@ CheckResult CheckPerson(const ScriptCondition& c, const PlayView& view) {
     std::string shown = std::to_string(*value);
     if (c.field == PersonField::kType) shown = TypeName(*value);
     if (c.field == PersonField::kState) shown = StateName(*value);
+    if (c.field == PersonField::kReach) {
+        return Result(*value == 1, c.name + (*value == 1 ? " is" : " is not") +
+                                       " in reach of the player's quickest blow");
+    }
     return Result(Compared(*value, c.compare, c.number), c.name + "'s " + field + " is " + shown);
 }
 
@@ -168,6 +173,21 @@ CheckResult Check(const ScriptCondition& c, const PlayView& view) {
             result =
                 mode ? Result(Compared(*mode, c.compare, c.number), "mode is " + ModeName(*mode))
                      : Unavailable("the mode", view);
+            break;
+        }
+        case ScriptCondition::kPlayerReady: {
+            const auto ready = observed != nullptr ? observed->PlayerReady() : std::nullopt;
+            result = ready ? Result(*ready, *ready ? "the player is ready"
+                                                   : "the player is in a move or reeling")
+                           : Unavailable("the player", view);
+            break;
+        }
+        case ScriptCondition::kMusic: {
+            const auto music = observed != nullptr ? observed->Music() : std::nullopt;
+            result = music ? Result(Compared(*music, c.compare, c.number),
+                                    "music is " +
+                                        NameOf(*music, {{-1, "none"}, {0, "peace"}, {1, "fight"}}))
+                           : Unavailable("the music", view);
             break;
         }
         case ScriptCondition::kDifficulty:

@@ -34,23 +34,25 @@ enum class Compare { kEq, kNe, kLt, kLe, kGt, kGe };
 // One question about the running game.
 struct ScriptCondition {
     enum Subject {
-        kState,       // state == menu
-        kScreen,      // screen == help
-        kLevel,       // level == bridge
-        kPack,        // pack == res/default.xml
-        kMode,        // mode == talk
-        kPlayerX,     // player x > 300
-        kPlayerY,     // player y <= 500
-        kPlayerIn,    // player in 0 400 200 100
-        kDrawnImage,  // drawn image talk_notify [at 100 200]
-        kDrawnText,   // drawn text "New game" [at 260 291]
-        kTextPart,    // drawn text containing "game"
-        kVariable,    // var met_keeper
-        kPerson,      // person Keeper opinion >= 10
-        kQuest,       // quest "Lost ring" [entries >= 2]
-        kItem,        // item "Lantern" [>= 2]
-        kSave,        // save quick
-        kDifficulty,  // difficulty == hard
+        kState,        // state == menu
+        kScreen,       // screen == help
+        kLevel,        // level == bridge
+        kPack,         // pack == res/default.xml
+        kMode,         // mode == talk
+        kPlayerX,      // player x > 300
+        kPlayerY,      // player y <= 500
+        kPlayerIn,     // player in 0 400 200 100
+        kDrawnImage,   // drawn image talk_notify [at 100 200]
+        kDrawnText,    // drawn text "New game" [at 260 291]
+        kTextPart,     // drawn text containing "game"
+        kVariable,     // var met_keeper
+        kPerson,       // person Keeper opinion >= 10
+        kQuest,        // quest "Lost ring" [entries >= 2]
+        kItem,         // item "Lantern" [>= 2]
+        kSave,         // save quick
+        kDifficulty,   // difficulty == hard
+        kPlayerReady,  // player ready
+        kMusic,        // music == fight
     };
 
     Subject subject = kState;
@@ -85,6 +87,9 @@ struct ScriptStep {
         kWait,
         kWaitUntil,
         kExpect,
+        kFace,    // face Guard: a tap of Left or Right towards the person
+        kRepeat,  // repeat until CONDITION [timeout TIME] ... end
+        kEnd,
     };
 
     Kind kind = kWait;
@@ -98,6 +103,10 @@ struct ScriptStep {
     // How long to wait or hold; the time-out of "wait until".
     ScriptDuration duration;
     ScriptCondition condition;
+    // The person a face step turns to.
+    std::string person;
+    // Of a repeat: the index of its end; of an end: the index of its repeat.
+    size_t partner = 0;
 };
 
 struct Script {

@@ -44,6 +44,7 @@ struct NamedValue {
     int64_t number;
 };
 constexpr NamedValue kModes[] = {{"talk", 0}, {"fight", 1}};
+constexpr NamedValue kMusics[] = {{"none", -1}, {"peace", 0}, {"fight", 1}};
 constexpr NamedValue kDifficulties[] = {{"easy", 0}, {"normal", 1}, {"hard", 2}, {"insane", 3}};
 constexpr NamedValue kTypes[] = {{"neutral", kNeutral},   {"hostile", kHostile},
                                  {"coward", kCoward},     {"immobile", kImmobile},
@@ -98,6 +99,18 @@ public:
         } else if (v == "wait") {
             step.kind = ScriptStep::kWait;
             ok = Duration(step.duration, "wait 500ms");
+        } else if (v == "face") {
+            step.kind = ScriptStep::kFace;
+            ok = i_ < end_ ? (step.person = tokens_[i_++].text, true)
+                           : Fail("face needs a person, as in: face Guard");
+        } else if (v == "repeat") {
+            step.kind = ScriptStep::kRepeat;
+            ok = (At("until") ||
+                  Fail("expected until, as in: repeat until person Guard state == ko")) &&
+                 ReadWaitUntil(step);
+        } else if (v == "end") {
+            step.kind = ScriptStep::kEnd;
+            ok = true;
         } else if (v == "expect") {
             step.kind = ScriptStep::kExpect;
             ok = Condition(step.condition);
@@ -280,6 +293,12 @@ private:
             c.subject = ScriptCondition::kDifficulty;
             ok = Comparison(c, "difficulty >= hard") &&
                  Value(c, kDifficulties, "difficulty >= hard");
+        } else if (s == "player" && At("ready")) {
+            c.subject = ScriptCondition::kPlayerReady;
+            ok = true;
+        } else if (s == "music") {
+            c.subject = ScriptCondition::kMusic;
+            ok = Equality(c, "music == fight") && Value(c, kMusics, "music == fight");
         } else if (s == "player") {
             ok = Player(c);
         } else if (s == "drawn") {
@@ -357,9 +376,12 @@ private:
         const char* example = "person Keeper opinion >= 10, or person Keeper state == ko";
         c.subject = ScriptCondition::kPerson;
         if (!Name(c, example)) return false;
-        if (At("opinion") || At("health")) {
-            c.field =
-                tokens_[i_ - 1].text == "opinion" ? PersonField::kOpinion : PersonField::kHealth;
+        if (At("opinion") || At("health") || At("x") || At("y")) {
+            const std::string& f = tokens_[i_ - 1].text;
+            c.field = f == "opinion"  ? PersonField::kOpinion
+                      : f == "health" ? PersonField::kHealth
+                      : f == "x"      ? PersonField::kX
+                                      : PersonField::kY;
             return Comparison(c, example) && Number(c, example);
         }
         if (At("type")) {
@@ -371,9 +393,16 @@ private:
             c.field = PersonField::kState;
             return Equality(c, example) && Value(c, kStates, example);
         }
+        if (At("in")) {
+            c.field = PersonField::kReach;
+            c.compare = Compare::kEq;
+            c.numeric = true;
+            c.number = 1;
+            return At("reach") || Fail("expected reach, as in: person Guard in reach");
+        }
         if (i_ >= end_) return Fail(std::string("a field is missing, as in: ") + example);
         return Fail("unknown person field \"" + tokens_[i_].text +
-                    "\": opinion, type, state or health");
+                    "\": opinion, health, x, y, type, state or in reach");
     }
 
     bool Name(ScriptCondition& c, const char* example) {
@@ -456,6 +485,8 @@ bool ReadScript(const std::string& text, const std::string& path, const KeyBindi
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    // The repeats not yet closed by an end, innermost last.
+    std::vector<size_t> open;
     while (std::getline(in, line)) {
         ++number;
         LineReader reader(line, bindings);
@@ -466,7 +497,22 @@ bool ReadScript(const std::string& text, const std::string& path, const KeyBindi
             return false;
         }
         step.line = number;
+        if (step.kind == ScriptStep::kRepeat) open.push_back(script.steps.size());
+        if (step.kind == ScriptStep::kEnd) {
+            if (open.empty()) {
+                error = path + ":" + std::to_string(number) + ": end without a repeat";
+                return false;
+            }
+            step.partner = open.back();
+            script.steps[open.back()].partner = script.steps.size();
+            open.pop_back();
+        }
         script.steps.push_back(std::move(step));
+    }
+    if (!open.empty()) {
+        error =
+            path + ":" + std::to_string(script.steps[open.back()].line) + ": repeat without an end";
+        return false;
     }
     return true;
 }

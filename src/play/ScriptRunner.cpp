@@ -231,7 +231,30 @@ bool ScriptRunner::Start(const ScriptStep& step) {
             actions_.push_back(a);
             break;
         }
+        case ScriptStep::kFace: {
+            Action a;
+            a.kind = Action::kFace;
+            actions_.push_back(a);
+            break;
+        }
+        case ScriptStep::kRepeat:
+        case ScriptStep::kEnd:
+            // Run between frames by AfterFrame, which knows the frame.
+            break;
     }
+    return true;
+}
+
+bool ScriptRunner::LeaveLoop(uint64_t frame, const PlayView& view) {
+    if (loops_.empty()) return false;
+    const ScriptStep& repeat = script_.steps[loops_.back().step];
+    if (!Check(repeat.condition, view).Met()) return false;
+    Trace(frame, view, "met: " + repeat.condition.text);
+    next_ = repeat.partner + 1;
+    loops_.pop_back();
+    actions_.clear();
+    waitLeft_ = 0;
+    waitingUntil_ = false;
     return true;
 }
 
@@ -246,6 +269,14 @@ ScriptRunner::Status ScriptRunner::AfterFrame(uint64_t frame, const PlayView& vi
         step_->kind != ScriptStep::kWaitUntil) {
         actions_.clear();
         waitLeft_ = 0;
+    }
+    // A repeat whose condition holds ends at once, whatever its body is
+    // doing; one that runs out of time fails.
+    if (!ended && !LeaveLoop(frame, view) && !loops_.empty() && frame >= loops_.back().deadline) {
+        const ScriptStep& repeat = script_.steps[loops_.back().step];
+        line_ = repeat.line;
+        return Fail("expected " + repeat.condition.text + " within " + repeat.duration.Text() +
+                    " but " + Check(repeat.condition, view).actual);
     }
     // What was waited for, now that another frame has passed.
     if (waitLeft_ > 0) {
@@ -286,6 +317,22 @@ ScriptRunner::Status ScriptRunner::AfterFrame(uint64_t frame, const PlayView& vi
             step_ = &script_.steps[next_++];
             line_ = step_->line;
             Trace(frame, view, script_.path + ":" + std::to_string(line_) + " " + step_->text);
+            if (step_->kind == ScriptStep::kRepeat) {
+                loops_.push_back(Loop{static_cast<size_t>(step_ - script_.steps.data()),
+                                      frame + step_->duration.Frames(screen_.frameBudgetMs)});
+                LeaveLoop(frame, view);
+                continue;
+            }
+            if (step_->kind == ScriptStep::kEnd) {
+                // Back to the first step of the body, unless it is done.
+                if (!LeaveLoop(frame, view)) next_ = step_->partner + 1;
+                // A body that takes no frames would spin: let one pass.
+                Action a;
+                a.kind = Action::kWait;
+                a.frames = 1;
+                actions_.push_back(a);
+                continue;
+            }
             if (!Start(*step_)) return status_;
             continue;
         }
@@ -310,6 +357,29 @@ ScriptRunner::Status ScriptRunner::AfterFrame(uint64_t frame, const PlayView& vi
                 }
                 waitingUntil_ = true;
                 deadline_ = frame + action.frames;
+                return Status::kRunning;
+            }
+            case Action::kFace: {
+                const auto where = view.observed != nullptr
+                                       ? view.observed->Person(step_->person, PersonField::kSide)
+                                       : std::nullopt;
+                if (!where) return Fail("no person " + step_->person + " to face");
+                ScriptKey key;
+                key.action = *where < 0 ? KeyBindings::kLeft : KeyBindings::kRight;
+                key.name = *where < 0 ? "Left" : "Right";
+                SDL_Event down, up;
+                if (!KeyEvent(key, true, down) || !KeyEvent(key, false, up)) return status_;
+                if (ended) return Fail(endedAt + ", before: " + step_->text);
+                queued_.push_back(down);
+                Action release;
+                release.kind = Action::kEvents;
+                release.events = {up};
+                Action pass;
+                pass.kind = Action::kWait;
+                pass.frames = 1;
+                actions_.push_front(pass);
+                actions_.push_front(release);
+                waitLeft_ = 1;
                 return Status::kRunning;
             }
             case Action::kExpect: {

@@ -48,7 +48,7 @@ public:
 
 private:
     struct Action {
-        enum Kind { kEvents, kWait, kUntil, kExpect };
+        enum Kind { kEvents, kWait, kUntil, kExpect, kFace };
         Kind kind = kEvents;
         std::vector<SDL_Event> events;
         uint32_t frames = 0;
@@ -74,6 +74,14 @@ private:
     uint64_t deadline_ = 0;
     std::vector<SDL_Event> queued_;
     size_t delivered_ = 0;
+    // The innermost repeat playing: its step, and the frame it gives up at.
+    struct Loop {
+        size_t step = 0;
+        uint64_t deadline = 0;
+    };
+    std::vector<Loop> loops_;
+    // True once a repeat's condition holds: the body is left at once.
+    bool LeaveLoop(uint64_t frame, const PlayView& view);
     std::string failure_;
     Status status_ = Status::kRunning;
 };

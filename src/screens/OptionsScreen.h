@@ -26,6 +26,8 @@ public:
     // True when the player leaves (Escape or a left click on `back`).
     bool HandleEvent(const SDL_Event& event, Button& back);
     void Draw(const Button& back) const;
+    // A frame while it shows, for its text boxes.
+    void Update() { resolutionMenu.Update(); }
 
     // Writes the controls file and the settings file; false when either
     // could not be written (the old file then stays whole).

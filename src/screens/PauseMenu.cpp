@@ -107,6 +107,11 @@ int32_t PauseMenu::HandleSaveName(const SDL_Event& event) {
     return kStay;
 }
 
+void PauseMenu::Update() {
+    if (screen == kSaveName) saveName.Update();
+    if (screen == kOptions) gOptionsScreen.Update();
+}
+
 void PauseMenu::Draw() const {
     switch (screen) {
         case kMenu:

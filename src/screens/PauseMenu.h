@@ -29,6 +29,8 @@ public:
     void Open();
     int32_t HandleEvent(const SDL_Event& event);
     void Draw() const;
+    // A frame while it shows, for its text boxes.
+    void Update();
     const std::string& SaveNameText() const { return saveName.GetText(); }
     // The last save did not reach the disk: the menu says so until the
     // player picks something.

@@ -148,6 +148,11 @@ void ResolutionMenu::HandleEvent(const SDL_Event& event) {
     if (LeftClick(cancelButton, event)) state = kClosed;
 }
 
+void ResolutionMenu::Update() {
+    if (state == kWidth) widthInput.Update();
+    if (state == kHeight) heightInput.Update();
+}
+
 void ResolutionMenu::Draw() const {
     info.Draw();
     switch (state) {

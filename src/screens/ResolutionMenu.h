@@ -30,6 +30,8 @@ public:
     void LoadLayout(const XmlNode* node);
     void HandleEvent(const SDL_Event& event);
     void Draw() const;
+    // A frame: the box being typed in repeats its held key.
+    void Update();
 
     // The largest size on offer: the desktop.
     static ScreenSize Maximum();

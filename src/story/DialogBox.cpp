@@ -14,6 +14,7 @@ void DialogBox::Load(const XmlNode* element) {
     if (const XmlNode* pos = RequireChild(dialog, "pos")) LoadXY(x, y, pos);
     if (const XmlNode* alt = dialog->first_node("alt"); alt != nullptr) LoadXY(altX, altY, alt);
     lineWidth = Read<uint16_t>(dialog, "line_width", lineWidth);
+    textWidth = Read<uint16_t>(dialog, "text_width", textWidth, false);
     lineHeight = Read<uint16_t>(dialog, "line_height", lineHeight);
     if (const XmlNode* offset = RequireChild(dialog, "offset")) {
         LoadXY(offsetX, offsetY, offset);
@@ -25,7 +26,7 @@ void DialogBox::Load(const XmlNode* element) {
         h = static_cast<uint16_t>(picture.h);
     }
     LoadColor(color, dialog);
-    if (lineWidth == 0) {
+    if (lineWidth == 0 && textWidth == 0) {
         Complaint(dialog, "no-line-width")
             << "The dialog box's \"line_width\" is 0: its text cannot be shown";
     }
@@ -36,9 +37,14 @@ void DialogBox::Draw(bool useAlt, const std::string& text) {
     const int16_t py = useAlt ? altY : y;
     gImageCache.GetImage(bg).Draw(px, py);
     gTextCache.DrawWrappedText(static_cast<int16_t>(px + offsetX),
-                               static_cast<int16_t>(py + offsetY), color, font, lineWidth,
+                               static_cast<int16_t>(py + offsetY), color, font, WrapWidth(),
                                lineHeight, text);
     drawnAlt = useAlt;
+}
+
+int32_t DialogBox::WrapWidth() const {
+    if (textWidth > 0) return textWidth;
+    return lineWidth * gTextCache.AverageAdvance(font);
 }
 
 bool DialogBox::Inside(int16_t px, int16_t py) const {

@@ -13,7 +13,8 @@
 class DialogBox {
 public:
     // Reads the "dialog" child of the element: "pos", optional "alt",
-    // "offset", "line_width", "line_height", "font", "bg" and the colour.
+    // "offset", "line_width" (characters) or "text_width" (pixels),
+    // "line_height", "font", "bg" and the colour.
     // The box's clickable size is its background picture's size.
     void Load(const XmlNode* element);
     void Draw(bool useAlt, const std::string& text);
@@ -21,12 +22,16 @@ public:
     // or mouse down on the box) followed by the activate key's release or a
     // mouse release on the box. A release elsewhere cancels the press.
     bool HandleEvent(const SDL_Event& event);
+    // The width the text wraps at in pixels: "text_width" where given, else
+    // "line_width" characters of the font's average advance.
+    int32_t WrapWidth() const;
 
     int16_t x = 0;
     int16_t y = 0;
     int16_t altX = 315;
     int16_t altY = 220;
     uint16_t lineWidth = 0;
+    uint16_t textWidth = 0;
     uint16_t lineHeight = 30;
     uint16_t font = 0;
     uint16_t w = 0;

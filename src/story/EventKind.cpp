@@ -83,6 +83,11 @@ const EventKind& EventKind::Of(EventType type) {
         {
             .start = [](EventManager& story, const Event& event,
                         const UpdateContext&) { story.PlaceTextEntry(event.dialog); },
+            .advance =
+                [](EventManager& story) {
+                    story.textEntry.Update();
+                    return false;
+                },
             .handle = [](EventManager& story, const SDL_Event& input,
                          const Event&) { return story.textEntry.HandleEvent(input) ? -1 : -2; },
             .draw =

@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "core/StoreClient.h"
 #include "engine/Complaint.h"
+#include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "story/Effects.h"
@@ -262,8 +263,9 @@ void EventManager::PlaceTextEntry(const std::string& question) {
     // black it could not be read over a night sky. It goes on the dialog
     // box, under the question, in the box's own font and colour, and starts
     // empty for every question.
-    const int32_t lineWidth = std::max<int32_t>(1, dialogBox.lineWidth);
-    const int32_t lines = 1 + static_cast<int32_t>(question.size()) / lineWidth;
+    const int32_t lines = std::max<int32_t>(
+        1, static_cast<int32_t>(
+               gTextCache.Wrap(dialogBox.font, dialogBox.WrapWidth(), question).size()));
     textEntry.text.clear();
     textEntry.x = static_cast<int16_t>(dialogBox.x + dialogBox.offsetX);
     textEntry.y = static_cast<int16_t>(dialogBox.y + dialogBox.offsetY +

@@ -1,18 +1,11 @@
 #include "story/ReplyMenu.h"
 
-#include <SDL_ttf.h>
-
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 
 namespace {
-
-SDL_Surface* Render(uint16_t font, const Color& color, const std::string& text) {
-    if (font >= gTextCache.fonts.size() || gTextCache.fonts[font] == nullptr) return nullptr;
-    return TTF_RenderText_Blended(gTextCache.fonts[font], text.c_str(), color.ToSdl());
-}
 
 void LoadChildColor(const XmlNode* element, const char* name, Color& color) {
     const XmlNode* child = element->first_node(name);
@@ -51,9 +44,9 @@ void ReplyMenu::SetReplies(const std::vector<std::string>& replies) {
         button.pressed = false;
         if (i >= replies.size()) continue;
         const std::string text = replies[i].empty() ? " " : replies[i];
-        SDL_Surface* normal = Render(font, colB, text);
-        SDL_Surface* selected = Render(font, colS, text);
-        SDL_Surface* hover = Render(font, colH, text);
+        SDL_Surface* normal = gTextCache.Render(font, colB, text);
+        SDL_Surface* selected = gTextCache.Render(font, colS, text);
+        SDL_Surface* hover = gTextCache.Render(font, colH, text);
         if (normal == nullptr || selected == nullptr || hover == nullptr) {
             Complaint(std::string(), "reply-unrendered")
                 << "Couldn't render the reply \"" << text << "\" in font " << font;

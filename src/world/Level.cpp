@@ -1,5 +1,7 @@
 #include "world/Level.h"
 
+#include <cstdlib>
+
 #include "core/DisplaySettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
@@ -10,11 +12,19 @@
 namespace {
 
 constexpr const char* kTalkIcon = "talk_notify";
+constexpr const char* kHitFlash = "hit_flash";
 constexpr const char* kMapExit = "Map";
 
 bool IsMouseEvent(const SDL_Event& event) {
     return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
            event.type == SDL_MOUSEBUTTONUP;
+}
+
+bool IsAttackKey(const SDL_Event& event) {
+    for (int button : {KeyBindings::kAttack1, KeyBindings::kAttack2, KeyBindings::kAttack3}) {
+        if (gKeyBindings.Matches(button, event.key.keysym.sym)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -50,7 +60,59 @@ void Level::Reset() {
     threat_ = false;
     talkIconShown_ = false;
     allowSwitch_ = true;
+    storyShowing_ = false;
+    controlsLive_ = false;
+    hitPause_ = 0;
     attackInput_ = AttackInput{};
+}
+
+void Level::SetStoryShowing(bool showing, bool controlsLive) {
+    controlsLive_ = showing && controlsLive;
+    if (showing == storyShowing_) return;
+    storyShowing_ = showing;
+    for (Sprite& sprite : sprites_) {
+        for (Timer* timer : {&sprite.behaviourTimer, &sprite.stunTimer, &sprite.comboTimer}) {
+            if (showing) {
+                timer->Pause();
+            } else {
+                timer->Resume();
+            }
+        }
+    }
+}
+
+void Level::FollowHeldKeys(Sprite& player, PeopleAccess& people) {
+    if (playerDown_ || (storyShowing_ && !controlsLive_) || !player.currentMove.empty() ||
+        player.Stunned()) {
+        player.dx = player.dy = 0;
+        return;
+    }
+    const auto speed = static_cast<int16_t>(people.Stat(player.name, kSpeed, kCurrent));
+    const auto back = static_cast<int16_t>(-speed);
+    player.dy = gKeyBindings.Held(KeyBindings::kUp)     ? back
+                : gKeyBindings.Held(KeyBindings::kDown) ? speed
+                                                        : int16_t{0};
+    player.dx = gKeyBindings.Held(KeyBindings::kLeft)    ? back
+                : gKeyBindings.Held(KeyBindings::kRight) ? speed
+                                                         : int16_t{0};
+    if (player.dx > 0) player.facing = Direction::kRight;
+    if (player.dx < 0) player.facing = Direction::kLeft;
+}
+
+bool Level::Crowds(const Sprite& mover, int16_t oldX, PeopleAccess& people) const {
+    const Rect box = mover.WalkingBox();
+    for (const Sprite& other : sprites_) {
+        if (&other == &mover || !other.visible) continue;
+        if (people.Type(other.name) != kHostile || people.State(other.name) == kKnockedOut)
+            continue;
+        if (!Overlaps(box, other.WalkingBox())) continue;
+        // Only a step nearer is refused: two already overlapping may part.
+        const int centre = other.x + other.baseBox.x + other.baseBox.w / 2;
+        const int before = std::abs(oldX + mover.baseBox.x + mover.baseBox.w / 2 - centre);
+        const int after = std::abs(mover.x + mover.baseBox.x + mover.baseBox.w / 2 - centre);
+        if (after < before) return true;
+    }
+    return false;
 }
 
 Sprite* Level::Player() {
@@ -66,6 +128,10 @@ Sprite* Level::FindSprite(const std::string& name) {
         if (sprite.name == name) return &sprite;
     }
     return nullptr;
+}
+
+const Sprite* Level::FindSprite(const std::string& name) const {
+    return const_cast<Level*>(this)->FindSprite(name);
 }
 
 std::string Level::PlayerName() const {
@@ -99,27 +165,25 @@ bool Level::SetSpritePath(const std::string& name, int32_t set) {
 void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& event) {
     Sprite* player = Player();
     if (player == nullptr || player->currentMove.empty()) {
-        if (player != nullptr) {
-            const auto speed = static_cast<int16_t>(people.Stat(player->name, kSpeed, kCurrent));
-            const auto back = static_cast<int16_t>(-speed);
-            player->dy = gKeyBindings.Held(KeyBindings::kUp)     ? back
-                         : gKeyBindings.Held(KeyBindings::kDown) ? speed
-                                                                 : int16_t{0};
-            player->dx = gKeyBindings.Held(KeyBindings::kLeft)    ? back
-                         : gKeyBindings.Held(KeyBindings::kRight) ? speed
-                                                                  : int16_t{0};
-        }
-        if (event.type == SDL_KEYUP) {
-            if (!allowSwitch_) {
-                mode = 0;
-            } else if (gKeyBindings.Matches(KeyBindings::kModeSwitch, event.key.keysym.sym)) {
-                if (player != nullptr) {
-                    player->RequestMove(mode == 1 ? "mode_talk" : "mode_fight");
-                    player->dx = player->dy = 0;
-                }
-                mode = 1 - mode;
-                gAudioPlayer.FadeInMusic(mode);
+        if (player != nullptr) FollowHeldKeys(*player, people);
+        // A tap turns the player at once, before any move it starts.
+        if (player != nullptr && event.type == SDL_KEYDOWN && !player->Stunned()) {
+            if (gKeyBindings.Matches(KeyBindings::kLeft, event.key.keysym.sym)) {
+                player->facing = Direction::kLeft;
+            } else if (gKeyBindings.Matches(KeyBindings::kRight, event.key.keysym.sym)) {
+                player->facing = Direction::kRight;
             }
+        }
+        // Where switching is refused the mode key does nothing; the story
+        // may still change the mode.
+        if (event.type == SDL_KEYUP && allowSwitch_ &&
+            gKeyBindings.Matches(KeyBindings::kModeSwitch, event.key.keysym.sym)) {
+            if (player != nullptr) {
+                player->RequestMove(mode == 1 ? "mode_talk" : "mode_fight");
+                player->dx = player->dy = 0;
+            }
+            mode = 1 - mode;
+            gAudioPlayer.FadeInMusic(mode);
         }
         // Standing still, the player fidgets through the sheet's columns.
         if (player != nullptr && event.type != SDL_KEYDOWN && !IsMouseEvent(event) &&
@@ -129,8 +193,12 @@ void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& ev
     } else {
         player->dx = player->dy = 0;
     }
-    // An attack button means a fight, even where the mode key is refused.
-    if (attackInput_.Record(event)) {
+    // An attack button means a fight, even where the mode key is refused;
+    // there, with nobody to fight, its release puts the player back at
+    // talking. A fight the story started stands.
+    const bool attackPending = attackInput_.Record(event);
+    if (!allowSwitch_ && !threat_ && event.type == SDL_KEYUP && IsAttackKey(event)) mode = 0;
+    if (attackPending) {
         if (mode != 1) {
             mode = 1;
             gAudioPlayer.FadeInMusic(1);
@@ -172,12 +240,22 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
         mapAllowed_ = threat_ ? false : mapFlag_;
     }
 
+    // A landed blow holds the fight still for a moment.
+    if (hitPause_ > 0) {
+        --hitPause_;
+        triggerIndex = TriggerAt();
+        return result;
+    }
+
     UpdateCharacters(people);
 
     // A knocked-out player lies where it fell.
     if (player != nullptr && !playerDown_) {
+        FollowHeldKeys(*player, people);
+        const int16_t oldX = player->x;
         player->x = static_cast<int16_t>(player->x + player->dx);
         player->y = static_cast<int16_t>(player->y + player->dy);
+        if (Crowds(*player, oldX, people)) player->x = oldX;
         if (Blocked(*player, people, result.name, mode != 0)) {
             player->x = static_cast<int16_t>(player->x - player->dx);
             player->y = static_cast<int16_t>(player->y - player->dy);
@@ -322,6 +400,11 @@ void Level::Draw() {
         for (uint16_t index : drawOrder_) {
             const Sprite& sprite = sprites_[index];
             if (sprite.visible) sprite.DrawEffect(-camera_.x, -camera_.y);
+        }
+        if (hitPause_ > 0) {
+            const Texture& flash = gImageCache.GetImage(kHitFlash);
+            flash.Draw(static_cast<float>(flashX_ - static_cast<int>(flash.w) / 2 - camera_.x),
+                       static_cast<float>(flashY_ - static_cast<int>(flash.h) / 2 - camera_.y));
         }
         if (threat_) continue;
         for (const LevelExit& exit : exits_) {

@@ -60,6 +60,15 @@ public:
     void SetRandomSource(RandomSource& random) { random_ = &random; }
     // 0 Easy to 3 Insane: how hard the hostiles fight.
     void SetDifficulty(int32_t difficulty) { difficulty_ = difficulty; }
+    // While the story shows an event the fight pauses where it stands: no
+    // behaviour, blows or damage, and every fighter's timers wait; walkers
+    // on their paths go on. With `controlsLive` (a pop-up) the player may
+    // still walk and turn; a blow it asks for waits for the fight.
+    void SetStoryShowing(bool showing, bool controlsLive = false);
+    // Frames the level holds still after a landed blow, so it is felt; the
+    // burst of the blow shows over the one struck meanwhile.
+    static constexpr int kHitPauseFrames = 4;
+    int HitPause() const { return hitPause_; }
     // The player's health is gone: the knock-out plays and game over follows.
     bool PlayerDown() const { return playerDown_; }
 
@@ -75,6 +84,7 @@ public:
     const Sprite* Player() const;
     // The first sprite of that name, or null.
     Sprite* FindSprite(const std::string& name);
+    const Sprite* FindSprite(const std::string& name) const;
 
     bool MapAllowed() const { return mapAllowed_; }
     bool MapFlag() const { return mapFlag_; }
@@ -131,6 +141,15 @@ private:
     // A move frame of `sprite`, its step taken back when it ran into
     // something.
     void Act(Sprite& sprite, bool fightRows, bool silent, PeopleAccess& people);
+    // The player walks as the keys held now say, unless a move, a hit or
+    // the story holds it: nothing waits for a key event or key repeat.
+    void FollowHeldKeys(Sprite& player, PeopleAccess& people);
+    // The player may not walk into a hostile: true when the step from
+    // `oldX` brings its walking box to overlap a standing hostile's, or
+    // nearer one it already overlaps.
+    bool Crowds(const Sprite& mover, int16_t oldX, PeopleAccess& people) const;
+    // A blow landed on `victim`: the hit pause starts and its burst shows.
+    void Landed(const Sprite& victim);
     // The player's part of the combat tick.
     void PlayerTick(Sprite& player, int32_t mode, PeopleAccess& people);
     RandomSource& Random() { return random_ != nullptr ? *random_ : standardRandom_; }
@@ -167,6 +186,12 @@ private:
     bool exitHold_ = false;
     bool mapExitHold_ = false;
     bool threat_ = false;
+    bool storyShowing_ = false;
+    bool controlsLive_ = false;
+    int hitPause_ = 0;
+    // The middle of the burst, in level coordinates.
+    int16_t flashX_ = 0;
+    int16_t flashY_ = 0;
     std::vector<MoveSet> moveSets_;
     bool allowSwitch_ = true;
     std::vector<MovementPath> movementSets_;

@@ -1,6 +1,7 @@
 // The characters of a Level at work: behaviour every frame and the
 // animation and combat tick.
 #include "core/GameState.h"
+#include "engine/ImageCache.h"
 #include "world/Level.h"
 
 namespace {
@@ -11,13 +12,24 @@ bool Spent(PeopleAccess& people, const std::string& name) {
     return people.Stat(name, kHealth, kFull) > 0 && people.Stat(name, kHealth, kCurrent) < 1;
 }
 
+// A swing hurts each character once; a standing hazard, which plays no
+// move, hurts again once the last hit's stun has worn off.
+bool Lands(const Sprite& attacker, const Sprite& victim) {
+    if (!victim.HitBy(attacker)) return false;
+    if (attacker.moves.Current() == nullptr) return attacker.hasHazard && !victim.Stunned();
+    return !attacker.HasStruck(victim.name);
+}
+
 }  // namespace
 
 void Level::UpdateCharacters(PeopleAccess& people) {
     Sprite* player = Player();
-    const std::string attack = attackInput_.TakeMoveType();
-    // A knocked-out player throws no more punches.
-    if (player != nullptr && !playerDown_) player->RequestMove(attack);
+    // A knocked-out player throws no more punches; a stunned one keeps the
+    // button for when the stun wears off. While the story shows something
+    // the fight stands still.
+    if (player != nullptr && !playerDown_ && !player->Stunned() && !storyShowing_) {
+        player->RequestMove(attackInput_.TakeMoveType());
+    }
 
     for (size_t i = 0; i < sprites_.size(); ++i) {
         Sprite& sprite = sprites_[i];
@@ -36,16 +48,19 @@ void Level::UpdateCharacters(PeopleAccess& people) {
                     }
                     break;
                 case kHostile:
-                    sprite.Fight(*player, people.Stat(sprite.name, kSpeed, kCurrent), difficulty_,
-                                 Random());
+                    if (!storyShowing_ && !sprite.Stunned()) {
+                        sprite.Fight(*player, people.Stat(sprite.name, kSpeed, kCurrent),
+                                     difficulty_, Random());
+                    }
                     break;
                 case kCoward:
                     if (sprite.HitBy(*player)) {
                         people.SetState(sprite.name, kFlee);
                         people.SetOpinion(sprite.name, 0);
                     }
-                    if (people.State(sprite.name) == kFlee && sprite.currentMove.empty()) {
-                        sprite.Flee(*player, walkArea_);
+                    if (people.State(sprite.name) == kFlee && sprite.currentMove.empty() &&
+                        !storyShowing_) {
+                        sprite.Flee(*player, people.Stat(sprite.name, kSpeed, kCurrent), walkArea_);
                     }
                     break;
                 default:
@@ -63,6 +78,20 @@ void Level::UpdateCharacters(PeopleAccess& people) {
         sprite.settledX = sprite.x;
         sprite.settledY = sprite.y;
     }
+}
+
+void Level::Landed(const Sprite& victim) {
+    hitPause_ = kHitPauseFrames;
+    // Where the hit spark sits, or the upper body without one.
+    int cx = victim.x + victim.frameWidth / 2;
+    int cy = victim.y + victim.frameHeight / 3;
+    if (victim.effectShown) {
+        const Texture& spark = gImageCache.GetImage(victim.effectImage);
+        cx = victim.x + victim.effectX + static_cast<int>(spark.w) / 2;
+        cy = victim.y + victim.effectY + static_cast<int>(spark.h) / 2;
+    }
+    flashX_ = static_cast<int16_t>(cx);
+    flashY_ = static_cast<int16_t>(cy);
 }
 
 void Level::Act(Sprite& sprite, bool fightRows, bool silent, PeopleAccess& people) {
@@ -95,10 +124,23 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
     Sprite* player = Player();
     for (Sprite& sprite : sprites_) {
         if (&sprite == player) {
-            PlayerTick(sprite, mode, people);
+            // While the story shows something the fight holds its breath; a
+            // player free to walk (a pop-up) still walks.
+            if (!storyShowing_ || (controlsLive_ && sprite.currentMove.empty())) {
+                PlayerTick(sprite, mode, people);
+            }
             continue;
         }
         if (!sprite.visible) continue;
+        const int32_t type = people.Type(sprite.name);
+        if (storyShowing_) {
+            // Only those who walk a path go on walking it.
+            if (type != kHostile && type != kCoward && people.State(sprite.name) != kKnockedOut) {
+                sprite.WalkAnimate(false);
+                sprite.FollowPath(people.Stat(sprite.name, kSpeed, kCurrent));
+            }
+            continue;
+        }
         if (people.State(sprite.name) == kKnockedOut) {
             // The knock-out pose repeats for as long as the level lasts.
             if (sprite.knockoutShown) {
@@ -109,7 +151,6 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
             }
             continue;
         }
-        const int32_t type = people.Type(sprite.name);
         if (type == kHostile) {
             Act(sprite, true, true, people);
         } else if (type == kCoward) {
@@ -120,13 +161,17 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         }
         if (player == nullptr) continue;
         // A player already down takes no more blows: the knock-out plays out.
-        if (!playerDown_ && player->HitBy(sprite)) {
+        if (!playerDown_ && Lands(sprite, *player)) {
+            sprite.MarkStruck(player->name);
             people.ChangeStat(player->name, kHealth, kCurrent, player->TakeHit(sprite, people));
+            Landed(*player);
         }
         // Obstacles hurt but cannot be hurt.
         if (type == kObstacle) continue;
-        if (sprite.HitBy(*player)) {
+        if (Lands(*player, sprite)) {
+            player->MarkStruck(sprite.name);
             people.ChangeStat(sprite.name, kHealth, kCurrent, sprite.TakeHit(*player, people));
+            Landed(sprite);
         }
         if (Spent(people, sprite.name)) {
             people.SetState(sprite.name, kKnockedOut);

@@ -20,7 +20,10 @@ struct Move {
     std::string sound;
     // Added to the attacker's attack stat.
     int32_t damage = 0;
-    uint16_t stun = 0;
+    // How long, in ms, the victim reels after a hit before it can walk or
+    // strike again.
+    static constexpr uint16_t kDefaultStun = 250;
+    uint16_t stun = kDefaultStun;
     // Combo state the move needs, and the state it leaves behind.
     uint16_t req = 0;
     uint16_t res = 0;

@@ -50,7 +50,7 @@ Move ReadMove(const XmlNode* node, const std::string& path) {
     move.damage = Read<int32_t>(node, "damage", 0);
     move.effect = Read<std::string>(node, "effect", "", false);
     move.sound = Read<std::string>(node, "sound", "", false);
-    move.stun = Read<uint16_t>(node, "stun", 0, false);
+    move.stun = Read<uint16_t>(node, "stun", Move::kDefaultStun, false);
     move.delay = Read<uint16_t>(node, "delay", 0, false);
     move.attack = Read<bool>(node, "attack", false, false);
 

@@ -75,6 +75,17 @@ public:
     int32_t TakeHit(const Sprite& attacker, PeopleAccess& people);
     // What a hit of `attack` + `damage` costs against `defense`.
     static int32_t Damage(int32_t attack, int32_t damage, int32_t defense);
+    // The move playing now has already struck `victim`: one swing hurts each
+    // character it touches once, however many frames it overlaps them.
+    bool HasStruck(const std::string& victim) const;
+    void MarkStruck(const std::string& victim) { struck.push_back(victim); }
+    // Still reeling from the last hit taken: no walking, striking or choosing.
+    bool Stunned() const { return stunTimer.IsStarted() && stunTimer.GetTicks() < stunTime; }
+    // Can start a move of its own now: none playing (or the last frame of
+    // one, for a combo) and not stunned.
+    bool Ready() const;
+    // Faces the other character, left or right.
+    void Face(const Sprite& other);
 
     // Behaviour of computer-controlled characters, once per frame. A
     // hostile closes in on `target` and strikes; `difficulty` shortens the
@@ -83,11 +94,21 @@ public:
     // Where the target lies for `move`'s reach (null: the body's): -1 left,
     // 0 in reach, +1 right.
     int32_t HorizontalAim(const Sprite& target, const Move* move) const;
+    // The horizontal distances (target x minus own x when facing right, own
+    // x minus target x when facing left) at which `move` touches a target
+    // standing with its walking box `targetBox`, over all of the move's
+    // frames and steps; false when the move never hurts.
+    static bool Reach(const Move& move, int32_t facing, const Rect& targetBox, int& nearest,
+                      int& farthest);
+    // Whether `target` stands where this character's quickest-reaching
+    // attack (its first attack move, else "p") lands if it faces the target.
+    bool InReach(const Sprite& target) const;
     // -1 to move up, +1 down, 0 when on the lane this character keeps.
     int32_t VerticalAim(const Sprite& target) const;
     void Approach(const Sprite& target, int32_t speed, const Move* move);
-    // A frightened character keeps away from `target` inside `walkArea`.
-    void Flee(const Sprite& target, const Rect& walkArea);
+    // A frightened character keeps away from `target` inside `walkArea`,
+    // `speed` pixels a frame.
+    void Flee(const Sprite& target, int32_t speed, const Rect& walkArea);
 
     // The walking box in level coordinates.
     Rect WalkingBox() const;
@@ -124,6 +145,10 @@ public:
     // The step of the move frame shown last, 0 when none was.
     int16_t lastStepX = 0;
     int16_t lastStepY = 0;
+    // Who the move playing now has hit.
+    std::vector<std::string> struck;
+    Timer stunTimer;
+    uint32_t stunTime = 0;
     std::string effectImage;
     int16_t effectX = 0;
     int16_t effectY = 0;

@@ -16,6 +16,16 @@ constexpr int kLaneDepth = 20;
 
 bool HasArea(const Rect& r) { return r.w != 0 && r.h != 0; }
 
+// Played when a move that could hurt ends without having hurt anyone.
+constexpr const char* kMissSound = "miss";
+
+// The move has a damage box on some frame.
+bool Strikes(const Move& move) {
+    return std::any_of(move.frames.begin(), move.frames.end(), [](const MoveFrame& frame) {
+        return HasArea(frame.left.boxD) || HasArea(frame.right.boxD);
+    });
+}
+
 Rect At(const Rect& box, int16_t x, int16_t y) {
     return Rect{static_cast<int16_t>(x + box.x), static_cast<int16_t>(y + box.y), box.w, box.h};
 }
@@ -23,6 +33,7 @@ Rect At(const Rect& box, int16_t x, int16_t y) {
 }  // namespace
 
 void Sprite::StartMove(const std::string& type) {
+    struck.clear();
     moves.frameIndex = 0;
     moves.current = FindMove(type, comboState);
     const Move* move = moves.Current();
@@ -43,6 +54,7 @@ void Sprite::StartMove(const std::string& type) {
 }
 
 void Sprite::StartMoveAt(int32_t index) {
+    struck.clear();
     moves.frameIndex = 0;
     moves.current = index;
     const Move* move = moves.Current();
@@ -104,11 +116,15 @@ void Sprite::AdvanceFrame(bool fightRows, bool loop) {
     if (loop) {
         moves.frameIndex = 0;
     } else {
+        // A blow that found only air sounds like it.
+        if (move != nullptr && struck.empty() && Strikes(*move))
+            gAudioPlayer.PlayEffect(0, kMissSound);
         EndMove(fightRows);
     }
 }
 
 void Sprite::EndMove(bool fightRows) {
+    struck.clear();
     currentMove.clear();
     moves.current = -1;
     const bool left = facing == Direction::kLeft;
@@ -135,6 +151,24 @@ bool Sprite::HitBy(const Sprite& attacker) const {
     return Overlaps(At(attacker.boxD, attacker.x, attacker.y), At(boxV, x, y));
 }
 
+bool Sprite::HasStruck(const std::string& victim) const {
+    return std::find(struck.begin(), struck.end(), victim) != struck.end();
+}
+
+bool Sprite::Ready() const {
+    if (Stunned()) return false;
+    // Signed: a move with no frames is on its last frame at once.
+    return currentMove.empty() ||
+           static_cast<int32_t>(moves.frameIndex) >= static_cast<int32_t>(moves.frameCount) - 1;
+}
+
+void Sprite::Face(const Sprite& other) {
+    const int own = x + baseBox.x + baseBox.w / 2;
+    const int theirs = other.x + other.baseBox.x + other.baseBox.w / 2;
+    if (theirs > own) facing = Direction::kRight;
+    if (theirs < own) facing = Direction::kLeft;
+}
+
 int32_t Sprite::Damage(int32_t attack, int32_t damage, int32_t defense) {
     // In 64 bits: stats raised by items multiply past the range of int. The
     // base is held to the range of int first, which keeps its sign and the
@@ -154,7 +188,12 @@ int32_t Sprite::TakeHit(const Sprite& attacker, PeopleAccess& people) {
     if (move != nullptr) {
         change = Damage(people.Stat(attacker.name, kAttack, kCurrent), move->damage,
                         people.Stat(name, kDefense, kCurrent));
+        // Struck, a figure turns to the blow: the hit reaction's backward
+        // steps then carry it away from the attacker, not into it.
+        Face(attacker);
         StartMove(move->effect);
+        stunTime = move->stun;
+        stunTimer.Start();
         if (!move->sound.empty()) gAudioPlayer.PlayEffect(0, move->sound);
         effectImage = move->effectImage;
         effectX = move->effectX;

@@ -313,6 +313,16 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "event: event 1 of sequence \"nell\" leads back to itself with no trigger and "
          "nothing for the player to answer: the story would stop there",
          true},
+        {"text that is not UTF-8", "nell.xml", "dialog=\"Morning.\"", "dialog=\"Caf\xE9 Morning.\"",
+         "nell.xml", "Caf\xE9",
+         "event: warning: event holds bytes that are not UTF-8 (attribute dialog); they "
+         "show as a replacement mark",
+         false},
+        {"a character no font draws", "nell.xml", "<reply text=\"Hm.\"/>",
+         "<reply text=\"Hm \U0001F642 \U0001F642.\"/>", "nell.xml", "Hm ",
+         "reply: warning: no font of the pack draws \"\U0001F642\" (U+1F642) in attribute "
+         "text: the game leaves it out",
+         false},
         {"sequence without a name", "events.xml", "name=\"nell\"", "name=\"\"", "events.xml",
          "<file",
          "file: warning: file entry 1 (" + d +

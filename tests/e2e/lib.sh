@@ -91,6 +91,20 @@ e2e_workdir() {
     return 0
 }
 
+# e2e_story: the working directory's story becomes the events that standard
+# input gives (the body of an events file), which start as soon as a game
+# does: one sequence, "e2e", in place of the pack's own.
+e2e_story() {
+    { echo '<?xml version="1.0" encoding="utf-8"?>'; echo '<events>'; cat; echo '</events>'; } \
+        >"$E2E_GAME/res/events/e2e.xml"
+    cat >"$E2E_GAME/res/events/events.xml" <<'XML'
+<?xml version="1.0" encoding="utf-8"?>
+<event_list>
+	<file name="e2e" path="res/events/e2e.xml"/>
+</event_list>
+XML
+}
+
 # e2e_xml FILE XPATH: the value of a string(...) or count(...) XPath
 # expression over an XML file; empty when the file cannot be read.
 e2e_xml() {

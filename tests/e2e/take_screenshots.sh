@@ -2,7 +2,8 @@
 # Takes the README's screenshots from the real game in a private Xvfb
 # display: the splash, the main menu, the main menu with the pointer on New
 # game, the difficulty screen, the options (also waiting for a key with the
-# size list open), the mods menu and the credits.
+# size list open), the mods menu and the credits; and the brawl with Brick
+# by the apple stall, played by the fighter's route in a real window.
 #
 #   tests/e2e/take_screenshots.sh <path-to-tollbrook> [OUT_DIR]   (default docs/screenshots)
 if [[ -z ${XVFB_PID:-} ]]; then
@@ -106,10 +107,51 @@ cp "$E2E_SHOT" "$out/credits.png"
 
 e2e_key alt+F4
 e2e_expect_exit 0
+
+# The brawl with Brick: the fighter's route, played by its script in a real
+# window at the real pace, up to his fight; a frame there with a blow's
+# spark at the fighters' chest height is kept, burst and all, at half size
+# as the other shots of play.
+e2e_step "the brawl with Brick"
+play=$(dirname "$1")/tollbrook-play
+[[ -x $play ]] || e2e_fail "no tollbrook-play beside $1"
+trace=$E2E_TMP/brawl-trace.log
+(cd "$E2E_REPO" && exec "$play" --window --trace tests/play/act_fighter.play) >"$trace" 2>&1 &
+E2E_PID=$!
+e2e_wait_window 20
+deadline=$(e2e_deadline 180)
+until grep -q "wait until person Brick in reach" "$trace"; do
+    e2e_before "$deadline" || e2e_fail "the fighter's route did not reach Brick's fight in 180 s"
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the fighter's route ended before Brick's fight: $(tail -n 2 "$trace")"
+    sleep 0.2
+done
+# A grab may come a frame after the burst has gone: blows are watched until
+# one shows it around its spark.
+probe="$E2E_PYTHON $E2E_DIR/colour_probe.py"
+geometry=(--window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H")
+burst=$(e2e_image hit_flash) || exit 1
+brawl="" attempts=0
+while [[ -z $brawl ]] && (( attempts < 10 )); do
+    attempts=$(( attempts + 1 ))
+    shot=$E2E_TMP/brawl-$attempts.png
+    $probe never "${geometry[@]}" --colour 242,170,81 --tolerance 10 --region 300,420,800,140 --min 100 \
+        --first --timeout 30 --stop "$E2E_TMP/brawl-stop" --out "$shot" >/dev/null && continue
+    read -r difference _ < <($probe match "$shot" "${geometry[@]}" --picture "$burst" \
+        --region 230,340,820,160)
+    (( difference <= 25 )) && brawl=$shot
+    sleep 0.4
+done
+[[ -n $brawl ]] || e2e_fail "no blow of Brick's fight showed its burst ($attempts watched)"
+$E2E_PYTHON -c 'import sys
+from PIL import Image
+Image.open(sys.argv[1]).resize((640, 360), Image.LANCZOS).save(sys.argv[2])' "$brawl" "$out/play_fight.png"
+wait "$E2E_PID" || e2e_fail "the fighter's route failed: $(tail -n 2 "$trace")"
+E2E_PID=""
+
 # The shots are saved for speed; the kept copies are compressed well.
 $E2E_PYTHON -c 'import sys
 from PIL import Image
 for name in sys.argv[1:]:
     Image.open(name).save(name, optimize=True)' \
-    "$out"/{splash,main_menu,main_menu_hover,difficulty,options,key_bindings,mods,credits}.png
+    "$out"/{splash,main_menu,main_menu_hover,difficulty,options,key_bindings,mods,credits,play_fight}.png
 echo "screenshots in $out: $(cd "$out" && echo *.png)"

@@ -10,8 +10,8 @@
 # With E2E_SCREENSHOTS=DIR the walk along the bridge and the conversation are
 # kept there as act_walk.png and act_conversation.png.
 source "$(dirname "$0")/lib.sh"
+source "$E2E_DIR/steer.sh"
 e2e_init "$@"
-PROBE="$E2E_PYTHON $E2E_DIR/colour_probe.py"
 E2E_WAIT=${E2E_WAIT:-40}
 MISSING=255,0,255       # the magenta of the missing-picture checker
 
@@ -31,15 +31,6 @@ sprite() { e2e_xml "$layout" "string(/level/sprites/*[@name='$1']/$2)"; }
 coat=40,160,150         # the first look's coat, a colour nothing else uses
 parchment=242,230,201   # the talk icon's fill
 
-start_probe() {
-    coproc SCREEN_PROBE { $PROBE serve --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" \
-        --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H"; }
-}
-ask() {
-    echo "$*" >&"${SCREEN_PROBE[1]}"
-    IFS= read -r ANSWER <&"${SCREEN_PROBE[0]}" || e2e_fail "the screen probe stopped"
-    [[ $ANSWER != error:* ]] || e2e_fail "screen probe: $ANSWER ($*)"
-}
 # shot NAME: a screenshot through the probe, which must show no missing picture.
 shot() {
     E2E_SHOT=$E2E_TMP/$E2E_SLUG-$1.png
@@ -48,12 +39,6 @@ shot() {
     found "$E2E_SHOT" "$MISSING" - 12
     (( FOUND < 200 )) || e2e_fail "the missing-picture checker is on screen ($FOUND pixels in $E2E_SHOT)"
 }
-# found SHOT COLOUR REGION|- TOLERANCE: sets FOUND and BOX_X0 BOX_Y0 BOX_X1 BOX_Y1.
-found() {
-    ask find "$1" "$2" "$3" "$4"
-    read -r FOUND BOX_X0 BOX_Y0 BOX_X1 BOX_Y1 <<<"$ANSWER"
-}
-hold() { xdotool keydown "$1" sleep "$(printf '%d.%03d' $(( $2 / 1000 )) $(( $2 % 1000 )))" keyup "$1"; }
 
 e2e_start
 e2e_wait_window 20
@@ -90,42 +75,23 @@ for (( i = 1; i <= $(e2e_xml "$layout" 'count(/level/nowalk_areas/area)'); i++ )
     (( bottom + 1 - box_y > low )) && low=$(( bottom + 1 - box_y ))
 done
 (( low <= high )) || e2e_fail "the keeper stands where the player cannot reach him"
-target=$(( (low + high) / 2 )) pulse=60 last_y=""
-for n in $(seq 1 40); do
-    shot "lane-$n"
-    found "$E2E_SHOT" "$coat" - 10
-    y=$(( py + BOX_Y0 - coat_top ))
-    (( y >= low + 4 && y <= high - 4 )) && break
-    [[ $y == "$last_y" ]] && pulse=$(( pulse * 3 / 2 ))
-    last_y=$y
-    if (( y < target )); then hold Down "$pulse"; else hold Up "$pulse"; fi
-    sleep 0.2
-done
-(( y >= low && y <= high )) || e2e_fail "could not bring the player into the keeper's lane (y $y, wanted $low..$high)"
-echo "   player at y $y (lane $low..$high)"
+strip="0,$(( E2E_LOGICAL_H - 30 )),$E2E_LOGICAL_W,30"
+walk_into_lane lane "$coat" "$coat_top" "$py" "$low" "$high" "$strip"
+echo "   player at y $PLAYER_Y (lane $low..$high)"
 
 e2e_step "along the bridge to the keeper"
-# The talk icon is filled with parchment, like the signposts' lettering at
-# the west end (which scrolls away long before the keeper comes into view):
-# a whole icon's worth of it away from the signposts is the icon. Right is
-# pressed again if the player stands still (a press lost on a busy machine).
+# In pulses until the player stands beside the keeper (his coat's colour
+# tells where he is); then the talk icon, filled with parchment like the
+# signposts' lettering at the west end (scrolled away long before), is over
+# him. The town's bottom strip tells whether the camera still moves.
+keeper_sheet=$E2E_GAME/$(e2e_xml "$(e2e_level_file "$catalogue" bridge res)" "string(/res/image[@name='$(sprite Aldous @img)']/@path)")
+keeper_colour=$(main_colour "$keeper_sheet") || e2e_fail "cannot read the keeper's sheet $keeper_sheet"
+walk_beside walk "$coat" "$keeper_colour" "0,$(sprite Aldous @y),$E2E_LOGICAL_W,$(sprite Aldous @h)" "$strip"
+walk_shot=$E2E_SHOT
+echo "   beside the keeper: gap $GAP (keeper at x $TARGET_X) after $STEER_LOOKS looks"
 icon_band="0,$(( $(sprite Aldous @y) - 60 )),$E2E_LOGICAL_W,70"
-xdotool keydown Right
-seen="" walk_shot="" previous=""
-for n in $(seq 1 80); do
-    sleep 0.25
-    shot "walk-$n"
-    (( n == 4 )) && walk_shot=$E2E_SHOT
-    found "$E2E_SHOT" "$parchment" "$icon_band" 4
-    if (( FOUND > 300 && BOX_X0 > 300 )); then seen=$n; break; fi
-    if [[ -n $previous ]]; then
-        ask diff "$previous" "$E2E_SHOT" "0,$(( E2E_LOGICAL_H - 30 )),$E2E_LOGICAL_W,30"
-        (( ANSWER == 0 )) && xdotool keyup Right keydown Right
-    fi
-    previous=$E2E_SHOT
-done
-xdotool keyup Right
-[[ -n $seen ]] || e2e_fail "no talk icon over the keeper after walking the bridge"
+found "$E2E_SHOT" "$parchment" "$icon_band" 4
+(( FOUND > 300 && BOX_X0 > 300 )) || e2e_fail "no talk icon over the keeper with the player beside him ($FOUND parchment pixels)"
 echo "   talk icon ($FOUND parchment pixels) at $BOX_X0,$BOX_Y0"
 
 e2e_step "the keeper's dialog and replies by keyboard"

@@ -2,7 +2,8 @@
 # A fight in the real window, in the yard of the scripted-fight fixture: an
 # attack button starts the fight, Rook walks over and punches the player,
 # and a frame on screen shows his punch (the attack frame of his sheet) with
-# the hit spark on the player.
+# the hit spark on the player and, for the moment the fight holds still,
+# the burst of the blow around it.
 #
 # With E2E_SCREENSHOTS=DIR the frame of the blow is kept there as fight.png.
 source "$(dirname "$0")/lib.sh"
@@ -27,6 +28,7 @@ skin_bg=$(e2e_background skin) || exit 1
 loading=$E2E_GAME/res/gfx/load/loading.png
 yard=$E2E_GAME/res/gfx/levels/market/market_square.png@0,0
 spark=$(e2e_image hit_spark) || exit 1
+burst=$(e2e_image hit_flash) || exit 1
 # Rook's frames facing left, cut from his sheet: the punch with the fist out
 # (columns 1 and 2 of the "punch left" row), and the ones he shows between
 # blows (walking and standing in fight mode), which the punch must match
@@ -96,6 +98,13 @@ e2e_step "the hit spark is drawn whole on the player"
 match "$spark" 170,430,100,40
 echo "   hit spark: difference $DIFFERENCE at $AT_X,$AT_Y"
 (( DIFFERENCE <= 12 )) || e2e_fail "the hit spark is not drawn over the player (difference $DIFFERENCE at $AT_X,$AT_Y)"
+
+e2e_step "the burst of the blow around the spark"
+# The first frame of the spark is the first of the hit pause, which the
+# burst lasts: centred on the spark, its rays clear of the figures' middle.
+match "$burst" 180,400,70,70
+echo "   burst: difference $DIFFERENCE at $AT_X,$AT_Y"
+(( DIFFERENCE <= 20 )) || e2e_fail "the blow's burst is not drawn around the spark (difference $DIFFERENCE at $AT_X,$AT_Y)"
 
 e2e_step "clean standard error"
 grep -v "^Couldn't open res/" "$E2E_GAME/stderr.txt" | grep -q . && e2e_fail "the game wrote to standard error: $(head -n 3 "$E2E_GAME/stderr.txt")"

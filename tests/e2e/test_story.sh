@@ -22,9 +22,7 @@ skin_bg=$(e2e_background skin) || exit 1
 layout=$E2E_GAME/res/layout/dialog.xml
 [[ -f $layout ]] || e2e_fail "the pack has no dialog layout"
 # The story: positions in its list are its ids.
-cat >"$E2E_GAME/res/events/e2e.xml" <<'XML'
-<?xml version="1.0" encoding="utf-8"?>
-<events>
+e2e_story <<'XML'
 	<event id="0" type="" title="Aldous" dialog="Evening, stranger.">
 		<next id="1"/>
 	</event>
@@ -53,13 +51,6 @@ cat >"$E2E_GAME/res/events/e2e.xml" <<'XML'
 	<event id="6" type="" title="Aldous" dialog="The second, by the keys." alt="true">
 		<effect type="end" subject="" val=""/>
 	</event>
-</events>
-XML
-cat >"$E2E_GAME/res/events/events.xml" <<'XML'
-<?xml version="1.0" encoding="utf-8"?>
-<event_list>
-	<file name="e2e" path="res/events/e2e.xml"/>
-</event_list>
 XML
 
 # layout_xy ELEMENT: "x y" of a position in the dialog layout.

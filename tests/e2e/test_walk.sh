@@ -10,8 +10,8 @@
 # With E2E_SCREENSHOTS=DIR the customisation, bridge and market shots are
 # kept there as customise.png, bridge.png and market.png.
 source "$(dirname "$0")/lib.sh"
+source "$E2E_DIR/steer.sh"
 e2e_init "$@"
-PROBE="$E2E_PYTHON $E2E_DIR/colour_probe.py"
 # Loading a level in a debug build on a busy machine takes a while.
 E2E_WAIT=${E2E_WAIT:-40}
 
@@ -32,49 +32,6 @@ sprite() {
     layout=$(level_file "$1" layout) || exit 1
     e2e_xml "$layout" "string(/level/sprites/*[@name='$2']/@$3)"
 }
-# main_colour SHEET: the colour most of a character's sheet is painted in,
-# leaving out greys, browns and darks (outlines, hair, boots).
-main_colour() {
-    $E2E_PYTHON - "$1" <<'PY'
-import colorsys, sys
-from collections import Counter
-from PIL import Image
-pixels = Counter(p[:3] for p in Image.open(sys.argv[1]).convert("RGBA").getdata() if p[3] == 255)
-def vivid(c):
-    h, s, v = colorsys.rgb_to_hsv(*(x / 255 for x in c))
-    return s > 0.4 and v > 0.3
-print("%d,%d,%d" % max((n, c) for c, n in pixels.items() if vivid(c))[1])
-PY
-}
-# The walk takes a screenshot and looks for colours in it many times over;
-# one probe process answers them all (colour_probe.py serve), which a busy
-# machine makes seconds faster per look than a Python started for each.
-# start_probe: once the window is known.
-start_probe() {
-    coproc SCREEN_PROBE { $PROBE serve --window "$E2E_WIN_X,$E2E_WIN_Y,$E2E_WIN_W,$E2E_WIN_H" \
-        --logical "$E2E_LOGICAL_W,$E2E_LOGICAL_H"; }
-}
-# ask COMMAND ARGS...: one answer of the probe, in ANSWER.
-ask() {
-    printf '%q ' "$@" >&"${SCREEN_PROBE[1]}"
-    echo >&"${SCREEN_PROBE[1]}"
-    IFS= read -r ANSWER <&"${SCREEN_PROBE[0]}" || e2e_fail "the screen probe stopped"
-    [[ $ANSWER != error:* ]] || e2e_fail "screen probe: $ANSWER ($*)"
-}
-# shot NAME: as e2e_shot, through the probe.
-shot() {
-    E2E_SHOT=$E2E_TMP/$E2E_SLUG-$1.png
-    ask shot "$E2E_SHOT"
-    E2E_SHOTS+=("$E2E_SHOT")
-}
-# found SHOT COLOUR [REGION] [TOLERANCE]: sets FOUND (count) and BOX (x0 y0 x1 y1).
-found() {
-    ask find "$1" "$2" "${3:--}" "${4:-10}"
-    read -r FOUND BOX_X0 BOX_Y0 BOX_X1 BOX_Y1 <<<"$ANSWER"
-}
-# hold KEY MS: the key down for MS milliseconds, in one xdotool.
-hold() { xdotool keydown "$1" sleep "$(printf '%d.%03d' $(( $2 / 1000 )) $(( $2 % 1000 )))" keyup "$1"; }
-
 bridge=$(level_picture bridge) || exit 1
 market=$(level_picture market) || exit 1
 layout_file=$E2E_GAME/res/layout/main_menu_l.xml
@@ -181,86 +138,21 @@ for (( i = 1; i <= $(e2e_xml "$blocked" 'count(/level/nowalk_areas/area)'); i++ 
 done
 low=$(( lowest_block + 1 - box_y )) high=$(( keeper_box_y + $(e2e_xml "$blocked" "string(/level/sprites/*[@name='Aldous']/box_v/@h)") - box_y ))
 (( low <= high )) || e2e_fail "the keeper stands where the player cannot reach him"
-target=$(( (low + high) / 2 ))
-# The camera never moves up or down on the bridge (it is one screen high),
-# so the coat's top follows the player's y. Pulses of the keys, longer while
-# they move nothing: the frame rate of a loaded machine is unknown.
-pulse=60 last_y=""
-for n in $(seq 1 40); do
-    shot "lane-$n"
-    found "$E2E_SHOT" "$coat" "" 10
-    y=$(( py + BOX_Y0 - coat_top ))
-    if (( y >= low + 4 && y <= high - 4 )); then break; fi
-    [[ $y == "$last_y" ]] && pulse=$(( pulse * 3 / 2 ))
-    last_y=$y
-    if (( y < target )); then hold Down "$pulse"; else hold Up "$pulse"; fi
-    sleep 0.2
-done
-(( y >= low && y <= high )) || e2e_fail "could not bring the player into the keeper's lane (y $y, wanted $low..$high)"
-echo "   player at y $y (lane $low..$high)"
+walk_into_lane lane "$coat" "$coat_top" "$py" "$low" "$high" "$strip"
+echo "   player at y $PLAYER_Y (lane $low..$high)"
 
-# Then along the lane until the player touches the keeper: the keeper's coat
-# shows where he stands on screen, the player's where the player is.
+# Then along the lane in pulses until the player stands beside the keeper:
+# his coat shows where he stands on screen, hers where she is.
 keeper_colour=$(main_colour "$E2E_GAME/$(e2e_xml "$(level_file bridge res)" "string(/res/image[@name='$(sprite bridge Aldous img)']/@path)")")
-lane="0,$ky,$E2E_LOGICAL_W,$(sprite bridge Aldous h)"
-# A look every 0.3 s: looking without a pause takes processor time from the
-# game, which then walks all the slower on a busy machine.
-# A press lost on a busy machine leaves the town still (the camera follows
-# the player): after five still looks, Right is pressed again.
-xdotool keydown Right
-still=0
-for n in $(seq 1 200); do
-    if (( n > 1 )); then
-        sleep 0.3
-        previous=$E2E_SHOT
-    fi
-    shot "to-keeper-$n"
-    found "$E2E_SHOT" "$keeper_colour" "$lane" 6
-    (( FOUND > 200 )) && keeper_x=$(( (BOX_X0 + BOX_X1) / 2 )) || keeper_x=99999
-    found "$E2E_SHOT" "$coat" "" 10
-    (( keeper_x - (BOX_X0 + BOX_X1) / 2 < 250 )) && break
-    (( n > 1 )) || continue
-    ask diff "$previous" "$E2E_SHOT" "$strip"
-    (( ANSWER == 0 )) && still=$(( still + 1 )) || still=0
-    if (( still == 5 )); then xdotool keyup Right keydown Right; still=0; fi
-done
-xdotool keyup Right
-(( keeper_x < 99999 )) || e2e_fail "the keeper never came into view"
+walk_beside to-keeper "$coat" "$keeper_colour" "0,$ky,$E2E_LOGICAL_W,$(sprite bridge Aldous h)" "$strip"
+keeper_x=$TARGET_X player_x=$PLAYER_X
+# The icon is centred over the keeper's picture, above it.
 icon=$(e2e_image talk_notify) || exit 1
 icon_w=$($E2E_PYTHON -c 'import sys; from PIL import Image; print(Image.open(sys.argv[1]).size[0])' "$icon")
-pulse=100 last_gap="" seen="" difference="" icon_x="" icon_y=""
-for n in $(seq 1 60); do
-    sleep 0.2
-    shot "beside-keeper-$n"
-    found "$E2E_SHOT" "$keeper_colour" "$lane" 6
-    keeper_x=$(( (BOX_X0 + BOX_X1) / 2 ))
-    found "$E2E_SHOT" "$coat" "" 10
-    player_x=$(( (BOX_X0 + BOX_X1) / 2 ))
-    gap=$(( keeper_x - player_x ))
-    # Walking boxes overlap within 40 pixels; the coats sit at the middle
-    # of their pictures.
-    if (( ${gap#-} <= 20 )); then
-        # The icon is centred over the keeper's picture, above it.
-        ask match "$E2E_SHOT" "$icon" "$(( keeper_x - icon_w / 2 - 24 )),$(( ky - 50 )),48,20"
-        read -r difference icon_x icon_y <<<"$ANSWER"
-        if (( difference <= 12 )); then seen=$n; break; fi
-        e2e_fail "no talk icon over the keeper with the player beside him (gap $gap; closest look: difference $difference at $icon_x,$icon_y)"
-    fi
-    # Longer pulses while they move nothing, shorter ones after overshooting.
-    # The gap, not the player's place on screen, tells whether a pulse moved
-    # anything: while the camera follows her, the player stays put on screen
-    # and only the town moves.
-    way=Right
-    (( gap < 0 )) && way=Left
-    if [[ $gap == "$last_gap" ]]; then
-        pulse=$(( pulse * 3 / 2 > 600 ? 600 : pulse * 3 / 2 ))
-    elif [[ $way != "${last_way:-$way}" ]]; then
-        pulse=$(( pulse / 2 < 30 ? 30 : pulse / 2 ))
-    fi
-    last_gap=$gap last_way=$way
-    hold "$way" "$pulse"
-done
-[[ -n $seen ]] || e2e_fail "the player never got beside the keeper"
+ask match "$E2E_SHOT" "$icon" "$(( keeper_x - icon_w / 2 - 24 )),$(( ky - 50 )),48,20"
+read -r difference icon_x icon_y <<<"$ANSWER"
+(( difference <= 12 )) ||
+    e2e_fail "no talk icon over the keeper with the player beside him (gap $GAP; closest look: difference $difference at $icon_x,$icon_y)"
 talk_shot=$E2E_SHOT
 echo "   talk icon at $icon_x,$icon_y (difference $difference), keeper at x $keeper_x, player at x $player_x"
 

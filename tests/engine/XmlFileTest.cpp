@@ -116,3 +116,29 @@ TEST(XmlFileTest, ReloadReplacesTheDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text that is not UTF-8 (here Latin-1 and a cut-off sequence) is one line
+// per element, and the rest of the text still reads, the bad bytes as U+FFFD.
+TEST(XmlFileTest, BytesThatAreNotUtf8AreNamedOnceAndReplaced) {
+    TempDir dir;
+    const std::string path = dir.Write("latin1.xml",
+                                       "<root><line text=\"Caf\xE9 M\xFCller\" who=\"Tobin\">"
+                                       "Stra\xC3</line><ok text=\"Stra\xC3\x9F"
+                                       "e &#233;\"/></root>");
+    CaptureStderr err;
+    XmlFile file(path);
+    ASSERT_TRUE(file.Loaded());
+    const XmlNode* root = file.Root("root");
+    const XmlNode* line = root->first_node("line");
+    EXPECT_EQ(Read<std::string>(line, "text", ""), "Caf\uFFFD M\uFFFDller");
+    EXPECT_EQ(Read<std::string>(line, "who", ""), "Tobin");
+    EXPECT_EQ(NodeText(line), "Stra\uFFFD");
+    EXPECT_EQ(Read<std::string>(root->first_node("ok"), "text", ""), "Straße é");
+    EXPECT_EQ(err.Text(), path +
+                              ": line holds bytes that are not UTF-8 (attribute text, text); "
+                              "they show as a replacement mark\n");
+}
+
+}  // namespace

@@ -13,6 +13,7 @@ full=$work/full
 cleanup() {
     [[ -n ${writer:-} ]] && kill -KILL "$writer" 2>/dev/null
     mountpoint -q "$full" 2>/dev/null && umount "$full"
+    chmod -R u+w "$work" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -85,17 +86,18 @@ locked=$work/locked
 mkdir -p "$locked"
 cp "$kills/slot_0.tbk" "$locked/slot_0.tbk"
 before=$(md5sum <"$locked/slot_0.tbk")
-if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null; then
-    chmod 755 "$work" "$locked"
-    chmod 644 "$locked/slot_0.tbk"
-    run_test 'SaveFaults.DISABLED_SaveOnceFails' "$locked" \
-        setpriv --reuid=65534 --regid=65534 --clear-groups >"$work/locked.log" 2>&1 ||
-        fail "saving into a locked folder did not fail cleanly: $(tail -n 8 "$work/locked.log")"
-    grep -q "Couldn't write" "$work/locked.log" || fail "the refused save was not reported"
-    [[ $(md5sum <"$locked/slot_0.tbk") == "$before" ]] || fail "the refused save changed the file there"
-    [[ $(ls "$locked" | wc -l) -eq 1 ]] || fail "the refused save left a file behind"
-    echo "   refused, reported, and the save there untouched"
-else
-    echo "   skipped: not root, so write permission cannot be taken away with setpriv"
+chmod 555 "$locked"
+# Root writes anywhere; without the rights to override permissions it is
+# held to the folder's mode like anyone else, and still reaches the tests
+# wherever they are (a clone in /root is closed to other users).
+locker=()
+if [[ $(id -u) -eq 0 ]]; then
+    locker=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner,-chown --)
 fi
+run_test 'SaveFaults.DISABLED_SaveOnceFails' "$locked" "${locker[@]}" >"$work/locked.log" 2>&1 ||
+    fail "saving into a locked folder did not fail cleanly: $(tail -n 8 "$work/locked.log")"
+grep -q "Couldn't write" "$work/locked.log" || fail "the refused save was not reported"
+[[ $(md5sum <"$locked/slot_0.tbk") == "$before" ]] || fail "the refused save changed the file there"
+[[ $(ls "$locked" | wc -l) -eq 1 ]] || fail "the refused save left a file behind"
+echo "   refused, reported, and the save there untouched"
 echo "PASS save_faults"

@@ -124,6 +124,10 @@ TEST(ScriptReaderTest, ReadsEveryCondition) {
         {"item Lantern", C::kItem, "Lantern", Compare::kGe, true, 1, ""},
         {"item Lantern < 2", C::kItem, "Lantern", Compare::kLt, true, 2, ""},
         {"save quick", C::kSave, "quick", Compare::kEq, false, 0, ""},
+        {"person Guard in reach", C::kPerson, "Guard", Compare::kEq, true, 1, ""},
+        {"person Guard x <= 400", C::kPerson, "Guard", Compare::kLe, true, 400, ""},
+        {"player ready", C::kPlayerReady, "", Compare::kEq, false, 0, ""},
+        {"music == fight", C::kMusic, "", Compare::kEq, true, 1, "fight"},
     };
     for (const Row& row : rows) {
         const ScriptCondition c = ReadOne(std::string("expect ") + row.text).condition;
@@ -180,11 +184,37 @@ TEST(ScriptReaderTest, NamesTheLineAndTheFault) {
         {"click 10 20 middle", "t.play:1: a click is left or right, not \"middle\""},
         {"type", "t.play:1: type needs a text"},
         {"type \"open", "t.play:1: a quoted text is not closed"},
+        {"face", "t.play:1: face needs a person"},
+        {"repeat while var x", "t.play:1: expected until"},
+        {"tap Punch\nend", "t.play:2: end without a repeat"},
+        {"repeat until var x\ntap Punch", "t.play:1: repeat without an end"},
+        {"expect person Guard in sight", "t.play:1: expected reach"},
     };
     for (const auto& [text, message] : rows) {
         const std::string error = ErrorOf(text);
         EXPECT_EQ(error.rfind(message, 0), 0u) << "script: " << text << "\nerror: " << error;
     }
+}
+
+TEST(ScriptReaderTest, RepeatsPairWithTheirEnds) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        ReadScript("repeat until var a timeout 5s\nrepeat until var b\nface Guard\nend\n"
+                   "end\n",
+                   "t.play", Bindings(), script, error))
+        << error;
+    const std::vector<ScriptStep>& s = script.steps;
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(s[0].kind, ScriptStep::kRepeat);
+    EXPECT_EQ(s[0].condition.name, "a");
+    EXPECT_EQ(s[0].duration.amount, 5000u);
+    EXPECT_EQ(s[0].partner, 4u);
+    EXPECT_EQ(s[1].partner, 3u);
+    EXPECT_EQ(s[2].kind, ScriptStep::kFace);
+    EXPECT_EQ(s[2].person, "Guard");
+    EXPECT_EQ(s[3].partner, 1u);
+    EXPECT_EQ(s[4].partner, 0u);
 }
 
 TEST(ScriptReaderTest, KeysByActionOrSdlName) {

@@ -49,6 +49,9 @@ public:
     }
     void Draw() override {}
     std::optional<std::string> SubScreen() const override { return "idle"; }
+    // Fight mode from that frame on: something for a loop to wait for.
+    std::optional<int32_t> Mode() const override { return frame_ >= fightFrom ? 1 : 0; }
+    int fightFrom = 1000;
 
 private:
     std::vector<std::string>& log_;
@@ -71,6 +74,7 @@ protected:
         GameLoop loop(
             [&](StateId, const StateHandoff&) {
                 auto made = std::make_unique<LoggingState>(log);
+                made->fightFrom = fightFrom;
                 state = made.get();
                 return made;
             },
@@ -91,6 +95,7 @@ protected:
         return status;
     }
 
+    int fightFrom = 1000;
     Script script;
     std::unique_ptr<ScriptRunner> runner;
     std::vector<std::string> log;
@@ -155,6 +160,29 @@ TEST_F(ScriptRunnerTest, SaysWhichLineFailedAndWhy) {
     log.clear();
     EXPECT_EQ(Run("wait 1 frame\npress Right"), ScriptRunner::Status::kPassed);
     EXPECT_EQ(log, std::vector<std::string>{"frame 3: down right"});  // the last press arrives
+}
+
+// A repeat plays its body over and over and leaves it the frame its
+// condition holds, even in the middle of a step; out of time, it fails.
+TEST_F(ScriptRunnerTest, ARepeatEndsTheFrameItsConditionHolds) {
+    fightFrom = 9;
+    ASSERT_EQ(Run("repeat until mode == fight timeout 1s\ntap Activate\nwait 2 frames\nend\n"
+                  "expect mode == fight"),
+              ScriptRunner::Status::kPassed)
+        << runner->Failure();
+    const std::vector<std::string> expected = {
+        "frame 2: down return",
+        "frame 3: up return",
+        "frame 7: down return",
+        "frame 8: up return",
+    };
+    EXPECT_EQ(log, expected);
+
+    fightFrom = 1000;
+    EXPECT_EQ(Run("repeat until mode == fight timeout 5 frames\nwait 1 frame\nend"),
+              ScriptRunner::Status::kFailed);
+    EXPECT_EQ(runner->Failure(),
+              "t.play:1: expected mode == fight within 5 frames but mode is talk");
 }
 
 }  // namespace

@@ -196,28 +196,6 @@ TEST_F(SaveBrowserTest, WhatASlotSays) {
     EXPECT_EQ(TextDraws("bare").size(), 1u);
 }
 
-// The save box takes longer names than a slot shows: those end in "..."
-// within the slot (200 wide, the name 10 in from either side).
-TEST_F(SaveBrowserTest, ALongNameEndsInAnEllipsisWithinItsSlot) {
-    WriteAged("Before the fight at the wharf.tbk", 0);
-    WriteAged("short.tbk", 10);
-    Load();
-    LoadFont(0, 64);
-    graphics.draws.clear();
-    browser.Draw();
-    EXPECT_EQ(TextDraws("short").size(), 1u);
-    bool shortened = false;
-    for (const TextEntry& e : gTextCache.entries) {
-        if (e.empty || e.text.rfind("Before the", 0) != 0) continue;
-        EXPECT_EQ(e.text.substr(e.text.size() - 3), "...") << e.text;
-        for (const auto& d : graphics.DrawsOf(e.texture.id)) {
-            EXPECT_LE(d.w, 180) << e.text;
-            shortened = true;
-        }
-    }
-    EXPECT_TRUE(shortened);
-}
-
 // The word shown is the difficulty a loaded game plays: numbers read as far
 // as they go, nothing below Easy, everything above Hard Insane.
 TEST_F(SaveBrowserTest, TheDifficultyShownIsTheOnePlayed) {
@@ -306,6 +284,28 @@ TEST_F(SaveBrowserTest, SavesOfOtherPacksAndContinue) {
     EXPECT_EQ(browser.Count(), 2u);
     EXPECT_FALSE(browser.HasLoadable());
     EXPECT_FALSE(browser.Newest());
+}
+
+// The save box takes longer names than a slot shows: those end in "..."
+// within the slot (200 wide, the name 10 in from either side).
+TEST_F(SaveBrowserTest, ALongNameEndsInAnEllipsisWithinItsSlot) {
+    WriteAged("Before the fight at the wharf.tbk", 0);
+    WriteAged("short.tbk", 10);
+    Load();
+    LoadFont(0, 64);
+    graphics.draws.clear();
+    browser.Draw();
+    EXPECT_EQ(TextDraws("short").size(), 1u);
+    bool shortened = false;
+    for (const TextEntry& e : gTextCache.entries) {
+        if (e.empty || e.text.rfind("Before the", 0) != 0) continue;
+        EXPECT_EQ(e.text.substr(e.text.size() - 3), "...") << e.text;
+        for (const auto& d : graphics.DrawsOf(e.texture.id)) {
+            EXPECT_LE(d.w, 180) << e.text;
+            shortened = true;
+        }
+    }
+    EXPECT_TRUE(shortened);
 }
 
 // Thirteen saves: twelve slots and the next arrow on page one, the oldest

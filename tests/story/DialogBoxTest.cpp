@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/TextCache.h"
 #include "story/DialogBox.h"
 #include "ui/UiTest.h"
 
@@ -35,6 +36,30 @@ TEST_F(DialogBoxTest, LoadsLayout) {
     EXPECT_EQ(box_.offsetY, 12);
     box_.Draw(true, "");
     EXPECT_TRUE(graphics.DrewAt(TextureKind::kImage, "box", 600, 50));
+}
+
+// A width in characters stands for that many of the font's average advance;
+// one in pixels, where given, is taken as it is.
+TEST_F(DialogBoxTest, WrapWidthInCharactersOrPixels) {
+    LoadFont(0);
+    const int32_t advance = gTextCache.AverageAdvance(0);
+    ASSERT_GT(advance, 0);
+    EXPECT_EQ(box_.WrapWidth(), 30 * advance);
+    XmlFile file;
+    ASSERT_TRUE(file.LoadText(
+        "<dialogbox><dialog line_width=\"30\" text_width=\"150\" font=\"0\" bg=\"box\">"
+        "<pos x=\"0\" y=\"0\"/><offset x=\"0\" y=\"0\"/></dialog></dialogbox>"));
+    DialogBox pixels;
+    pixels.Load(file.Root("dialogbox"));
+    EXPECT_EQ(pixels.WrapWidth(), 150);
+    pixels.Draw(false, "one two three four five six seven eight nine ten");
+    size_t lines = 0;
+    for (const TextEntry& entry : gTextCache.entries) {
+        if (entry.empty) continue;
+        ++lines;
+        EXPECT_LE(gTextCache.TextWidth(0, entry.text), 150) << entry.text;
+    }
+    EXPECT_GT(lines, 1u);
 }
 
 // What confirms the box: the result of the last event of each row.

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/DisplaySettings.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Clock.h"
 #include "world/LevelTestBase.h"
 
@@ -222,6 +224,44 @@ TEST_F(LevelCombatTest, AttackButtonsPunchAndAHostileFightsBack) {
         Frame(mode);
     }
     EXPECT_LT(people.table["hero"].stats[kHealth][kCurrent], 50);
+}
+
+TEST_F(LevelCombatTest, OneSwingHurtsOncePausesStunsAndASwingAtNothingIsHeard) {
+    gAudioPlayer.effects["miss"] = audio.LoadEffect("res/sounds/miss.wav");
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "thug", 236, 400, "", "moveset=\"2\" ");
+    Load(text, 1);
+    people.table["hero"].stats[kAttack][kCurrent] = 0;
+    people.table["thug"].stats[kDefense][kCurrent] = 0;
+    people.table["thug"].stats[kHealth][kCurrent] = 50;
+    const uint32_t burst = AddImage("hit_flash", 40, 40);
+    auto bursts = [&] {
+        gpu.draws.clear();
+        level.Draw();
+        return std::count_if(gpu.draws.begin(), gpu.draws.end(),
+                             [&](const auto& d) { return d.texture == burst; });
+    };
+    Sprite* hero = level.Player();
+    hero->RequestMove("p");
+    int frames = 0;
+    while (people.table["thug"].stats[kHealth][kCurrent] == 50 && frames++ < 50) Frame(1);
+    // The blow lands: the fight holds still for a moment, the burst on show.
+    EXPECT_EQ(level.HitPause(), Level::kHitPauseFrames);
+    EXPECT_EQ(bursts(), 1);
+    for (int i = 0; i < Level::kHitPauseFrames; ++i) Frame(1);
+    EXPECT_EQ(bursts(), 0);
+    Ticks(4);
+    // Both frames of the punch overlap the thug: one hit of 5 all the same.
+    EXPECT_EQ(people.table["thug"].stats[kHealth][kCurrent], 45);
+    EXPECT_EQ(level.FindSprite("thug")->stunTime, Move::kDefaultStun);
+    EXPECT_TRUE(audio.effectsPlayed.empty());
+
+    level.FindSprite("thug")->x = 600;
+    hero->RequestMove("p");
+    Ticks(4);
+    EXPECT_EQ(people.table["thug"].stats[kHealth][kCurrent], 45);
+    EXPECT_EQ(audio.effectsPlayed, std::vector<std::string>{"res/sounds/miss.wav"});
 }
 
 }  // namespace

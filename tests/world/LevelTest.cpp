@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/AudioPlayer.h"
+#include "engine/Keyboard.h"
 #include "world/Level.h"
 #include "world/LevelTestBase.h"
 
@@ -103,10 +104,12 @@ TEST_F(LevelTest, ExitsAreReportedOnceAndHeldUntilLeft) {
 
     // In a held exit the player walks on; the map exit stops the player.
     PlaceHero(1500, 400);
-    level.Player()->dx = 4;
+    const SDLKey right = static_cast<SDLKey>(gKeyBindings.entries[KeyBindings::kRight].key);
+    Keyboard::SetDown(right, true);
     Frame();  // reported
     Frame();  // held: walks
-    EXPECT_EQ(level.Player()->x, 1504);
+    Keyboard::SetDown(right, false);
+    EXPECT_GT(level.Player()->x, 1500);
     PlaceHero(100, 400);
     Frame();
     PlaceHero(1700, 400);
@@ -269,7 +272,8 @@ TEST_F(LevelTest, TheModeKeyTheAttackButtonsAndAllowSwitch) {
          {{events::Key(false, SDLK_TAB), 0},
           {events::Key(true, SDLK_z), 1},  // an attack still means a fight
           {events::Key(true, SDLK_TAB), 1},
-          {events::Key(false, SDLK_a), 0}}},  // any release brings back talk
+          {events::Key(false, SDLK_a), 1},    // another key's release leaves it
+          {events::Key(false, SDLK_z), 0}}},  // with nobody hostile, talk again
     };
     for (const Case& c : cases) {
         LevelText t = Town();

@@ -71,14 +71,14 @@ TEST_F(SpriteBehaviourTest, StrikeWaitsTheDelayShortenedByDifficulty) {
     };
     const Sprite player = Figure("hero", 100, 100);
     for (const Case& c : cases) {
-        // Standing in reach, feet on the player's lane.
-        Sprite thug = Hostile(110, 100, {Attack("p", 900)});
+        // Standing in reach, left of the player, feet on its lane.
+        Sprite thug = Hostile(65, 100, {Attack("p", 900)});
         thug.Fight(player, 2, c.difficulty, random);  // chooses, starts the wait
         ASSERT_EQ(thug.behaviourState, 1);
         Clock::Advance(c.lastWait);
         thug.Fight(player, 2, c.difficulty, random);
         EXPECT_EQ(thug.behaviourState, 1) << "difficulty " << c.difficulty;
-        EXPECT_EQ(thug.x, 110);
+        EXPECT_EQ(thug.x, 65);
         Clock::Advance(1);
         thug.Fight(player, 2, c.difficulty, random);
         EXPECT_EQ(thug.behaviourState, 2) << "difficulty " << c.difficulty;
@@ -92,7 +92,7 @@ TEST_F(SpriteBehaviourTest, StrikeWaitsTheDelayShortenedByDifficulty) {
 TEST_F(SpriteBehaviourTest, AnAttackForAnyComboStateIsStruck) {
     Move swing = Attack("swing", 0);
     swing.req = Move::kAnyState;
-    Sprite thug = Hostile(110, 100, {swing});
+    Sprite thug = Hostile(65, 100, {swing});
     thug.comboState = 1;
     const Sprite player = Figure("hero", 100, 100);
     for (int i = 0; i < 3; ++i) {
@@ -153,46 +153,33 @@ TEST_F(SpriteBehaviourTest, AHostileWithoutAttacksNeverMoves) {
     EXPECT_EQ(brute.y, 300);
 }
 
-TEST_F(SpriteBehaviourTest, FleeTable) {
-    // A walk area of 600 by 500: a fifth is 120 across, 100 down; the player
-    // is near when closer than 200.
+TEST_F(SpriteBehaviourTest, ACowardFleesByItsFeetAndNeverIntoAnEdge) {
+    // A walk area of 600 by 500: margins of 60 across and 100 down; the
+    // player is near when the feet are closer than 200. The feet are the
+    // walking box (x .. x + 32, y + 40 .. y + 48).
     const Rect area{0, 0, 600, 500};
     struct Case {
         const char* where;
         int16_t sx, sy, tx, ty;
-        int16_t dx, dy;  // the velocity after, starting from (7, 7)
+        int16_t dx, dy;
     } cases[] = {
-        {"middle, player level", 300, 250, 250, 250, 7, -1},
-        {"middle, player above", 300, 250, 300, 200, 7, 1},
-        {"middle, player below left", 300, 250, 250, 300, 1, 7},
-        {"middle, player below right", 300, 250, 350, 300, -1, 7},
-        {"player far away", 300, 250, 300, 450, 0, 0},
-        {"left top, player left", 50, 50, 10, 50, 1, 7},
-        {"left top, player right", 50, 50, 100, 50, 7, 1},
-        {"left bottom, player right", 50, 450, 100, 450, 7, -1},
-        {"left middle, player right below", 50, 250, 100, 300, 7, -1},
-        {"left middle, player right above", 50, 250, 100, 200, 7, 1},
-        {"right top, player right", 550, 50, 580, 50, -1, 7},
-        {"right top, player left", 550, 50, 500, 50, 7, 1},
-        {"right bottom, player left", 550, 450, 500, 450, 7, -1},
-        {"right middle, player left below", 550, 250, 500, 300, 7, -1},
-        {"right middle, player right", 550, 250, 580, 250, -1, 7},
-        {"middle top, player above", 300, 50, 300, 20, 7, 1},
-        {"middle top, player below left", 300, 50, 250, 80, 1, 7},
-        {"middle bottom, player below", 300, 450, 300, 480, 7, -1},
-        {"middle bottom, player above right", 300, 450, 350, 400, -1, 7},
+        {"level with the player: straight away", 300, 200, 250, 200, 2, 0},
+        {"player above and left: down and right", 300, 200, 250, 150, 2, 2},
+        {"back to the right margin: along it", 510, 200, 450, 200, 0, 2},
+        {"cornered: stands", 510, 352, 450, 300, 0, 0},
+        {"feet in the top margin, player below: up is refused", 300, 40, 300, 90, -2, 0},
+        {"player far away", 300, 200, 300, 450, 0, 0},
     };
     for (const Case& c : cases) {
         Sprite coward = Figure("vendor", c.sx, c.sy);
         coward.dx = 7;
         coward.dy = 7;
         const Sprite player = Figure("hero", c.tx, c.ty);
-        coward.Flee(player, area);
+        coward.Flee(player, 2, area);
         EXPECT_EQ(coward.dx, c.dx) << c.where;
         EXPECT_EQ(coward.dy, c.dy) << c.where;
-        const bool still = c.dx == 0 && c.dy == 0;
-        EXPECT_EQ(coward.x, still ? c.sx : c.sx + c.dx) << c.where;
-        EXPECT_EQ(coward.y, still ? c.sy : c.sy + c.dy) << c.where;
+        EXPECT_EQ(coward.x, c.sx + c.dx) << c.where;
+        EXPECT_EQ(coward.y, c.sy + c.dy) << c.where;
     }
 }
 

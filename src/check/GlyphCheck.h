@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "check/CheckedPack.h"
+
+// Names each text of a pack's files that holds a character no font of the
+// font list draws, nor any fallback: the game leaves such a character out.
+class GlyphCheck {
+public:
+    explicit GlyphCheck(CheckedPack& pack) : pack_(pack) {}
+    void Run();
+
+private:
+    void CheckFile(const std::string& path);
+    // The characters of `text` that no font draws, each once, or empty.
+    std::string Undrawn(const std::string& text) const;
+
+    CheckedPack& pack_;
+};

@@ -1,0 +1,36 @@
+#!/bin/sh
+# A player who stands still loses every fight the first act means to be
+# winnable: each act script is played up to the start of a fight, then the
+# player stands until knocked out, on a few seeds of the random choices.
+#
+#   tests/play/stand_still_loses.sh TOLLBROOK_PLAY [SEEDS]   (default 5)
+set -u
+play=$1
+seeds=${2:-5}
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+status=0
+# script, the line where the fight has begun, a name for it
+for fight in "act_fighter.play|expect person Hale type == hostile|hale" \
+             "act_talker.play|expect person Mudge type == hostile|mudge" \
+             "act_fighter.play|expect person Brick type == hostile|brick" \
+             "market_bystander.play|expect mode == fight|nell"; do
+    script=${fight%%|*}
+    rest=${fight#*|}
+    line=${rest%|*}
+    name=${rest#*|}
+    cut=$dir/stand_still_$name.play
+    awk -v line="$line" '{ print } $0 == line { exit }' "tests/play/$script" >"$cut"
+    grep -qxF "$line" "$cut" || { echo "$script has no line \"$line\""; exit 1; }
+    printf '%s\n' "wait until person Traveller health <= 0 timeout 120s" \
+        "wait until screen == game_over timeout 10s" >>"$cut"
+    seed=1
+    while [ "$seed" -le "$seeds" ]; do
+        if ! "$play" --seed "$seed" "$cut" >/dev/null 2>"$dir/err"; then
+            echo "standing still against $name, seed $seed: $(tail -n 1 "$dir/err")"
+            status=1
+        fi
+        seed=$((seed + 1))
+    done
+done
+exit $status

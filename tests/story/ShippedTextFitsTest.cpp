@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ImageCache.h"
+#include "engine/TextCache.h"
+#include "engine/XmlFile.h"
+#include "story/DialogBox.h"
+#include "support/FreshServices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every event file the game and its packs ship.
+std::vector<std::string> EventFiles() {
+    std::vector<std::string> files;
+    for (const char* root : {"res/events", "mods"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".xml") continue;
+            XmlFile file(entry.path().string());
+            if (file.Root("events", false) != nullptr) files.push_back(entry.path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class ShippedTextFitsTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        graphics.SetSizesOnly(true);
+        gTextCache.LoadFonts("res/fonts/fonts.xml");
+        gImageCache.LoadImageList(false, ImageCache::kCommonSlot, "res/levels/common.xml");
+        XmlFile dialog("res/layout/dialog.xml");
+        box.Load(dialog.Root("layout")->first_node("dialogbox"));
+        // A reply is rendered into its button: the narrowest one holds it.
+        const XmlNode* reply = dialog.Root("layout")->first_node("reply");
+        replyFont = static_cast<uint16_t>(std::stoi(reply->first_attribute("font")->value()));
+        for (const XmlNode* b = reply->first_node("button"); b != nullptr;
+             b = b->next_sibling("button")) {
+            const int w = std::stoi(b->first_attribute("w")->value());
+            replyWidth = replyWidth == 0 ? w : std::min(replyWidth, w);
+        }
+        XmlFile talk("res/layout/conversation.xml");
+        context.Load(talk.Root("conversation")->first_node("context"));
+    }
+
+    // The lines below the box's top that its text takes, one more for a
+    // typed answer, must end within its picture.
+    void ExpectFits(const DialogBox& where, const std::string& text, int extraLines,
+                    const std::string& file) {
+        const std::vector<std::string> lines = gTextCache.Wrap(where.font, where.WrapWidth(), text);
+        const int bottom =
+            where.offsetY + (static_cast<int>(lines.size()) + extraLines) * where.lineHeight;
+        EXPECT_LE(bottom, where.h)
+            << file << ": \"" << text << "\" takes " << lines.size() << " lines";
+        for (const std::string& line : lines) {
+            EXPECT_LE(where.offsetX + gTextCache.TextWidth(where.font, line), where.w)
+                << file << ": " << line;
+        }
+    }
+
+    DialogBox box;
+    DialogBox context;
+    uint16_t replyFont = 0;
+    int replyWidth = 0;
+};
+
+// The widths the layouts give in characters, now measured in pixels of the
+// font: every line the shipped story says still fits the box it is said in,
+// and every reply its button.
+TEST_F(ShippedTextFitsTest, EveryDialogLineAndReplyFitsItsBox) {
+    ASSERT_GT(box.w, 0);
+    ASSERT_GT(replyWidth, 0);
+    ASSERT_GT(context.w, 0);
+    size_t checked = 0;
+    for (const std::string& path : EventFiles()) {
+        XmlFile file(path);
+        for (const XmlNode* event = file.Root("events")->first_node("event"); event != nullptr;
+             event = event->next_sibling("event")) {
+            const XmlAttr* dialog = event->first_attribute("dialog");
+            if (dialog == nullptr) continue;
+            const XmlAttr* type = event->first_attribute("type");
+            const std::string kind = type != nullptr ? type->value() : "";
+            ExpectFits(box, dialog->value(), kind == "text" ? 1 : 0, path);
+            if (const XmlAttr* talk = event->first_attribute("context")) {
+                ExpectFits(context, talk->value(), 0, path);
+            }
+            for (const XmlNode* reply = event->first_node("reply"); reply != nullptr;
+                 reply = reply->next_sibling("reply")) {
+                const XmlAttr* text = reply->first_attribute("text");
+                if (text == nullptr) continue;
+                EXPECT_LE(gTextCache.TextWidth(replyFont, text->value()), replyWidth)
+                    << path << ": reply \"" << text->value() << "\"";
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50u);
+}
+
+}  // namespace
