@@ -2,8 +2,10 @@
 # Sets up a fresh Debian machine, builds the game and runs every test in two
 # passes:
 #   1. AddressSanitizer + UBSan, built with clang: the unit tests, the
-#      sanitized game started, shown and closed in a private Xvfb display, and
-#      a short run of every loader's fuzzer over its corpus;
+#      sanitized game started, shown and closed in a private Xvfb display, a
+#      minute per seed of random play in its window (monkey), and a short run
+#      of every loader's fuzzer over its corpus; then ThreadSanitizer, built
+#      with clang, over the tests of the decoding threads and a level change;
 #   2. Release: the unit tests, the end-to-end tests against the real window
 #      (Xvfb, SDL_AUDIODRIVER=dummy), and the checks of the tree (content,
 #      format, include order).
@@ -51,7 +53,14 @@ build() {
         rm -rf "$dir"
     fi
     cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DTOLLBROOK_TESTS=ON "$@" &&
-        cmake --build "$dir" -j"$jobs"
+        cmake --build "$dir" -j"$jobs" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
+}
+
+# build_only "TARGET..." DIR CMAKE_OPTIONS...: build, of those targets only.
+build_only() {
+    local targets=$1
+    shift
+    BUILD_TARGETS=$targets build "$@"
 }
 
 # tests NAME LOG CTEST_ARGS...: a ctest pass under a private X display; its
@@ -76,7 +85,12 @@ phase "Building ASan + UBSan + fuzzers (build/asan)" "$logs/build-asan.log" \
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DTOLLBROOK_SANITIZE=ON -DTOLLBROOK_FUZZ=ON \
     -DCMAKE_CXX_COMPILER=clang++ || exit 1
 
+phase "Building ThreadSanitizer tests (build/tsan)" "$logs/build-tsan.log" \
+    build_only "tollbrook_tests tollbrook-play" build/tsan -DCMAKE_BUILD_TYPE=Debug \
+    -DTOLLBROOK_TSAN=ON -DCMAKE_CXX_COMPILER=clang++ || exit 1
+
 tests "ASan + UBSan pass" "$logs/test-asan.log" --test-dir build/asan -LE 'e2e|content|lint|install'
+tests "ThreadSanitizer pass" "$logs/test-tsan.log" --test-dir build/tsan -L threads
 tests "Release pass" "$logs/test-release.log" --test-dir build/release
 
 echo

@@ -1,8 +1,9 @@
 // The content index (the default one or a mod's) and the level catalogue it
-// names.
+// names; then a whole game of that content.
 #include "game/ContentIndex.h"
 #include "game/LevelCatalogue.h"
 #include "support/FuzzCase.h"
+#include "support/PlayThrough.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCase input(data, size, "index.tbkmod");
@@ -10,5 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     index.Load(input.Path());
     LevelCatalogue catalogue;
     LoadLevelCatalogue(input.Path(), catalogue);
+    // Then the content a whole game is played with, through the real loop.
+    PlayThrough(input.Path());
     return 0;
 }

@@ -1,11 +1,12 @@
 // An event file (or an event list naming event files) in the default story:
 // each person addressed in turn at each place, every event shown is
-// answered, and its effects run.
+// answered, and its effects run. Then it is the story of a whole game.
 #include <vector>
 
 #include "story/EventManager.h"
 #include "support/Drive.h"
 #include "support/FuzzCase.h"
+#include "support/PlayThrough.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCase input(data, size, "events.xml");
@@ -37,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             commands.clear();
         }
     }
+    // Then the story of a whole game played through the real loop.
+    PlayThrough(CopyReplacing("res/default.xml", "res/events/events.xml", list, "index.xml"));
     return 0;
 }

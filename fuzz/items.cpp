@@ -1,11 +1,12 @@
 // An item list: every item it holds found by its id, given to the player,
-// equipped and counted in the stats.
+// equipped and counted in the stats; then the item list of a whole game.
 #include "engine/XmlReaders.h"
 #include "screens/Inventory.h"
 #include "screens/Item.h"
 #include "story/Person.h"
 #include "support/Drive.h"
 #include "support/FuzzCase.h"
+#include "support/PlayThrough.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCase input(data, size, "items.xml");
@@ -34,5 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Inventory::Stats stats{};
     inventory.ApplyEquipment(stats, true);
     inventory.Preview(stats, 0);
+    // Then the items of a whole game, whose story hands them out as it plays.
+    PlayThrough(CopyReplacing("res/default.xml", "res/items/items.xml", input.Path(), "index.xml"));
     return 0;
 }

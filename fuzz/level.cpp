@@ -1,6 +1,6 @@
 // A level file, loaded in both modes with the default move and movement
 // sets, then played for a few frames: the player walks, a fight tick runs
-// and the level is drawn.
+// and the level is drawn. Then a whole game starts in it (PlayThrough).
 #include "world/Level.h"
 
 #include "engine/KeyBindings.h"
@@ -10,6 +10,7 @@
 #include "story/VariableVisibility.h"
 #include "support/Drive.h"
 #include "support/FuzzCase.h"
+#include "support/PlayThrough.h"
 
 namespace {
 
@@ -52,5 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         level.Update(people, mode, trigger);
     }
     level.Reset();
+    // Then the level is where a new game starts, played through the real loop.
+    const std::string catalogue = CopyReplacing("res/levels/levels.xml", "res/levels/bridge_l.xml",
+                                                input.Path(), "levels.xml");
+    PlayThrough(CopyReplacing("res/default.xml", "res/levels/levels.xml", catalogue, "index.xml"));
     return 0;
 }

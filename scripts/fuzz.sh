@@ -10,7 +10,7 @@
 #       its input in build/fuzz/findings/ and the script goes on with the next
 #       harness and fails at the end. Each run adds a line to
 #       fuzz/campaign.tsv: when, harness, inputs run, seconds, outcome,
-#       corpus size.
+#       corpus size, coverage (libFuzzer's "cov:" at the end of the run).
 #   scripts/fuzz.sh --check SECONDS HARNESS
 #       Replays the corpus, then fuzzes SECONDS more and keeps nothing
 #       (CTest's fuzz.* tests).
@@ -67,7 +67,7 @@ if [[ ${#names[@]} -eq 0 ]]; then
 fi
 findings=$root/build/fuzz/findings
 mkdir -p "$findings"
-[[ -f fuzz/campaign.tsv ]] || printf 'when\tharness\tinputs\tseconds\toutcome\tcorpus\n' >fuzz/campaign.tsv
+[[ -f fuzz/campaign.tsv ]] || printf 'when\tharness\tinputs\tseconds\toutcome\tcorpus\tcoverage\n' >fuzz/campaign.tsv
 failed=0
 for name in "${names[@]}"; do
     bin=$(harness_binary "$name") || { failed=1; continue; }
@@ -81,6 +81,8 @@ for name in "${names[@]}"; do
         "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
     took=$(( SECONDS - began ))
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    # The edges reached by the end of the run, as libFuzzer counts them.
+    cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -n 1 | cut -d' ' -f2)
     outcome=ok
     if [[ $status -ne 0 ]]; then
         outcome=$(grep -oE '(crash|leak|timeout|oom|slow-unit)-[0-9a-f]+' "$log" | tail -n 1)
@@ -97,7 +99,7 @@ for name in "${names[@]}"; do
         cp "$merged"/* "$root/fuzz/corpus/$name/"
     fi
     size=$(ls "$root/fuzz/corpus/$name" | wc -l)
-    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$(date -u +%Y-%m-%dT%H:%MZ)" "$name" "${runs:-0}" "$took" \
-        "$outcome" "$size" | tee -a fuzz/campaign.tsv
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$(date -u +%Y-%m-%dT%H:%MZ)" "$name" "${runs:-0}" "$took" \
+        "$outcome" "$size" "${cov:-}" | tee -a fuzz/campaign.tsv
 done
 exit $failed

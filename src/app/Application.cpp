@@ -79,7 +79,14 @@ std::string MenuBackgroundPath() {
     return ImageCache::PathInList(gResourcePaths.mainMenuImages, gResourcePaths.bgMain);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says it builds with AddressSanitizer through a macro, clang through
+// __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLLBROOK_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TOLLBROOK_ASAN)
 // The GL driver is unloaded when the window closes, before the leak check at
 // exit: what it leaked would show as "<unknown module>", which no
 // suppression of third-party code can name. Sanitized builds keep the

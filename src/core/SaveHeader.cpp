@@ -16,6 +16,13 @@ SaveHeader ReadSaveHeader(const XmlNode* root, const std::string& path, bool rep
                 << path << ": difficulty " << header.difficulty << " plays as Easy";
         }
         header.difficulty = 0;
+    } else if (header.difficulty > 3) {
+        // Nor above Insane: the fights and heals know four levels.
+        if (report) {
+            Complaint(root, "difficulty-above-insane")
+                << path << ": difficulty " << header.difficulty << " plays as Insane";
+        }
+        header.difficulty = 3;
     }
     header.playTime = ParsePlayTime(Read<std::string>(root, "time", "", report));
     // Older saves have neither: no word about them.

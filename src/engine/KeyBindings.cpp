@@ -11,10 +11,44 @@ KeyBindings gKeyBindings;
 
 namespace {
 
-// A missing "key" or "alt" leaves that key unbound (0), which no ordinary
-// key produces; said on stderr, as the player would otherwise find an action
-// dead without knowing why.
-int32_t ReadKey(const XmlNode* node, const char* name) { return Read<int16_t>(node, name, 0); }
+// One slot of a binding as the file has it: "w", "-1" and "0" name no key.
+struct ReadSlot {
+    const char* attr;
+    int32_t& key;
+    int32_t fallback;
+    bool ok = true;
+    std::string said;  // what the file says instead of a key
+};
+
+void ReadKey(const XmlNode* node, ReadSlot& slot) {
+    const XmlAttr* found = FindAttr(slot.attr, node, false);
+    const int32_t key = found != nullptr ? StringToNumber<int32_t>(found->value()) : 0;
+    if (KeyBindings::IsKey(key)) {
+        slot.key = key;
+        return;
+    }
+    slot.ok = false;
+    slot.said = found != nullptr
+                    ? std::string(slot.attr) + "=\"" +
+                          std::string(found->value(), found->value_size()) + "\" is no key"
+                    : std::string("no ") + slot.attr;
+    slot.key = slot.fallback;
+}
+
+// A binding that names no key takes the shipped one, and the player hears of
+// it: otherwise a mistyped file leaves an action dead without a word.
+void ReportDefaults(const XmlNode* element, const std::string& path, const std::string& action,
+                    const ReadSlot& key, const ReadSlot& alt) {
+    Complaint complaint(element, "binding-names-no-key");
+    complaint << path << ": " << action << ": ";
+    if (!key.ok && !alt.ok) {
+        complaint << key.said << " and " << alt.said << "; their defaults, " << key.fallback
+                  << " and " << alt.fallback << ", are used";
+        return;
+    }
+    const ReadSlot& bad = key.ok ? alt : key;
+    complaint << bad.said << "; its default, " << bad.fallback << ", is used";
+}
 
 }  // namespace
 
@@ -63,14 +97,19 @@ bool KeyBindings::Read(const std::string& path, int& count) {
     if (!file.Loaded()) return false;
     const XmlNode* root = file.Root("controls");
     if (root == nullptr) return false;
+    const KeyBindings defaults = Defaults();
     int& index = count;
     for (const XmlNode* child = root->first_node(); child != nullptr && index < kCount;
          child = child->next_sibling()) {
         if (child->type() != rapidxml::node_element) continue;
+        const KeyBinding& shipped = defaults.entries[index];
         KeyBinding& entry = entries[index++];
         entry.name.assign(child->name(), child->name_size());
-        entry.key = ReadKey(child, "key");
-        entry.alt = ReadKey(child, "alt");
+        ReadSlot key{"key", entry.key, shipped.key, true, {}};
+        ReadSlot alt{"alt", entry.alt, shipped.alt, true, {}};
+        ReadKey(child, key);
+        ReadKey(child, alt);
+        if (!key.ok || !alt.ok) ReportDefaults(child, path, entry.name, key, alt);
     }
     return true;
 }
@@ -86,9 +125,11 @@ bool KeyBindings::SaveBindings(const std::string& path) const {
     return writer.Save(path);
 }
 
+bool KeyBindings::IsKey(int32_t key) { return key > 0 && key < SDLK_LAST; }
+
 bool KeyBindings::Matches(int index, int32_t key) const {
-    // Unbound actions hold 0; a key the keyboard cannot name must not fire them.
-    if (index < 0 || index >= kCount || key == 0) return false;
+    // An event that is no key press reads as key 0; it must fire nothing.
+    if (index < 0 || index >= kCount || !IsKey(key)) return false;
     return key == entries[index].key || key == entries[index].alt;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 struct KeyBinding {
-    int32_t key = 0;
+    int32_t key = 0;  // 0: none yet
     int32_t alt = 0;
     // The element name in the controls file: the label players see.
     std::string name;
@@ -21,7 +21,9 @@ public:
     static constexpr int kCount = 13;
 
     // Reads the controls file; false (bindings unchanged) when it cannot be
-    // read or has no "controls" root.
+    // read or has no "controls" root. A key or alt that is missing or names
+    // no key takes the shipped binding of its action, said on stderr, so no
+    // action is left without a key.
     bool LoadBindings(const std::string& path);
     // The start-up read: a file that cannot be read leaves the defaults in
     // force, one that names fewer than 13 actions keeps the defaults of the
@@ -31,6 +33,9 @@ public:
     static KeyBindings Defaults();
     bool SaveBindings(const std::string& path) const;
     bool Matches(int index, int32_t key) const;
+    // Whether SDL has a key of this code. 0 is none: it is what an event
+    // without a key reads as.
+    static bool IsKey(int32_t key);
     bool Held(int index) const;
 
     std::array<KeyBinding, kCount> entries{};

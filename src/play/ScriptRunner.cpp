@@ -103,7 +103,7 @@ void ScriptRunner::Trace(uint64_t frame, const PlayView& view, const std::string
     *trace_ << " | " << what << "\n";
 }
 
-SDL_Event ScriptRunner::Mouse(Uint8 type, int32_t x, int32_t y, Uint8 button) const {
+SDL_Event ScriptRunner::Mouse(Uint8 type, int32_t x, int32_t y, Uint8 button) {
     // The first window pixel that the mouse tracker turns back into (x, y).
     auto toWindow = [](int32_t logical, uint16_t logicalSize, uint16_t windowSize) {
         if (logicalSize == 0 || windowSize == 0 || logical <= 0) return logical < 0 ? 0 : logical;
@@ -118,6 +118,10 @@ SDL_Event ScriptRunner::Mouse(Uint8 type, int32_t x, int32_t y, Uint8 button) co
         e.motion.type = type;
         e.motion.x = static_cast<Uint16>(px);
         e.motion.y = static_cast<Uint16>(py);
+        e.motion.xrel = static_cast<Sint16>(px - pointerX_);
+        e.motion.yrel = static_cast<Sint16>(py - pointerY_);
+        pointerX_ = px;
+        pointerY_ = py;
     } else {
         e.button.type = type;
         e.button.button = button;
@@ -133,11 +137,13 @@ bool ScriptRunner::KeyEvent(const ScriptKey& key, bool down, SDL_Event& event) {
     if (key.action >= 0) {
         // An action is pressed through whatever key is bound to it now.
         const KeyBinding& binding = bindings_.entries[key.action];
-        sym = static_cast<SDLKey>(binding.key != 0 ? binding.key : binding.alt);
-        if (sym == SDLK_UNKNOWN) {
+        // Only a real key code may become an SDLKey: -1 is none.
+        const int32_t bound = KeyBindings::IsKey(binding.key) ? binding.key : binding.alt;
+        if (!KeyBindings::IsKey(bound)) {
             Fail("action " + key.name + " has no key bound");
             return false;
         }
+        sym = static_cast<SDLKey>(bound);
     }
     event = SDL_Event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;

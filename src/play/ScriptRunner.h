@@ -56,13 +56,16 @@ private:
 
     bool Start(const ScriptStep& step);
     bool KeyEvent(const ScriptKey& key, bool down, SDL_Event& event);
-    SDL_Event Mouse(Uint8 type, int32_t x, int32_t y, Uint8 button) const;
+    SDL_Event Mouse(Uint8 type, int32_t x, int32_t y, Uint8 button);
     Status Fail(const std::string& message);
     void Trace(uint64_t frame, const PlayView& view, const std::string& what) const;
 
     const Script& script_;
     const KeyBindings& bindings_;
     Screen screen_;
+    // Where the pointer is, in window pixels: a move carries its distance
+    // from here, as a real pointer's does.
+    int32_t pointerX_ = 0, pointerY_ = 0;
     std::ostream* trace_;
 
     size_t next_ = 0;

@@ -53,8 +53,12 @@ void Item::Load(const XmlNode* element, const std::string& source) {
                 << "\"; it is left out";
             continue;
         }
-        bonus.valueText = Read<std::string>(node, "val", "", false);
-        bonus.value = StringToNumber<int16_t>(bonus.valueText);
+        // Kept as written, so a save gives back the author's "+3"; a number
+        // beyond the type's range is said, not quietly taken as 0.
+        if (const XmlAttr* val = FindAttr("val", node, false)) {
+            bonus.valueText.assign(val->value(), val->value_size());
+            bonus.value = ReadNumber<int16_t>(val, node, "val");
+        }
         bonuses.push_back(bonus);
     }
 }

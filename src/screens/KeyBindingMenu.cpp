@@ -1,5 +1,6 @@
 #include "screens/KeyBindingMenu.h"
 
+#include "engine/EventKey.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
@@ -76,7 +77,9 @@ bool KeyBindingMenu::HandleEvent(const SDL_Event& event) {
     }
     // Waiting: only a key press counts, and it goes no further.
     if (event.type != SDL_KEYDOWN || row < 0 || row >= KeyBindings::kCount) return false;
-    const int32_t key = event.key.keysym.sym;
+    const int32_t key = EventKey(event);
+    // A key SDL cannot name would leave the action dead: the wait goes on.
+    if (!KeyBindings::IsKey(key)) return false;
     // Escape leaves screens and Return confirms them: bound to an action
     // they would do both at once. Either gives up the wait instead.
     if (key != SDLK_ESCAPE && key != SDLK_RETURN) Bind(key);

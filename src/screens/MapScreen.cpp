@@ -1,6 +1,7 @@
 #include "screens/MapScreen.h"
 
 #include "engine/Complaint.h"
+#include "engine/EventKey.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
@@ -9,7 +10,8 @@ namespace {
 
 bool IsCloseKey(const SDL_Event& event) {
     // Fixed keys, whatever the map binding: M and Escape.
-    return event.key.keysym.sym == SDLK_m || event.key.keysym.sym == SDLK_ESCAPE;
+    const int32_t key = EventKey(event);
+    return key == SDLK_m || key == SDLK_ESCAPE;
 }
 
 }  // namespace

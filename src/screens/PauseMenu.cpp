@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EventKey.h"
 #include "engine/ImageCache.h"
 #include "engine/XmlReaders.h"
 #include "screens/HelpSlides.h"
@@ -84,7 +85,7 @@ int32_t PauseMenu::HandleMenu(const SDL_Event& event) {
 }
 
 int32_t PauseMenu::HandleSaveName(const SDL_Event& event) {
-    const int32_t key = event.key.keysym.sym;
+    const int32_t key = EventKey(event);
     if (event.type == SDL_KEYDOWN) keysDownInBox_.push_back(key);
     bool confirmed = saveName.HandleEvent(event);
     if (event.type == SDL_KEYUP) {

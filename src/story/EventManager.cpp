@@ -382,8 +382,10 @@ void EventManager::Save(XmlWriter& writer, XmlNode* saveElement) const {
         for (uint32_t place : sequence.candidates) {
             writer.Add(set, "next", NumberToString(place));
         }
-        for (const Event& event : sequence.events) {
-            if (event.done) writer.Add(set, "event", event.idText);
+        // By place, as they are read back: an event's id is only a label,
+        // and need not be its place.
+        for (size_t place = 0; place < sequence.events.size(); ++place) {
+            if (sequence.events[place].done) writer.Add(set, "event", NumberToString(place));
         }
     }
     for (const std::string& name : variables_.Names()) writer.Add(saveElement, "var", name);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "story/OpinionLimits.h"
@@ -40,6 +41,7 @@ void Person::Load(const XmlNode* element) {
             stats[i].cur.SetText(Read<std::string>(child, "cur", "0"));
             stats[i].val.SetText(Read<std::string>(child, "val", "0"));
         }
+        ReadHealthWithinFull(node->first_node(kStatNames[kHealth]));
     }
 
     hints.clear();
@@ -94,6 +96,21 @@ void Person::ClampHealth() {
     const int32_t full = stats[kHealth].val.number;
     if (cur.number < 0) cur.Set(0);
     if (cur.number > full) cur.Set(full);
+}
+
+// A saved game keeps current health within 0 and full, so a new game must
+// too: otherwise the person changes as the game is saved and loaded.
+void Person::ReadHealthWithinFull(const XmlNode* health) {
+    const StatValue read = stats[kHealth].cur;
+    ClampHealth();
+    if (health == nullptr || stats[kHealth].cur.number == read.number) return;
+    Complaint complaint(health, "health-outside-full");
+    if (const std::string* path = XmlFile::PathOf(health)) complaint << *path << ": ";
+    complaint << name << "'s health cur=\"" << read.text << "\" is "
+              << (read.number > stats[kHealth].val.number
+                      ? "above its full value " + stats[kHealth].val.text
+                      : std::string("below 0"))
+              << ", read as " << stats[kHealth].cur.number;
 }
 
 XmlNode* Person::Save(XmlWriter& writer, XmlNode* parent) const {

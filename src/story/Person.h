@@ -59,4 +59,5 @@ public:
 private:
     StatValue* Value(int stat, int which);
     void ClampHealth();
+    void ReadHealthWithinFull(const XmlNode* health);
 };

@@ -225,8 +225,10 @@ def kind_of(name, path, flow, missing, ref, ref_line, **more):
 kind_of("settings", "res/settings.xml", "game", ("resolution", "w"),
         ("res/levels/common.xml", "res/levels/no_such.xml"), opens("res/levels/no_such.xml"),
         numbers_line=number_line("res/settings.xml"), negative_line=number_line("res/settings.xml"))
+# A key that names none takes its action's default, so the game plays on.
 kind_of("controls", "res/controls.xml", "game", ("Up", "key"), None, None,
-        numbers_line=number_line("res/controls.xml"), negative_line=number_line("res/controls.xml"))
+        numbers_line=r"res/controls\.xml: Up: key=.* is no key", negative_line=r"res/controls\.xml: Up: key=.* is no key",
+        override={"missing attribute": (re.escape("res/controls.xml: Up: no key; its default, 273, is used"), None)})
 kind_of("common_images", "res/levels/common.xml", "game", ("image", "path"),
         ("res/gfx/common/mouse.png", "res/gfx/common/no_such.png"), opens("res/gfx/common/no_such.png"))
 kind_of("menu_images", "res/layout/main_menu_r.xml", "game", ("image", "path"),

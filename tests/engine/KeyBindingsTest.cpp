@@ -11,10 +11,8 @@ TEST(KeyBindingsTest, SavedBindingsReadBackTheSame) {
     TempDir dir;
     KeyBindings saved;
     for (int i = 0; i < KeyBindings::kCount; ++i) {
-        saved.entries[i] = {SDLK_a + i, i % 2 == 0 ? SDLK_F1 + i : 0,
-                            "action_" + std::to_string(i)};
+        saved.entries[i] = {SDLK_a + i, SDLK_F1 + i, "action_" + std::to_string(i)};
     }
-    saved.entries[12].key = -2;  // whatever the file holds survives
     ASSERT_TRUE(saved.SaveBindings(dir.Path("controls.xml")));
 
     KeyBindings read;
@@ -25,7 +23,7 @@ TEST(KeyBindingsTest, SavedBindingsReadBackTheSame) {
         EXPECT_EQ(read.entries[i].key, saved.entries[i].key);
         EXPECT_EQ(read.entries[i].alt, saved.entries[i].alt);
     }
-    EXPECT_NE(TempDir::Read(dir.Path("controls.xml")).find("\t<action_0 key=\"97\" alt=\"282\"/>"),
+    EXPECT_NE(TempDir::Read(dir.Path("controls.xml")).find("\t<action_1 key=\"98\" alt=\"283\"/>"),
               std::string::npos);
 }
 
@@ -39,14 +37,15 @@ TEST(KeyBindingsTest, ChildrenBindByPosition) {
     text += "</controls>";
 
     KeyBindings bindings;
-    bindings.entries[1].alt = 55;  // a missing attribute unbinds, it does not keep
+    bindings.entries[1].alt = 55;  // a missing attribute takes the default, not what was there
+    CaptureStderr err;
     ASSERT_TRUE(bindings.LoadBindings(dir.Write("c.xml", text)));
     EXPECT_EQ(bindings.entries[0].name, "walk_up");
     EXPECT_EQ(bindings.entries[0].key, 273);
     EXPECT_EQ(bindings.entries[0].alt, 119);
     EXPECT_EQ(bindings.entries[1].name, "walk_down");
-    EXPECT_EQ(bindings.entries[1].alt, 0);
-    EXPECT_EQ(bindings.entries[2].key, 0);
+    EXPECT_EQ(bindings.entries[1].alt, SDLK_s);
+    EXPECT_EQ(bindings.entries[2].key, SDLK_RIGHT);
     EXPECT_EQ(bindings.entries[2].alt, 100);
     EXPECT_EQ(bindings.entries[3].name, "left");
     EXPECT_EQ(bindings.entries[12].name, "x12");
@@ -99,6 +98,55 @@ TEST(KeyBindingsTest, StartUpFallsBackToTheDefaultBindings) {
     }
 }
 
+// A key the file gets wrong (a letter for its code, -1 or 0 for none) must
+// not leave the action dead: the action's shipped key takes its place, and
+// the file and element are named once.
+TEST(KeyBindingsTest, AKeyThatNamesNoKeyTakesItsDefault) {
+    TempDir dir;
+    const KeyBindings defaults = KeyBindings::Defaults();
+    struct Case {
+        const char* attrs;
+        int32_t key, alt;
+        const char* line;  // after "PATH: Up: "
+    };
+    const Case cases[] = {
+        {R"(key="97" alt="98")", SDLK_a, SDLK_b, nullptr},
+        {R"(key="w" alt="98")", SDLK_UP, SDLK_b, R"(key="w" is no key; its default, 273, is used)"},
+        {R"(key="-1" alt="98")", SDLK_UP, SDLK_b,
+         R"(key="-1" is no key; its default, 273, is used)"},
+        {R"(key="97" alt="0")", SDLK_a, SDLK_w, R"(alt="0" is no key; its default, 119, is used)"},
+        {R"(key="400" alt="98")", SDLK_UP, SDLK_b,
+         R"(key="400" is no key; its default, 273, is used)"},
+        {R"(key="97")", SDLK_a, SDLK_w, "no alt; its default, 119, is used"},
+        {R"(key="0" alt="-1")", SDLK_UP, SDLK_w,
+         R"(key="0" is no key and alt="-1" is no key; their defaults, 273 and 119, are used)"},
+        {"", SDLK_UP, SDLK_w, "no key and no alt; their defaults, 273 and 119, are used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attrs);
+        std::string text = std::string("<controls><Up ") + c.attrs + "/>";
+        for (int i = 1; i < KeyBindings::kCount; ++i) text += "<a key=\"w\" alt=\"-1\"/>";
+        const std::string path = dir.Write("controls.xml", text + "</controls>");
+        KeyBindings bindings;
+        CaptureStderr err;
+        bindings.LoadBindingsOrDefaults(path);
+        EXPECT_EQ(bindings.entries[KeyBindings::kUp].key, c.key);
+        EXPECT_EQ(bindings.entries[KeyBindings::kUp].alt, c.alt);
+        const std::string up = path + ": Up: ";
+        const size_t at = err.Text().find(up);
+        if (c.line == nullptr) {
+            EXPECT_EQ(at, std::string::npos) << err.Text();
+        } else {
+            EXPECT_EQ(err.Text().substr(0, err.Text().find('\n') + 1), up + c.line + "\n");
+        }
+        // Every other action named no key at all, and each still works.
+        for (int i = 1; i < KeyBindings::kCount; ++i) {
+            EXPECT_EQ(bindings.entries[i].key, defaults.entries[i].key);
+            EXPECT_EQ(bindings.entries[i].alt, defaults.entries[i].alt);
+        }
+    }
+}
+
 TEST(KeyBindingsTest, MatchesEitherKeyAndNeverKeyZero) {
     KeyBindings bindings;
     bindings.entries[KeyBindings::kActivate] = {SDLK_RETURN, SDLK_e, "use"};
@@ -111,6 +159,9 @@ TEST(KeyBindingsTest, MatchesEitherKeyAndNeverKeyZero) {
     // Unbound slots hold 0; an event with key 0 must not fire them.
     EXPECT_FALSE(bindings.Matches(KeyBindings::kAttack1, 0));
     EXPECT_FALSE(bindings.Matches(KeyBindings::kUp, 0));
+    bindings.entries[KeyBindings::kUp] = {-1, SDLK_LAST, "up"};
+    EXPECT_FALSE(bindings.Matches(KeyBindings::kUp, -1));
+    EXPECT_FALSE(bindings.Matches(KeyBindings::kUp, SDLK_LAST));
     EXPECT_FALSE(bindings.Matches(-1, SDLK_e));
     EXPECT_FALSE(bindings.Matches(KeyBindings::kCount, SDLK_e));
 }

@@ -848,6 +848,8 @@ TEST_F(GameSaveTest, LoadingOddOrBrokenSaves) {
          "a", 1, "the saved level \"gone\""},
         {"difficulty below Easy", "<save loc=\"b\" diff=\"-1\" time=\"0:5\">" + look + "</save>",
          true, "b", 0, "plays as Easy"},
+        {"difficulty above Insane", "<save loc=\"b\" diff=\"7\" time=\"0:5\">" + look + "</save>",
+         true, "b", 3, "difficulty 7 plays as Insane"},
         {"no look", "<save loc=\"b\" diff=\"3\" time=\"0:5\"></save>", true, "b", 3,
          "case.tbk: save has no player_img_path element"},
         {"no header", "<save>" + look + "</save>", true, "a", 0, "attribute loc not found"},

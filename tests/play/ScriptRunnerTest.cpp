@@ -27,7 +27,9 @@ public:
                 if ((e.key.keysym.mod & KMOD_SHIFT) != 0) line += " shift";
                 break;
             case SDL_MOUSEMOTION:
-                line += "motion " + std::to_string(e.motion.x) + "," + std::to_string(e.motion.y);
+                line += "motion " + std::to_string(e.motion.x) + "," + std::to_string(e.motion.y) +
+                        " by " + std::to_string(e.motion.xrel) + "," +
+                        std::to_string(e.motion.yrel);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -107,7 +109,9 @@ TEST_F(ScriptRunnerTest, SendsEachStepsEventsInTheirFrames) {
     ScriptRunner::Screen window;
     window.windowW = 1920;
     window.windowH = 1080;
-    ASSERT_EQ(Run("tap Activate\nhold Right 3 frames\nclick 640 360\ntype \"Hi\"\nclose", window),
+    ASSERT_EQ(Run("tap Activate\nhold Right 3 frames\nclick 640 360\nmove 600 380\ntype "
+                  "\"Hi\"\nclose",
+                  window),
               ScriptRunner::Status::kPassed)
         << runner->Failure();
     const std::vector<std::string> expected = {
@@ -118,9 +122,12 @@ TEST_F(ScriptRunnerTest, SendsEachStepsEventsInTheirFrames) {
         "frame 6: right held",
         "frame 7: right held",
         "frame 7: up right",
-        "frame 8: motion 960,540",  // logical units become window pixels
+        // Logical units become window pixels; a move carries its distance
+        // from the last, as a real pointer's does.
+        "frame 8: motion 960,540 by 960,540",
         "frame 8: button down 960,540",
         "frame 9: button up 960,540",
+        "frame 10: motion 900,570 by -60,30",
         "frame 10: down h 'H' shift",
         "frame 10: up h shift",
         "frame 11: down i 'i'",
@@ -131,9 +138,19 @@ TEST_F(ScriptRunnerTest, SendsEachStepsEventsInTheirFrames) {
 }
 
 TEST_F(ScriptRunnerTest, ActionsUseTheKeyBoundWhenTheStepRuns) {
-    gKeyBindings.entries[KeyBindings::kActivate].key = 0;  // only the alternative is left
-    ASSERT_EQ(Run("press Activate\nwait 1 frame"), ScriptRunner::Status::kPassed);
-    EXPECT_EQ(log, std::vector<std::string>{"frame 2: down enter"});
+    // A primary that is no key (0, or -1 from a hand-made file) leaves the
+    // alternative; with neither the step fails instead of sending a non-key.
+    for (const int32_t none : {0, -1}) {
+        SCOPED_TRACE(none);
+        log.clear();
+        gKeyBindings.entries[KeyBindings::kActivate].key = none;
+        gKeyBindings.entries[KeyBindings::kActivate].alt = SDLK_KP_ENTER;
+        ASSERT_EQ(Run("press Activate\nwait 1 frame"), ScriptRunner::Status::kPassed);
+        EXPECT_EQ(log, std::vector<std::string>{"frame 2: down enter"});
+        gKeyBindings.entries[KeyBindings::kActivate].alt = none;
+        ASSERT_EQ(Run("press Activate\nwait 1 frame"), ScriptRunner::Status::kFailed);
+        EXPECT_EQ(runner->Failure(), "t.play:1: action Activate has no key bound");
+    }
 }
 
 TEST_F(ScriptRunnerTest, SaysWhichLineFailedAndWhy) {

@@ -398,7 +398,7 @@ TEST_F(InventoryTest, ItemsFromTheList) {
         "items.xml",
         "<items><item id=\"lamp\" name=\"Lamp\" type=\"hand\" img=\"pic\" desc=\"Bright\">"
         "<bonus type=\"attack\" val=\"2\"/><bonus type=\"helth\" val=\"30\"/>"
-        "<bonus type=\"defense\" val=\"abc\"/></item>"
+        "<bonus type=\"defense\" val=\"abc\"/><bonus type=\"speed\" val=\"99999999999\"/></item>"
         "<item name=\"Nameless\" type=\"hand\" img=\"pic\" desc=\"\"/>"
         "<item id=\"lamp\" name=\"Second lamp\" type=\"hand\" img=\"pic\" desc=\"\"/></items>");
     CaptureStderr err;
@@ -406,10 +406,15 @@ TEST_F(InventoryTest, ItemsFromTheList) {
     ASSERT_TRUE(lamp);
     EXPECT_EQ(lamp->name, "Lamp") << "the first of the id";
     // The misspelt bonus is left out rather than added to attack.
-    ASSERT_EQ(lamp->bonuses.size(), 2u);
+    ASSERT_EQ(lamp->bonuses.size(), 3u);
     EXPECT_EQ(lamp->bonuses[0].stat, kAttack);
     EXPECT_EQ(lamp->bonuses[1].stat, kDefense);
     EXPECT_EQ(lamp->bonuses[1].value, 0);
+    // A bonus too large for its type counts as none, and is said.
+    EXPECT_EQ(lamp->bonuses[2].value, 0);
+    EXPECT_NE(err.Text().find(list + ": val=\"99999999999\" in bonus is out of range"),
+              std::string::npos)
+        << err.Text();
     EXPECT_NE(err.Text().find("helth"), std::string::npos) << err.Text();
     EXPECT_FALSE(FindItem(list, "Lamp")) << "ids are matched exactly";
     // An item without an id can never be given: the search past it says so.

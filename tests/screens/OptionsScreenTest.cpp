@@ -72,7 +72,7 @@ protected:
         if (Mix_AllocateChannels(-1) > 0) Mix_Volume(-1, 64);
         gResourcePaths.controls = dir.Path("controls.xml");
         for (int r = 0; r < KeyBindings::kCount; ++r) {
-            gKeyBindings.entries[r] = {SDLK_a + r, 0, "Action" + std::to_string(r)};
+            gKeyBindings.entries[r] = {SDLK_a + r, SDLK_F1 + r, "Action" + std::to_string(r)};
         }
         Fixture layout(LayoutXml());
         options.settingsPath = dir.Path("settings.xml");
@@ -171,7 +171,7 @@ TEST_F(OptionsScreenTest, LeavingCancelsAWaitButKeepsKeysAndVolumes) {
     EXPECT_TRUE(Click(40, 670));
     EXPECT_EQ(options.keyBindingMenu.state, KeyBindingMenu::kIdle);
     EXPECT_FALSE(Key(SDLK_q));
-    EXPECT_EQ(gKeyBindings.entries[1].alt, 0);
+    EXPECT_EQ(gKeyBindings.entries[1].alt, SDLK_F2);
 
     // A volume applies while the knob moves, and stays after leaving; past
     // the bar's right end it is full.

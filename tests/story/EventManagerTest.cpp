@@ -475,6 +475,28 @@ TEST_F(StorySaveTest, WhereEverySequenceStandsComesBack) {
     EXPECT_FALSE(loaded.Variables().IsSet("met"));
 }
 
+// An event is known by its place in its list; its id is only a label. The
+// mark of a finished event must come back on that event, whatever its id.
+TEST_F(StorySaveTest, AFinishedEventIsMarkedByItsPlaceNotItsId) {
+    const std::string events =
+        "<event id=\"1\" title=\"\" dialog=\"\" type=\"silent\"><next id=\"1\"/></event>"
+        "<event id=\"0\" title=\"\" dialog=\"later\"><trigger val=\"never\"/></event>";
+    manager_.AddEvents("swapped", Events(events));
+    for (int i = 0; i < 4; ++i) Update();
+    ASSERT_TRUE(manager_.Sequence("swapped")->events[0].done);
+    const std::string saved = SaveText(manager_);
+
+    EventManager loaded;
+    loaded.AddEvents("swapped", Events(events));
+    XmlFile file;
+    ASSERT_TRUE(file.LoadText(saved));
+    loaded.LoadSave(file.Root("save"));
+    const EventSequence& swapped = *loaded.Sequence("swapped");
+    EXPECT_TRUE(swapped.events[0].done);
+    EXPECT_FALSE(swapped.events[1].done);
+    EXPECT_EQ(SaveText(loaded), saved);
+}
+
 // Files written before the mark existed read as they always did: no
 // candidates is a fresh start. Entries naming no known sequence are skipped.
 TEST_F(StorySaveTest, OlderAndOddEntries) {

@@ -144,6 +144,46 @@ TEST_F(PeopleTest, SaveRoundTrip) {
     EXPECT_EQ(loaded.Size(), 4u);
 }
 
+// A people file's current health outside 0 and full is read the way a save
+// of it would be, so a new game and a loaded one hold the same person.
+TEST_F(PeopleTest, HealthAboveFullOrBelowZeroIsClampedAndSaid) {
+    struct Case {
+        const char* cur;
+        const char* val;
+        int32_t read;
+        const char* line;  // after "PATH: "; null for none
+    };
+    const Case cases[] = {
+        {"20", "20", 20, nullptr},
+        {"0", "20", 0, nullptr},
+        {"150", "100", 100, "Mara's health cur=\"150\" is above its full value 100, read as 100"},
+        {"-5", "100", 0, "Mara's health cur=\"-5\" is below 0, read as 0"},
+        // Worn things can push full health below 0; current health follows.
+        {"-5", "-8", -8, "Mara's health cur=\"-5\" is above its full value -8, read as -8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cur);
+        std::string person = PersonXml("Mara", "type=\"neutral\"");
+        const std::string stock = "<health cur=\"20\" val=\"20\"/>";
+        person.replace(person.find(stock), stock.size(),
+                       std::string("<health cur=\"") + c.cur + "\" val=\"" + c.val + "\"/>");
+        const std::string path = dir_.Write("people.xml", "<people>" + person + "</people>");
+        People people;
+        CaptureStderr err;
+        ASSERT_TRUE(people.LoadPeopleFile(path));
+        EXPECT_EQ(err.Text(), c.line == nullptr ? "" : path + ": " + c.line + "\n");
+        EXPECT_EQ(people["Mara"].stats[kHealth].cur.number, c.read);
+
+        XmlWriter writer;
+        people.Save(writer, writer.Add(nullptr, "save"));
+        XmlFile file;
+        ASSERT_TRUE(file.LoadText(writer.Print()));
+        People loaded;
+        loaded.LoadSave(file.Root("save"));
+        EXPECT_EQ(loaded["Mara"].stats[kHealth].cur.number, c.read);
+    }
+}
+
 // The world's view: every lookup makes the person it asks about, `Find`
 // does not, and a person stays where it is while others are added.
 TEST_F(PeopleTest, LookupsInsertAndReferencesStay) {
