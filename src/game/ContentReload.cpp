@@ -4,6 +4,7 @@
 #include "engine/ImageCache.h"
 #include "engine/XmlWriter.h"
 #include "game/Game.h"
+#include "game/PackCheck.h"
 #include "story/VariableVisibility.h"
 
 namespace {
@@ -65,6 +66,12 @@ ContentReload::Result ContentReload::Run(Game& game) {
         levelBroken = TakeProblems(lines) || !loaded;
     }
     gDiagnostics.Keep(false);
+    // The checker's own checks (a misspelt event type, an unknown element)
+    // find what the loaders pass over in silence; they decide nothing here.
+    for (std::string& line :
+         PackCheckProblems(game.contentPath_, game.watch_.ChangedFiles(), lines)) {
+        lines.push_back(std::move(line));
+    }
 
     // The parts that read cleanly replace the old ones; their problems have
     // been told, so they are read quietly.

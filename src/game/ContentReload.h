@@ -14,7 +14,8 @@ class Game;
 // old content there.
 struct ContentReload {
     struct Result {
-        // What the loaders found, one line each, as standard error shows it.
+        // What the loaders found, one line each, as standard error shows it,
+        // then what the content checker adds.
         std::vector<std::string> problems;
         // A line for each part left as it was.
         std::vector<std::string> kept;

@@ -53,6 +53,15 @@ bool ContentWatch::Changed() const {
     return false;
 }
 
+std::vector<std::string> ContentWatch::ChangedFiles() const {
+    std::vector<std::string> changed;
+    for (const std::string& file : files_) {
+        const auto found = stamps_.find(file);
+        if (found != stamps_.end() && StampOf(file) != found->second) changed.push_back(file);
+    }
+    return changed;
+}
+
 std::vector<std::string> ContentWatch::FilesOf(const std::string& index,
                                                const std::vector<std::string>& lists,
                                                const std::string& eventList,

@@ -17,6 +17,8 @@ public:
     // Whether any watched file has a different time than when watched (or
     // has appeared or gone). Asking does not forget the change.
     bool Changed() const;
+    // The watched files that have changed so, in the order watched.
+    std::vector<std::string> ChangedFiles() const;
     const std::vector<std::string>& Files() const { return files_; }
 
     // The files a game of this content reads and a writer may edit: the
