@@ -35,14 +35,14 @@ std::string XdgFolder(const EnvLookup& env, const char* variable, const char* fa
     return (fs::path(base) / fallback / "tollbrook").string();
 }
 
+}  // namespace
+
 std::string ExecutableDir() {
     char buffer[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0) return {};
     return fs::path(std::string(buffer, static_cast<size_t>(n))).parent_path().string();
 }
-
-}  // namespace
 
 std::string GameFolders::SettingsFile() const {
     return separate ? (fs::path(config) / "settings.xml").string() : "res/settings.xml";

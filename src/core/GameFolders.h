@@ -52,3 +52,6 @@ std::string StateFolder(const EnvLookup& env);
 
 // The build-time data folder of an installed game.
 std::string InstalledDataDir();
+
+// The folder of the running program, empty when it cannot be told.
+std::string ExecutableDir();

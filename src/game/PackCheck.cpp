@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
-#include <system_error>
+
+#include "core/GameFolders.h"
 
 extern char** environ;
 
@@ -22,10 +24,9 @@ namespace {
 constexpr int kTimeLimitMs = 5000;
 
 std::string CheckerPath() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "";
-    const std::filesystem::path checker = self.parent_path() / "tollbrook-check";
+    const std::string folder = ExecutableDir();
+    if (folder.empty()) return "";
+    const std::filesystem::path checker = std::filesystem::path(folder) / "tollbrook-check";
     return ::access(checker.c_str(), X_OK) == 0 ? checker.string() : "";
 }
 
