@@ -297,6 +297,15 @@ def journal_bg():
     return img
 
 
+def backlog_bg():
+    """What was said: the lines go between the rule and the hint."""
+    img = screen_panel("Backlog")
+    rule(img, 176, 1104, 152)
+    art.draw_text(img, (1104, 580), "Up and Down or the wheel look back, Escape returns",
+                  art.game_font(2), art.CREAM, anchor="rs")
+    return img
+
+
 def tab_picture(state):
     w, h = TAB
     plate = ui_kit.button(w, h + 10, state).crop((0, 0, w, h))
@@ -448,6 +457,7 @@ def image_names():
     these screens open over any level."""
     names = [("inventory_bg", "res/gfx/screens/inventory_bg.png"),
              ("journal_bg", "res/gfx/screens/journal_bg.png"),
+             ("backlog_bg", "res/gfx/screens/backlog_bg.png"),
              ("map_bg", "res/gfx/screens/map_bg.png")]
     for suffix in ("b", "s", "h"):
         for kind in ("hand", "head", "body", "charm"):
@@ -482,6 +492,7 @@ def main():
 
     save(inventory_bg(), "screens/inventory_bg.png")
     save(journal_bg(), "screens/journal_bg.png")
+    save(backlog_bg(), "screens/backlog_bg.png")
     save(map_bg(), "screens/map_bg.png")
     for state, suffix in (("normal", "b"), ("pressed", "s"), ("hover", "h")):
         for kind in ("hand", "head", "body", "charm"):

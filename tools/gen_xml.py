@@ -59,10 +59,10 @@ def settings():
 # SDL 1.2 key symbols used by the default bindings.
 SDLK = {
     "tab": 9, "return": 13, "pause": 19, "space": 32,
-    "a": 97, "c": 99, "d": 100, "i": 105, "j": 106, "k": 107, "l": 108, "m": 109,
+    "a": 97, "b": 98, "c": 99, "d": 100, "h": 104, "i": 105, "j": 106, "k": 107, "l": 108, "m": 109,
     "o": 111, "p": 112, "q": 113, "s": 115, "w": 119, "x": 120, "z": 122,
-    "kp_enter": 271, "up": 273, "down": 274, "right": 275, "left": 276,
-    "f1": 282, "f2": 283, "f3": 284,
+    "kp_minus": 269, "kp_plus": 270, "kp_enter": 271, "up": 273, "down": 274, "right": 275, "left": 276,
+    "f1": 282, "f2": 283, "f3": 284, "f6": 287, "f9": 290,
 }
 
 # In action order; the element name is the label shown in the key menu.
@@ -80,6 +80,9 @@ CONTROLS = [
     ("Journal", "o", "f2"),
     ("Inventory", "i", "f3"),
     ("Pause", "p", "pause"),
+    ("Backlog", "b", "h"),
+    ("QuickSave", "f6", "kp_plus"),
+    ("QuickLoad", "f9", "kp_minus"),
 ]
 
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 260> kReadNames = {
+inline constexpr std::array<std::string_view, 265> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -22,6 +22,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "b_s",
     "back",
     "backgrounds",
+    "backlog",
     "bar",
     "best",
     "bg",
@@ -141,6 +142,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "left",
     "level",
     "likes",
+    "line",
     "line_height",
     "line_width",
     "list",
@@ -187,6 +189,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "player",
     "player_img_path",
     "popup",
+    "portrait",
     "pos",
     "prefix",
     "prev",
@@ -204,6 +207,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "r_s",
     "r_tone",
     "range",
+    "reading",
     "rel",
     "reload",
     "repeat",
@@ -225,6 +229,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "slide",
     "slot",
     "sound",
+    "speaker",
     "speed",
     "sprites",
     "start",

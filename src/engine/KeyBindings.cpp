@@ -68,6 +68,9 @@ KeyBindings KeyBindings::Defaults() {
         {SDLK_o, SDLK_F2, "Journal"},
         {SDLK_i, SDLK_F3, "Inventory"},
         {SDLK_p, SDLK_PAUSE, "Pause"},
+        {SDLK_b, SDLK_h, "Backlog"},
+        {SDLK_F6, SDLK_KP_PLUS, "QuickSave"},
+        {SDLK_F9, SDLK_KP_MINUS, "QuickLoad"},
     }};
     return d;
 }
@@ -80,7 +83,7 @@ void KeyBindings::LoadBindingsOrDefaults(const std::string& path) {
         Complaint(path, "default-bindings") << path << ": using the default key bindings";
         return;
     }
-    if (count < kCount) {
+    if (count < kCount && count != kFirstCount) {
         Complaint(path, "bindings-missing") << path << ": " << count << " of " << kCount
                                             << " actions found, the others keep their default keys";
     }

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -126,6 +127,7 @@ bool Game::LoadContent(const std::string& path) {
     story_.GetPeople().Clear();
     story_.Variables().Clear();
     journal_.Clear();
+    story_.backlog.Clear();
     // What was new in the last game is nothing to look at in this one.
     gNewItemFlag = false;
     gNewObjectiveFlag = false;
@@ -166,6 +168,7 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     story_.LoadSave(saved.Root());
     journal_.LoadSave(saved.Root());
     inventory_.LoadSave(saved.Root());
+    story_.backlog.LoadSave(saved.Root());
     std::string level = saved.Header().level;
     if (levels_.count(level) == 0) {
         // The story is worth more than the place: start it over where a new
@@ -192,6 +195,7 @@ bool Game::Save(const std::string& name) {
             story_.Save(writer, root);
             journal_.Save(writer, root);
             inventory_.Save(writer, root);
+            story_.backlog.Save(writer, root);
         });
     if (!written)
         Complaint(std::string(), "save-unwritten")
@@ -371,6 +375,14 @@ std::optional<int32_t> Game::QuestEntries(const std::string& title) const {
     return quest == nullptr ? 0 : static_cast<int32_t>(quest->entries.size());
 }
 
+std::optional<int32_t> Game::BacklogLines() const {
+    return static_cast<int32_t>(story_.backlog.Lines().size());
+}
+
+std::optional<bool> Game::BacklogHas(const std::string& speaker, const std::string& part) const {
+    return story_.backlog.Has(speaker, part);
+}
+
 std::optional<int32_t> Game::ItemCount(const std::string& name) const {
     return static_cast<int32_t>(inventory_.Count(name));
 }
@@ -539,6 +551,38 @@ void Game::UpdateStory(const std::string& addressed) {
     UpdateContext context{addressed, currentLevel_, &journal_, &inventory_,
                           commands_, triggerIndex_, &level_};
     story_.Update(context);
+}
+
+const char* Game::QuickRefusal() const {
+    if (PlayerIsDown()) return "Can't save or load while you are down";
+    if (StoryHoldsPlayer()) return "Can't save or load while someone waits for you";
+    return nullptr;
+}
+
+bool Game::HandleShortcut(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN) return false;
+    // Letters typed into an answer are the answer's.
+    if (const Event* shown = story_.ShownEvent();
+        shown != nullptr && shown->type == EventType::kText)
+        return false;
+    const int32_t key = event.key.keysym.sym;
+    if (gKeyBindings.Matches(KeyBindings::kBacklog, key)) {
+        OpenScreen(kBacklog);
+        return true;
+    }
+    const bool save = gKeyBindings.Matches(KeyBindings::kQuickSave, key);
+    if (!save && !gKeyBindings.Matches(KeyBindings::kQuickLoad, key)) return false;
+    if (const char* refusal = QuickRefusal(); refusal != nullptr) {
+        Notify(refusal);
+    } else if (save) {
+        outlets_.save(content_.quickSave);
+    } else if (std::error_code error;
+               std::filesystem::is_regular_file(SavedGame::PathOf(content_.quickSave), error)) {
+        OpenScreen(kQuickLoad);
+    } else {
+        Notify("There is no quick save yet");
+    }
+    return true;
 }
 
 void Game::HandlePlay(const SDL_Event& event) {

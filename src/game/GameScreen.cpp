@@ -4,13 +4,29 @@
 
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/TextCache.h"
 #include "game/Game.h"
+#include "game/SavedGame.h"
 #include "screens/SaveBrowser.h"
 
 namespace {
 
 bool Escape(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+}
+
+constexpr const char* kQuickLoadQuestion =
+    "Load the quick save? What you did since it was made is lost. Activate loads it, Escape "
+    "plays on.";
+
+// A question in the story's dialog box, at its place, in its font and colour.
+void DrawQuestion(const DialogBox& box, const std::string& text) {
+    gImageCache.GetImage(box.bg).Draw(box.x, box.y);
+    gTextCache.DrawWrappedText(static_cast<int16_t>(box.x + box.offsetX),
+                               static_cast<int16_t>(box.y + box.offsetY), box.color,
+                               box.DrawnFont(), box.WrapWidth(),
+                               static_cast<uint16_t>(box.DrawnLineHeight()), text);
 }
 
 }  // namespace
@@ -30,6 +46,7 @@ const GameScreen* GameScreen::Of(int32_t screen) {
             .name = [](const Game&) -> std::string { return "play"; },
             .handle =
                 [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
+                    if (game.HandleShortcut(event)) return;
                     if (game.StoryHoldsPlayer()) {
                         // The story takes every event while it asks something.
                         game.story_.HandleEvent(event, &game.journal_, game.commands_);
@@ -200,8 +217,34 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                     LoadBack(game).Draw();
                 },
         },
+        // Game::kBacklog
+        {
+            .name = [](const Game&) -> std::string { return "backlog"; },
+            .open = [](Game& game) { game.backlogScreen_.Open(game.story_.backlog); },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool&, StateId&) {
+                    if (game.backlogScreen_.HandleEvent(event)) game.screen_ = Game::kPlay;
+                },
+            .draw = [](Game& game) { game.backlogScreen_.Draw(game.story_.backlog); },
+        },
+        // Game::kQuickLoad: the question before the quick save replaces this game
+        {
+            .name = [](const Game&) -> std::string { return "quick_load"; },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
+                    if (event.type != SDL_KEYDOWN) return;
+                    if (gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
+                        game.pickedSave_ = SavedGame::PathOf(game.content_.quickSave);
+                        change = true;
+                        next = kStateLoadGame;
+                    } else if (Escape(event)) {
+                        game.screen_ = Game::kPlay;
+                    }
+                },
+            .draw = [](Game& game) { DrawQuestion(game.story_.dialogBox, kQuickLoadQuestion); },
+        },
     };
-    static_assert(std::size(kScreens) == Game::kLoadBrowser + 1, "one row per sub-screen");
+    static_assert(std::size(kScreens) == Game::kQuickLoad + 1, "one row per sub-screen");
     if (screen < 0 || screen >= static_cast<int32_t>(std::size(kScreens))) return nullptr;
     return &kScreens[screen];
 }

@@ -65,4 +65,12 @@ public:
     virtual std::optional<int32_t> ItemCount(const std::string& /*name*/) const {
         return std::nullopt;
     }
+    // How many lines the backlog holds.
+    virtual std::optional<int32_t> BacklogLines() const { return std::nullopt; }
+    // Whether the backlog has a line by `speaker` ("You" for the player's)
+    // that holds `part`.
+    virtual std::optional<bool> BacklogHas(const std::string& /*speaker*/,
+                                           const std::string& /*part*/) const {
+        return std::nullopt;
+    }
 };

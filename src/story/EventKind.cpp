@@ -46,13 +46,16 @@ const EventKind& EventKind::Of(EventType type) {
                 // With no reply to pick the event would hold the game for ever:
                 // the dialog box's confirmation finishes it instead.
                 if (story.replyMenu.VisibleCount() == 0) return Confirmed(story, input, event);
+                // The replies wait for the whole line: a press while it
+                // appears shows it whole.
+                if (!story.dialogBox.Complete()) return Confirmed(story, input, event);
                 const int32_t picked = story.replyMenu.HandleEvent(input);
                 return picked >= 0 ? picked : -2;
             },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
                     DrawBoxed(story, event.dialog, person);
-                    story.replyMenu.Draw();
+                    if (story.dialogBox.Complete()) story.replyMenu.Draw();
                 },
         },
         // EventType::kTalk

@@ -115,6 +115,10 @@ void EventManager::Load(const std::string& listPath, const std::string& layoutPa
     if (layout.Load(layoutPath)) {
         if (const XmlNode* root = layout.Root("layout"); root != nullptr) {
             dialogBox.Load(root->first_node("dialogbox"));
+            // The story's own box follows the player's text speed and marks
+            // a whole line; the conversation's context box is shown at once.
+            dialogBox.letterByLetter = true;
+            dialogBox.marker = true;
             speaker.Load(root->first_node("character"));
             if (!conversationPath.empty() || !sentencePath.empty()) {
                 conversation.Load(conversationPath, sentencePath);
@@ -263,14 +267,13 @@ void EventManager::PlaceTextEntry(const std::string& question) {
     // black it could not be read over a night sky. It goes on the dialog
     // box, under the question, in the box's own font and colour, and starts
     // empty for every question.
-    const int32_t lines = std::max<int32_t>(
-        1, static_cast<int32_t>(
-               gTextCache.Wrap(dialogBox.font, dialogBox.WrapWidth(), question).size()));
+    const int32_t lines = std::max<int32_t>(1, dialogBox.LastPageLines(question));
+    const int32_t lineHeight = dialogBox.DrawnLineHeight();
     textEntry.text.clear();
     textEntry.x = static_cast<int16_t>(dialogBox.x + dialogBox.offsetX);
-    textEntry.y = static_cast<int16_t>(dialogBox.y + dialogBox.offsetY +
-                                       lines * dialogBox.lineHeight + dialogBox.lineHeight / 2);
-    textEntry.font = dialogBox.font;
+    textEntry.y =
+        static_cast<int16_t>(dialogBox.y + dialogBox.offsetY + lines * lineHeight + lineHeight / 2);
+    textEntry.font = dialogBox.DrawnFont();
     textEntry.color = dialogBox.color;
 }
 
@@ -281,7 +284,47 @@ void EventManager::HandleEvent(const SDL_Event& event, JournalAccess* journal,
     const Event& shown = sequence->events[sequence->current];
     // -2: the event goes on.
     const int32_t choice = EventKind::Of(shown.type).handle(*this, event, shown);
-    if (choice != -2 && Finish(choice, journal, commands)) EndSequence();
+    if (choice == -2) return;
+    Remember(shown, choice);
+    if (Finish(choice, journal, commands)) EndSequence();
+}
+
+BacklogLine EventManager::LineOf(const Event& shown, const std::string& text) const {
+    BacklogLine line;
+    line.text = text;
+    if (const Person* person = people_.Find(shown.title); person != nullptr) {
+        line.speaker = person->name;
+        line.portrait = SpeakerDisplay::Portrait(*person);
+    }
+    return line;
+}
+
+void EventManager::Remember(const Event& shown, int32_t choice) {
+    const auto player = [](const std::string& text) { return BacklogLine{"", "", text, true}; };
+    switch (shown.type) {
+        case EventType::kDialog:
+        case EventType::kAnimation:
+            backlog.Add(LineOf(shown, shown.dialog));
+            break;
+        case EventType::kReply:
+            backlog.Add(LineOf(shown, shown.dialog));
+            if (choice >= 0 && static_cast<size_t>(choice) < shown.replies.size()) {
+                backlog.Add(player(shown.replies[choice]));
+            }
+            break;
+        case EventType::kText:
+            backlog.Add(LineOf(shown, shown.dialog));
+            backlog.Add(player(textEntry.text));
+            break;
+        case EventType::kTalk:
+            // The question and the sentence went in as it was sent.
+            if (answerIndex_ < shown.talk.answers.size()) {
+                backlog.Add(LineOf(shown, shown.talk.answers[answerIndex_]));
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 int32_t EventManager::HandleTalk(const SDL_Event& event, const Event& shown) {
@@ -293,8 +336,12 @@ int32_t EventManager::HandleTalk(const SDL_Event& event, const Event& shown) {
         if (shown.talk.branch == -1) return 0;
         return people_[shown.title].opinion.number >= shown.talk.branch ? 1 : 0;
     }
+    // Sending the reply empties the composer.
+    const std::string sentence = conversation.composer.sentence;
     const TalkResult result = conversation.HandleEvent(event);
     if (!result.submitted) return -2;
+    backlog.Add(LineOf(shown, shown.dialog));
+    backlog.Add(BacklogLine{"", "", sentence, true});
     // The reply counts at once: the opinion moves and is announced while the
     // answer shows.
     answerShown_ = true;

@@ -81,7 +81,7 @@ TEST(KeyBindingsTest, StartUpFallsBackToTheDefaultBindings) {
         {"truncated", dir.Write("cut.xml", "<controls><Up key=\"273\" alt=\"119\"/><Do"),
          "using the default key bindings", SDLK_UP},
         {"partial", dir.Write("part.xml", "<controls><Up key=\"97\" alt=\"0\"/></controls>"),
-         "1 of 13 actions found, the others keep their default keys", SDLK_a},
+         "1 of 16 actions found, the others keep their default keys", SDLK_a},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -466,14 +466,15 @@ TEST_F(GameTest, EverySubScreenNumberHasItsRow) {
         {Game::kPlay, "play"},           {Game::kMap, "map"},
         {Game::kPause, "pause"},         {Game::kJournal, "journal"},
         {Game::kInventory, "inventory"}, {Game::kGameOver, "game_over"},
-        {Game::kLoadBrowser, "load"}};
+        {Game::kLoadBrowser, "load"},    {Game::kBacklog, "backlog"},
+        {Game::kQuickLoad, "quick_load"}};
     for (const auto& [screen, name] : names) {
         const GameScreen* row = GameScreen::Of(screen);
         ASSERT_NE(row, nullptr) << name;
         EXPECT_EQ(row->name(*game), name);
     }
     EXPECT_EQ(GameScreen::Of(-1), nullptr);
-    EXPECT_EQ(GameScreen::Of(Game::kLoadBrowser + 1), nullptr);
+    EXPECT_EQ(GameScreen::Of(Game::kQuickLoad + 1), nullptr);
 }
 
 TEST_F(GameTest, WalkingIntoExitsChangesLevelOrOpensTheMap) {

@@ -8,6 +8,7 @@
 #include "core/GameFolders.h"
 #include "core/GameState.h"
 #include "core/LoadingScreen.h"
+#include "core/ReadingSettings.h"
 #include "core/ResourcePaths.h"
 #include "core/StoreClient.h"
 #include "engine/AudioPlayer.h"
@@ -37,6 +38,7 @@ void ResetAll() {
     gLoadingScreen = LoadingScreen{};
     gDisplaySettings = DisplaySettings{};
     gDeveloperSettings = DeveloperSettings{};
+    gReadingSettings = ReadingSettings{};
     gResourcePaths = ResourcePaths{};
     gGameFolders = GameFolders{};
     gPlayerImagePaths = PlayerImagePaths{};

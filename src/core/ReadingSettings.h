@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/XmlFile.h"
+
+class XmlWriter;
+
+// How the story's text reaches the player: how fast a line appears and how
+// large the text of the dialog box, the replies, the conversation, the
+// journal and the item descriptions is. The options screen changes both and
+// writes them with the other settings.
+struct ReadingSettings {
+    // Letters a second as a line appears; 0 shows each line whole at once.
+    int32_t textSpeed = 0;
+    // Percent of each font's own size: one of kSizes.
+    int32_t textSize = 100;
+
+    // The choices the options screen steps through, slowest and smallest
+    // first.
+    static constexpr int32_t kSpeeds[] = {20, 45, 90, 0};
+    static constexpr int32_t kSizes[] = {100, 125, 150};
+
+    // `size` scaled by the text size, rounded to the nearest pixel.
+    int32_t Scaled(int32_t size) const { return (size * textSize + 50) / 100; }
+};
+
+extern ReadingSettings gReadingSettings;
+
+// Reads the optional "reading" element of the "settings" element ("speed",
+// "size"); a value that is not one of the choices keeps the default, said
+// on stderr. Older files have none and keep the defaults.
+void ReadReadingSettings(const XmlNode* settings);
+// Writes it under `settings`; nothing at the defaults.
+void WriteReadingSettings(XmlWriter& writer, XmlNode* settings, const ReadingSettings& reading);

@@ -1,0 +1,113 @@
+#include "screens/BacklogScreen.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/ReadingSettings.h"
+#include "engine/ImageCache.h"
+#include "engine/KeyBindings.h"
+#include "engine/TextCache.h"
+
+namespace {
+
+// The panel of the backlog's picture and the room for lines inside it, below
+// its title and above its hint.
+constexpr int16_t kLeft = 176;
+constexpr int16_t kTextLeft = 256;
+constexpr int16_t kRight = 1104;
+constexpr int16_t kTop = 168;
+constexpr int16_t kBottom = 560;
+constexpr int32_t kGap = 14;
+// The portrait, drawn small beside its line.
+constexpr int32_t kPortraitW = 60;
+constexpr int32_t kPortraitH = 72;
+// The name above the line, in the small bold face.
+constexpr uint16_t kNameFont = 2;
+constexpr int32_t kNameHeight = 22;
+constexpr uint16_t kTextFont = 0;
+constexpr int32_t kLineHeight = 24;
+// How far Page Up and Page Down move.
+constexpr size_t kPage = 4;
+
+constexpr Color kText{242, 230, 201, 0};
+constexpr Color kName{242, 169, 80, 0};
+constexpr Color kPlayerName{200, 184, 146, 0};
+
+}  // namespace
+
+void BacklogScreen::Open(const Backlog& backlog) {
+    back = 0;
+    textFont_ = gTextCache.Sized(kTextFont, gReadingSettings.textSize);
+    lineHeight_ = gReadingSettings.Scaled(kLineHeight);
+    wrapped_.clear();
+    for (const BacklogLine& line : backlog.Lines()) {
+        wrapped_.push_back(gTextCache.Wrap(textFont_, kRight - kTextLeft, line.text));
+    }
+}
+
+bool BacklogScreen::HandleEvent(const SDL_Event& event) {
+    const size_t most = wrapped_.empty() ? 0 : wrapped_.size() - 1;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (event.button.button == SDL_BUTTON_WHEELUP) back = std::min(most, back + 1);
+        if (event.button.button == SDL_BUTTON_WHEELDOWN && back > 0) --back;
+        return false;
+    }
+    if (event.type != SDL_KEYDOWN) return false;
+    const int32_t key = event.key.keysym.sym;
+    if (key == SDLK_ESCAPE || gKeyBindings.Matches(KeyBindings::kBacklog, key)) return true;
+    if (gKeyBindings.Matches(KeyBindings::kUp, key)) {
+        back = std::min(most, back + 1);
+    } else if (gKeyBindings.Matches(KeyBindings::kDown, key)) {
+        back = back > 0 ? back - 1 : 0;
+    } else if (key == SDLK_PAGEUP) {
+        back = std::min(most, back + kPage);
+    } else if (key == SDLK_PAGEDOWN) {
+        back = back > kPage ? back - kPage : 0;
+    } else if (key == SDLK_HOME) {
+        back = most;
+    } else if (key == SDLK_END) {
+        back = 0;
+    }
+    return false;
+}
+
+int32_t BacklogScreen::HeightOf(size_t line) const {
+    const int32_t text = kNameHeight + static_cast<int32_t>(wrapped_[line].size()) * lineHeight_;
+    return std::max(kPortraitH, text);
+}
+
+void BacklogScreen::Draw(const Backlog& backlog) const {
+    gImageCache.GetImage("backlog_bg").Draw(0, 0);
+    const auto& lines = backlog.Lines();
+    if (lines.empty() || wrapped_.size() != lines.size()) {
+        gTextCache.DrawText((kLeft + kRight) / 2, (kTop + kBottom) / 2, kPlayerName, kTextFont, 1,
+                            "Nothing has been said yet.");
+        return;
+    }
+    // From the newest shown upwards, as many whole lines as fit.
+    int32_t bottom = kBottom;
+    const size_t newest = lines.size() - std::min(back, lines.size() - 1);
+    for (size_t i = newest; i-- > 0;) {
+        // A line too long for the whole panel still shows what fits of it.
+        const bool first = i + 1 == newest;
+        const int32_t top = std::max<int32_t>(bottom - HeightOf(i), first ? kTop : INT32_MIN);
+        if (top < kTop) break;
+        const BacklogLine& line = lines[i];
+        if (!line.portrait.empty()) {
+            const Texture& portrait = gImageCache.GetImage(line.portrait);
+            DrawQuad(portrait.id, nullptr, kLeft, static_cast<float>(top), kPortraitW, kPortraitH);
+        }
+        // Narration has no one to name.
+        if (const std::string name = Backlog::SpeakerOf(line); !name.empty()) {
+            gTextCache.DrawText(kTextLeft, static_cast<int16_t>(top),
+                                line.player ? kPlayerName : kName, kNameFont, 0, name);
+        }
+        auto y = static_cast<int16_t>(top + kNameHeight);
+        for (const std::string& text : wrapped_[i]) {
+            if (y + lineHeight_ > kBottom + lineHeight_ / 2) break;
+            gTextCache.DrawText(kTextLeft, y, kText, textFont_, 0, text);
+            y = static_cast<int16_t>(y + lineHeight_);
+        }
+        bottom = top - kGap;
+    }
+}
