@@ -274,7 +274,7 @@ def options_layout():
     keys.add(El("primary", [("x", L.KEY_PRIMARY_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     keys.add(El("alt", [("x", L.KEY_ALT_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     # Action names sit on the middle line of their row's buttons.
-    keys.add(El("desc", [("x", L.KEY_DESC_X), ("y", L.KEY_ROW_Y + 5), ("inc", L.KEY_ROW_STEP), ("font", 0)]
+    keys.add(El("desc", [("x", L.KEY_DESC_X), ("y", L.KEY_ROW_Y + 2), ("inc", L.KEY_ROW_STEP), ("font", 0)]
                 + rgb("", art.CREAM)))
     keys.add(El("img", [("img_b", "key_b"), ("img_s", "key_s"), ("img_h", "key_h"), ("click", "click")]))
     keys.add(El("prompt", [("text", "Press a key"), ("font", 2)] + rgb("", art.AMBER)))
@@ -313,6 +313,14 @@ def options_layout():
         slider = volume.add(El(tag, [("x", L.OPT_SLIDER_X), ("y", y), ("bar", "bar"), ("knob", "knob"),
                                      ("knob_s", "knob_s")]))
         slider.add(text("caption", (L.OPT_LABEL_X, y + 10), label, 0, art.PARCHMENT))
+
+    # The caption shows the choice; the game writes it in.
+    reading = opt.add(El("reading"))
+    w, h = L.KEY_BUTTON
+    for tag, label, y in L.OPT_READING:
+        choice = reading.add(button(tag, L.OPT_SLIDER_X, y, "key", L.KEY_BUTTON))
+        choice.add(caption(L.OPT_SLIDER_X + w // 2, y + h // 2, "", 0))
+        choice.add(text("label", (L.OPT_LABEL_X, y + 2), label, 0, art.PARCHMENT))
     return opt
 
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 265> kReadNames = {
+inline constexpr std::array<std::string_view, 266> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -136,6 +136,7 @@ inline constexpr std::array<std::string_view, 265> kReadNames = {
     "l",
     "l_body",
     "l_tone",
+    "label",
     "layer",
     "layers",
     "layout",

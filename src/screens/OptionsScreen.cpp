@@ -61,6 +61,7 @@ void OptionsScreen::LoadLayout(const XmlNode* node) {
         musicSlider.Load(volume->first_node("music"), volumes.music);
         effectsSlider.Load(volume->first_node("effects"), volumes.effects);
     }
+    reading.LoadLayout(node->first_node("reading"));
 }
 
 void OptionsScreen::ShowFullscreenChoice() {
@@ -81,6 +82,7 @@ bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
     if (keyBindingMenu.HandleEvent(event)) return false;
     if (musicSlider.HandleEvent(event)) Mix_VolumeMusic(musicSlider.value);
     if (effectsSlider.HandleEvent(event)) SetEffectsVolume(effectsSlider.value);
+    reading.HandleEvent(event);
     resolutionMenu.HandleEvent(event);
     if (EscapePressed(event) || back.HandleEvent(event) == Button::kLeftClick) {
         keyBindingMenu.Reset();
@@ -114,6 +116,7 @@ void OptionsScreen::Draw(const Button& back) const {
         if (!slider->imgBar.empty()) slider->Draw();
     }
     fullscreenButton.Draw();
+    reading.Draw();
     keyBindingMenu.Draw();
     resolutionMenu.Draw();
     saveButton.Draw();

@@ -8,16 +8,18 @@
 #include "core/DisplaySettings.h"
 #include "engine/XmlFile.h"
 #include "screens/KeyBindingMenu.h"
+#include "screens/ReadingChoices.h"
 #include "screens/ResolutionMenu.h"
 #include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
 
-// Volumes, window size, full screen and keys. Volumes and keys apply at once;
-// the display choices at the next start, which a notice says while they
-// differ from those in use. Nothing reaches the disk until Save. One screen
-// serves the whole program: the main menu and the pause menu both show
-// `gOptionsScreen`, each passing its own back button.
+// Volumes, text speed and size, window size, full screen and keys. Volumes,
+// text and keys apply at once; the display choices at the next start, which
+// a notice says while they differ from those in use. Nothing reaches the
+// disk until Save. One screen serves the whole program: the main menu and
+// the pause menu both show `gOptionsScreen`, each passing its own back
+// button.
 class OptionsScreen {
 public:
     // Reads the "option" layout the first time only; later calls do nothing,
@@ -52,6 +54,7 @@ public:
     bool pendingFullscreen = false;
     Slider musicSlider;
     Slider effectsSlider;
+    ReadingChoices reading;
     std::string settingsPath = kSettingsPath;
 
 private:
