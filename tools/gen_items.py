@@ -210,7 +210,7 @@ def stat_element(tag, label, row):
 def inventory_layout():
     return El("inventory", children=[
         El("bg", [("img", "inventory_bg"), ("x", 0), ("y", 0)]),
-        El("description", [("x", TEXT_X), ("y", DESC_Y), ("font", 0)] + rgb("", art.CREAM)),
+        El("description", [("x", TEXT_X), ("y", DESC_Y), ("w", 1104 - TEXT_X), ("font", 0)] + rgb("", art.CREAM)),
         El("name", [("x", TEXT_X), ("y", NAME_Y), ("font", 1)] + rgb("", art.AMBER)),
         back_button(),
         El("equip", children=[slot_button(*s) for s in EQUIP]),
@@ -279,7 +279,7 @@ ENTRY_X, ENTRY_Y, ENTRY_STEP = 192, 232, 40
 def journal_layout():
     return El("objectives", children=[
         El("bg", [("img", "journal_bg"), ("x", 0), ("y", 0)]),
-        El("text", [("x", ENTRY_X), ("y", ENTRY_Y), ("inc", ENTRY_STEP), ("font", 0)], children=[
+        El("text", [("x", ENTRY_X), ("y", ENTRY_Y), ("w", 1104 - ENTRY_X), ("inc", ENTRY_STEP), ("font", 0)], children=[
             El("active", rgb("", art.PARCHMENT)),
             El("done", rgb("", (150, 140, 120))),
         ]),

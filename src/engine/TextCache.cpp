@@ -143,6 +143,11 @@ int32_t TextCache::TextWidth(uint16_t font, const std::string& text) const {
     return RunsWidth(SplitRuns(Chain(font), text));
 }
 
+int32_t TextCache::LineHeight(uint16_t font) const {
+    if (font >= fonts.size() || fonts[font] == nullptr) return 0;
+    return TTF_FontLineSkip(fonts[font]);
+}
+
 int32_t TextCache::AverageAdvance(uint16_t font) const {
     static const std::string kAlphabet = "abcdefghijklmnopqrstuvwxyz ";
     const int32_t width = TextWidth(font, kAlphabet);

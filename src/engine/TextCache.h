@@ -36,6 +36,9 @@ public:
     void DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font, int32_t width,
                          uint16_t lineHeight, const std::string& text);
     std::vector<std::string> Wrap(uint16_t font, int32_t width, const std::string& text) const;
+    // The distance from one line of the font to the next; 0 when the font
+    // is not loaded.
+    int32_t LineHeight(uint16_t font) const;
     // In pixels, with the fallbacks' letters; 0 when the font is not loaded.
     int32_t TextWidth(uint16_t font, const std::string& text) const;
     // The mean advance of the letters of the alphabet and the space: what

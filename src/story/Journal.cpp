@@ -1,5 +1,6 @@
 #include "story/Journal.h"
 
+#include "core/ReadingSettings.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
@@ -18,6 +19,7 @@ void Journal::Load(const std::string& path) {
         LoadXY(textX, textY, node);
         LoadNum(textInc, "inc", node);
         LoadNum(textFont, "font", node);
+        textWidth = Read<uint16_t>(node, "w", textWidth, false);
         if (const XmlNode* active = RequireChild(node, "active")) {
             LoadColor(activeColor, active);
         }
@@ -89,11 +91,24 @@ void Journal::Draw() const {
     }
     if (selected < quests_.size()) {
         const std::vector<std::string>& entries = quests_[selected].entries;
+        const uint16_t font =
+            textWidth > 0 ? gTextCache.Sized(textFont, gReadingSettings.textSize) : textFont;
+        const int32_t lineHeight = gTextCache.LineHeight(font);
+        int32_t y = textY;
         for (size_t k = 0; k < entries.size(); ++k) {
             const Color color = k + 1 == entries.size() ? activeColor : doneColor;
-            gTextCache.DrawText(textX,
-                                static_cast<int16_t>(textY + static_cast<int32_t>(k) * textInc),
-                                color, textFont, 0, entries[k]);
+            if (textWidth == 0) {
+                gTextCache.DrawText(textX, static_cast<int16_t>(y), color, font, 0, entries[k]);
+                y += textInc;
+                continue;
+            }
+            // Each entry keeps the layout's spacing below its last line.
+            const std::vector<std::string> lines = gTextCache.Wrap(font, textWidth, entries[k]);
+            for (const std::string& line : lines) {
+                gTextCache.DrawText(textX, static_cast<int16_t>(y), color, font, 0, line);
+                y += lineHeight;
+            }
+            y += gReadingSettings.Scaled(textInc) - lineHeight;
         }
     }
     closeButton.Draw();

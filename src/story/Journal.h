@@ -47,6 +47,9 @@ public:
     int16_t bgX = 0, bgY = 0;
     int16_t textX = 0, textY = 0, textInc = 0;
     uint16_t textFont = 0;
+    // Optional "w" of "text": entries wrap at this width, at the player's
+    // text size; without it each is one line.
+    uint16_t textWidth = 0;
     Color activeColor{255, 255, 255, 0};
     Color doneColor{0, 0, 0, 0};
     std::array<std::string, 3> tabImages;  // normal, pressed, hovered

@@ -1,5 +1,8 @@
 #include "story/ReplyMenu.h"
 
+#include <iterator>
+
+#include "core/ReadingSettings.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
@@ -17,6 +20,9 @@ void LoadChildColor(const XmlNode* element, const char* name, Color& color) {
 void ReplyMenu::Load(const XmlNode* element) {
     if (!NodeValid(element)) return;
     menu.Load(element);
+    // Each button takes the size of the reply rendered into it.
+    layoutWidths.clear();
+    for (const Button& button : menu.buttons) layoutWidths.push_back(button.w);
     LoadChildColor(element, "col_b", colB);
     LoadChildColor(element, "col_s", colS);
     LoadChildColor(element, "col_h", colH);
@@ -36,6 +42,18 @@ std::string ReplyMenu::ImageName(size_t index, char state) {
     return "#reply" + std::to_string(index) + "_" + state;
 }
 
+uint16_t ReplyMenu::FittingFont(const std::string& text, int32_t width) const {
+    // A reply is one line in its button: one too long for the player's text
+    // size takes the largest smaller size that fits.
+    for (auto size = std::rbegin(ReadingSettings::kSizes);
+         size != std::rend(ReadingSettings::kSizes); ++size) {
+        if (*size > gReadingSettings.textSize) continue;
+        const uint16_t sized = gTextCache.Sized(font, *size);
+        if (width == 0 || gTextCache.TextWidth(sized, text) <= width) return sized;
+    }
+    return font;
+}
+
 void ReplyMenu::SetReplies(const std::vector<std::string>& replies) {
     for (size_t i = 0; i < menu.buttons.size(); ++i) {
         Button& button = menu.buttons[i];
@@ -44,9 +62,11 @@ void ReplyMenu::SetReplies(const std::vector<std::string>& replies) {
         button.pressed = false;
         if (i >= replies.size()) continue;
         const std::string text = replies[i].empty() ? " " : replies[i];
-        SDL_Surface* normal = gTextCache.Render(font, colB, text);
-        SDL_Surface* selected = gTextCache.Render(font, colS, text);
-        SDL_Surface* hover = gTextCache.Render(font, colH, text);
+        const uint16_t drawn =
+            FittingFont(text, i < layoutWidths.size() ? layoutWidths[i] : button.w);
+        SDL_Surface* normal = gTextCache.Render(drawn, colB, text);
+        SDL_Surface* selected = gTextCache.Render(drawn, colS, text);
+        SDL_Surface* hover = gTextCache.Render(drawn, colH, text);
         if (normal == nullptr || selected == nullptr || hover == nullptr) {
             Complaint(std::string(), "reply-unrendered")
                 << "Couldn't render the reply \"" << text << "\" in font " << font;

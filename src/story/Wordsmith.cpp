@@ -1,5 +1,6 @@
 #include "story/Wordsmith.h"
 
+#include "core/ReadingSettings.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/XmlFile.h"
@@ -68,5 +69,6 @@ void Wordsmith::Draw() const {
     if (bodyIndex < clips.size()) {
         gImageCache.GetImage(bodyImage).Draw(bodyX, bodyY, &clips[bodyIndex]);
     }
-    gTextCache.DrawText(textX, textY, textColor, textFont, 0, sentence);
+    gTextCache.DrawText(textX, textY, textColor,
+                        gTextCache.Sized(textFont, gReadingSettings.textSize), 0, sentence);
 }
