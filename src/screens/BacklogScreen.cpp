@@ -16,7 +16,7 @@ constexpr int16_t kLeft = 176;
 constexpr int16_t kTextLeft = 256;
 constexpr int16_t kRight = 1104;
 constexpr int16_t kTop = 168;
-constexpr int16_t kBottom = 560;
+constexpr int16_t kBottom = 552;
 constexpr int32_t kGap = 14;
 // The portrait, drawn small beside its line.
 constexpr int32_t kPortraitW = 60;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ReadingSettings.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/XmlFile.h"
@@ -49,18 +50,20 @@ protected:
         context.Load(talk.Root("conversation")->first_node("context"));
     }
 
-    // The lines below the box's top that its text takes, one more for a
-    // typed answer, must end within its picture.
-    void ExpectFits(const DialogBox& where, const std::string& text, int extraLines,
+    // Every line of the text must end within the box's picture; so must
+    // all of its lines, one more for a typed answer, unless the box shows a
+    // page at a time, when its last page and that answer must.
+    void ExpectFits(const DialogBox& where, const std::string& text, int extraLines, bool paged,
                     const std::string& file) {
-        const std::vector<std::string> lines = gTextCache.Wrap(where.font, where.WrapWidth(), text);
-        const int bottom =
-            where.offsetY + (static_cast<int>(lines.size()) + extraLines) * where.lineHeight;
-        EXPECT_LE(bottom, where.h)
-            << file << ": \"" << text << "\" takes " << lines.size() << " lines";
+        const uint16_t font = where.DrawnFont();
+        const std::vector<std::string> lines = gTextCache.Wrap(font, where.WrapWidth(), text);
+        const int shown = paged ? where.LastPageLines(text) : static_cast<int>(lines.size());
+        const int bottom = where.offsetY + (shown + extraLines) * where.DrawnLineHeight();
+        EXPECT_LE(bottom, where.h) << file << " at " << gReadingSettings.textSize << "%: \"" << text
+                                   << "\" takes " << lines.size() << " lines";
         for (const std::string& line : lines) {
-            EXPECT_LE(where.offsetX + gTextCache.TextWidth(where.font, line), where.w)
-                << file << ": " << line;
+            EXPECT_LE(where.offsetX + gTextCache.TextWidth(font, line), where.w)
+                << file << " at " << gReadingSettings.textSize << "%: " << line;
         }
     }
 
@@ -78,29 +81,37 @@ TEST_F(ShippedTextFitsTest, EveryDialogLineAndReplyFitsItsBox) {
     ASSERT_GT(replyWidth, 0);
     ASSERT_GT(context.w, 0);
     size_t checked = 0;
-    for (const std::string& path : EventFiles()) {
-        XmlFile file(path);
-        for (const XmlNode* event = file.Root("events")->first_node("event"); event != nullptr;
-             event = event->next_sibling("event")) {
-            const XmlAttr* dialog = event->first_attribute("dialog");
-            if (dialog == nullptr) continue;
-            const XmlAttr* type = event->first_attribute("type");
-            const std::string kind = type != nullptr ? type->value() : "";
-            ExpectFits(box, dialog->value(), kind == "text" ? 1 : 0, path);
-            if (const XmlAttr* talk = event->first_attribute("context")) {
-                ExpectFits(context, talk->value(), 0, path);
+    for (const int32_t size : ReadingSettings::kSizes)
+        for (const std::string& path : EventFiles()) {
+            gReadingSettings.textSize = size;
+            XmlFile file(path);
+            for (const XmlNode* event = file.Root("events")->first_node("event"); event != nullptr;
+                 event = event->next_sibling("event")) {
+                const XmlAttr* dialog = event->first_attribute("dialog");
+                if (dialog == nullptr) continue;
+                const XmlAttr* type = event->first_attribute("type");
+                const std::string kind = type != nullptr ? type->value() : "";
+                // The story's box turns its pages; the conversation's context
+                // is read while the reply is composed, and must fit whole.
+                ExpectFits(box, dialog->value(), kind == "text" ? 1 : 0, true, path);
+                if (const XmlAttr* talk = event->first_attribute("context")) {
+                    ExpectFits(context, talk->value(), 0, false, path);
+                }
+                for (const XmlNode* reply = event->first_node("reply"); reply != nullptr;
+                     reply = reply->next_sibling("reply")) {
+                    const XmlAttr* text = reply->first_attribute("text");
+                    if (text == nullptr) continue;
+                    // At a larger size a reply too long for its button is set
+                    // smaller; at the fonts' own size it must fit.
+                    if (size == 100) {
+                        EXPECT_LE(gTextCache.TextWidth(replyFont, text->value()), replyWidth)
+                            << path << ": reply \"" << text->value() << "\"";
+                    }
+                }
+                ++checked;
             }
-            for (const XmlNode* reply = event->first_node("reply"); reply != nullptr;
-                 reply = reply->next_sibling("reply")) {
-                const XmlAttr* text = reply->first_attribute("text");
-                if (text == nullptr) continue;
-                EXPECT_LE(gTextCache.TextWidth(replyFont, text->value()), replyWidth)
-                    << path << ": reply \"" << text->value() << "\"";
-            }
-            ++checked;
         }
-    }
-    EXPECT_GT(checked, 50u);
+    EXPECT_GT(checked, 150u);
 }
 
 }  // namespace
