@@ -1,6 +1,7 @@
 #include "core/ReadingSettings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 #include "engine/Complaint.h"
@@ -18,8 +19,12 @@ void ReadChoice(int32_t& out, const XmlNode* reading, const char* name, const in
                 int32_t fallback) {
     const XmlAttr* attr = reading->first_attribute(name);
     if (attr == nullptr) return;
-    const int32_t value = StringToNumber<int32_t>(attr->value());
-    if (std::find(std::begin(choices), std::end(choices), value) != std::end(choices)) {
+    // Read whole: "fast" is no speed, though the lenient readers make it 0.
+    int32_t value = 0;
+    const char* end = attr->value() + attr->value_size();
+    const auto [stop, error] = std::from_chars(attr->value(), end, value);
+    if (error == std::errc() && stop == end &&
+        std::find(std::begin(choices), std::end(choices), value) != std::end(choices)) {
         out = value;
         return;
     }

@@ -167,3 +167,29 @@ TEST(KeyBindingsTest, MatchesEitherKeyAndNeverKeyZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A controls file of the thirteen actions every earlier version wrote is
+// no mistake: the newer actions quietly get their own keys.
+TEST(KeyBindingsTest, AnOlderFileGetsTheNewerActionsQuietly) {
+    TempDir dir;
+    std::string text = "<controls>";
+    const KeyBindings defaults = KeyBindings::Defaults();
+    for (int i = 0; i < KeyBindings::kFirstCount; ++i) {
+        text += "<" + defaults.entries[i].name + " key=\"" +
+                std::to_string(i == 0 ? SDLK_u : defaults.entries[i].key) + "\" alt=\"" +
+                std::to_string(defaults.entries[i].alt) + "\"/>";
+    }
+    KeyBindings bindings;
+    CaptureStderr err;
+    bindings.LoadBindingsOrDefaults(dir.Write("old.xml", text + "</controls>"));
+    EXPECT_EQ(err.Text(), "");
+    EXPECT_EQ(bindings.entries[KeyBindings::kUp].key, SDLK_u);
+    for (int i = KeyBindings::kFirstCount; i < KeyBindings::kCount; ++i) {
+        EXPECT_EQ(bindings.entries[i].key, defaults.entries[i].key) << i;
+        EXPECT_EQ(bindings.entries[i].name, defaults.entries[i].name) << i;
+    }
+}
+
+}  // namespace
