@@ -22,12 +22,7 @@ new_game() {
     e2e_wait_window 20
     e2e_focus
     e2e_move $(( E2E_LOGICAL_W - 10 )) 10
-    e2e_wait_picture menu "$menu_bg" "$diff_bg"
-    e2e_key Down Return
-    e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
-    e2e_key Down Down Return
-    e2e_wait_picture customise "$skin_bg" "$diff_bg"
-    e2e_key Right Return
+    e2e_new_game
     local deadline d
     deadline=$(e2e_deadline "$E2E_WAIT")
     while :; do
@@ -43,9 +38,6 @@ ink() { e2e_away_from "$box@$box_x,$box_y" "$1"; }
 setup() {
     e2e_workdir
     dialog=$E2E_GAME/res/layout/dialog.xml
-    menu_bg=$(e2e_background main) || exit 1
-    diff_bg=$(e2e_background diff) || exit 1
-    skin_bg=$(e2e_background skin) || exit 1
     box=$(e2e_image dialog_box) || exit 1
     box_x=$(e2e_xml "$dialog" 'string(/layout/dialogbox/dialog/pos/@x)')
     box_y=$(e2e_xml "$dialog" 'string(/layout/dialogbox/dialog/pos/@y)')
