@@ -279,7 +279,7 @@ ENTRY_X, ENTRY_Y, ENTRY_STEP = 192, 232, 40
 def journal_layout():
     return El("objectives", children=[
         El("bg", [("img", "journal_bg"), ("x", 0), ("y", 0)]),
-        El("text", [("x", ENTRY_X), ("y", ENTRY_Y), ("w", 1104 - ENTRY_X), ("inc", ENTRY_STEP), ("font", 0)], children=[
+        El("text", [("x", ENTRY_X), ("y", ENTRY_Y), ("w", 1104 - ENTRY_X), ("h", 560 - ENTRY_Y), ("inc", ENTRY_STEP), ("font", 0)], children=[
             El("active", rgb("", art.PARCHMENT)),
             El("done", rgb("", (150, 140, 120))),
         ]),

@@ -20,6 +20,7 @@ void Journal::Load(const std::string& path) {
         LoadNum(textInc, "inc", node);
         LoadNum(textFont, "font", node);
         textWidth = Read<uint16_t>(node, "w", textWidth, false);
+        textHeight = Read<uint16_t>(node, "h", textHeight, false);
         if (const XmlNode* active = RequireChild(node, "active")) {
             LoadColor(activeColor, active);
         }
@@ -89,29 +90,46 @@ void Journal::Draw() const {
         if (i == selected) tab.pressed = true;
         tab.Draw();
     }
-    if (selected < quests_.size()) {
-        const std::vector<std::string>& entries = quests_[selected].entries;
-        const uint16_t font =
-            textWidth > 0 ? gTextCache.Sized(textFont, gReadingSettings.textSize) : textFont;
-        const int32_t lineHeight = gTextCache.LineHeight(font);
-        int32_t y = textY;
+    if (selected < quests_.size()) DrawEntries(quests_[selected].entries);
+    closeButton.Draw();
+}
+
+void Journal::DrawEntries(const std::vector<std::string>& entries) const {
+    if (textWidth == 0) {
         for (size_t k = 0; k < entries.size(); ++k) {
             const Color color = k + 1 == entries.size() ? activeColor : doneColor;
-            if (textWidth == 0) {
-                gTextCache.DrawText(textX, static_cast<int16_t>(y), color, font, 0, entries[k]);
-                y += textInc;
-                continue;
-            }
-            // Each entry keeps the layout's spacing below its last line.
-            const std::vector<std::string> lines = gTextCache.Wrap(font, textWidth, entries[k]);
-            for (const std::string& line : lines) {
-                gTextCache.DrawText(textX, static_cast<int16_t>(y), color, font, 0, line);
-                y += lineHeight;
-            }
-            y += gReadingSettings.Scaled(textInc) - lineHeight;
+            gTextCache.DrawText(textX,
+                                static_cast<int16_t>(textY + static_cast<int32_t>(k) * textInc),
+                                color, textFont, 0, entries[k]);
         }
+        return;
     }
-    closeButton.Draw();
+    const uint16_t font = gTextCache.Sized(textFont, gReadingSettings.textSize);
+    const int32_t lineHeight = gTextCache.LineHeight(font);
+    // Each entry keeps the layout's spacing below its last line.
+    const int32_t spacing = gReadingSettings.Scaled(textInc) - lineHeight;
+    std::vector<std::vector<std::string>> wrapped;
+    for (const std::string& entry : entries)
+        wrapped.push_back(gTextCache.Wrap(font, textWidth, entry));
+    // Where the newest entries fill the page, the oldest make room: the
+    // newest is the one the player needs.
+    size_t first = wrapped.size();
+    int32_t height = 0;
+    while (first > 0) {
+        const int32_t lines = static_cast<int32_t>(wrapped[first - 1].size()) * lineHeight;
+        if (textHeight > 0 && first < wrapped.size() && height + lines > textHeight) break;
+        height += lines + spacing;
+        --first;
+    }
+    int32_t y = textY;
+    for (size_t k = first; k < wrapped.size(); ++k) {
+        const Color color = k + 1 == wrapped.size() ? activeColor : doneColor;
+        for (const std::string& line : wrapped[k]) {
+            gTextCache.DrawText(textX, static_cast<int16_t>(y), color, font, 0, line);
+            y += lineHeight;
+        }
+        y += spacing;
+    }
 }
 
 void Journal::Clear() {

@@ -50,6 +50,9 @@ public:
     // Optional "w" of "text": entries wrap at this width, at the player's
     // text size; without it each is one line.
     uint16_t textWidth = 0;
+    // Optional "h" with "w": the room for entries; the oldest that do not
+    // fit are left out.
+    uint16_t textHeight = 0;
     Color activeColor{255, 255, 255, 0};
     Color doneColor{0, 0, 0, 0};
     std::array<std::string, 3> tabImages;  // normal, pressed, hovered
@@ -63,5 +66,7 @@ public:
     uint16_t selected = 0;
 
 private:
+    // The entries of the quest on show, oldest first.
+    void DrawEntries(const std::vector<std::string>& entries) const;
     std::vector<Quest> quests_;
 };

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ReadingSettings.h"
+#include "engine/TextCache.h"
 #include "engine/XmlWriter.h"
 #include "story/Journal.h"
 #include "ui/UiTest.h"
@@ -54,6 +56,41 @@ TEST_F(JournalTest, EntriesGatherUnderTheirQuest) {
     EXPECT_TRUE(DrewText("Pay the keeper.", Color{100, 100, 100, 0}, 20, 100));
     EXPECT_TRUE(DrewText("Paid.", Color{250, 250, 250, 0}, 20, 130));
     EXPECT_TRUE(TextDraws("A different quest: titles are exact.").empty());
+}
+
+// With a width the entries wrap at the player's text size, and with a
+// height the oldest give way when all of them would not fit: the newest
+// always shows, under the older ones that still do.
+TEST_F(JournalTest, WrappedEntriesKeepTheNewestInTheirRoom) {
+    Journal wrapping;
+    std::string layout = kLayout;
+    layout.replace(layout.find("inc="), 4, "w=\"200\" h=\"1\" inc=");
+    wrapping.Load(dir_.Write("wrapping.xml", layout));
+    gReadingSettings.textSize = 150;
+    for (const char* entry :
+         {"Older words about the ferry and the mill, too wide for one line.",
+          "The second entry, long enough to take two lines as well.", "Newest."}) {
+        wrapping.AddEntry("Toll", entry);
+    }
+    const uint16_t font = gTextCache.Sized(0, 150);
+    const int32_t lineHeight = gTextCache.LineHeight(font);
+    const std::vector<std::string> second =
+        gTextCache.Wrap(font, 200, "The second entry, long enough to take two lines as well.");
+    ASSERT_GE(second.size(), 2u);
+    // Room for the second entry and the newest, not for the first too.
+    ASSERT_EQ(wrapping.textHeight, 1);
+    wrapping.textHeight = static_cast<uint16_t>((second.size() + 1) * lineHeight +
+                                                gReadingSettings.Scaled(30) - lineHeight);
+    wrapping.Draw();
+    for (const std::string& line : gTextCache.Wrap(
+             font, 200, "Older words about the ferry and the mill, too wide for one line.")) {
+        EXPECT_TRUE(TextDraws(line).empty()) << line;
+    }
+    EXPECT_TRUE(DrewText(second[0], Color{100, 100, 100, 0}, 20, 100));
+    const float newestY = 100 + static_cast<float>(second.size() * lineHeight) +
+                          static_cast<float>(gReadingSettings.Scaled(30) - lineHeight);
+    EXPECT_TRUE(DrewText("Newest.", Color{250, 250, 250, 0}, 20, newestY));
+    for (const auto& draw : graphics.draws) EXPECT_LE(draw.w, 200 + 1);
 }
 
 TEST_F(JournalTest, TabsRunInARowAndChooseTheQuest) {
