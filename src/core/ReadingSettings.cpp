@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/Complaint.h"
+#include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 
@@ -36,6 +37,16 @@ void ReadChoice(int32_t& out, const XmlNode* reading, const char* name, const in
 }
 
 }  // namespace
+
+uint16_t FittingFont(uint16_t font, const std::string& text, int32_t width) {
+    for (auto size = std::rbegin(ReadingSettings::kSizes);
+         size != std::rend(ReadingSettings::kSizes); ++size) {
+        if (*size > gReadingSettings.textSize) continue;
+        const uint16_t sized = gTextCache.Sized(font, *size);
+        if (width <= 0 || gTextCache.TextWidth(sized, text) <= width) return sized;
+    }
+    return font;
+}
 
 void ReadReadingSettings(const XmlNode* settings) {
     if (settings == nullptr) return;

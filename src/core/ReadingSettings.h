@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/XmlFile.h"
 
@@ -26,6 +27,11 @@ struct ReadingSettings {
 };
 
 extern ReadingSettings gReadingSettings;
+
+// Font `font` at the player's text size, or at the largest smaller one at
+// which `text` is no wider than `width`: for a line that cannot wrap, such
+// as a reply on its button. The font's own size when none fits.
+uint16_t FittingFont(uint16_t font, const std::string& text, int32_t width);
 
 // Reads the optional "reading" element of the "settings" element ("speed",
 // "size"); a value that is not one of the choices keeps the default, said

@@ -231,7 +231,8 @@ void ConversationScreen::Draw(const std::vector<std::string>& hints,
     submitButton.Draw();
     composer.Draw();
     personality.Draw(hints);
-    contextBox.Draw(false, contextText);
+    // Read while the reply is composed: no page to turn.
+    contextBox.Draw(false, contextText, 0);
     if (const ButtonMenu* menu = Menu(step); menu != nullptr) menu->Draw();
     if (helpShown) gImageCache.GetImage(helpOverlay).Draw(0, 0);
     helpButton.Draw();

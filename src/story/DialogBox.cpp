@@ -1,6 +1,7 @@
 #include "story/DialogBox.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/ReadingSettings.h"
@@ -47,12 +48,29 @@ void DialogBox::Load(const XmlNode* element) {
     }
 }
 
-uint16_t DialogBox::DrawnFont() const { return gTextCache.Sized(font, gReadingSettings.textSize); }
+uint16_t DialogBox::DrawnFont(int32_t size) const {
+    return gTextCache.Sized(font, size > 0 ? size : gReadingSettings.textSize);
+}
 
-int32_t DialogBox::DrawnLineHeight() const { return gReadingSettings.Scaled(lineHeight); }
+int32_t DialogBox::DrawnLineHeight(int32_t size) const {
+    return (lineHeight * (size > 0 ? size : gReadingSettings.textSize) + 50) / 100;
+}
 
-size_t DialogBox::LinesPerPage() const {
-    const int32_t height = DrawnLineHeight();
+int32_t DialogBox::SizeFor(const std::string& text, int32_t onePageRoom) const {
+    const int32_t chosen = gReadingSettings.textSize;
+    if (onePageRoom < 0 || h == 0) return chosen;
+    for (auto size = std::rbegin(ReadingSettings::kSizes);
+         size != std::rend(ReadingSettings::kSizes); ++size) {
+        if (*size > chosen) continue;
+        const auto lines =
+            static_cast<int32_t>(gTextCache.Wrap(DrawnFont(*size), WrapWidth(), text).size());
+        if (offsetY + (lines + onePageRoom) * DrawnLineHeight(*size) <= h) return *size;
+    }
+    return ReadingSettings::kSizes[0];
+}
+
+size_t DialogBox::LinesPerPage(int32_t size) const {
+    const int32_t height = DrawnLineHeight(size);
     if (h == 0 || height <= 0) return SIZE_MAX;
     return static_cast<size_t>(std::max<int32_t>(1, (h - offsetY) / height));
 }
@@ -60,7 +78,7 @@ size_t DialogBox::LinesPerPage() const {
 int32_t DialogBox::LastPageLines(const std::string& text) const {
     const size_t lines = gTextCache.Wrap(DrawnFont(), WrapWidth(), text).size();
     if (lines == 0) return 0;
-    const size_t perPage = LinesPerPage();
+    const size_t perPage = LinesPerPage(0);
     return static_cast<int32_t>((lines - 1) % perPage + 1);
 }
 
@@ -72,7 +90,7 @@ size_t DialogBox::LettersShown() const {
 
 bool DialogBox::Complete() const { return page_ + 1 >= pages_ && LettersShown() >= pageLetters_; }
 
-void DialogBox::Draw(bool useAlt, const std::string& text) {
+void DialogBox::Draw(bool useAlt, const std::string& text, int32_t onePageRoom) {
     const int16_t px = useAlt ? altX : x;
     const int16_t py = useAlt ? altY : y;
     gImageCache.GetImage(bg).Draw(px, py);
@@ -86,9 +104,10 @@ void DialogBox::Draw(bool useAlt, const std::string& text) {
         pageWhole_ = false;
         appearing_.Start();
     }
-    const uint16_t drawn = DrawnFont();
+    const int32_t size = SizeFor(text, onePageRoom);
+    const uint16_t drawn = DrawnFont(size);
     const std::vector<std::string> lines = gTextCache.Wrap(drawn, width, text);
-    const size_t perPage = LinesPerPage();
+    const size_t perPage = onePageRoom < 0 ? LinesPerPage(size) : SIZE_MAX;
     pages_ = std::max<size_t>(1, (lines.size() + perPage - 1) / perPage);
     page_ = std::min(page_, pages_ - 1);
     const size_t first = page_ * perPage;
@@ -96,7 +115,7 @@ void DialogBox::Draw(bool useAlt, const std::string& text) {
     pageLetters_ = 0;
     for (size_t i = first; i < last; ++i) pageLetters_ += Utf8Length(lines[i]);
     size_t letters = LettersShown();
-    const int32_t height = DrawnLineHeight();
+    const int32_t height = DrawnLineHeight(size);
     auto lineY = static_cast<int16_t>(py + offsetY);
     for (size_t i = first; i < last && letters > 0; ++i) {
         const size_t length = Utf8Length(lines[i]);

@@ -21,7 +21,12 @@ public:
     // "line_height", "font", "bg" and the colour.
     // The box's clickable size is its background picture's size.
     void Load(const XmlNode* element);
-    void Draw(bool useAlt, const std::string& text);
+    // Pages may be turned, unless the box is drawn whole on one page (a
+    // room of 0 or more lines kept free under the text): then the text takes
+    // the largest size up to the player's that fits, for a box whose
+    // confirmation goes to something else, such as a talk or a typed answer.
+    static constexpr int32_t kPaged = -1;
+    void Draw(bool useAlt, const std::string& text, int32_t onePageRoom = kPaged);
     // True when this event completes a press on the box (a press, key down
     // or mouse down on the box, followed by the activate key's release or a
     // mouse release on the box; a release elsewhere cancels the press) and
@@ -30,10 +35,13 @@ public:
     bool HandleEvent(const SDL_Event& event);
     // The last page of the text drawn last is showing in full.
     bool Complete() const;
-    // The font the text is drawn in: `font` at the player's text size.
-    uint16_t DrawnFont() const;
-    // The space between lines at the player's text size.
-    int32_t DrawnLineHeight() const;
+    // The text size `text` is drawn at, in percent (see Draw).
+    int32_t SizeFor(const std::string& text, int32_t onePageRoom = kPaged) const;
+    // The font the text is drawn in: `font` at a text size, by default the
+    // player's.
+    uint16_t DrawnFont(int32_t size = 0) const;
+    // The space between lines at a text size, by default the player's.
+    int32_t DrawnLineHeight(int32_t size = 0) const;
     // The lines of `text` on its last page, for what goes under it.
     int32_t LastPageLines(const std::string& text) const;
     // The width the text wraps at in pixels: "text_width" where given, else
@@ -66,7 +74,7 @@ private:
     bool Inside(int16_t px, int16_t py) const;
     // How many lines fit below the box's offset; every line when the box
     // has no picture to fit.
-    size_t LinesPerPage() const;
+    size_t LinesPerPage(int32_t size) const;
     // The letters of the page on show that have appeared by now.
     size_t LettersShown() const;
     // A confirmation: shows the page whole, or turns it; true after the

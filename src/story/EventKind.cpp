@@ -24,8 +24,9 @@ void DrawLine(EventManager& story, const Event& event, const Person& person) {
 // A line in the box beside the speaker's portrait, always in the first
 // placement: the reply menu, the conversation and the entry field are laid
 // out around it.
-void DrawBoxed(EventManager& story, const std::string& text, const Person& person) {
-    story.dialogBox.Draw(false, text);
+void DrawBoxed(EventManager& story, const std::string& text, const Person& person,
+               int32_t onePageRoom = DialogBox::kPaged) {
+    story.dialogBox.Draw(false, text, onePageRoom);
     story.speaker.Draw(person, false);
 }
 
@@ -77,7 +78,8 @@ const EventKind& EventKind::Of(EventType type) {
                                   person);
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
-                        DrawBoxed(story, event.dialog, person);
+                        // The conversation takes the keys: no page to turn.
+                        DrawBoxed(story, event.dialog, person, 0);
                         story.conversation.Draw(person.hints, event.talk.context);
                     }
                 },
@@ -95,7 +97,8 @@ const EventKind& EventKind::Of(EventType type) {
                          const Event&) { return story.textEntry.HandleEvent(input) ? -1 : -2; },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
-                    DrawBoxed(story, event.dialog, person);
+                    // The answer takes the keys, on the line kept under the question.
+                    DrawBoxed(story, event.dialog, person, 1);
                     story.textEntry.Draw();
                 },
         },

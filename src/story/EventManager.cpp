@@ -267,13 +267,17 @@ void EventManager::PlaceTextEntry(const std::string& question) {
     // black it could not be read over a night sky. It goes on the dialog
     // box, under the question, in the box's own font and colour, and starts
     // empty for every question.
-    const int32_t lines = std::max<int32_t>(1, dialogBox.LastPageLines(question));
-    const int32_t lineHeight = dialogBox.DrawnLineHeight();
+    // Drawn whole with a line free for the answer, as the text kind does.
+    const int32_t size = dialogBox.SizeFor(question, 1);
+    const int32_t lines = std::max<int32_t>(
+        1, static_cast<int32_t>(
+               gTextCache.Wrap(dialogBox.DrawnFont(size), dialogBox.WrapWidth(), question).size()));
+    const int32_t lineHeight = dialogBox.DrawnLineHeight(size);
     textEntry.text.clear();
     textEntry.x = static_cast<int16_t>(dialogBox.x + dialogBox.offsetX);
     textEntry.y =
         static_cast<int16_t>(dialogBox.y + dialogBox.offsetY + lines * lineHeight + lineHeight / 2);
-    textEntry.font = dialogBox.DrawnFont();
+    textEntry.font = dialogBox.DrawnFont(size);
     textEntry.color = dialogBox.color;
 }
 

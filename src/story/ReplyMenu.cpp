@@ -1,7 +1,5 @@
 #include "story/ReplyMenu.h"
 
-#include <iterator>
-
 #include "core/ReadingSettings.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
@@ -42,18 +40,6 @@ std::string ReplyMenu::ImageName(size_t index, char state) {
     return "#reply" + std::to_string(index) + "_" + state;
 }
 
-uint16_t ReplyMenu::FittingFont(const std::string& text, int32_t width) const {
-    // A reply is one line in its button: one too long for the player's text
-    // size takes the largest smaller size that fits.
-    for (auto size = std::rbegin(ReadingSettings::kSizes);
-         size != std::rend(ReadingSettings::kSizes); ++size) {
-        if (*size > gReadingSettings.textSize) continue;
-        const uint16_t sized = gTextCache.Sized(font, *size);
-        if (width == 0 || gTextCache.TextWidth(sized, text) <= width) return sized;
-    }
-    return font;
-}
-
 void ReplyMenu::SetReplies(const std::vector<std::string>& replies) {
     for (size_t i = 0; i < menu.buttons.size(); ++i) {
         Button& button = menu.buttons[i];
@@ -62,8 +48,9 @@ void ReplyMenu::SetReplies(const std::vector<std::string>& replies) {
         button.pressed = false;
         if (i >= replies.size()) continue;
         const std::string text = replies[i].empty() ? " " : replies[i];
+        // A reply is one line in its button.
         const uint16_t drawn =
-            FittingFont(text, i < layoutWidths.size() ? layoutWidths[i] : button.w);
+            FittingFont(font, text, i < layoutWidths.size() ? layoutWidths[i] : button.w);
         SDL_Surface* normal = gTextCache.Render(drawn, colB, text);
         SDL_Surface* selected = gTextCache.Render(drawn, colS, text);
         SDL_Surface* hover = gTextCache.Render(drawn, colH, text);

@@ -25,9 +25,6 @@ public:
     void Draw() const;
     // The index of the picked reply, or -1.
     int32_t HandleEvent(const SDL_Event& event);
-    // The reply font at the player's text size, or the largest smaller one
-    // that keeps `text` within `width`.
-    uint16_t FittingFont(const std::string& text, int32_t width) const;
     // How many replies can be picked now.
     size_t VisibleCount() const;
     // The names the rendered texts of button `index` are kept under.

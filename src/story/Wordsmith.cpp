@@ -69,6 +69,8 @@ void Wordsmith::Draw() const {
     if (bodyIndex < clips.size()) {
         gImageCache.GetImage(bodyImage).Draw(bodyX, bodyY, &clips[bodyIndex]);
     }
-    gTextCache.DrawText(textX, textY, textColor,
-                        gTextCache.Sized(textFont, gReadingSettings.textSize), 0, sentence);
+    // One line across its panel, which it must not leave.
+    const int32_t room = bgX + gImageCache.GetImage(bg).w - textX - (textX - bgX) / 4;
+    gTextCache.DrawText(textX, textY, textColor, FittingFont(textFont, sentence, room), 0,
+                        sentence);
 }

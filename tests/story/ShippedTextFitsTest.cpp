@@ -51,19 +51,21 @@ protected:
     }
 
     // Every line of the text must end within the box's picture; so must
-    // all of its lines, one more for a typed answer, unless the box shows a
-    // page at a time, when its last page and that answer must.
-    void ExpectFits(const DialogBox& where, const std::string& text, int extraLines, bool paged,
+    // all of its lines and `room` more (a typed answer) where the box is
+    // drawn whole, at the size it takes then, or its last page where it
+    // shows a page at a time.
+    void ExpectFits(const DialogBox& where, const std::string& text, int room, bool paged,
                     const std::string& file) {
-        const uint16_t font = where.DrawnFont();
+        const int32_t size = paged ? gReadingSettings.textSize : where.SizeFor(text, room);
+        const uint16_t font = where.DrawnFont(size);
         const std::vector<std::string> lines = gTextCache.Wrap(font, where.WrapWidth(), text);
         const int shown = paged ? where.LastPageLines(text) : static_cast<int>(lines.size());
-        const int bottom = where.offsetY + (shown + extraLines) * where.DrawnLineHeight();
-        EXPECT_LE(bottom, where.h) << file << " at " << gReadingSettings.textSize << "%: \"" << text
-                                   << "\" takes " << lines.size() << " lines";
+        const int bottom = where.offsetY + (shown + room) * where.DrawnLineHeight(size);
+        EXPECT_LE(bottom, where.h)
+            << file << " at " << size << "%: \"" << text << "\" takes " << lines.size() << " lines";
         for (const std::string& line : lines) {
             EXPECT_LE(where.offsetX + gTextCache.TextWidth(font, line), where.w)
-                << file << " at " << gReadingSettings.textSize << "%: " << line;
+                << file << " at " << size << "%: " << line;
         }
     }
 
@@ -91,9 +93,10 @@ TEST_F(ShippedTextFitsTest, EveryDialogLineAndReplyFitsItsBox) {
                 if (dialog == nullptr) continue;
                 const XmlAttr* type = event->first_attribute("type");
                 const std::string kind = type != nullptr ? type->value() : "";
-                // The story's box turns its pages; the conversation's context
-                // is read while the reply is composed, and must fit whole.
-                ExpectFits(box, dialog->value(), kind == "text" ? 1 : 0, true, path);
+                // What a talk or a typed answer asks, and a talk's context,
+                // is drawn whole, the keys being theirs; the rest turns pages.
+                const bool whole = kind == "text" || kind == "talk";
+                ExpectFits(box, dialog->value(), kind == "text" ? 1 : 0, !whole, path);
                 if (const XmlAttr* talk = event->first_attribute("context")) {
                     ExpectFits(context, talk->value(), 0, false, path);
                 }
