@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "screens/HelpPage.h"
 #include "screens/HelpSlides.h"
 #include "ui/UiTest.h"
 
@@ -80,6 +83,64 @@ TEST_F(HelpSlidesTest, ThePageIsSharedUntilTheLayoutIsReadAgain) {
     EXPECT_EQ(help.show.current, 2);
     Load();
     EXPECT_EQ(help.show.current, 0);
+}
+
+// The caps of a row show the keys bound at the moment of drawing, as the key
+// menu names them: a rebinding shows without reading the layout again.
+TEST(HelpPageTest, CapsShowTheKeysBoundNow) {
+    FreshServices services;
+    gKeyBindings = KeyBindings::Defaults();
+    Fixture slide(R"(<slide><title text="T"/><lead text="L"/>
+        <row keys="0 3" text="walk"/>
+        <row keys="9" text="map"/>
+        <row keys="4 4 5" alt="false" text="chain"/>
+        <row sdl="27" text="back"><cap text="Tone"/></row>
+        <row text="sign only"/>
+        </slide>)");
+    HelpPage page;
+    page.Load(slide.root);
+    gKeyBindings.entries[KeyBindings::kUp].key = SDLK_u;
+    gKeyBindings.entries[KeyBindings::kMap].alt = 0;
+    using Lines = std::vector<std::vector<std::string>>;
+    const std::vector<std::pair<size_t, Lines>> cases = {
+        // Several actions: their second keys make a line of their own.
+        {0, {{"u", "left"}, {"w", "a"}}},
+        // A key of none is not drawn as a cap.
+        {1, {{"m"}}},
+        {2, {{"z", "z", "x"}}},
+        {3, {{"escape", "Tone"}}},
+        {4, {}},
+    };
+    ASSERT_EQ(page.rows.size(), cases.size());
+    for (const auto& [row, lines] : cases) {
+        EXPECT_EQ(page.rows[row].CapLines(), lines) << "row " << row;
+    }
+    // One action's two keys share a line.
+    gKeyBindings.entries[KeyBindings::kMap].alt = SDLK_F1;
+    EXPECT_EQ(page.rows[1].CapLines(), (Lines{{"m", "f1"}}));
+}
+
+TEST(HelpPageTest, AListNamingNoActionIsReportedAndTheRestShown) {
+    FreshServices services;
+    gKeyBindings = KeyBindings::Defaults();
+    CaptureStderr err;
+    Fixture slide(R"(<slide><row keys="0 13 2" text="a"/><row keys="1 x" text="b"/></slide>)");
+    HelpPage page;
+    page.Load(slide.root);
+    ASSERT_EQ(page.rows.size(), 2u);
+    EXPECT_EQ(page.rows[0].bindings, (std::vector<int>{0, 2}));
+    EXPECT_EQ(page.rows[1].bindings, (std::vector<int>{1}));
+    EXPECT_NE(err.Text().find("names 13"), std::string::npos) << err.Text();
+    EXPECT_NE(err.Text().find("not a list of numbers: 1 x"), std::string::npos) << err.Text();
+}
+
+TEST_F(HelpSlidesTest, TheFooterNamesThePageAndTheKeysThatTurnIt) {
+    Load();
+    help.style.footerText = "{page}/{pages}: {prev}, {next}, {back}; {page} again";
+    EXPECT_EQ(help.Footer(), "1/3: left, right, escape; 1 again");
+    gKeyBindings.entries[KeyBindings::kLeft].key = SDLK_j;
+    help.HandleEvent(KeyDown(SDLK_RIGHT), back);
+    EXPECT_EQ(help.Footer(), "2/3: j, right, escape; 2 again");
 }
 
 }  // namespace
