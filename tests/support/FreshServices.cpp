@@ -18,6 +18,7 @@
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
 #include "screens/SaveBrowser.h"
@@ -45,6 +46,7 @@ void ResetAll() {
     gOptionsScreen = OptionsScreen{};
     gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
+    gTranslation = Translation{};
     gDiagnostics.Reset();
     ResetOpinionLimits();
     SetStoreBackend(nullptr);

@@ -11,7 +11,7 @@
 // Every program-wide service as the game starts it, for the lifetime of the
 // object: display settings, resource and player paths, image and text caches,
 // audio, loading screen, key bindings, keyboard and mouse, the options and
-// help screens every menu shares, difficulty, the opinion scale, the selected
+// help screens every menu shares, the language (English), difficulty, the opinion scale, the selected
 // save, the store backend, the random sequence and the working directory (the
 // source root). The clock is manual, standing at kStartTime, and recorders
 // take the GPU's and the sound card's places. Whatever a test loads or changes
