@@ -5,6 +5,7 @@
 #include "engine/Complaint.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "screens/KeyBindingMenu.h"
 
@@ -53,7 +54,7 @@ std::vector<std::vector<std::string>> HelpPage::Row::CapLines() const {
         second.clear();
     }
     for (const int32_t key : keys) first.push_back(KeyName(key));
-    first.insert(first.end(), words.begin(), words.end());
+    for (const std::string& word : words) first.push_back(Tr(word));
     std::vector<std::vector<std::string>> lines;
     if (!first.empty()) lines.push_back(std::move(first));
     if (!second.empty()) lines.push_back(std::move(second));
@@ -84,8 +85,9 @@ void HelpPage::Load(const XmlNode* slide) {
 }
 
 void HelpPage::Draw(const HelpStyle& style) const {
-    style.title.Draw(title);
-    style.lead.Draw(lead);
+    // Translated as drawn, so a change of language shows at once.
+    if (!title.empty()) style.title.Draw(Tr(title));
+    if (!lead.empty()) style.lead.Draw(Tr(lead));
     for (size_t r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
         const int centre = style.rowY + static_cast<int>(r) * style.rowStep;
@@ -99,7 +101,7 @@ void HelpPage::Draw(const HelpStyle& style) const {
             }
             y += style.capHeight + style.capLineGap;
         }
-        const auto text = gTextCache.Wrap(style.font, style.textWidth, row.text);
+        const auto text = gTextCache.Wrap(style.font, style.textWidth, Tr(row.text));
         int top = centre - static_cast<int>(text.size()) * style.lineHeight / 2;
         for (const std::string& line : text) {
             gTextCache.DrawText(style.textX, static_cast<int16_t>(top), style.color, style.font, 0,

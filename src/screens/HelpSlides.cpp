@@ -4,22 +4,13 @@
 
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
+#include "engine/Placeholders.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "screens/KeyBindingMenu.h"
 
 HelpSlides gHelpSlides;
-
-namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
-}  // namespace
 
 void HelpSlides::Load(const XmlNode* node) {
     if (!NodeValid(node)) return;
@@ -49,13 +40,15 @@ void HelpSlides::LoadPictures() {
 }
 
 std::string HelpSlides::Footer() const {
-    std::string text = style.footerText;
-    ReplaceAll(text, "{page}", std::to_string(show.current + 1));
-    ReplaceAll(text, "{pages}", std::to_string(show.slides.size()));
-    ReplaceAll(text, "{prev}", KeyName(gKeyBindings.entries[KeyBindings::kLeft].key));
-    ReplaceAll(text, "{next}", KeyName(gKeyBindings.entries[KeyBindings::kRight].key));
-    ReplaceAll(text, "{back}", KeyName(SDLK_ESCAPE));
-    return text;
+    if (style.footerText.empty()) return "";
+    const std::string page = std::to_string(show.current + 1);
+    const std::string pages = std::to_string(show.slides.size());
+    return Fill(Tr(style.footerText),
+                {{"page", page},
+                 {"pages", pages},
+                 {"prev", KeyName(gKeyBindings.entries[KeyBindings::kLeft].key)},
+                 {"next", KeyName(gKeyBindings.entries[KeyBindings::kRight].key)},
+                 {"back", KeyName(SDLK_ESCAPE)}});
 }
 
 void HelpSlides::Draw(const Button& back) {

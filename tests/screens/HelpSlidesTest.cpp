@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameFolders.h"
+#include "engine/Translation.h"
 #include "screens/HelpPage.h"
 #include "screens/HelpSlides.h"
 #include "ui/UiTest.h"
@@ -141,6 +143,59 @@ TEST_F(HelpSlidesTest, TheFooterNamesThePageAndTheKeysThatTurnIt) {
     gKeyBindings.entries[KeyBindings::kLeft].key = SDLK_j;
     help.HandleEvent(KeyDown(SDLK_RIGHT), back);
     EXPECT_EQ(help.Footer(), "2/3: j, right, escape; 2 again");
+}
+
+// Every page of the shipped help, in every shipped language and with the
+// shipped keys: the heading and lead end where the rows' words do, each
+// row's words stay within its row, its caps left of its words, and the
+// footer clear of the back button at the bottom left.
+TEST(ShippedHelpTest, EveryPageFitsInEveryLanguage) {
+    FreshServices services;
+    services.graphics.SetSizesOnly(true);
+    gTextCache.LoadFonts("res/fonts/fonts.xml");
+    gKeyBindings = KeyBindings::Defaults();
+    XmlFile file("res/layout/main_menu_l.xml");
+    const XmlNode* root = file.Root("main_menu");
+    ASSERT_NE(root, nullptr);
+    HelpSlides help;
+    help.Load(root->first_node("help"));
+    const HelpStyle& style = help.style;
+    ASSERT_FALSE(help.pages.empty());
+    const int right = style.textX + style.textWidth;
+    const int backRight = [&] {
+        const XmlNode* back = root->first_node("back");
+        return back == nullptr ? 0
+                               : std::stoi(back->first_attribute("x")->value()) +
+                                     std::stoi(back->first_attribute("w")->value());
+    }();
+    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
+    const std::vector<std::string> languages = gTranslation.Languages();
+    ASSERT_GT(languages.size(), 1u);
+    for (const std::string& language : languages) {
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        for (size_t p = 0; p < help.pages.size(); ++p) {
+            const HelpPage& page = help.pages[p];
+            const std::string where = language + ", page " + std::to_string(p + 1);
+            EXPECT_LE(style.title.x + gTextCache.TextWidth(style.title.font, Tr(page.title)), right)
+                << where << ": " << Tr(page.title);
+            EXPECT_LE(style.lead.x + gTextCache.TextWidth(style.lead.font, Tr(page.lead)), right)
+                << where << ": " << Tr(page.lead);
+            for (const HelpPage::Row& row : page.rows) {
+                const std::string text = Tr(row.text);
+                const auto lines = gTextCache.Wrap(style.font, style.textWidth, text);
+                EXPECT_LT(static_cast<int>(lines.size()) * style.lineHeight, style.rowStep)
+                    << where << ": " << text;
+                for (const auto& caps : row.CapLines()) {
+                    int x = style.rowX;
+                    for (const std::string& label : caps) x += style.CapWidth(label) + style.capGap;
+                    EXPECT_LE(x, style.textX) << where << ": the caps of " << text;
+                }
+            }
+            help.show.current = static_cast<uint16_t>(p);
+            const int half = gTextCache.TextWidth(style.footer.font, help.Footer()) / 2;
+            EXPECT_GT(style.footer.x - half, backRight) << where << ": " << help.Footer();
+        }
+    }
 }
 
 }  // namespace
