@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 260> kReadNames = {
+inline constexpr std::array<std::string_view, 262> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -41,6 +41,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "click",
     "clip",
     "close",
+    "code",
     "col_b",
     "col_h",
     "col_s",
@@ -135,6 +136,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "l",
     "l_body",
     "l_tone",
+    "language",
     "layer",
     "layers",
     "layout",
