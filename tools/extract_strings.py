@@ -41,6 +41,9 @@ CONTENT_TEXT = {
     "items": [("item", "name", None), ("item", "desc", None)],
     "wordsmith": [("sentence", "text", None)],
 }
+# The controls file names each action by its element; the key-binding menu
+# shows the name.
+ELEMENT_NAMES = {"controls": "key binding"}
 for root in LAYOUT_ROOTS:
     # Every text a layout names is a caption, tooltip, notice or title.
     CONTENT_TEXT[root] = [("*", "text", None)]
@@ -146,7 +149,7 @@ def extract_code(root, catalogue):
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "code.pot")
         subprocess.run(["xgettext", "--language=C++", "--from-code=UTF-8", "--keyword=",
-                        "--keyword=Tr", "--keyword=TrC:1c,2", "--add-comments=TRANSLATORS:",
+                        "--keyword=Tr", "--keyword=TrC:1c,2", "--keyword=TrMark", "--add-comments=TRANSLATORS:",
                         "--sort-by-file", "--no-wrap", "-o", out] + sources,
                        cwd=root, check=True)
         if not os.path.exists(out):  # xgettext writes nothing when it finds nothing
@@ -161,11 +164,15 @@ def extract_xml(root, rel, catalogue):
     parse adds nothing: the checker and the game say what is wrong with it."""
     parser = xml.parsers.expat.ParserCreate("utf-8")
     rules = None
+    root_name = None
 
     def start(name, attrs):
-        nonlocal rules
+        nonlocal rules, root_name
         if rules is None:  # the root element says what kind of file it is
             rules = CONTENT_TEXT.get(name, [])
+            root_name = name
+        elif root_name in ELEMENT_NAMES:
+            catalogue.add(ELEMENT_NAMES[root_name], name, "%s:%d" % (rel, parser.CurrentLineNumber))
         for element, attribute, condition in rules:
             if element not in ("*", name) or attribute not in attrs:
                 continue

@@ -302,6 +302,10 @@ def options_layout():
                                        ("img_s", "toggle_s"), ("img_h", "toggle_h"), ("type", 1),
                                        ("w", L.TOGGLE[0]), ("h", L.TOGGLE[1]), ("click", "click")]))
     toggle.add(caption(L.OPT_FULLSCREEN[0] + 140, L.OPT_FULLSCREEN[1] + L.TOGGLE[1] // 2, "Full screen"))
+    # The language, named in itself by the game; a click shows the next one.
+    opt.add(button("language", L.OPT_LANGUAGE[0], L.OPT_LANGUAGE[1], "back", L.BACK, "",
+                   "Language: click for the next one",
+                   (L.OPT_LANGUAGE[0] + L.BACK[0] // 2, L.OPT_LANGUAGE[1] + L.BACK[1] + 14)))
 
     volume = opt.add(El("volume"))
     for tag, label, y in L.OPT_SLIDERS:

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 280> kReadNames = {
+inline constexpr std::array<std::string_view, 282> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -42,6 +42,7 @@ inline constexpr std::array<std::string_view, 280> kReadNames = {
     "click",
     "clip",
     "close",
+    "code",
     "col_b",
     "col_h",
     "col_s",
@@ -142,6 +143,7 @@ inline constexpr std::array<std::string_view, 280> kReadNames = {
     "l",
     "l_body",
     "l_tone",
+    "language",
     "layer",
     "layers",
     "layout",

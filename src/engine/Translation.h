@@ -56,3 +56,5 @@ extern Translation gTranslation;
 // where the same English means two things.
 std::string Tr(std::string_view english);
 std::string TrC(std::string_view context, std::string_view english);
+// Marks English kept in a table for the catalogue; Tr() it where it shows.
+constexpr const char* TrMark(const char* english) { return english; }

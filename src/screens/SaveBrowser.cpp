@@ -11,7 +11,9 @@
 #include "core/ResourcePaths.h"
 #include "core/SaveHeader.h"
 #include "engine/ImageCache.h"
+#include "engine/Placeholders.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 namespace fs = std::filesystem;
@@ -52,23 +54,25 @@ void ReadHeader(SaveInfo& info) {
 std::string SaveBrowser::DifficultyWord(int32_t difficulty) {
     switch (difficulty) {
         case 0:
-            return "Easy";
+            return Tr("Easy");
         case 1:
-            return "Normal";
+            return Tr("Normal");
         case 2:
-            return "Hard";
+            return Tr("Hard");
         default:
-            return "Insane";
+            return Tr("Insane");
     }
 }
 
 std::string SaveBrowser::LocationText(const SaveInfo& info) {
-    if (info.damaged) return "Damaged save";
+    if (info.damaged) return Tr("Damaged save");
     if (!info.otherPack) return info.location;
     // A save that cannot be played here says only what it needs: the
     // level's name and the pack's would not fit on the slot together.
     const std::string& pack = info.packLabel;
-    return info.packMissing ? "needs " + pack : info.location + " (" + pack + ")";
+    return info.packMissing
+               ? Fill(Tr("needs {pack}"), {{"pack", pack}})
+               : Fill(Tr("{place} ({pack})"), {{"place", info.location}, {"pack", pack}});
 }
 
 std::string SaveBrowser::DateText(std::time_t when) {
