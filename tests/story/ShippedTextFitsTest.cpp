@@ -116,4 +116,51 @@ TEST_F(ShippedTextFitsTest, EveryDialogLineAndReplyFitsItsBox) {
     }
 }
 
+// What the player knows of a person is one line each on the conversation
+// screen's panel: in every language each must end inside the panel's
+// picture, clear of its border.
+TEST_F(ShippedTextFitsTest, EveryHintFitsThePanel) {
+    XmlFile talk("res/layout/conversation.xml");
+    const XmlNode* panel = talk.Root("conversation")->first_node("personality");
+    ASSERT_NE(panel, nullptr);
+    const XmlNode* line = panel->first_node("text");
+    const int right =
+        std::stoi(panel->first_attribute("x")->value()) +
+        static_cast<int>(gImageCache.GetImage(panel->first_attribute("bg")->value()).w) - 8;
+    const int x = std::stoi(line->first_attribute("x")->value());
+    const auto font = static_cast<uint16_t>(std::stoi(line->first_attribute("font")->value()));
+    ASSERT_GT(right, x);
+    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        size_t checked = 0;
+        for (const char* root : {"res/people", "mods"}) {
+            for (const auto& entry : fs::recursive_directory_iterator(root)) {
+                if (entry.path().extension() != ".xml") continue;
+                const std::string path = entry.path().string();
+                XmlFile file(path);
+                const XmlNode* people = file.Root("people", false);
+                if (people == nullptr) continue;
+                gTranslation.SetPackFolder(path.rfind("mods/", 0) == 0
+                                               ? (entry.path().parent_path() / "po").string()
+                                               : "");
+                for (const XmlNode* person = people->first_node("person"); person != nullptr;
+                     person = person->next_sibling("person")) {
+                    const XmlNode* hints = person->first_node("hints");
+                    for (const XmlNode* hint = hints != nullptr ? hints->first_node("hint")
+                                                                : nullptr;
+                         hint != nullptr; hint = hint->next_sibling("hint")) {
+                        const std::string shown = Tr(hint->first_attribute("text")->value());
+                        EXPECT_LE(x + gTextCache.TextWidth(font, shown), right)
+                            << path << ": " << shown;
+                        ++checked;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(checked, 15u);
+    }
+}
+
 }  // namespace
