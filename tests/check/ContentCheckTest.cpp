@@ -139,6 +139,23 @@ const std::map<std::string, std::string> kPack = {
 	</item>
 </items>
 )"},
+    // A translation, in the pack's own po/ folder beside its index.
+    {"index/po/xx.po", R"(msgid ""
+msgstr ""
+"Language: xx\n"
+"Content-Type: text/plain; charset=UTF-8\n"
+
+#: DIR/nell.xml:2
+msgid "Morning."
+msgstr "Moin."
+
+#: DIR/nell.xml:3
+msgid "Morning!"
+msgstr "Moin!"
+
+msgid "Saved as {name}"
+msgstr "{name}: gesichert"
+)"},
 };
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -163,10 +180,19 @@ protected:
     // Writes the pack with `file`'s text `from` made `to` and checks it.
     std::vector<std::string> Check(const std::string& file = "", const std::string& from = "",
                                    const std::string& to = "") {
+        return CheckEdited({{file, from, to}});
+    }
+    struct Edit {
+        std::string file, from, to;
+    };
+    // The same with several files changed.
+    std::vector<std::string> CheckEdited(const std::vector<Edit>& edits) {
         dir_.WriteImage("wall.bmp", 64, 64);
         for (const auto& [name, text] : kPack) {
             std::string written = Replaced(text, "DIR/", dir_.Path(""));
-            if (name == file) written = Replaced(written, from, to);
+            for (const Edit& edit : edits) {
+                if (name == edit.file) written = Replaced(written, edit.from, edit.to);
+            }
             dir_.Write(name, written);
         }
         ContentCheck check(gResourcePaths);
@@ -323,6 +349,25 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "reply: warning: no font of the pack draws \"\U0001F642\" (U+1F642) in attribute "
          "text: the game leaves it out",
          false},
+        {"a translation that is not UTF-8", "index/po/xx.po", "\"Moin.\"", "\"Mo\xEFn.\"",
+         "index/po/xx.po", "Mo\xEFn",
+         "po: warning: holds bytes that are not UTF-8; they show as a replacement mark", false},
+        {"a translation no font draws", "index/po/xx.po", "\"Moin!\"", "\"Moin \U0001F642!\"",
+         "index/po/xx.po", "Moin \U0001F642",
+         "msgstr: warning: no font of the pack draws \"\U0001F642\" (U+1F642) in the "
+         "translation of \"Morning!\": the game leaves it out",
+         false},
+        {"a translation's placeholders differ", "index/po/xx.po", "{name}: gesichert",
+         "{nom}: gesichert %s", "index/po/xx.po", "{nom}",
+         "msgstr: warning: the translation of \"Saved as {name}\" has the placeholders %s {nom} "
+         "where the English has {name}: the words they stand for go astray",
+         false},
+        {"untranslated strings", "index/po/xx.po", "msgstr \"Moin.\"", "msgstr \"\"",
+         "index/po/xx.po", "msgid \"\"",
+         "po: warning: 1 of 3 strings are not translated into xx: they show in English", false},
+        {"a fuzzy translation is none", "index/po/xx.po", "#: " + d + "nell.xml:3",
+         "#, fuzzy\n#: " + d + "nell.xml:3", "index/po/xx.po", "msgid \"\"",
+         "po: warning: 1 of 3 strings are not translated into xx: they show in English", false},
         {"sequence without a name", "events.xml", "name=\"nell\"", "name=\"\"", "events.xml",
          "<file",
          "file: warning: file entry 1 (" + d +
@@ -339,6 +384,59 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
             << ::testing::PrintToString(lines);
         EXPECT_EQ(passed_, !c.fails);
     }
+}
+
+TEST_F(ContentCheckTest, ATranslationTooLongForItsBoxIsNamed) {
+    std::string longer;
+    for (int i = 0; i < 80; ++i) longer += "Moin moin ";
+    struct Case {
+        const char* what;
+        std::string from, to, marker, begins;
+    };
+    const Case cases[] = {
+        {"a dialog line", "\"Moin.\"", "\"" + longer + "\"", "msgstr \"Moin moin",
+         "msgstr: warning: the translation of \"Morning.\" takes "},
+        {"a reply", "\"Moin!\"", "\"" + longer + "!\"", "moin !",
+         "msgstr: warning: the translation of \"Morning!\" is "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> lines = Check("index/po/xx.po", c.from, c.to);
+        const std::string begins = At("index/po/xx.po", c.marker) + c.begins;
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.rfind(begins, 0) == 0; }),
+                  lines.end())
+            << "expected " << begins << "...\ngot:\n"
+            << ::testing::PrintToString(lines);
+        EXPECT_TRUE(passed_);  // a warning: the game shows it cut
+    }
+}
+
+// A button's caption is measured against the button it sits on; the name
+// under a map's pin is not, however narrow the pin.
+TEST_F(ContentCheckTest, OnlyACaptionOnItsButtonIsBoundByItsWidth) {
+    const std::string wide = "Ein Name, der viel breiter ist als jeder Knopf";
+    const std::string locs =
+        "\t<loc x=\"10\" y=\"10\" w=\"48\" h=\"48\">\n"
+        "\t\t<caption x=\"34\" y=\"70\" text=\"Yard\" font=\"0\" align=\"1\"/>\n"
+        "\t</loc>\n"
+        "\t<loc x=\"10\" y=\"100\" w=\"48\" h=\"48\">\n"
+        "\t\t<caption x=\"34\" y=\"124\" text=\"Gate\" font=\"0\" align=\"1\"/>\n"
+        "\t</loc>\n";
+    const std::string po = "#: " + Dir() + "map.xml:5\nmsgid \"Yard\"\nmsgstr \"" + wide +
+                           "\"\n\n#: " + Dir() + "map.xml:8\nmsgid \"Gate\"\nmsgstr \"" + wide +
+                           "\"\n\nmsgid \"Saved as {name}\"";
+    const std::vector<std::string> lines =
+        CheckEdited({{"map.xml", "</map>", locs + "</map>"},
+                     {"index/po/xx.po", "msgid \"Saved as {name}\"", po}});
+    auto warned = [&](const std::string& english) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find("the translation of \"" + english + "\" is ") != std::string::npos &&
+                   l.find("wider than its loc button") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(warned("Yard"), 0) << ::testing::PrintToString(lines);
+    EXPECT_EQ(warned("Gate"), 1) << ::testing::PrintToString(lines);
 }
 
 TEST_F(ContentCheckTest, AFileThatDoesNotParseIsPlacedWhereTheParserStopped) {

@@ -7,6 +7,7 @@
 #include "core/DisplaySettings.h"
 #include "core/GameFolders.h"
 #include "core/GameState.h"
+#include "core/LanguageSetting.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "core/StoreClient.h"
@@ -38,6 +39,7 @@ void ResetAll() {
     gLoadingScreen = LoadingScreen{};
     gDisplaySettings = DisplaySettings{};
     gDeveloperSettings = DeveloperSettings{};
+    gLanguageSetting = LanguageSetting{};
     gResourcePaths = ResourcePaths{};
     gGameFolders = GameFolders{};
     gPlayerImagePaths = PlayerImagePaths{};
