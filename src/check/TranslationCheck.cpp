@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "check/GlyphCheck.h"
+#include "core/DisplaySettings.h"
 #include "core/LanguageSetting.h"
 #include "engine/Placeholders.h"
 #include "engine/TextCache.h"
@@ -140,6 +141,28 @@ void TranslationCheck::CheckFits(const std::string& po, const PoEntry& entry) {
                     pack_.problems.Warn(at, OfEnglish(entry) + " is " + std::to_string(width) +
                                                 " pixels wide, wider than a reply can be (" +
                                                 std::to_string(box.WrapWidth()) + ")");
+                }
+            } else if ((name == "effect" && said->first == "val") || name == "item") {
+                // A journal entry, or an item's name or description: one line
+                // on a page that keeps the same margin on both sides.
+                const bool journal = name == "effect";
+                const std::vector<FoundElement> styles = pack_.lines.All(
+                    journal ? pack_.content.journalLayout : pack_.content.inventoryLayout,
+                    journal                 ? "text"
+                    : said->first == "name" ? "name"
+                                            : "description");
+                if (styles.empty()) continue;
+                const auto x = styles.front().attributes.find("x");
+                if (x == styles.front().attributes.end()) continue;
+                const int32_t page =
+                    gDisplaySettings.screenWidth - 2 * std::atoi(x->second.c_str());
+                const int32_t width =
+                    gTextCache.TextWidth(FontOf(styles.front()), entry.translation);
+                if (width > page) {
+                    pack_.problems.Warn(at, OfEnglish(entry) + " is " + std::to_string(width) +
+                                                " pixels wide, wider than the " +
+                                                (journal ? "journal's" : "inventory's") +
+                                                " page (" + std::to_string(page) + ")");
                 }
             } else if (name == "caption" && last.count(element.parent) > 0) {
                 const auto& button = last[element.parent].attributes;

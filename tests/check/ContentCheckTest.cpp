@@ -155,6 +155,10 @@ msgstr "Moin!"
 
 msgid "Saved as {name}"
 msgstr "{name}: gesichert"
+
+#: DIR/items.xml:2
+msgid "A cap."
+msgstr "Eine Mütze."
 )"},
 };
 
@@ -355,10 +359,10 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          false},
         {"untranslated strings", "index/po/xx.po", "msgstr \"Moin.\"", "msgstr \"\"",
          "index/po/xx.po", "msgid \"\"",
-         "po: warning: 1 of 3 strings are not translated into xx: they show in English", false},
+         "po: warning: 1 of 4 strings are not translated into xx: they show in English", false},
         {"a fuzzy translation is none", "index/po/xx.po", "#: " + d + "nell.xml:3",
          "#, fuzzy\n#: " + d + "nell.xml:3", "index/po/xx.po", "msgid \"\"",
-         "po: warning: 1 of 3 strings are not translated into xx: they show in English", false},
+         "po: warning: 1 of 4 strings are not translated into xx: they show in English", false},
         {"sequence without a name", "events.xml", "name=\"nell\"", "name=\"\"", "events.xml",
          "<file",
          "file: warning: file entry 1 (" + d +
@@ -389,6 +393,8 @@ TEST_F(ContentCheckTest, ATranslationTooLongForItsBoxIsNamed) {
          "msgstr: warning: the translation of \"Morning.\" takes "},
         {"a reply", "\"Moin!\"", "\"" + longer + "!\"", "moin !",
          "msgstr: warning: the translation of \"Morning!\" is "},
+        {"an item's description", "\"Eine Mütze.\"", "\"" + longer + ".\"", "moin .",
+         "msgstr: warning: the translation of \"A cap.\" is "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
