@@ -168,8 +168,11 @@ void TranslationCheck::CheckFits(const std::string& po, const PoEntry& entry) {
                 const auto& button = last[element.parent].attributes;
                 const auto w = button.find("w");
                 if (w == button.end()) continue;
+                // A caption may sit beside its button (a map's pin): only one
+                // whose English fits inside is held to it.
+                const int32_t room = std::atoi(w->second.c_str());
                 const int32_t width = gTextCache.TextWidth(FontOf(element), entry.translation);
-                if (width > std::atoi(w->second.c_str())) {
+                if (width > room && gTextCache.TextWidth(FontOf(element), entry.english) <= room) {
                     pack_.problems.Warn(at, OfEnglish(entry) + " is " + std::to_string(width) +
                                                 " pixels wide, wider than its " + element.parent +
                                                 " button (" + w->second + ")");
