@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "check/GlyphCheck.h"
+#include "core/DisplaySettings.h"
 #include "core/LanguageSetting.h"
 #include "engine/Placeholders.h"
 #include "engine/TextCache.h"
@@ -141,22 +142,37 @@ void TranslationCheck::CheckFits(const std::string& po, const PoEntry& entry) {
                                                 " pixels wide, wider than a reply can be (" +
                                                 std::to_string(box.WrapWidth()) + ")");
                 }
+            } else if ((name == "effect" && said->first == "val") || name == "item") {
+                // A journal entry, or an item's name or description: one line
+                // on a page that keeps the same margin on both sides.
+                const bool journal = name == "effect";
+                const std::vector<FoundElement> styles = pack_.lines.All(
+                    journal ? pack_.content.journalLayout : pack_.content.inventoryLayout,
+                    journal                 ? "text"
+                    : said->first == "name" ? "name"
+                                            : "description");
+                if (styles.empty()) continue;
+                const auto x = styles.front().attributes.find("x");
+                if (x == styles.front().attributes.end()) continue;
+                const int32_t page =
+                    gDisplaySettings.screenWidth - 2 * std::atoi(x->second.c_str());
+                const int32_t width =
+                    gTextCache.TextWidth(FontOf(styles.front()), entry.translation);
+                if (width > page) {
+                    pack_.problems.Warn(at, OfEnglish(entry) + " is " + std::to_string(width) +
+                                                " pixels wide, wider than the " +
+                                                (journal ? "journal's" : "inventory's") +
+                                                " page (" + std::to_string(page) + ")");
+                }
             } else if (name == "caption" && last.count(element.parent) > 0) {
                 const auto& button = last[element.parent].attributes;
                 const auto w = button.find("w");
                 if (w == button.end()) continue;
-                // A caption below or above its button (a map's pin and the
-                // place's name under it) is not bound by the button's width.
-                const auto top = button.find("y");
-                const auto high = button.find("h");
-                const auto y = element.attributes.find("y");
-                if (top != button.end() && high != button.end() && y != element.attributes.end()) {
-                    const int at = std::atoi(y->second.c_str());
-                    const int from = std::atoi(top->second.c_str());
-                    if (at < from || at > from + std::atoi(high->second.c_str())) continue;
-                }
+                // A caption may sit beside its button (a map's pin): only one
+                // whose English fits inside is held to it.
+                const int32_t room = std::atoi(w->second.c_str());
                 const int32_t width = gTextCache.TextWidth(FontOf(element), entry.translation);
-                if (width > std::atoi(w->second.c_str())) {
+                if (width > room && gTextCache.TextWidth(FontOf(element), entry.english) <= room) {
                     pack_.problems.Warn(at, OfEnglish(entry) + " is " + std::to_string(width) +
                                                 " pixels wide, wider than its " + element.parent +
                                                 " button (" + w->second + ")");

@@ -8,7 +8,8 @@
 // Holds each translation of a pack (the .po files of its po/ folder, the
 // game's res/po/ for the game's own content) against what the game will do
 // with it: bytes that are not UTF-8, characters no font draws, placeholders
-// other than the English's, text too long for the box it is shown in, and
+// other than the English's, text too long for the box it is shown in (a
+// dialog box, a reply, a button, a journal or inventory page), and
 // how many strings of the template are still in English. All are warnings:
 // the game shows the English, or the text cut, and goes on.
 class TranslationCheck {

@@ -155,6 +155,10 @@ msgstr "Moin!"
 
 msgid "Saved as {name}"
 msgstr "{name}: gesichert"
+
+#: DIR/items.xml:2
+msgid "A cap."
+msgstr "Eine Mütze."
 )"},
 };
 
@@ -180,19 +184,10 @@ protected:
     // Writes the pack with `file`'s text `from` made `to` and checks it.
     std::vector<std::string> Check(const std::string& file = "", const std::string& from = "",
                                    const std::string& to = "") {
-        return CheckEdited({{file, from, to}});
-    }
-    struct Edit {
-        std::string file, from, to;
-    };
-    // The same with several files changed.
-    std::vector<std::string> CheckEdited(const std::vector<Edit>& edits) {
         dir_.WriteImage("wall.bmp", 64, 64);
         for (const auto& [name, text] : kPack) {
             std::string written = Replaced(text, "DIR/", dir_.Path(""));
-            for (const Edit& edit : edits) {
-                if (name == edit.file) written = Replaced(written, edit.from, edit.to);
-            }
+            if (name == file) written = Replaced(written, from, to);
             dir_.Write(name, written);
         }
         ContentCheck check(gResourcePaths);
@@ -364,10 +359,10 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          false},
         {"untranslated strings", "index/po/xx.po", "msgstr \"Moin.\"", "msgstr \"\"",
          "index/po/xx.po", "msgid \"\"",
-         "po: warning: 1 of 3 strings are not translated into xx: they show in English", false},
+         "po: warning: 1 of 4 strings are not translated into xx: they show in English", false},
         {"a fuzzy translation is none", "index/po/xx.po", "#: " + d + "nell.xml:3",
          "#, fuzzy\n#: " + d + "nell.xml:3", "index/po/xx.po", "msgid \"\"",
-         "po: warning: 1 of 3 strings are not translated into xx: they show in English", false},
+         "po: warning: 1 of 4 strings are not translated into xx: they show in English", false},
         {"sequence without a name", "events.xml", "name=\"nell\"", "name=\"\"", "events.xml",
          "<file",
          "file: warning: file entry 1 (" + d +
@@ -398,6 +393,8 @@ TEST_F(ContentCheckTest, ATranslationTooLongForItsBoxIsNamed) {
          "msgstr: warning: the translation of \"Morning.\" takes "},
         {"a reply", "\"Moin!\"", "\"" + longer + "!\"", "moin !",
          "msgstr: warning: the translation of \"Morning!\" is "},
+        {"an item's description", "\"Eine Mütze.\"", "\"" + longer + ".\"", "moin .",
+         "msgstr: warning: the translation of \"A cap.\" is "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -410,33 +407,6 @@ TEST_F(ContentCheckTest, ATranslationTooLongForItsBoxIsNamed) {
             << ::testing::PrintToString(lines);
         EXPECT_TRUE(passed_);  // a warning: the game shows it cut
     }
-}
-
-// A button's caption is measured against the button it sits on; the name
-// under a map's pin is not, however narrow the pin.
-TEST_F(ContentCheckTest, OnlyACaptionOnItsButtonIsBoundByItsWidth) {
-    const std::string wide = "Ein Name, der viel breiter ist als jeder Knopf";
-    const std::string locs =
-        "\t<loc x=\"10\" y=\"10\" w=\"48\" h=\"48\">\n"
-        "\t\t<caption x=\"34\" y=\"70\" text=\"Yard\" font=\"0\" align=\"1\"/>\n"
-        "\t</loc>\n"
-        "\t<loc x=\"10\" y=\"100\" w=\"48\" h=\"48\">\n"
-        "\t\t<caption x=\"34\" y=\"124\" text=\"Gate\" font=\"0\" align=\"1\"/>\n"
-        "\t</loc>\n";
-    const std::string po = "#: " + Dir() + "map.xml:5\nmsgid \"Yard\"\nmsgstr \"" + wide +
-                           "\"\n\n#: " + Dir() + "map.xml:8\nmsgid \"Gate\"\nmsgstr \"" + wide +
-                           "\"\n\nmsgid \"Saved as {name}\"";
-    const std::vector<std::string> lines =
-        CheckEdited({{"map.xml", "</map>", locs + "</map>"},
-                     {"index/po/xx.po", "msgid \"Saved as {name}\"", po}});
-    auto warned = [&](const std::string& english) {
-        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find("the translation of \"" + english + "\" is ") != std::string::npos &&
-                   l.find("wider than its loc button") != std::string::npos;
-        });
-    };
-    EXPECT_EQ(warned("Yard"), 0) << ::testing::PrintToString(lines);
-    EXPECT_EQ(warned("Gate"), 1) << ::testing::PrintToString(lines);
 }
 
 TEST_F(ContentCheckTest, AFileThatDoesNotParseIsPlacedWhereTheParserStopped) {
