@@ -30,8 +30,8 @@ import xml.parsers.expat
 # Which attributes of which element are shown to the player, per root element.
 # A rule's third field, when there is one, is a condition on the element's other
 # attributes: only journal entries ("aim") of the effects are words.
-LAYOUT_ROOTS = ("main_menu", "hud", "inventory", "objectives", "map", "dialog",
-                "conversation", "credits", "help")
+LAYOUT_ROOTS = ("main_menu", "hud", "inventory", "objectives", "map", "layout",
+                "conversation")
 CONTENT_TEXT = {
     "events": [("event", "title", None), ("event", "dialog", None),
                ("reply", "text", None), ("talk", "context", None),
