@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "core/DeveloperSettings.h"
+#include "core/LanguageSetting.h"
 #include "core/ReadingSettings.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingNumber.h"
@@ -65,5 +66,6 @@ bool WriteSettings(bool fullscreen, uint16_t resolutionWidth, uint16_t resolutio
     WritePaths(writer, writer.Add(root, "paths"));
     WriteDeveloperSettings(writer, root);
     WriteReadingSettings(writer, root, gReadingSettings);
+    WriteLanguageSetting(writer, root);
     return writer.Save(path);
 }

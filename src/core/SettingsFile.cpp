@@ -8,6 +8,7 @@
 #include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
 #include "core/GameFolders.h"
+#include "core/LanguageSetting.h"
 #include "core/ReadingSettings.h"
 #include "core/ResourcePaths.h"
 #include "core/VolumeSettings.h"
@@ -47,6 +48,7 @@ void ReadPlayerSettings(const std::string& path, uint32_t& videoFlags, VolumeSet
     volume.Read(root);
     ReadDeveloperSettings(root);
     ReadReadingSettings(root);
+    ReadLanguageSetting(root);
     const XmlNode* paths = root->first_node("paths");
     const XmlNode* mod = paths != nullptr ? paths->first_node("mod") : nullptr;
     if (mod != nullptr && FindAttr("cur", mod, false) != nullptr) {
@@ -66,6 +68,7 @@ bool ReadSettingsFile(const std::string& path, uint32_t& videoFlags, VolumeSetti
     LoadPaths(root->first_node("paths"));
     ReadDeveloperSettings(root);
     ReadReadingSettings(root);
+    ReadLanguageSetting(root);
     return true;
 }
 

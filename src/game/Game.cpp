@@ -8,6 +8,7 @@
 #include "core/ContentPack.h"
 #include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
+#include "core/LanguageSetting.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
@@ -15,7 +16,9 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
+#include "engine/Placeholders.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "game/ContentReload.h"
 #include "game/GameScreen.h"
 #include "game/SavedGame.h"
@@ -50,8 +53,8 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.
     if (!ready_ && failure_.empty()) {
-        failure_ = beginning.fromSave ? "That saved game could not be loaded"
-                                      : "The game could not be started";
+        failure_ = beginning.fromSave ? Tr("That saved game could not be loaded")
+                                      : Tr("The game could not be started");
     }
 }
 
@@ -89,8 +92,8 @@ bool Game::Begin(const Beginning& beginning) {
                 Complaint(beginning.path, "save-pack-missing")
                     << beginning.path << ": needs the content pack " << header.pack
                     << ", which is not installed";
-                failure_ = "That saved game needs the pack \"" +
-                           PackLabel(header.pack, header.packName) + "\"";
+                failure_ = Fill(Tr("That saved game needs the pack \"{pack}\""),
+                                {{"pack", PackLabel(header.pack, header.packName)}});
                 return false;
             }
             contentPath_ = *pack;
@@ -139,6 +142,8 @@ bool Game::LoadContent(const std::string& path) {
             << "Couldn't start a game: no content index in " << path;
         return false;
     }
+    // The pack's own words are translated beside it, the rest by the game.
+    gTranslation.SetPackFolder(PackTranslationFolder(path));
     if (!LoadLevelCatalogue(content_.levelList, levels_)) {
         Complaint(std::string(), "no-level-catalogue")
             << "Couldn't start a game: " << path << " names no level catalogue that loads";
@@ -200,7 +205,7 @@ bool Game::Save(const std::string& name) {
     if (!written)
         Complaint(std::string(), "save-unwritten")
             << "Could not save the game as \"" << name << "\"";
-    Notify(written ? "Game saved" : "Could not save");
+    Notify(written ? Tr("Game saved") : Tr("Could not save"));
     return written;
 }
 
@@ -553,10 +558,10 @@ void Game::UpdateStory(const std::string& addressed) {
     story_.Update(context);
 }
 
-const char* Game::QuickRefusal() const {
-    if (PlayerIsDown()) return "Can't save or load while you are down";
-    if (StoryHoldsPlayer()) return "Can't save or load while someone waits for you";
-    return nullptr;
+std::string Game::QuickRefusal() const {
+    if (PlayerIsDown()) return Tr("Can't save or load while you are down");
+    if (StoryHoldsPlayer()) return Tr("Can't save or load while someone waits for you");
+    return std::string();
 }
 
 bool Game::HandleShortcut(const SDL_Event& event) {
@@ -572,7 +577,7 @@ bool Game::HandleShortcut(const SDL_Event& event) {
     }
     const bool save = gKeyBindings.Matches(KeyBindings::kQuickSave, key);
     if (!save && !gKeyBindings.Matches(KeyBindings::kQuickLoad, key)) return false;
-    if (const char* refusal = QuickRefusal(); refusal != nullptr) {
+    if (const std::string refusal = QuickRefusal(); !refusal.empty()) {
         Notify(refusal);
     } else if (save) {
         outlets_.save(content_.quickSave);
@@ -580,7 +585,7 @@ bool Game::HandleShortcut(const SDL_Event& event) {
                std::filesystem::is_regular_file(SavedGame::PathOf(content_.quickSave), error)) {
         OpenScreen(kQuickLoad);
     } else {
-        Notify("There is no quick save yet");
+        Notify(Tr("There is no quick save yet"));
     }
     return true;
 }

@@ -176,10 +176,10 @@ private:
     // The backlog, quick save and quick load keys during play, also while
     // the story shows something; true when the event was one of them.
     bool HandleShortcut(const SDL_Event& event);
-    // Why a quick save or load cannot be made now, or null when it can: the
+    // Why a quick save or load cannot be made now, or empty when it can: the
     // pause menu's rule, which only opens while the player is up and the
     // story asks nothing.
-    const char* QuickRefusal() const;
+    std::string QuickRefusal() const;
     // Where an exit or the story sends the player: level `id` at (x, y), or
     // the map when the id is "Map".
     void Travel(const std::string& id, int16_t x, int16_t y);

@@ -6,6 +6,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"
 #include "screens/SaveBrowser.h"
@@ -15,10 +16,6 @@ namespace {
 bool Escape(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
 }
-
-constexpr const char* kQuickLoadQuestion =
-    "Load the quick save? What you did since it was made is lost. Activate loads it, Escape "
-    "plays on.";
 
 // A question in the story's dialog box, at its place, in its font and colour.
 void DrawQuestion(const DialogBox& box, const std::string& text) {
@@ -241,7 +238,12 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                         game.screen_ = Game::kPlay;
                     }
                 },
-            .draw = [](Game& game) { DrawQuestion(game.story_.dialogBox, kQuickLoadQuestion); },
+            .draw =
+                [](Game& game) {
+                    DrawQuestion(game.story_.dialogBox,
+                                 Tr("Load the quick save? What you did since it was made "
+                                    "is lost. Activate loads it, Escape plays on."));
+                },
         },
     };
     static_assert(std::size(kScreens) == Game::kQuickLoad + 1, "one row per sub-screen");

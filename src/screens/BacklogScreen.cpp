@@ -7,6 +7,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void BacklogScreen::Open(const Backlog& backlog) {
     lineHeight_ = gReadingSettings.Scaled(kLineHeight);
     wrapped_.clear();
     for (const BacklogLine& line : backlog.Lines()) {
-        wrapped_.push_back(gTextCache.Wrap(textFont_, kRight - kTextLeft, line.text));
+        wrapped_.push_back(gTextCache.Wrap(textFont_, kRight - kTextLeft, Tr(line.text)));
     }
 }
 
@@ -81,7 +82,7 @@ void BacklogScreen::Draw(const Backlog& backlog) const {
     const auto& lines = backlog.Lines();
     if (lines.empty() || wrapped_.size() != lines.size()) {
         gTextCache.DrawText((kLeft + kRight) / 2, (kTop + kBottom) / 2, kPlayerName, kTextFont, 1,
-                            "Nothing has been said yet.");
+                            Tr("Nothing has been said yet."));
         return;
     }
     // From the newest shown upwards, as many whole lines as fit.
@@ -98,7 +99,10 @@ void BacklogScreen::Draw(const Backlog& backlog) const {
             DrawQuad(portrait.id, nullptr, kLeft, static_cast<float>(top), kPortraitW, kPortraitH);
         }
         // Narration has no one to name.
-        if (const std::string name = Backlog::SpeakerOf(line); !name.empty()) {
+        const std::string name = line.player            ? Tr("You")
+                                 : line.speaker.empty() ? std::string()
+                                                        : Tr(line.speaker);
+        if (!name.empty()) {
             gTextCache.DrawText(kTextLeft, static_cast<int16_t>(top),
                                 line.player ? kPlayerName : kName, kNameFont, 0, name);
         }

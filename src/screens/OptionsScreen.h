@@ -14,12 +14,12 @@
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
 
-// Volumes, text speed and size, window size, full screen and keys. Volumes,
-// text and keys apply at once; the display choices at the next start, which
-// a notice says while they differ from those in use. Nothing reaches the
-// disk until Save. One screen serves the whole program: the main menu and
-// the pause menu both show `gOptionsScreen`, each passing its own back
-// button.
+// Volumes, text speed and size, window size, full screen, language and keys.
+// Volumes, text, keys and the language apply at once; the display choices at
+// the next start, which a notice says while they differ from those in use.
+// Nothing reaches the disk until Save. One screen serves the whole program:
+// the main menu and the pause menu both show `gOptionsScreen`, each passing
+// its own back button.
 class OptionsScreen {
 public:
     // Reads the "option" layout the first time only; later calls do nothing,
@@ -52,6 +52,9 @@ public:
     std::array<std::string, 3> offImages;
     std::array<std::string, 3> onImages;
     bool pendingFullscreen = false;
+    // The language: its name in its own language; a click shows the next
+    // one at once, and Save keeps it. Absent from older layouts.
+    Button languageButton;
     Slider musicSlider;
     Slider effectsSlider;
     ReadingChoices reading;
@@ -59,6 +62,8 @@ public:
 
 private:
     void ShowFullscreenChoice();
+    void ShowLanguage();
+    void NextLanguage();
 };
 
 extern OptionsScreen gOptionsScreen;

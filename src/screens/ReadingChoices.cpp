@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/ReadingSettings.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 namespace {
@@ -33,10 +34,10 @@ int StepOf(Button& button, const SDL_Event& event) {
 }  // namespace
 
 std::string ReadingChoices::SpeedName(int32_t speed) {
-    if (speed <= 0) return "Instant";
-    if (speed < 30) return "Slow";
-    if (speed < 60) return "Medium";
-    return "Fast";
+    if (speed <= 0) return Tr("Instant");
+    if (speed < 30) return Tr("Slow");
+    if (speed < 60) return Tr("Medium");
+    return Tr("Fast");
 }
 
 void ReadingChoices::LoadLayout(const XmlNode* node) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ImageCache.h"
+#include "engine/Translation.h"
 #include "story/EventManager.h"
 #include "world/Level.h"
 
@@ -17,7 +18,7 @@ int32_t Confirmed(EventManager& story, const SDL_Event& input, const Event& /*ev
 }
 
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
-    story.dialogBox.Draw(event.alt, event.dialog);
+    story.dialogBox.Draw(event.alt, Tr(event.dialog));
     story.speaker.Draw(person, event.alt);
 }
 
@@ -26,7 +27,7 @@ void DrawLine(EventManager& story, const Event& event, const Person& person) {
 // out around it.
 void DrawBoxed(EventManager& story, const std::string& text, const Person& person,
                int32_t onePageRoom = DialogBox::kPaged) {
-    story.dialogBox.Draw(false, text, onePageRoom);
+    story.dialogBox.Draw(false, Tr(text), onePageRoom);
     story.speaker.Draw(person, false);
 }
 
@@ -40,8 +41,12 @@ const EventKind& EventKind::Of(EventType type) {
         {.handle = Confirmed, .draw = DrawLine},
         // EventType::kReply
         {
-            .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.replyMenu.SetReplies(event.replies); },
+            .start =
+                [](EventManager& story, const Event& event, const UpdateContext&) {
+                    std::vector<std::string> replies;
+                    for (const std::string& reply : event.replies) replies.push_back(Tr(reply));
+                    story.replyMenu.SetReplies(replies);
+                },
             .handle = [](EventManager& story, const SDL_Event& input,
                          const Event& event) -> int32_t {
                 // With no reply to pick the event would hold the game for ever:
@@ -80,14 +85,14 @@ const EventKind& EventKind::Of(EventType type) {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
                         // The conversation takes the keys: no page to turn.
                         DrawBoxed(story, event.dialog, person, 0);
-                        story.conversation.Draw(person.hints, event.talk.context);
+                        story.conversation.Draw(person.hints, Tr(event.talk.context));
                     }
                 },
         },
         // EventType::kText
         {
             .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.PlaceTextEntry(event.dialog); },
+                        const UpdateContext&) { story.PlaceTextEntry(Tr(event.dialog)); },
             .advance =
                 [](EventManager& story) {
                     story.textEntry.Update();
@@ -124,7 +129,7 @@ const EventKind& EventKind::Of(EventType type) {
                 },
             .advance = [](EventManager& story) { return story.popup.Advance(); },
             .draw = [](EventManager& story, const Event& event,
-                       const Person&) { story.popup.Draw(event.dialog); },
+                       const Person&) { story.popup.Draw(Tr(event.dialog)); },
         },
         // EventType::kAnimation
         {
