@@ -108,7 +108,7 @@ void DialogBox::Draw(bool useAlt, const std::string& text, int32_t onePageRoom) 
     const uint16_t drawn = DrawnFont(size);
     const std::vector<std::string> lines = gTextCache.Wrap(drawn, width, text);
     const size_t perPage = onePageRoom < 0 ? LinesPerPage(size) : SIZE_MAX;
-    pages_ = std::max<size_t>(1, (lines.size() + perPage - 1) / perPage);
+    pages_ = perPage == SIZE_MAX ? 1 : std::max<size_t>(1, (lines.size() + perPage - 1) / perPage);
     page_ = std::min(page_, pages_ - 1);
     const size_t first = page_ * perPage;
     const size_t last = std::min(lines.size(), first + perPage);
@@ -180,12 +180,14 @@ bool DialogBox::GoOn() {
         appearing_.Start();
         return false;
     }
-    // The next text starts from its first page and letter, even when it is
-    // the same words again.
+    Restart();
+    return true;
+}
+
+void DialogBox::Restart() {
     shown_.clear();
     appearing_.Stop();
     page_ = 0;
     pages_ = 1;
     pageLetters_ = 0;
-    return true;
 }

@@ -35,6 +35,9 @@ public:
     bool HandleEvent(const SDL_Event& event);
     // The last page of the text drawn last is showing in full.
     bool Complete() const;
+    // The next text drawn starts from its first page and letter, even when
+    // it is the same words again.
+    void Restart();
     // The text size `text` is drawn at, in percent (see Draw).
     int32_t SizeFor(const std::string& text, int32_t onePageRoom = kPaged) const;
     // The font the text is drawn in: `font` at a text size, by default the

@@ -257,6 +257,8 @@ void EventManager::Select(const UpdateContext& context) {
         if (!sequence.active || sequence.current >= sequence.events.size()) continue;
         currentKey_ = entry.first;
         const Event& event = sequence.events[sequence.current];
+        // A new event's line appears anew, whatever the one before said.
+        dialogBox.Restart();
         EventKind::Of(event.type).start(*this, event, context);
         return;
     }
