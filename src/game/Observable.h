@@ -28,8 +28,9 @@ public:
 
     // The sub-screen on show, by name: "main", "options", "credits", "load",
     // "difficulty", "customise", "mods", "help" in the main menu; "play",
-    // "map", "pause", "journal", "inventory", "game_over", "load" in a game,
-    // where the pause menu's own screens are "save", "options" and "help".
+    // "map", "pause", "journal", "inventory", "game_over", "load", "backlog",
+    // "quick_load" in a game, where the pause menu's own screens are "save",
+    // "options" and "help".
     virtual std::optional<std::string> SubScreen() const { return std::nullopt; }
     // The id of the level being played.
     virtual std::optional<std::string> Level() const { return std::nullopt; }
