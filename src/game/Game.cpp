@@ -566,10 +566,11 @@ std::string Game::QuickRefusal() const {
 
 bool Game::HandleShortcut(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN) return false;
-    // Letters typed into an answer are the answer's.
+    // Letters typed into an answer are the answer's, even a bound one.
     if (const Event* shown = story_.ShownEvent();
-        shown != nullptr && shown->type == EventType::kText)
+        shown != nullptr && shown->type == EventType::kText && event.key.keysym.unicode >= ' ') {
         return false;
+    }
     const int32_t key = event.key.keysym.sym;
     if (gKeyBindings.Matches(KeyBindings::kBacklog, key)) {
         OpenScreen(kBacklog);

@@ -298,8 +298,10 @@ void EventManager::HandleEvent(const SDL_Event& event, JournalAccess* journal,
 BacklogLine EventManager::LineOf(const Event& shown, const std::string& text) const {
     BacklogLine line;
     line.text = text;
+    // One the people table lacks is shown under the event's title.
+    line.speaker = shown.title;
     if (const Person* person = people_.Find(shown.title); person != nullptr) {
-        line.speaker = person->name;
+        if (!person->name.empty()) line.speaker = person->name;
         line.portrait = SpeakerDisplay::Portrait(*person);
     }
     return line;

@@ -69,6 +69,9 @@ protected:
         gKeyBindings.entries[KeyBindings::kJournal].key = SDLK_o;
         gKeyBindings.entries[KeyBindings::kInventory].key = SDLK_i;
         gKeyBindings.entries[KeyBindings::kPause].key = SDLK_p;
+        gKeyBindings.entries[KeyBindings::kBacklog].key = SDLK_b;
+        gKeyBindings.entries[KeyBindings::kQuickSave].key = SDLK_F6;
+        gKeyBindings.entries[KeyBindings::kQuickLoad].key = SDLK_F9;
         gImageCache.defaultImage.Load(SourcePath("res/gfx/default.png"));
 
         const std::string images =
@@ -455,6 +458,47 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
     // "Resume" goes back to play.
     Tap(*game, SDLK_p);
     Pick(*game, 5);
+    EXPECT_EQ(game->Screen(), Game::kPlay);
+}
+
+// While someone waits for the player's answer the backlog key is a letter
+// of it and a quick save is refused, said on screen; once the story lets go
+// the quick save is written under the content's name and the backlog holds
+// the question and the answer.
+TEST_F(GameTest, ReadingKeysWaitForTheAnswer) {
+    dir.Write("walker.xml",
+              "<events><event id=\"0\" type=\"text\" title=\"Walker\" dialog=\"Your name?\">"
+              "<trigger type=\"obj\" subject=\"\" val=\"Walker\"/></event></events>");
+    dir.Write("events.xml", "<event_list><file name=\"walker\" path=\"" + dir.Path("walker.xml") +
+                                "\"/></event_list>");
+    auto game = NewGame();
+    ASSERT_TRUE(game->Ready()) << loadMessages;
+    Update(*game);
+    Tap(*game, SDLK_RETURN);
+    Update(*game);
+    ASSERT_NE(game->Story().ShownEvent(), nullptr);
+    Send(*game, events::Key(true, SDLK_b, 'b'));
+    Send(*game, events::Key(false, SDLK_b));
+    EXPECT_EQ(game->Screen(), Game::kPlay);
+    EXPECT_EQ(game->Story().textEntry.text, "b");
+    Tap(*game, SDLK_F6);
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(game->Notice(), "Can't save or load while someone waits for you");
+    Tap(*game, SDLK_RETURN);
+    Update(*game);
+    ASSERT_FALSE(game->Story().IsBusy());
+
+    Tap(*game, SDLK_F6);
+    EXPECT_EQ(saved, std::vector<std::string>{"q"});
+    Tap(*game, SDLK_F9);
+    EXPECT_EQ(game->Screen(), Game::kPlay) << "the outlet wrote no file to load";
+    EXPECT_EQ(game->Notice(), "There is no quick save yet");
+    Tap(*game, SDLK_b);
+    EXPECT_EQ(game->Screen(), Game::kBacklog);
+    EXPECT_EQ(game->BacklogLines(), 2);
+    EXPECT_EQ(game->BacklogHas("Walker", "Your name?"), true);
+    EXPECT_EQ(game->BacklogHas("You", "b"), true);
+    Tap(*game, SDLK_b);
     EXPECT_EQ(game->Screen(), Game::kPlay);
 }
 
