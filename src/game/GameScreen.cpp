@@ -127,7 +127,11 @@ const GameScreen* GameScreen::Of(int32_t screen) {
         // Game::kJournal
         {
             .name = [](const Game&) -> std::string { return "journal"; },
-            .open = [](Game& game) { game.journal_.tabs.SyncHover(); },
+            .open =
+                [](Game& game) {
+                    game.journal_.ShowNewest();
+                    game.journal_.tabs.SyncHover();
+                },
             .handle =
                 [](Game& game, const SDL_Event& event, bool&, StateId&) {
                     if (Escape(event) || game.journal_.HandleEvent(event)) {
