@@ -63,7 +63,7 @@ const GameScreen* GameScreen::Of(int32_t screen) {
         // Game::kMap
         {
             .name = [](const Game&) -> std::string { return "map"; },
-            .open = [](Game& game) { game.map_.Open(); },
+            .open = [](Game& game) { game.map_.Open(game.currentLevel_); },
             .handle =
                 [](Game& game, const SDL_Event& event, bool&, StateId&) {
                     if (game.map_.HandleEvent(event)) game.screen_ = Game::kPlay;
