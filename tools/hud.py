@@ -38,6 +38,13 @@ HEALTH_TEXT = (HEALTH_POS[0] + 62, TRAY_Y + 17)
 MODE_SIZE = (56, 56)
 MODE_POS = (HEALTH_POS[0] + HEALTH_PLATE[0] + 8, TRAY_Y)
 
+# The opponent's health in a fight: a bar at the top centre, where no level
+# keeps anything the player must see, with the opponent's name above it.
+FOE_BAR = (400, 14)
+FOE_POS = (640 - FOE_BAR[0] // 2, 40)
+FOE_NAME_Y = FOE_POS[1] - 16
+FOE_RIM = 4
+
 # New-item and new-objective markers: a badge on the corner of their button.
 MARKER = (22, 22)
 
@@ -86,6 +93,7 @@ QUOTES = [
 
 IMAGES = ["hud_%s_%s" % (name, s) for name in ("map", "journal", "inventory", "pause") for s in ("b", "s", "h")] + [
     "hud_health", "mode_rpg", "mode_fight", "notify_inv", "notify_obj", "pause_bg", "save_bg", "over_bg",
+    "hud_foe_back", "hud_foe_fill",
 ]
 
 
@@ -106,6 +114,9 @@ def layout_xml(El, rgb, button, caption, tooltip, text):
     tray.add(El("mode", [("rpg", "mode_rpg"), ("fight", "mode_fight"), ("x", MODE_POS[0]), ("y", MODE_POS[1])]))
     health = tray.add(El("health", [("x", HEALTH_TEXT[0]), ("y", HEALTH_TEXT[1]), ("font", 0)] + rgb("", art.PARCHMENT)))
     health.add(El("bg", [("img", "hud_health"), ("x", HEALTH_POS[0]), ("y", HEALTH_POS[1])]))
+    tray.add(El("foe", [("x", FOE_POS[0]), ("y", FOE_POS[1]), ("w", FOE_BAR[0]), ("h", FOE_BAR[1]),
+                        ("back", "hud_foe_back"), ("fill", "hud_foe_fill"), ("text_y", FOE_NAME_Y), ("font", 2)]
+             + rgb("", art.PARCHMENT)))
 
     pause = El("pause")
     menu = pause.add(El("menu", [("keyboard", "true")]))
@@ -216,6 +227,24 @@ def health_plate():
     return plate
 
 
+def foe_back():
+    """The opponent bar's empty plate: ink with a copper rim, a rim wider
+    than the bar on every side."""
+    w, h = FOE_BAR[0] + 2 * FOE_RIM, FOE_BAR[1] + 2 * FOE_RIM
+
+    def paint(img, d, k):
+        d.rounded_rectangle((0, 0, w * k - 1, h * k - 1), radius=4 * k, fill=art.rgba(art.INK, 220),
+                            outline=art.rgba(art.COPPER), width=2 * k)
+    return art.supersample(w, h, SS, paint)
+
+
+def foe_fill():
+    """The opponent's health: ember below, amber along the top, drawn cut
+    to the share of health left."""
+    w, h = FOE_BAR
+    return art.vertical_gradient(w, h, [(0.0, art.AMBER), (0.45, art.COPPER), (1.0, art.EMBER)]).convert("RGBA")
+
+
 def mode_picture(fight):
     """The threat indicator: a calm speech bubble, or a fist on an ember
     plate with an amber rim while someone hostile is about."""
@@ -308,3 +337,5 @@ def write_pictures(out):
     save(pause_bg(), "pause_bg")
     save(save_bg(), "save_bg")
     save(over_bg(), "over_bg")
+    save(foe_back(), "hud_foe_back")
+    save(foe_fill(), "hud_foe_fill")

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 260> kReadNames = {
+inline constexpr std::array<std::string_view, 267> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -90,6 +90,8 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "fallback",
     "fight",
     "file",
+    "fill",
+    "foe",
     "font",
     "fonts",
     "format",
@@ -109,6 +111,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "height",
     "help",
     "help_overlay",
+    "here",
     "hint",
     "hints",
     "hud",
@@ -141,6 +144,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "left",
     "level",
     "likes",
+    "line",
     "line_height",
     "line_width",
     "list",
@@ -160,6 +164,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "music",
     "name",
     "neg",
+    "newest",
     "next",
     "normal",
     "notify",
@@ -239,6 +244,8 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "talk",
     "text",
     "text_width",
+    "text_x",
+    "text_y",
     "threshold",
     "time",
     "title",

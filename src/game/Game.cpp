@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -468,6 +469,29 @@ void Game::EnterGameOver() {
 int32_t Game::PlayerHealth() const {
     const ::Person* person = story_.GetPeople().Find(level_.PlayerName());
     return person != nullptr ? person->StatNumber(kHealth, kCurrent) : 0;
+}
+
+std::optional<HudFoe> Game::Foe() const {
+    const Sprite* player = level_.Player();
+    if (player == nullptr || !level_.Threat()) return std::nullopt;
+    const People& people = story_.GetPeople();
+    const ::Person* nearest = nullptr;
+    int32_t nearestDistance = 0;
+    for (const Sprite& sprite : level_.Sprites()) {
+        if (!sprite.visible || &sprite == player) continue;
+        const ::Person* person = people.Find(sprite.name);
+        if (person == nullptr || person->type != kHostile || person->state == kKnockedOut) {
+            continue;
+        }
+        const int32_t distance = std::abs(sprite.x - player->x) + std::abs(sprite.y - player->y);
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = person;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest == nullptr) return std::nullopt;
+    return HudFoe{nearest->name, nearest->StatNumber(kHealth, kCurrent),
+                  nearest->StatNumber(kHealth, kFull)};
 }
 
 void Game::Update(bool& change, StateId& next) {

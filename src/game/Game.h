@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,9 @@ public:
     // The health the heads-up display shows: the player's current health,
     // 0 when the player has no person.
     int32_t PlayerHealth() const;
+    // The opponent the heads-up display shows in a fight: the nearest
+    // hostile still standing in the level; none when nobody threatens.
+    std::optional<HudFoe> Foe() const;
 
     // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }

@@ -1,6 +1,7 @@
 #include "game/GameScreen.h"
 
 #include <iterator>
+#include <optional>
 
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
@@ -54,8 +55,9 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                 [](Game& game) {
                     // While the story shows something it has the screen to itself.
                     if (game.story_.ShownEvent() == nullptr) {
+                        const std::optional<HudFoe> foe = game.Foe();
                         game.hud_.Draw(game.level_.Threat(), game.PlayerHealth(),
-                                       game.level_.MapAllowed());
+                                       game.level_.MapAllowed(), foe ? &*foe : nullptr);
                     }
                     game.story_.Draw();
                 },
