@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 267> kReadNames = {
+inline constexpr std::array<std::string_view, 268> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -156,6 +156,7 @@ inline constexpr std::array<std::string_view, 267> kReadNames = {
     "menu",
     "mod",
     "mode",
+    "mood",
     "move",
     "movelist",
     "movement",
