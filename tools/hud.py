@@ -95,6 +95,10 @@ IMAGES = ["hud_%s_%s" % (name, s) for name in ("map", "journal", "inventory", "p
     "hud_health", "mode_rpg", "mode_fight", "notify_inv", "notify_obj", "pause_bg", "save_bg", "over_bg",
     "hud_foe_back", "hud_foe_fill",
 ]
+# The fade after arriving in a level: black shades of falling opacity, as
+# many as the game's LevelFade::kSteps, stretched over the screen.
+FADE_STEPS = 6
+IMAGES += ["fade_%d" % step for step in range(1, FADE_STEPS + 1)]
 
 
 def image_path(name):
@@ -245,6 +249,13 @@ def foe_fill():
     return art.vertical_gradient(w, h, [(0.0, art.AMBER), (0.45, art.COPPER), (1.0, art.EMBER)]).convert("RGBA")
 
 
+def fade_shade(step):
+    """Shade `step` of the fade, 1 the darkest: small, as one colour
+    stretches without loss."""
+    alpha = round(255 * (FADE_STEPS + 1 - step) / (FADE_STEPS + 1))
+    return Image.new("RGBA", (8, 8), art.rgba(art.INK, alpha))
+
+
 def mode_picture(fight):
     """The threat indicator: a calm speech bubble, or a fist on an ember
     plate with an amber rim while someone hostile is about."""
@@ -339,3 +350,5 @@ def write_pictures(out):
     save(over_bg(), "over_bg")
     save(foe_back(), "hud_foe_back")
     save(foe_fill(), "hud_foe_fill")
+    for step in range(1, FADE_STEPS + 1):
+        save(fade_shade(step), "fade_%d" % step)

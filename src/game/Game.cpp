@@ -239,6 +239,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
         WatchContent();
+        fade_.Start();
         return true;
     }
     // A level file that does not load leaves an empty level: rather than
@@ -618,6 +619,7 @@ void Game::Draw() {
     const GameScreen* screen = GameScreen::Of(screen_);
     if (screen == nullptr || screen->overLevel) level_.Draw();
     if (screen != nullptr) screen->draw(*this);
+    if (screen_ == kPlay) fade_.Draw(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
     overlay_.Draw();
     if (!notice_.empty()) {
         if (noticeClock_.GetTicks() < kNoticeMs) {

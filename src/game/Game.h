@@ -17,6 +17,7 @@
 #include "game/ReloadOverlay.h"
 #include "screens/Hud.h"
 #include "screens/Inventory.h"
+#include "screens/LevelFade.h"
 #include "screens/MapScreen.h"
 #include "story/EventManager.h"
 #include "story/GameCommand.h"
@@ -228,6 +229,7 @@ private:
     // A word to the player about the last save, shown for a moment.
     std::string notice_;
     Timer noticeClock_;
+    LevelFade fade_;
 
     Hud hud_;
     MapScreen map_;
