@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 268> kReadNames = {
+inline constexpr std::array<std::string_view, 271> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -31,6 +31,9 @@ inline constexpr std::array<std::string_view, 268> kReadNames = {
     "box_v",
     "bpp",
     "branch",
+    "bullet",
+    "bullet_x",
+    "bullet_y",
     "button",
     "cache_size",
     "cancel",
