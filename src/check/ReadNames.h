@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 271> kReadNames = {
+inline constexpr std::array<std::string_view, 272> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -193,6 +193,7 @@ inline constexpr std::array<std::string_view, 271> kReadNames = {
     "people",
     "person",
     "personality",
+    "place",
     "player",
     "player_img_path",
     "popup",

@@ -181,6 +181,11 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     return true;
 }
 
+std::string Game::CurrentPlaceName() const {
+    const auto level = levels_.find(currentLevel_);
+    return PlaceName(currentLevel_, level != levels_.end() ? level->second.title : "");
+}
+
 bool Game::Save(const std::string& name) {
     SaveHeader header;
     header.level = currentLevel_;
@@ -188,6 +193,7 @@ bool Game::Save(const std::string& name) {
     header.playTime = PlayTime();
     header.pack = contentPath_;
     header.packName = content_.name;
+    header.place = CurrentPlaceName();
     const bool written =
         SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
             story_.Save(writer, root);

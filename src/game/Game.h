@@ -120,6 +120,8 @@ public:
     // The opponent the heads-up display shows in a fight: the nearest
     // hostile still standing in the level; none when nobody threatens.
     std::optional<HudFoe> Foe() const;
+    // What the player calls the level being played.
+    std::string CurrentPlaceName() const;
 
     // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }

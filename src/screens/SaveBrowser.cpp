@@ -36,7 +36,7 @@ void ReadHeader(SaveInfo& info) {
     // Quietly: the list is read again at every look, and what is wrong with
     // a save is said when it is loaded.
     const SaveHeader header = ReadSaveHeader(root, info.path, false);
-    info.location = header.level;
+    info.location = PlaceName(header.level, header.place);
     info.difficulty = header.difficulty;
     info.pack = header.pack;
     info.packLabel = PackLabel(header.pack, header.packName);
