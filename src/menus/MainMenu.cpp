@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ContentPack.h"
 #include "core/DisplaySettings.h"
 #include "core/GameVersion.h"
 #include "core/ResourcePaths.h"
@@ -187,8 +188,13 @@ void MainMenu::Draw() {
             DrawBackground(gResourcePaths.bgMain);
             // Show which content pack is in use when it is not the game's own.
             if (gResourcePaths.modCurrent != kDefaultContentIndex) {
+                // By the pack's own name, read once per choice of pack.
+                if (packLabelOf_ != gResourcePaths.modCurrent) {
+                    packLabelOf_ = gResourcePaths.modCurrent;
+                    packLabel_ = "Pack: " + PackLabel(packLabelOf_);
+                }
                 gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth - 20), 50,
-                                    Color{255, 255, 255, 0}, 2, 2, gResourcePaths.modCurrent);
+                                    Color{255, 255, 255, 0}, 2, 2, packLabel_);
             }
             mainMenu_.Draw();
             // The version in the bottom right corner, small and quiet, for

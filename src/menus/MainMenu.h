@@ -58,4 +58,7 @@ private:
     int32_t difficulty_ = 1;
     // The saved game the player picked (Load) or the newest (Continue).
     std::string savePath_;
+    // The corner's word on the pack in use, and the pack it was read for.
+    std::string packLabel_;
+    std::string packLabelOf_;
 };

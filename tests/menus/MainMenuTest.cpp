@@ -247,7 +247,7 @@ TEST_F(MainMenuTest, HelpPagesUntilTheBackButton) {
 }
 
 TEST_F(MainMenuTest, ChoosingAModReturnsToTheMainScreenWhichShowsIt) {
-    dir.Write("mods/riverside.tbkmod", "<config/>");
+    dir.Write("mods/riverside.tbkmod", "<config name=\"River tales\"/>");
     AddImage("entry", 200, 100);
     MainMenu menu;
     ClickMain(menu, 4);
@@ -256,6 +256,11 @@ TEST_F(MainMenuTest, ChoosingAModReturnsToTheMainScreenWhichShowsIt) {
     EXPECT_FALSE(Click(menu, 800, 125).change);
     EXPECT_EQ(menu.Screen(), MainMenu::kMain);
     EXPECT_EQ(gResourcePaths.modCurrent, dir.Path("mods/riverside.tbkmod"));
+    // The corner names the pack by its own name, not its file.
+    LoadFont(2, 64);
+    graphics.draws.clear();
+    menu.Draw();
+    EXPECT_FALSE(TextDraws("Pack: River tales").empty());
 
     ClickMain(menu, 4);
     Click(menu, 600, 125);
@@ -334,7 +339,8 @@ TEST_F(MainMenuTest, LoadPicksASaveAndANoticeWaitsOnTheMainScreen) {
     EXPECT_EQ(menu.Screen(), MainMenu::kMain);
 }
 
-TEST_F(MainMenuTest, ActiveModPathIsShownTopRight) {
+// A pack whose index gives no name (here: none to read) goes by its file's.
+TEST_F(MainMenuTest, ActivePackIsNamedTopRight) {
     LoadFont(2);
     MainMenu menu;
     Drawn(menu);
@@ -346,7 +352,7 @@ TEST_F(MainMenuTest, ActiveModPathIsShownTopRight) {
     const auto draws = Drawn(menu);
     const TextEntry* entry = nullptr;
     for (const TextEntry& e : gTextCache.entries) {
-        if (!e.empty && e.text == "mods/pack.tbkmod") entry = &e;
+        if (!e.empty && e.text == "Pack: pack") entry = &e;
     }
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->font, 2);
