@@ -59,6 +59,7 @@ void Game::HandOff(StateHandoff& handoff) const {
     handoff.menuNotice = failure_;
     handoff.savePath = pickedSave_;
     handoff.difficulty = difficulty_;
+    handoff.rollCredits = storyEnded_;
 }
 
 void Game::SetDifficulty(int32_t difficulty) {
@@ -446,6 +447,7 @@ bool Game::RunCommands() {
                 break;
             }
             case GameCommand::kQuit:
+                storyEnded_ = true;
                 return true;
             default:
                 Complaint(std::string(), "unknown-command")

@@ -232,6 +232,8 @@ private:
     std::string notice_;
     Timer noticeClock_;
     LevelFade fade_;
+    // The story's own end was reached (not a quit by the player).
+    bool storyEnded_ = false;
 
     Hud hud_;
     MapScreen map_;

@@ -17,12 +17,17 @@
 #include "screens/OptionsScreen.h"
 #include "screens/SaveBrowser.h"
 
-MainMenu::MainMenu(std::string notice) : notice_(std::move(notice)) {
+MainMenu::MainMenu(std::string notice, bool rollCredits) : notice_(std::move(notice)) {
     LoadLayout();
     gAudioPlayer.HaltMusic();
     gAudioPlayer.LoadMusic("main_menu", "main_menu");
     gAudioPlayer.FadeInMusic(0);
     ShowMain();
+    // The story came to its end: the credits roll, and Back leads on.
+    if (rollCredits) {
+        Show(kCredits);
+        credits_.StartRoll();
+    }
     // The background was decoded early, while the window opened; what else
     // start-up decoded early and nothing took is let go.
     gImageCache.GetImage(gResourcePaths.bgMain);
@@ -74,6 +79,7 @@ void MainMenu::Show(int screen) {
     if (screen == kMain) mainMenu_.SyncHover();
     if (screen == kDifficulty) difficultyMenu_.SyncHover();
     if (screen == kCustomise) customisation_.Show();
+    if (screen == kCredits) credits_.StopRoll();
     backButton_.SyncHover();
 }
 
@@ -216,9 +222,7 @@ void MainMenu::Draw() {
             backButton_.Draw();
             break;
         case kCredits:
-            // The back button is not drawn, though a click on its place
-            // still leaves.
-            DrawCredits();
+            credits_.Draw(backButton_);
             break;
         case kLoad:
             DrawBackground(gResourcePaths.bgLoad);
