@@ -65,13 +65,31 @@ PAUSE_STEP = 62
 PAUSE_TOOLTIP = (640, 530)
 PAUSE_FAILED = (640, 560)
 
-# The save-name box.
-SAVE_PANEL = (336, 232, 944, 472)
-SAVE_CAPTION = (640, 270)
-SAVE_FIELD = (384, 348)
-SAVE_FIELD_BOX = (372, 336, 908, 388)
-SAVE_HINT = (640, 430)
+# The save-name box: the caption, the field with its ready name, and below
+# it the letters on screen, for a player without a keyboard.
+SAVE_PANEL = (256, 64, 1024, 664)
+SAVE_CAPTION = (640, 108)
+SAVE_RULE_Y = 140
+SAVE_FIELD = (318, 172)
+SAVE_FIELD_BOX = (306, 160, 974, 212)
+SAVE_HINT = (640, 628)
 SAVE_LENGTH = 24
+# Thirteen columns of letters; the last row holds Space, Delete and Done,
+# three cells wide each.
+KEY = (48, 44)
+KEY_STEP = (52, 52)
+KEY_ROWS = ["ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "abcdefghijklm", "nopqrstuvwxyz",
+            "ÄÖÜäöüß012345", "6789"]
+KEY_COLUMNS = 13
+KEY_AT = (640 - (KEY_COLUMNS * KEY_STEP[0] - (KEY_STEP[0] - KEY[0])) // 2, 240)
+
+# The question that asks before something is lost: replace a save, leave
+# unsaved play.
+QUESTION_PANEL = (256, 232, 1024, 488)
+QUESTION_TEXT = (640, 290)
+QUESTION_BUTTONS = ["Yes", "No"]
+QUESTION_Y = 340
+QUESTION_STEP = 62
 
 # Game over: the level darkened, a panel with the heading, a quote, two buttons.
 OVER_PANEL = (200, 136, 1080, 584)
@@ -93,7 +111,7 @@ QUOTES = [
 
 IMAGES = ["hud_%s_%s" % (name, s) for name in ("map", "journal", "inventory", "pause") for s in ("b", "s", "h")] + [
     "hud_health", "mode_rpg", "mode_fight", "notify_inv", "notify_obj", "pause_bg", "save_bg", "over_bg",
-    "hud_foe_back", "hud_foe_fill",
+    "hud_foe_back", "hud_foe_fill", "letter_b", "letter_h", "question_bg",
 ]
 # The fade after arriving in a level: black shades of falling opacity, as
 # many as the game's LevelFade::kSteps, stretched over the screen.
@@ -131,6 +149,19 @@ def layout_xml(El, rgb, button, caption, tooltip, text):
                                  ("font", 1)] + rgb("", art.PARCHMENT)))
     save.add(text("caption", SAVE_CAPTION, "Save the game as", 6, art.PARCHMENT, 1))
     save.add(El("bg", [("img", "save_bg"), ("x", 0), ("y", 0)]))
+    letters = save.add(El("letters", [("x", KEY_AT[0]), ("y", KEY_AT[1]), ("step_x", KEY_STEP[0]),
+                                      ("step_y", KEY_STEP[1]), ("w", KEY[0]), ("h", KEY[1]), ("font", 1)]
+                          + rgb("", art.PARCHMENT) + [("r_s", art.AMBER[0]), ("g_s", art.AMBER[1]), ("b_s", art.AMBER[2])]
+                          + [("key", "letter_b"), ("key_lit", "letter_h"), ("space", "Space"), ("delete", "Delete"),
+                             ("done", "Done")]))
+    for row in KEY_ROWS:
+        letters.add(El("row", text=row))
+    question = pause.add(El("question"))
+    question.add(El("bg", [("img", "question_bg"), ("x", 0), ("y", 0)]))
+    question.add(text("text", QUESTION_TEXT, "", 1, art.PARCHMENT, 1))
+    answers = question.add(El("menu", [("keyboard", "true")]))
+    for i, label in enumerate(QUESTION_BUTTONS):
+        answers.add(button("button", PAUSE_X, QUESTION_Y + i * QUESTION_STEP, "button", layout.WIDE, label))
     pause.add(El("bg", [("img", "pause_bg"), ("x", 0), ("y", 0)]))
     pause.add(text("failed", PAUSE_FAILED, "Could not save", 0, art.AMBER, 1))
 
@@ -316,13 +347,24 @@ def pause_bg():
 def save_bg():
     img = _screen_with_panel(SAVE_PANEL, 150)
     d = ImageDraw.Draw(img)
-    d.line((640 - 200, 300, 630, 300), fill=art.rgba(art.COPPER), width=2)
-    d.line((650, 300, 640 + 200, 300), fill=art.rgba(art.COPPER), width=2)
-    art.diamond(d, 640, 300, 5, art.rgba(art.AMBER))
+    y = SAVE_RULE_Y
+    d.line((640 - 200, y, 630, y), fill=art.rgba(art.COPPER), width=2)
+    d.line((650, y, 640 + 200, y), fill=art.rgba(art.COPPER), width=2)
+    art.diamond(d, 640, y, 5, art.rgba(art.AMBER))
     d.rounded_rectangle(SAVE_FIELD_BOX, radius=6, fill=art.rgba(art.INK, 240), outline=art.rgba(art.COPPER), width=2)
-    art.draw_text(img, SAVE_HINT, "Type a name, then press Return. Esc goes back.", art.game_font(2), art.CREAM,
-                  anchor="mm", shadow=False)
+    art.draw_text(img, SAVE_HINT, "Type a name and press Return, or pick letters with the arrows. Esc goes back.",
+                  art.game_font(2), art.CREAM, anchor="mm", shadow=False)
     return img
+
+
+def question_bg():
+    return _screen_with_panel(QUESTION_PANEL, 150)
+
+
+def key_picture(lit):
+    """One cell of the letters on screen; the game stretches it across the
+    wide ones, so its rim is plain."""
+    return ui_kit.button(KEY[0], KEY[1], "hover" if lit else "normal")
 
 
 def over_bg():
@@ -350,5 +392,8 @@ def write_pictures(out):
     save(over_bg(), "over_bg")
     save(foe_back(), "hud_foe_back")
     save(foe_fill(), "hud_foe_fill")
+    save(key_picture(False), "letter_b")
+    save(key_picture(True), "letter_h")
+    save(question_bg(), "question_bg")
     for step in range(1, FADE_STEPS + 1):
         save(fade_shade(step), "fade_%d" % step)

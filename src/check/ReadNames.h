@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 272> kReadNames = {
+inline constexpr std::array<std::string_view, 280> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -62,6 +62,7 @@ inline constexpr std::array<std::string_view, 272> kReadNames = {
     "damage",
     "defense",
     "delay",
+    "delete",
     "desc",
     "description",
     "developer",
@@ -134,6 +135,7 @@ inline constexpr std::array<std::string_view, 272> kReadNames = {
     "item",
     "items",
     "key",
+    "key_lit",
     "keybind",
     "keyboard",
     "knob",
@@ -145,6 +147,7 @@ inline constexpr std::array<std::string_view, 272> kReadNames = {
     "layers",
     "layout",
     "left",
+    "letters",
     "level",
     "likes",
     "line",
@@ -204,6 +207,7 @@ inline constexpr std::array<std::string_view, 272> kReadNames = {
     "primary",
     "prompt",
     "quest",
+    "question",
     "quick",
     "quote",
     "r",
@@ -224,6 +228,7 @@ inline constexpr std::array<std::string_view, 272> kReadNames = {
     "resolution",
     "restart",
     "right",
+    "row",
     "rpg",
     "save",
     "screen",
@@ -235,11 +240,14 @@ inline constexpr std::array<std::string_view, 272> kReadNames = {
     "slide",
     "slot",
     "sound",
+    "space",
     "speed",
     "sprites",
     "start",
     "state",
     "stats",
+    "step_x",
+    "step_y",
     "steps",
     "storage",
     "stun",

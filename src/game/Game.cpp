@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -182,6 +183,16 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     return true;
 }
 
+std::string Game::ReadySaveName() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char clock[16] = "";
+    // A full stop between hours and minutes: a save's name is a file's, and
+    // takes no colon.
+    if (localtime_r(&now, &local) != nullptr) std::strftime(clock, sizeof clock, "%H.%M", &local);
+    return CurrentPlaceName() + " " + clock;
+}
+
 std::string Game::CurrentPlaceName() const {
     const auto level = levels_.find(currentLevel_);
     return PlaceName(currentLevel_, level != levels_.end() ? level->second.title : "");
@@ -201,6 +212,7 @@ bool Game::Save(const std::string& name) {
             journal_.Save(writer, root);
             inventory_.Save(writer, root);
         });
+    if (written) unsavedFrames_ = 0;
     if (!written)
         Complaint(std::string(), "save-unwritten")
             << "Could not save the game as \"" << name << "\"";
@@ -209,6 +221,7 @@ bool Game::Save(const std::string& name) {
 }
 
 void Game::StartPlayClock(uint32_t offset) {
+    unsavedFrames_ = 0;
     playOffset_ = offset;
     playClock_.Start();
 }
@@ -518,6 +531,9 @@ void Game::Update(bool& change, StateId& next) {
 }
 
 void Game::UpdatePlay(bool& change, StateId& next) {
+    // A few seconds of play is worth asking about; the frames between a
+    // save and quitting are not.
+    if (unsavedFrames_ < kUnsavedFrames) ++unsavedFrames_;
     level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
     switch (result.kind) {

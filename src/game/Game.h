@@ -122,6 +122,8 @@ public:
     std::optional<HudFoe> Foe() const;
     // What the player calls the level being played.
     std::string CurrentPlaceName() const;
+    // The name the save box offers: the place and the time of day.
+    std::string ReadySaveName() const;
 
     // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }
@@ -234,6 +236,11 @@ private:
     LevelFade fade_;
     // The story's own end was reached (not a quit by the player).
     bool storyEnded_ = false;
+    // Frames played since the game was last saved or loaded: past a few
+    // seconds' worth quitting loses something, and the pause menu asks.
+    static constexpr uint32_t kUnsavedFrames = 180;
+    uint32_t unsavedFrames_ = 0;
+    bool PlayedSinceSave() const { return unsavedFrames_ >= kUnsavedFrames; }
 
     Hud hud_;
     MapScreen map_;
