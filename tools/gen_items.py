@@ -330,10 +330,11 @@ def map_layout():
         El("bg", [("img", "map_bg")]),
         El("load", [("x", NOTICE[0]), ("y", NOTICE[1]), ("font", 1)] + rgb("", art.AMBER)
            + [("text", "Setting out...")]),
-        # "You are here": the player's own face over the pin of the level
-        # being played, so the map shows the look the player chose.
-        El("here", [("img", "player_f"), ("x", 4), ("y", -52), ("w", 40), ("h", 48),
-                    ("text", "You are here"), ("text_x", PIN // 2), ("text_y", -62), ("font", 2)]
+        # "You are here": the player's own face beside the pin of the level
+        # being played (right of it, clear of the place's name below), so
+        # the map shows the look the player chose.
+        El("here", [("img", "player_f"), ("x", PIN + 6), ("y", 0), ("w", 40), ("h", 48),
+                    ("text", "You are here"), ("text_x", PIN + 26), ("text_y", -10), ("font", 2)]
            + rgb("", MAP_INK)),
     ]
     for key, name, (cx, cy) in PLACES:
