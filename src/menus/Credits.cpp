@@ -5,6 +5,7 @@
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "ui/Button.h"
 
 namespace {
@@ -17,22 +18,22 @@ constexpr Color kCream{200, 184, 146, 0};
 // the panel, and the typefaces' licences (res/fonts/LICENSE-*.txt) in the
 // box at the bottom right.
 constexpr CreditLine kLines[] = {
-    {"Thank you for playing Tollbrook!", 640, 60, kParchment, 3, 1},
-    {"Story and writing", 100, 200, kAmber, 2, 0},
-    {"The Tollbrook team", 330, 194, kParchment, 1, 0},
-    {"Programming and design", 100, 264, kAmber, 2, 0},
-    {"The Tollbrook team", 330, 258, kParchment, 1, 0},
-    {"Pictures", 100, 328, kAmber, 2, 0},
-    {"The Tollbrook team, drawn in code", 330, 322, kParchment, 1, 0},
-    {"Music and sound", 100, 392, kAmber, 2, 0},
-    {"The Tollbrook team, synthesised", 330, 386, kParchment, 1, 0},
-    {"Typefaces", 100, 456, kAmber, 2, 0},
-    {"DejaVu, by Bitstream and others", 330, 450, kParchment, 1, 0},
-    {"EB Garamond, by Georg Duffner", 330, 490, kParchment, 1, 0},
-    {"Droid Sans Fallback, by Google", 330, 530, kParchment, 1, 0},
-    {"DejaVu: Bitstream Vera licence", 1064, 592, kCream, 1, 1},
-    {"EB Garamond: SIL OFL 1.1", 1064, 620, kCream, 1, 1},
-    {"Droid Sans Fallback: Apache 2.0", 1064, 648, kCream, 1, 1},
+    {TrMark("Thank you for playing Tollbrook!"), 640, 60, kParchment, 3, 1},
+    {TrMark("Story and writing"), 100, 200, kAmber, 2, 0},
+    {TrMark("The Tollbrook team"), 330, 194, kParchment, 1, 0},
+    {TrMark("Programming and design"), 100, 264, kAmber, 2, 0},
+    {TrMark("The Tollbrook team"), 330, 258, kParchment, 1, 0},
+    {TrMark("Pictures"), 100, 328, kAmber, 2, 0},
+    {TrMark("The Tollbrook team, drawn in code"), 330, 322, kParchment, 1, 0},
+    {TrMark("Music and sound"), 100, 392, kAmber, 2, 0},
+    {TrMark("The Tollbrook team, synthesised"), 330, 386, kParchment, 1, 0},
+    {TrMark("Typefaces"), 100, 456, kAmber, 2, 0},
+    {TrMark("DejaVu, by Bitstream and others"), 330, 450, kParchment, 1, 0},
+    {TrMark("EB Garamond, by Georg Duffner"), 330, 490, kParchment, 1, 0},
+    {TrMark("Droid Sans Fallback, by Google"), 330, 530, kParchment, 1, 0},
+    {TrMark("DejaVu: Bitstream Vera licence"), 1064, 592, kCream, 1, 1},
+    {TrMark("EB Garamond: SIL OFL 1.1"), 1064, 620, kCream, 1, 1},
+    {TrMark("Droid Sans Fallback: Apache 2.0"), 1064, 648, kCream, 1, 1},
 };
 
 }  // namespace
@@ -53,7 +54,7 @@ void Credits::Draw(const Button& back) const {
     const int32_t offset = Offset();
     for (const CreditLine& line : kLines) {
         gTextCache.DrawText(line.x, static_cast<int16_t>(line.y + offset), line.color, line.font,
-                            line.align, line.text);
+                            line.align, Tr(line.text));
     }
     back.Draw();
 }

@@ -5,6 +5,7 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "story/StoryFlags.h"
 
@@ -118,7 +119,7 @@ void Hud::DrawFoe(const HudFoe& foe) const {
         gImageCache.GetImage(foeFill).Draw(foeX, foeY, &part);
     }
     gTextCache.DrawText(static_cast<int16_t>(foeX + foeW / 2), foeTextY, foeColor, foeFont, 1,
-                        foe.name);
+                        Tr(foe.name));
 }
 
 void Hud::Draw(bool threat, int32_t health, bool mapAllowed, const HudFoe* foe) const {

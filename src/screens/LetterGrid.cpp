@@ -5,6 +5,7 @@
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/Texture.h"
+#include "engine/Translation.h"
 #include "engine/Utf8.h"
 #include "engine/XmlReaders.h"
 
@@ -111,6 +112,6 @@ void LetterGrid::Draw() const {
         DrawQuad(plate.id, nullptr, left, top, width, h_);
         gTextCache.DrawText(static_cast<int16_t>(left + width / 2),
                             static_cast<int16_t>(top + h_ / 2), lit ? litColor_ : color_, font_, 1,
-                            cell.text);
+                            cell.span > 1 ? Tr(cell.text) : cell.text);
     }
 }

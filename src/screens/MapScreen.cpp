@@ -5,6 +5,7 @@
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/Texture.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 namespace {
@@ -111,12 +112,12 @@ void MapScreen::Draw() {
         if (!here->text.empty()) {
             gTextCache.DrawText(static_cast<int16_t>(pin.x + here->textX),
                                 static_cast<int16_t>(pin.y + here->textY), here->color, here->font,
-                                1, here->text);
+                                1, Tr(here->text));
         }
         break;
     }
     if (chosen) {
-        gTextCache.DrawText(noticeX, noticeY, noticeColor, noticeFont, 0, noticeText);
+        gTextCache.DrawText(noticeX, noticeY, noticeColor, noticeFont, 0, Tr(noticeText));
         noticeShown = true;
     }
 }

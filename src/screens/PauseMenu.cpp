@@ -4,6 +4,8 @@
 
 #include "engine/EventKey.h"
 #include "engine/ImageCache.h"
+#include "engine/Placeholders.h"
+#include "engine/Translation.h"
 #include "engine/Utf8.h"
 #include "engine/XmlReaders.h"
 #include "screens/HelpSlides.h"
@@ -163,6 +165,7 @@ bool PauseMenu::ChooseLetter() {
 
 void PauseMenu::Ask(const std::string& text, int32_t yes) {
     questionText.text = text;
+    questionText.translate = false;  // put in the player's language already
     answerYes_ = yes;
     screen = kQuestion;
     questionMenu.ClearHover();
@@ -170,11 +173,13 @@ void PauseMenu::Ask(const std::string& text, int32_t yes) {
 }
 
 void PauseMenu::AskBeforeSaving(const std::string& name) {
-    Ask("A save called \"" + name + "\" is there already. Save over it?", kSaveOver);
+    Ask(Fill(Tr("A save called \"{name}\" is there already. Save over it?"), {{"name", name}}),
+        kSaveOver);
 }
 
 void PauseMenu::AskBeforeQuitting() {
-    Ask("Quit to the main menu? What you played since your last save will be lost.", kQuitUnsaved);
+    Ask(Tr("Quit to the main menu? What you played since your last save will be lost."),
+        kQuitUnsaved);
 }
 
 int32_t PauseMenu::HandleQuestion(const SDL_Event& event) {

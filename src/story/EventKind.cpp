@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ImageCache.h"
+#include "engine/Translation.h"
 #include "story/EventManager.h"
 #include "world/Level.h"
 
@@ -23,7 +24,7 @@ void DrawSpeaker(EventManager& story, const Event& event, const Person& person, 
 }
 
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
-    story.dialogBox.Draw(event.alt, event.dialog);
+    story.dialogBox.Draw(event.alt, Tr(event.dialog));
     DrawSpeaker(story, event, person, event.alt);
 }
 
@@ -32,7 +33,7 @@ void DrawLine(EventManager& story, const Event& event, const Person& person) {
 // out around it.
 void DrawBoxed(EventManager& story, const Event& event, const std::string& text,
                const Person& person) {
-    story.dialogBox.Draw(false, text);
+    story.dialogBox.Draw(false, Tr(text));
     DrawSpeaker(story, event, person, false);
 }
 
@@ -46,8 +47,12 @@ const EventKind& EventKind::Of(EventType type) {
         {.handle = Confirmed, .draw = DrawLine},
         // EventType::kReply
         {
-            .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.replyMenu.SetReplies(event.replies); },
+            .start =
+                [](EventManager& story, const Event& event, const UpdateContext&) {
+                    std::vector<std::string> replies;
+                    for (const std::string& reply : event.replies) replies.push_back(Tr(reply));
+                    story.replyMenu.SetReplies(replies);
+                },
             .handle = [](EventManager& story, const SDL_Event& input,
                          const Event& event) -> int32_t {
                 // With no reply to pick the event would hold the game for ever:
@@ -82,14 +87,14 @@ const EventKind& EventKind::Of(EventType type) {
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
                         DrawBoxed(story, event, event.dialog, person);
-                        story.conversation.Draw(person.hints, event.talk.context);
+                        story.conversation.Draw(person.hints, Tr(event.talk.context));
                     }
                 },
         },
         // EventType::kText
         {
             .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.PlaceTextEntry(event.dialog); },
+                        const UpdateContext&) { story.PlaceTextEntry(Tr(event.dialog)); },
             .advance =
                 [](EventManager& story) {
                     story.textEntry.Update();
@@ -125,7 +130,7 @@ const EventKind& EventKind::Of(EventType type) {
                 },
             .advance = [](EventManager& story) { return story.popup.Advance(); },
             .draw = [](EventManager& story, const Event& event,
-                       const Person&) { story.popup.Draw(event.dialog); },
+                       const Person&) { story.popup.Draw(Tr(event.dialog)); },
         },
         // EventType::kAnimation
         {

@@ -4,6 +4,7 @@
 
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 
@@ -86,6 +87,7 @@ void Journal::AddEntry(const std::string& title, const std::string& text) {
     tab.caption.Set(title, static_cast<int16_t>(tab.x + static_cast<int32_t>(normal.w) / 2),
                     static_cast<int16_t>(tab.y + static_cast<int32_t>(normal.h) / 2), tabColor,
                     tabSelectedColor, tabFont, tabAlign);
+    tab.caption.translate = true;  // the quest's title, as the story names it
 }
 
 void Journal::ShowNewest() {
@@ -125,7 +127,7 @@ void Journal::Draw() const {
         const std::vector<std::string>& entries = quests_[selected].entries;
         std::vector<std::vector<std::string>> lines;
         for (const std::string& entry : entries) {
-            lines.push_back(gTextCache.Wrap(textFont, textW, entry));
+            lines.push_back(gTextCache.Wrap(textFont, textW, Tr(entry)));
             if (lines.back().empty()) lines.back().emplace_back();
         }
         int32_t y = textY;
