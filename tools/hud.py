@@ -111,7 +111,7 @@ QUOTES = [
 
 IMAGES = ["hud_%s_%s" % (name, s) for name in ("map", "journal", "inventory", "pause") for s in ("b", "s", "h")] + [
     "hud_health", "mode_rpg", "mode_fight", "notify_inv", "notify_obj", "pause_bg", "save_bg", "over_bg",
-    "hud_foe_back", "hud_foe_fill", "letter_b", "letter_h", "question_bg",
+    "hud_foe_back", "hud_foe_fill", "letter_b", "letter_h", "letter_wide_b", "letter_wide_h", "question_bg",
 ]
 # The fade after arriving in a level: black shades of falling opacity, as
 # many as the game's LevelFade::kSteps, stretched over the screen.
@@ -152,7 +152,8 @@ def layout_xml(El, rgb, button, caption, tooltip, text):
     letters = save.add(El("letters", [("x", KEY_AT[0]), ("y", KEY_AT[1]), ("step_x", KEY_STEP[0]),
                                       ("step_y", KEY_STEP[1]), ("w", KEY[0]), ("h", KEY[1]), ("font", 1)]
                           + rgb("", art.PARCHMENT) + [("r_s", art.AMBER[0]), ("g_s", art.AMBER[1]), ("b_s", art.AMBER[2])]
-                          + [("key", "letter_b"), ("key_lit", "letter_h"), ("space", "Space"), ("delete", "Delete"),
+                          + [("key", "letter_b"), ("key_lit", "letter_h"), ("wide", "letter_wide_b"),
+                             ("wide_lit", "letter_wide_h"), ("space", "Space"), ("delete", "Delete"),
                              ("done", "Done")]))
     for row in KEY_ROWS:
         letters.add(El("row", text=row))
@@ -361,10 +362,11 @@ def question_bg():
     return _screen_with_panel(QUESTION_PANEL, 150)
 
 
-def key_picture(lit):
-    """One cell of the letters on screen; the game stretches it across the
-    wide ones, so its rim is plain."""
-    return ui_kit.button(KEY[0], KEY[1], "hover" if lit else "normal")
+def key_picture(lit, cells=1):
+    """One cell of the letters on screen, or one of the last row's keys
+    `cells` wide."""
+    w = cells * KEY_STEP[0] - (KEY_STEP[0] - KEY[0])
+    return ui_kit.button(w, KEY[1], "hover" if lit else "normal")
 
 
 def over_bg():
@@ -394,6 +396,8 @@ def write_pictures(out):
     save(foe_fill(), "hud_foe_fill")
     save(key_picture(False), "letter_b")
     save(key_picture(True), "letter_h")
+    save(key_picture(False, 3), "letter_wide_b")
+    save(key_picture(True, 3), "letter_wide_h")
     save(question_bg(), "question_bg")
     for step in range(1, FADE_STEPS + 1):
         save(fade_shade(step), "fade_%d" % step)

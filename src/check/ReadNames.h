@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 299> kReadNames = {
+inline constexpr std::array<std::string_view, 301> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -299,6 +299,8 @@ inline constexpr std::array<std::string_view, 299> kReadNames = {
     "w",
     "walk",
     "walk_area",
+    "wide",
+    "wide_lit",
     "width",
     "wordsmith",
     "world",

@@ -24,6 +24,9 @@ void LetterGrid::Load(const XmlNode* node) {
     LoadColor(litColor_, node, "r_s", "g_s", "b_s");
     LoadStr(key_, "key", node);
     LoadStr(keyLit_, "key_lit", node);
+    // Without pictures of their own the wide keys stretch the small ones.
+    wide_ = Read<std::string>(node, "wide", key_, false);
+    wideLit_ = Read<std::string>(node, "wide_lit", keyLit_, false);
     for (const XmlNode* row = node->first_node("row"); row != nullptr;
          row = row->next_sibling("row")) {
         const std::string letters = NodeText(row);
@@ -108,7 +111,9 @@ void LetterGrid::Draw() const {
         const float left = static_cast<float>(x_ + cell.col * stepX_);
         const float top = static_cast<float>(y_ + cell.row * stepY_);
         const float width = static_cast<float>(cell.span * stepX_ - (stepX_ - w_));
-        const Texture& plate = gImageCache.GetImage(lit ? keyLit_ : key_);
+        const bool wide = cell.span > 1;
+        const Texture& plate =
+            gImageCache.GetImage(wide ? (lit ? wideLit_ : wide_) : (lit ? keyLit_ : key_));
         DrawQuad(plate.id, nullptr, left, top, width, h_);
         gTextCache.DrawText(static_cast<int16_t>(left + width / 2),
                             static_cast<int16_t>(top + h_ / 2), lit ? litColor_ : color_, font_, 1,

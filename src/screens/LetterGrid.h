@@ -18,7 +18,8 @@ public:
 
     // Reads "letters": "x", "y" (the first cell's top left), "step_x",
     // "step_y", "w", "h" (a cell), "font", the colours r/g/b and
-    // r_s/g_s/b_s (lit), the pictures "key" and "key_lit", one "row" child
+    // r_s/g_s/b_s (lit), the pictures "key" and "key_lit" (and, optionally,
+    // "wide" and "wide_lit" for the last row's keys), one "row" child
     // per row of letters (its text, one cell a character), and the last
     // row's words "space", "delete", "done".
     void Load(const XmlNode* node);
@@ -49,5 +50,5 @@ private:
     uint16_t w_ = 0, h_ = 0, font_ = 0;
     Color color_{255, 255, 255, 0};
     Color litColor_{255, 255, 255, 0};
-    std::string key_, keyLit_;
+    std::string key_, keyLit_, wide_, wideLit_;
 };
