@@ -52,7 +52,7 @@ void MapScreen::Load(const std::string& path) {
     }
     here.reset();
     if (const XmlNode* node = root->first_node("here")) {
-        Here& mark = here.emplace();
+        MapHere& mark = here.emplace();
         LoadStr(mark.img, "img", node);
         LoadXY(mark.x, mark.y, node);
         LoadNum(mark.w, "w", node);

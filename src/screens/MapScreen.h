@@ -20,6 +20,19 @@ struct MapLocation {
     std::string img;
 };
 
+// "You are here": a picture (the player's own face, so it shows the look
+// the player chose) fitted into w by h at (x, y) from the pin's corner,
+// and a line of text centred at (text_x, text_y) from the same corner.
+struct MapHere {
+    std::string img;
+    int16_t x = 0, y = 0;
+    uint16_t w = 0, h = 0;
+    std::string text;
+    int16_t textX = 0, textY = 0;
+    uint16_t font = 0;
+    Color color{255, 255, 255, 0};
+};
+
 // The town map, a button per place. Choosing a place shows a loading notice
 // for one frame, so the player sees it while the level loads, and then the
 // game travels there.
@@ -47,19 +60,7 @@ public:
     Color noticeColor{255, 255, 255, 0};
     std::string noticeText;
 
-    // "You are here": a picture (the player's own face, so it shows the look
-    // the player chose) fitted into w by h at (x, y) from the pin's corner,
-    // and a line of text centred under it.
-    struct Here {
-        std::string img;
-        int16_t x = 0, y = 0;
-        uint16_t w = 0, h = 0;
-        std::string text;
-        int16_t textX = 0, textY = 0;
-        uint16_t font = 0;
-        Color color{255, 255, 255, 0};
-    };
-    std::optional<Here> here;
+    std::optional<MapHere> here;
     std::string hereId;
 
     std::string chosenId;
