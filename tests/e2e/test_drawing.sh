@@ -3,15 +3,15 @@
 # front: each shipped level (the default story's and the riverside pack's),
 # with the camera at the player's start and at the level's far end, is
 # played in a real window twice, once with TOLLBROOK_PLAIN_DRAWING=1, and the
-# two screenshots must be identical to the pixel.
+# two screenshots must be identical to the pixel wherever nothing moved.
 #
 # Comparing against the plain drawing of the same build, rather than against
 # committed pictures, keeps the test true while the levels' art and layout
 # change. So that the same pixels are due, each level is a copy in which
-# nothing moves: no walking rounds, no animated layers, no exit arrows; the
-# frame on screen is checked to hold still before it is compared. That still
-# frame is also the one the kept backdrop serves, so both ways of drawing
-# less are held against the plain one.
+# little moves: no walking rounds, no animated layers, no exit arrows, only
+# people shifting where they stand, which two looks at each run find and leave
+# out. Such a frame is also the one the kept backdrop serves, so both ways of
+# drawing less are held against the plain one.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 play=$(dirname "$E2E_BIN")/tollbrook-play
@@ -25,11 +25,16 @@ import xml.etree.ElementTree as ET
 
 tmp, repo = sys.argv[1], sys.argv[2]
 os.chdir(repo)
+seen = set()
 for content in ("res/default.xml", "mods/riverside.tbkmod"):
     index = ET.parse(content)
     level = index.getroot().find("level")
     listed = level.get("list")
     for loc in ET.parse(listed).getroot():
+        # A pack's own levels; those it shares with the story are done.
+        if loc.get("layout") in seen:
+            continue
+        seen.add(loc.get("layout"))
         layout = ET.parse(loc.get("layout"))
         root = layout.getroot()
         for layer in root.iter("layer"):
@@ -87,24 +92,36 @@ shoot() {
     local shot=$E2E_TMP/$name-$mode.png again=$E2E_TMP/$name-$mode-again.png
     sleep 1.5
     $E2E_SCREEN shot "$shot" || e2e_fail "could not take a screenshot"
-    sleep 0.5
+    sleep 0.3
     $E2E_SCREEN shot "$again" || e2e_fail "could not take a screenshot"
-    E2E_SHOTS+=("$shot")
+    E2E_SHOTS+=("$shot" "$again")
     e2e_kill
-    same "$shot" "$again" || e2e_fail "$name ($mode) did not hold still: $(same "$shot" "$again" -v)"
 }
 
-# same A B [-v]: whether two screenshots are identical; -v says where not.
-same() {
+# compare QUICK QUICK_AGAIN PLAIN PLAIN_AGAIN: the two drawings must agree on
+# every pixel that held still across both pairs of looks (and the people
+# fidgeting where they stand must be a small part of the screen).
+compare() {
     $E2E_PYTHON - "$@" <<'PY'
 import sys
-from PIL import Image, ImageChops
-a, b = (Image.open(p).convert("RGB") for p in sys.argv[1:3])
-box = ImageChops.difference(a, b).getbbox()
-if len(sys.argv) > 3:
-    changed = sum(1 for p in ImageChops.difference(a, b).getdata() if p != (0, 0, 0))
-    print(f"{changed} pixels differ, within {box}")
-sys.exit(0 if box is None else 1)
+from PIL import Image, ImageChops, ImageFilter
+quick, quick2, plain, plain2 = (Image.open(p).convert("RGB") for p in sys.argv[1:5])
+def moved(a, b):
+    return ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v else 0)
+# What moved, and a few pixels round it: a figure's next pose.
+mask = ImageChops.lighter(moved(quick, quick2), moved(plain, plain2)).filter(ImageFilter.MaxFilter(9))
+moving = sum(1 for v in mask.getdata() if v)
+if moving > 0.05 * quick.width * quick.height:
+    print(f"too much moves to compare: {moving} pixels")
+    sys.exit(1)
+still = ImageChops.invert(mask)
+differ = ImageChops.multiply(moved(quick, plain), still)
+box = differ.getbbox()
+if box is not None:
+    count = sum(1 for v in differ.getdata() if v)
+    print(f"{count} still pixels differ, within {box}")
+    sys.exit(1)
+print(f"identical ({moving} pixels moving left out)")
 PY
 }
 
@@ -112,8 +129,9 @@ while read -r name; do
     e2e_case "$name"
     shoot "$name" quick
     shoot "$name" plain
-    same "$E2E_TMP/$name-quick.png" "$E2E_TMP/$name-plain.png" ||
-        e2e_fail "the quick drawing differs from the plain one: $(same "$E2E_TMP/$name-quick.png" "$E2E_TMP/$name-plain.png" -v)"
-    echo "   identical"
+    verdict=$(compare "$E2E_TMP/$name-quick.png" "$E2E_TMP/$name-quick-again.png" \
+        "$E2E_TMP/$name-plain.png" "$E2E_TMP/$name-plain-again.png") ||
+        e2e_fail "the quick drawing differs from the plain one: $verdict"
+    echo "   $verdict"
 done <"$E2E_TMP/cases"
 e2e_pass
