@@ -22,6 +22,8 @@
 # build/logs/budget-*.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/lib.sh
+bench_pin bench/budget.sh "$@"
 
 build=${1:-}
 if [[ -z $build ]]; then

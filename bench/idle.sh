@@ -24,6 +24,8 @@
 # "name value" lines for bench/budget.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/lib.sh
+bench_pin bench/idle.sh "$@"
 [[ -n ${XVFB_PID:-} ]] || exec scripts/with-xvfb.sh bench/idle.sh "$@"
 xvfb_pid=$XVFB_PID
 seconds=${BENCH_IDLE_SECONDS:-10}

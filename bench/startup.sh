@@ -29,6 +29,8 @@
 # scripts/with-xvfb.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/lib.sh
+bench_pin bench/startup.sh "$@"
 # A private display, so nothing else draws while the clock runs.
 [[ -n ${XVFB_PID:-} ]] || exec scripts/with-xvfb.sh bench/startup.sh "$@"
 xvfb_pid=$XVFB_PID
