@@ -11,7 +11,9 @@
 #
 # Pinned to two cores (bench_pin in bench/lib.sh), as the weak machines the
 # goals are for. Median of BENCH_RUNS runs (default 3) of BENCH_SECONDS
-# (default 6) each, after 2 s to settle. It never fails on the figures.
+# (default 6) each, after 2 s to settle; BENCH_LEVELS=REGEX measures only the
+# levels whose names (such as default-bridge) match. It never fails on the
+# figures.
 #
 #   bench/levels.sh [BUILD_DIR]
 #
@@ -31,7 +33,7 @@ python=/usr/bin/python3
 
 bench_build "${1:-}" tollbrook-play bare_window libframe_probe.so
 bench_game tollbrook-levels
-mapfile -t levels < <($python bench/levels.py "$work/levels")
+mapfile -t levels < <($python bench/levels.py "$work/levels" | grep -E -- "${BENCH_LEVELS:-.}")
 frames() { [[ -f $1 ]] && wc -l <"$1" || echo 0; }
 
 # measure NAME LOG: after 2 s, the child's CPU, frames and memory over
