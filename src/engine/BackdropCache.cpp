@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 void BackdropCache::Record(uint32_t id, const Rect* clip, float x, float y, float w, float h) {
     if (!open_) return;
     Quad& quad = drawing_.emplace_back();
@@ -21,6 +23,34 @@ bool BackdropCache::Matches() {
     marked_ = true;
     glGetIntegerv(GL_VIEWPORT, viewport_.data());
     return valid_ && !changed_ && viewport_ == keptViewport_ && drawing_ == kept_;
+}
+
+bool BackdropCache::Differs(float area[4]) const {
+    if (!valid_ || changed_ || viewport_ != keptViewport_ || drawing_.size() != kept_.size()) {
+        return false;
+    }
+    bool any = false;
+    for (size_t i = 0; i < drawing_.size(); ++i) {
+        const Quad& now = drawing_[i];
+        const Quad& then = kept_[i];
+        if (now == then) continue;
+        // Only the part of the picture shown may differ: the same texture at
+        // the same place and size.
+        if (now.id != then.id || !now.clipped || !then.clipped || now.x != then.x ||
+            now.y != then.y || now.clip.w != then.clip.w || now.clip.h != then.clip.h) {
+            return false;
+        }
+        const float left = now.x, top = now.y;
+        const float right = left + now.clip.w, bottom = top + now.clip.h;
+        if (!any) {
+            area[0] = left, area[1] = top, area[2] = right, area[3] = bottom;
+        } else {
+            area[0] = std::min(area[0], left), area[1] = std::min(area[1], top);
+            area[2] = std::max(area[2], right), area[3] = std::max(area[3], bottom);
+        }
+        any = true;
+    }
+    return any;
 }
 
 bool BackdropCache::WorthKeeping() const {
@@ -49,6 +79,13 @@ void BackdropCache::Keep() {
     kept_ = drawing_;
     keptViewport_ = viewport_;
     valid_ = true;
+}
+
+void BackdropCache::KeepArea(int x, int y, int w, int h) {
+    if (texture_ == 0 || w <= 0 || h <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x - viewport_[0], y - viewport_[1], x, y, w, h);
+    kept_ = drawing_;
 }
 
 void BackdropCache::Forget(uint32_t made) {

@@ -36,10 +36,20 @@ public:
     // The mark, with the window's viewport now: whether the kept picture shows
     // exactly the draws since the frame began.
     bool Matches();
+    // Whether the draws since the frame began differ from the kept picture's
+    // only in what some of them show in their place (an animated layer's next
+    // frame); then `area` is where those lie, left, top, right and bottom in
+    // logical units.
+    bool Differs(float area[4]) const;
+    // The window's viewport at the mark: x, y, w, h in pixels.
+    const std::array<int, 4>& Viewport() const { return viewport_; }
     // Whether the draws so far are worth keeping: the same as last frame's.
     bool WorthKeeping() const;
     // Copies the viewport's pixels, all drawn, into the kept picture.
     void Keep();
+    // Copies the window's pixels of x, y, w, h, drawn anew, into the kept
+    // picture, which then shows the draws since the frame began.
+    void KeepArea(int x, int y, int w, int h);
     // The kept picture, to be drawn over the whole viewport (its first row
     // is the window's bottom one).
     uint32_t Texture() const { return texture_; }

@@ -3,6 +3,9 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -140,19 +143,72 @@ void GlGraphicsDevice::Flush() {
 
 void GlGraphicsDevice::EndBackdrop() {
     if (!CanCull() || !backdrop_.Open()) return;
+    float area[4];
     if (backdrop_.Matches()) {
         // The backdrop's own pieces give way to its kept picture, which
         // covers the logical screen the projection maps onto the viewport.
-        GLfloat projection[16];
-        glGetFloatv(GL_PROJECTION_MATRIX, projection);
-        const float w = 2.0f / projection[0], h = -2.0f / projection[5];
+        float w = 0, h = 0;
+        LogicalSize(w, h);
         batch_.Clear();
         batch_.Add(backdrop_.Texture(), true, 0, 0, w, h, 0, 1, 1, 0);
         batch_.EndQuad();
+    } else if (backdrop_.Differs(area)) {
+        Patch(area);
     } else if (backdrop_.WorthKeeping()) {
         Flush();
         backdrop_.Keep();
     }
+}
+
+void GlGraphicsDevice::Patch(const float area[4]) {
+    float w = 0, h = 0;
+    LogicalSize(w, h);
+    const std::array<int, 4>& view = backdrop_.Viewport();
+    // The window's pixels the area touches, rounded outwards (GL counts rows
+    // from the bottom).
+    const auto column = [&](float x, bool up) {
+        const float at = static_cast<float>(view[0]) + x * static_cast<float>(view[2]) / w;
+        return std::clamp(static_cast<int>(up ? std::ceil(at) : std::floor(at)), view[0],
+                          view[0] + view[2]);
+    };
+    const auto row = [&](float y, bool up) {
+        const float at =
+            static_cast<float>(view[1] + view[3]) - y * static_cast<float>(view[3]) / h;
+        return std::clamp(static_cast<int>(up ? std::ceil(at) : std::floor(at)), view[1],
+                          view[1] + view[3]);
+    };
+    const int x0 = column(area[0], false), x1 = column(area[2], true);
+    const int y0 = row(area[3], false), y1 = row(area[1], true);
+
+    // The kept picture everywhere, unblended ...
+    const GLfloat vertices[] = {0, 0, 0, w, 0, 0, w, h, 0, 0, h, 0};
+    const GLfloat coords[] = {0, 1, 1, 1, 1, 0, 0, 0};
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, backdrop_.Texture());
+    glVertexPointer(3, GL_FLOAT, 0, vertices);
+    glTexCoordPointer(2, GL_FLOAT, 0, coords);
+    glDrawArrays(GL_QUADS, 0, 4);
+    glEnable(GL_BLEND);
+    // ... then inside the area, on black, every held quad as painting them
+    // would leave it: outside it none of them changed.
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    depthDirty_ = false;
+    Flush();
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
+    backdrop_.KeepArea(x0, y0, x1 - x0, y1 - y0);
+}
+
+void GlGraphicsDevice::LogicalSize(float& w, float& h) {
+    GLfloat projection[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    w = 2.0f / projection[0];
+    h = -2.0f / projection[5];
 }
 
 void GlGraphicsDevice::Present() {

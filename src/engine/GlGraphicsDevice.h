@@ -29,6 +29,11 @@ private:
     void AddPieces(uint32_t id, float x, float y, float w, float h);
     // Draws the held quads.
     void Flush();
+    // The kept backdrop, with what lies in `area` (logical units) of it
+    // drawn afresh from the held quads and kept in turn.
+    void Patch(const float area[4]);
+    // The logical screen's size, from the projection onto the viewport.
+    static void LogicalSize(float& w, float& h);
     // Whether the window has the depth buffer the held quads need.
     bool CanCull();
 

@@ -8,17 +8,18 @@
 # Comparing against the plain drawing of the same build, rather than against
 # committed pictures, keeps the test true while the levels' art and layout
 # change. So that the same pixels are due, each level is a copy in which
-# little moves: no walking rounds, no animated layers, no exit arrows, only
-# people shifting where they stand, which two looks at each run find and leave
-# out. Such a frame is also the one the kept backdrop serves, so both ways of
-# drawing less are held against the plain one.
+# little moves: no walking rounds and no exit arrows, only the animated layers
+# (a flag, a fountain) and people shifting where they stand, which two looks
+# at each run find and leave out. Such a frame is the one the kept backdrop
+# serves, with the animated layer's part of it drawn afresh, so every way of
+# drawing less is held against the plain one.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 play=$(dirname "$E2E_BIN")/tollbrook-play
 [[ -x $play ]] || { echo "no tollbrook-play beside $E2E_BIN" >&2; exit 2; }
 
 # still/CONTENT-LEVEL-PLACE.tbkmod: a content index starting on LEVEL, the
-# player at PLACE (start or end), everything that moves taken out.
+# player at PLACE (start or end), the walkers and exit arrows taken out.
 $E2E_PYTHON - "$E2E_TMP" "$E2E_REPO" <<'PY' >"$E2E_TMP/cases" || e2e_fail "could not copy the levels"
 import os, sys
 import xml.etree.ElementTree as ET
@@ -37,8 +38,6 @@ for content in ("res/default.xml", "mods/riverside.tbkmod"):
         seen.add(loc.get("layout"))
         layout = ET.parse(loc.get("layout"))
         root = layout.getroot()
-        for layer in root.iter("layer"):
-            layer.set("delay", "0")
         for person in root.iter("person"):
             person.attrib.pop("movement", None)
         for exits in root.findall("exits"):
