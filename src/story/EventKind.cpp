@@ -17,18 +17,24 @@ int32_t Confirmed(EventManager& story, const SDL_Event& input, const Event& /*ev
     return story.dialogBox.HandleEvent(input) ? -1 : -2;
 }
 
+// The speaker beside the box; narration, which nobody speaks, has neither
+// a name nor a portrait.
+void DrawSpeaker(EventManager& story, const Event& event, const Person& person, bool useAlt) {
+    if (!event.title.empty()) story.speaker.Draw(person, useAlt, event.mood);
+}
+
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
     story.dialogBox.Draw(event.alt, Tr(event.dialog));
-    story.speaker.Draw(person, event.alt);
+    DrawSpeaker(story, event, person, event.alt);
 }
 
 // A line in the box beside the speaker's portrait, always in the first
 // placement: the reply menu, the conversation and the entry field are laid
 // out around it.
-void DrawBoxed(EventManager& story, const std::string& text, const Person& person,
-               int32_t onePageRoom = DialogBox::kPaged) {
+void DrawBoxed(EventManager& story, const Event& event, const std::string& text,
+               const Person& person, int32_t onePageRoom = DialogBox::kPaged) {
     story.dialogBox.Draw(false, Tr(text), onePageRoom);
-    story.speaker.Draw(person, false);
+    DrawSpeaker(story, event, person, false);
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ const EventKind& EventKind::Of(EventType type) {
             },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
-                    DrawBoxed(story, event.dialog, person);
+                    DrawBoxed(story, event, event.dialog, person);
                     if (story.dialogBox.Complete()) story.replyMenu.Draw();
                 },
         },
@@ -79,12 +85,12 @@ const EventKind& EventKind::Of(EventType type) {
                         static const std::string kNoAnswer;
                         const std::vector<std::string>& answers = event.talk.answers;
                         const uint16_t index = story.AnswerIndex();
-                        DrawBoxed(story, index < answers.size() ? answers[index] : kNoAnswer,
+                        DrawBoxed(story, event, index < answers.size() ? answers[index] : kNoAnswer,
                                   person);
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
                         // The conversation takes the keys: no page to turn.
-                        DrawBoxed(story, event.dialog, person, 0);
+                        DrawBoxed(story, event, event.dialog, person, 0);
                         story.conversation.Draw(person.hints, Tr(event.talk.context));
                     }
                 },
@@ -103,7 +109,7 @@ const EventKind& EventKind::Of(EventType type) {
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
                     // The answer takes the keys, on the line kept under the question.
-                    DrawBoxed(story, event.dialog, person, 1);
+                    DrawBoxed(story, event, event.dialog, person, 1);
                     story.textEntry.Draw();
                 },
         },

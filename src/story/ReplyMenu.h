@@ -15,7 +15,9 @@
 class ReplyMenu {
 public:
     // Reads the button menu of the element, its colours "col_b", "col_s",
-    // "col_h", its "font", the background "bg" and its place "x", "y".
+    // "col_h", its "font", the background "bg" and its place "x", "y",
+    // and the optional "bullet" picture drawn at "bullet_x", "bullet_y"
+    // from the top left of each reply shown.
     void Load(const XmlNode* element);
     // One visible button per reply, in order, as far as the menu has
     // buttons; the rest are hidden. The rendered texts are kept under names
@@ -40,4 +42,7 @@ public:
     uint16_t font = 0;
     // The buttons' widths as laid out: a reply must fit in its button's.
     std::vector<uint16_t> layoutWidths;
+    std::string bullet;
+    int16_t bulletX = 0;
+    int16_t bulletY = 0;
 };

@@ -58,38 +58,25 @@ TEST_F(JournalTest, EntriesGatherUnderTheirQuest) {
     EXPECT_TRUE(TextDraws("A different quest: titles are exact.").empty());
 }
 
-// With a width the entries wrap at the player's text size, and with a
-// height the oldest give way when all of them would not fit: the newest
-// always shows, under the older ones that still do.
-TEST_F(JournalTest, WrappedEntriesKeepTheNewestInTheirRoom) {
-    Journal wrapping;
+// At a larger text size the entries are drawn in the larger font and their
+// spacing grows with it, still wrapped within the box's width.
+TEST_F(JournalTest, EntriesFollowTheTextSize) {
+    Journal large;
     std::string layout = kLayout;
-    layout.replace(layout.find("inc="), 4, "w=\"200\" h=\"1\" inc=");
-    wrapping.Load(dir_.Write("wrapping.xml", layout));
+    layout.replace(layout.find("inc="), 4, "w=\"200\" h=\"1000\" line=\"20\" inc=");
+    large.Load(dir_.Write("large.xml", layout));
     gReadingSettings.textSize = 150;
-    for (const char* entry :
-         {"Older words about the ferry and the mill, too wide for one line.",
-          "The second entry, long enough to take two lines as well.", "Newest."}) {
-        wrapping.AddEntry("Toll", entry);
-    }
+    const std::string older = "Older words about the ferry and the mill, too wide for one line.";
+    large.AddEntry("Toll", older);
+    large.AddEntry("Toll", "Newest.");
+    large.Draw();
     const uint16_t font = gTextCache.Sized(0, 150);
-    const int32_t lineHeight = gTextCache.LineHeight(font);
-    const std::vector<std::string> second =
-        gTextCache.Wrap(font, 200, "The second entry, long enough to take two lines as well.");
-    ASSERT_GE(second.size(), 2u);
-    // Room for the second entry and the newest, not for the first too.
-    ASSERT_EQ(wrapping.textHeight, 1);
-    wrapping.textHeight = static_cast<uint16_t>((second.size() + 1) * lineHeight +
-                                                gReadingSettings.Scaled(30) - lineHeight);
-    wrapping.Draw();
-    for (const std::string& line : gTextCache.Wrap(
-             font, 200, "Older words about the ferry and the mill, too wide for one line.")) {
-        EXPECT_TRUE(TextDraws(line).empty()) << line;
-    }
-    EXPECT_TRUE(DrewText(second[0], Color{100, 100, 100, 0}, 20, 100));
-    const float newestY = 100 + static_cast<float>(second.size() * lineHeight) +
-                          static_cast<float>(gReadingSettings.Scaled(30) - lineHeight);
-    EXPECT_TRUE(DrewText("Newest.", Color{250, 250, 250, 0}, 20, newestY));
+    const std::vector<std::string> lines = gTextCache.Wrap(font, 200, older);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(DrewText(lines[0], Color{100, 100, 100, 0}, 20, 100));
+    EXPECT_TRUE(DrewText(lines[1], Color{100, 100, 100, 0}, 20, 130));
+    const float newest = 100 + static_cast<float>((lines.size() - 1) * 30) + 45;
+    EXPECT_TRUE(DrewText("Newest.", Color{250, 250, 250, 0}, 20, newest));
     for (const auto& draw : graphics.draws) EXPECT_LE(draw.w, 200 + 1);
 }
 
@@ -104,6 +91,10 @@ TEST_F(JournalTest, TabsRunInARowAndChooseTheQuest) {
     EXPECT_EQ(fourth.caption.x, 370 + 50);
     EXPECT_EQ(fourth.caption.y, 40 + 15);
     EXPECT_EQ(journal_.selected, 0) << "a new quest does not change the one on show";
+    journal_.AddEntry("B", "later");
+    journal_.ShowNewest();
+    EXPECT_EQ(journal_.selected, 1) << "opening shows the quest written in last";
+    journal_.selected = 0;
 
     Send(journal_, events::Motion(375, 45));
     Send(journal_, events::Button(true, 375, 45));
@@ -116,6 +107,37 @@ TEST_F(JournalTest, TabsRunInARowAndChooseTheQuest) {
     Send(journal_, events::Motion(605, 605));
     Send(journal_, events::Button(true, 605, 605));
     EXPECT_TRUE(Send(journal_, events::Button(false, 605, 605)));
+}
+
+TEST_F(JournalTest, LongEntriesWrapInTheBoxAndTheOldestGiveWay) {
+    const std::string longEntry = "one two three four five six seven eight nine ten";
+    const std::vector<std::string> lines = gTextCache.Wrap(0, 300, longEntry);
+    ASSERT_GE(lines.size(), 2u);
+    for (const std::string& line : lines) ASSERT_LE(gTextCache.TextWidth(0, line), 300);
+    // Room for a short entry and the long one, no more.
+    const int32_t height = 30 + static_cast<int32_t>(lines.size() - 1) * 20 + 30;
+    std::string layout = kLayout;
+    layout.insert(layout.find("inc=\"30\""),
+                  "w=\"300\" h=\"" + std::to_string(height) + "\" line=\"20\" ");
+    Journal boxed;
+    boxed.Load(dir_.Write("boxed.xml", layout));
+
+    boxed.AddEntry("Toll", "first");
+    boxed.AddEntry("Toll", longEntry);
+    boxed.Draw();
+    // Lines of one entry are `line` apart; the next entry `inc` after its last.
+    EXPECT_TRUE(DrewText("first", Color{100, 100, 100, 0}, 20, 100));
+    EXPECT_TRUE(DrewText(lines[0], Color{250, 250, 250, 0}, 20, 130));
+    EXPECT_TRUE(DrewText(lines[1], Color{250, 250, 250, 0}, 20, 150));
+
+    // Once the box is full the oldest entry is left out, never the newest.
+    boxed.AddEntry("Toll", "newest");
+    graphics.draws.clear();
+    boxed.Draw();
+    EXPECT_TRUE(TextDraws("first").empty());
+    EXPECT_TRUE(DrewText(lines[0], Color{100, 100, 100, 0}, 20, 100));
+    const float newestY = 100 + static_cast<float>(lines.size() - 1) * 20 + 30;
+    EXPECT_TRUE(DrewText("newest", Color{250, 250, 250, 0}, 20, newestY));
 }
 
 TEST_F(JournalTest, SavedQuestsComeBackInOrder) {
@@ -141,6 +163,8 @@ TEST_F(JournalTest, SavedQuestsComeBackInOrder) {
     EXPECT_EQ(loaded.Quests()[1].title, "Ring");
     EXPECT_EQ(loaded.tabs.buttons.size(), 2u);
     EXPECT_EQ(loaded.tabs.buttons[1].x, 130);
+    loaded.ShowNewest();
+    EXPECT_EQ(loaded.selected, 0) << "the quest written in last is kept in the save";
 }
 
 }  // namespace
