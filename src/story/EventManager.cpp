@@ -302,7 +302,7 @@ BacklogLine EventManager::LineOf(const Event& shown, const std::string& text) co
     line.speaker = shown.title;
     if (const Person* person = people_.Find(shown.title); person != nullptr) {
         if (!person->name.empty()) line.speaker = person->name;
-        line.portrait = SpeakerDisplay::Portrait(*person);
+        line.portrait = SpeakerDisplay::Portrait(*person, shown.mood);
     }
     return line;
 }
