@@ -172,6 +172,14 @@ protected:
         return game;
     }
 
+    // A new game whose story is one sequence of these events.
+    std::unique_ptr<Game> StoryGame(const std::string& events) {
+        dir.Write("walker.xml", "<events>" + events + "</events>");
+        dir.Write("events.xml", "<event_list><file name=\"walker\" path=\"" +
+                                    dir.Path("walker.xml") + "\"/></event_list>");
+        return NewGame();
+    }
+
     struct Request {
         bool change = false;
         StateId next = kStateNone;
@@ -466,12 +474,9 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
 // the quick save is written under the content's name and the backlog holds
 // the question and the answer.
 TEST_F(GameTest, ReadingKeysWaitForTheAnswer) {
-    dir.Write("walker.xml",
-              "<events><event id=\"0\" type=\"text\" title=\"Walker\" dialog=\"Your name?\">"
-              "<trigger type=\"obj\" subject=\"\" val=\"Walker\"/></event></events>");
-    dir.Write("events.xml", "<event_list><file name=\"walker\" path=\"" + dir.Path("walker.xml") +
-                                "\"/></event_list>");
-    auto game = NewGame();
+    auto game = StoryGame(
+        "<event id=\"0\" type=\"text\" title=\"Walker\" dialog=\"Your name?\">"
+        "<trigger type=\"obj\" subject=\"\" val=\"Walker\"/></event>");
     ASSERT_TRUE(game->Ready()) << loadMessages;
     Update(*game);
     Tap(*game, SDLK_RETURN);
@@ -571,14 +576,11 @@ TEST_F(GameTest, ActivatingATouchedPersonHandsTheNameOnOnce) {
 // Addressing Walker starts his event: the story takes the input, the player
 // stands, and confirming it runs its effects through the game's commands.
 TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
-    dir.Write("walker.xml",
-              "<events><event id=\"0\" title=\"Walker\" dialog=\"Evening.\">"
-              "<trigger type=\"obj\" subject=\"\" val=\"Walker\"/>"
-              "<effect subject=\"\" val=\"ghost\"/><effect type=\"move\" subject=\"Walker\" "
-              "val=\"0\"/></event></events>");
-    dir.Write("events.xml", "<event_list><file name=\"walker\" path=\"" + dir.Path("walker.xml") +
-                                "\"/></event_list>");
-    auto game = NewGame();
+    auto game = StoryGame(
+        "<event id=\"0\" title=\"Walker\" dialog=\"Evening.\">"
+        "<trigger type=\"obj\" subject=\"\" val=\"Walker\"/>"
+        "<effect subject=\"\" val=\"ghost\"/><effect type=\"move\" subject=\"Walker\" "
+        "val=\"0\"/></event>");
     ASSERT_TRUE(game->Ready()) << loadMessages;
     Update(*game);
     EXPECT_FALSE(game->Story().IsBusy());
