@@ -83,10 +83,20 @@ CONTROLS = [
 ]
 
 
+# The pad button of each action, by the words the controls file uses: B is
+# Back everywhere and bound to nothing, the stick and hat walk as the d-pad.
+PAD = {
+    "Up": "dpup", "Down": "dpdown", "Right": "dpright", "Left": "dpleft",
+    "Punch": "x", "Kick": "y", "Special": "rightshoulder", "Mode": "leftshoulder",
+    "Activate": "a", "Map": "back", "Journal": "leftstick", "Inventory": "rightstick",
+    "Pause": "start",
+}
+
+
 def controls():
     root = El("controls")
     for label, key, alt in CONTROLS:
-        root.add(El(label, [("key", SDLK[key]), ("alt", SDLK[alt])]))
+        root.add(El(label, [("key", SDLK[key]), ("alt", SDLK[alt]), ("pad", PAD[label])]))
     return root
 
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 260> kReadNames = {
+inline constexpr std::array<std::string_view, 261> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -177,6 +177,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "orlan",
     "pack",
     "pack_name",
+    "pad",
     "path",
     "paths",
     "pause",

@@ -4,14 +4,13 @@
 
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "game/Game.h"
 #include "screens/SaveBrowser.h"
 
 namespace {
 
-bool Escape(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
-}
+bool Escape(const SDL_Event& event) { return InputEvent::Of(event).Pressed(InputAction::kBack); }
 
 }  // namespace
 

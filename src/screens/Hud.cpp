@@ -1,7 +1,7 @@
 #include "screens/Hud.h"
 
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 #include "story/StoryFlags.h"
@@ -50,23 +50,23 @@ void Hud::LoadTray(const XmlNode* tray) {
 }
 
 int32_t Hud::HandleEvent(const SDL_Event& event, bool mapAllowed) {
-    if (event.type == SDL_KEYDOWN) {
+    const InputEvent in = InputEvent::Of(event);
+    if (in.kind == InputEvent::kPress) {
         keyPressed = true;
         return kNothing;
     }
-    if (event.type == SDL_KEYUP) {
+    if (in.kind == InputEvent::kRelease) {
         if (!keyPressed) return kNothing;
         keyPressed = false;
-        const int32_t key = event.key.keysym.sym;
         // A map key where the map is not allowed falls through: the same key
         // may be bound to something else too.
-        if (mapAllowed && gKeyBindings.Matches(KeyBindings::kMap, key)) return kMap;
-        if (gKeyBindings.Matches(KeyBindings::kPause, key)) return kPause;
-        if (gKeyBindings.Matches(KeyBindings::kJournal, key)) {
+        if (mapAllowed && in.Has(InputAction::kMap)) return kMap;
+        if (in.Has(InputAction::kPause)) return kPause;
+        if (in.Has(InputAction::kJournal)) {
             gNewObjectiveFlag = false;
             return kJournal;
         }
-        if (gKeyBindings.Matches(KeyBindings::kInventory, key)) {
+        if (in.Has(InputAction::kInventory)) {
             gNewItemFlag = false;
             return kInventory;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
@@ -189,18 +190,22 @@ void Inventory::MoveFrom(bool fromStorage, size_t i, Person& player) {
 
 bool Inventory::HandleEvent(const SDL_Event& event, Person& player) {
     if (closeButton.HandleEvent(event) == Button::kLeftClick) return true;
-    if (event.type == SDL_MOUSEMOTION) selected_ = -1;
+    const InputEvent in = InputEvent::Of(event);
+    if (in.kind == InputEvent::kPointerMove) selected_ = -1;
     const int32_t stored = storage.HandleEvent(event);
     if (stored >= 0) MoveFrom(true, static_cast<size_t>(stored), player);
     const int32_t worn = equipment.HandleEvent(event);
     if (worn >= 0) MoveFrom(false, static_cast<size_t>(worn), player);
-    if (event.type == SDL_KEYDOWN) {
-        const int32_t key = event.key.keysym.sym;
-        for (int32_t direction :
-             {KeyBindings::kUp, KeyBindings::kDown, KeyBindings::kLeft, KeyBindings::kRight}) {
-            if (gKeyBindings.Matches(direction, key)) Select(direction);
+    if (in.AnyPress()) {
+        constexpr std::pair<InputAction, int32_t> kDirections[] = {
+            {InputAction::kMenuUp, KeyBindings::kUp},
+            {InputAction::kMenuDown, KeyBindings::kDown},
+            {InputAction::kMenuLeft, KeyBindings::kLeft},
+            {InputAction::kMenuRight, KeyBindings::kRight}};
+        for (const auto& [action, direction] : kDirections) {
+            if (in.Has(action)) Select(direction);
         }
-        if (selected_ >= 0 && gKeyBindings.Matches(KeyBindings::kActivate, key)) {
+        if (selected_ >= 0 && in.Has(InputAction::kActivate)) {
             const size_t index = static_cast<size_t>(selected_);
             if (index < storage.slots.size()) {
                 MoveFrom(true, index, player);

@@ -1,17 +1,13 @@
 #include "screens/KeyBindingMenu.h"
 
-#include "engine/EventKey.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 
-std::string KeyName(int32_t key) {
-    // A hand-edited controls file can hold any number; SDL's name table only
-    // covers the real key codes.
-    if (key <= 0 || key >= SDLK_LAST) return "unknown key";
-    return SDL_GetKeyName(static_cast<SDLKey>(key));
-}
+std::string KeyName(int32_t key) { return Input::KeyName(key); }
 
 void KeyBindingMenu::Column::Load(const XmlNode* node) {
     if (!NodeValid(node)) return;
@@ -76,8 +72,16 @@ bool KeyBindingMenu::HandleEvent(const SDL_Event& event) {
         return false;
     }
     // Waiting: only a key press counts, and it goes no further.
-    if (event.type != SDL_KEYDOWN || row < 0 || row >= KeyBindings::kCount) return false;
-    const int32_t key = EventKey(event);
+    const InputEvent in = InputEvent::Of(event);
+    if (!in.AnyPress() || row < 0 || row >= KeyBindings::kCount) return false;
+    if (!in.IsKey()) {
+        // A pad's Back gives up the wait as Escape does; its other buttons
+        // are no keys.
+        if (!in.Has(InputAction::kBack)) return false;
+        state = kIdle;
+        return true;
+    }
+    const int32_t key = in.key;
     // A key SDL cannot name would leave the action dead: the wait goes on.
     if (!KeyBindings::IsKey(key)) return false;
     // Escape leaves screens and Return confirms them: bound to an action

@@ -5,6 +5,7 @@
 #include "core/ResourcePaths.h"
 #include "core/VolumeSettings.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"
 
@@ -13,7 +14,7 @@ OptionsScreen gOptionsScreen;
 namespace {
 
 bool EscapePressed(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+    return InputEvent::Of(event).Pressed(InputAction::kBack);
 }
 
 // The volume of every mixing channel; without open audio there are none.

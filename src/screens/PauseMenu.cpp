@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/EventKey.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/XmlReaders.h"
 #include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
@@ -15,7 +15,7 @@ constexpr int32_t kSaveButton = 0, kLoadButton = 1, kOptionsButton = 2, kHelpBut
                   kQuitButton = 4, kResumeButton = 5;
 
 bool EscapeDown(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+    return InputEvent::Of(event).Pressed(InputAction::kBack);
 }
 
 void DrawImage(const ImageElement& image) {
@@ -85,10 +85,11 @@ int32_t PauseMenu::HandleMenu(const SDL_Event& event) {
 }
 
 int32_t PauseMenu::HandleSaveName(const SDL_Event& event) {
-    const int32_t key = EventKey(event);
-    if (event.type == SDL_KEYDOWN) keysDownInBox_.push_back(key);
+    const InputEvent in = InputEvent::Of(event);
+    const int32_t key = in.Control();
+    if (in.kind == InputEvent::kPress) keysDownInBox_.push_back(key);
     bool confirmed = saveName.HandleEvent(event);
-    if (event.type == SDL_KEYUP) {
+    if (in.kind == InputEvent::kRelease) {
         const auto held = std::find(keysDownInBox_.begin(), keysDownInBox_.end(), key);
         if (held == keysDownInBox_.end()) {
             confirmed = false;

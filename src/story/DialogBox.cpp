@@ -2,7 +2,7 @@
 
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
@@ -54,9 +54,9 @@ bool DialogBox::Inside(int16_t px, int16_t py) const {
 }
 
 bool DialogBox::HandleEvent(const SDL_Event& event) {
-    if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
-        gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
-        if (event.type == SDL_KEYDOWN) {
+    const InputEvent in = InputEvent::Of(event);
+    if (in.Is(InputAction::kActivate)) {
+        if (in.kind == InputEvent::kPress) {
             pressed = true;
             return false;
         }
@@ -64,11 +64,11 @@ bool DialogBox::HandleEvent(const SDL_Event& event) {
         pressed = false;
         return confirmed;
     }
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
+    if (in.kind == InputEvent::kPointerDown) {
         if (Inside(gMousePosition.clickX, gMousePosition.clickY)) pressed = true;
         return false;
     }
-    if (event.type == SDL_MOUSEBUTTONUP && pressed) {
+    if (in.kind == InputEvent::kPointerUp && pressed) {
         pressed = false;
         return Inside(gMousePosition.clickX, gMousePosition.clickY);
     }

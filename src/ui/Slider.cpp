@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/XmlReaders.h"
 
@@ -33,8 +34,8 @@ void Slider::Draw() const {
 }
 
 bool Slider::HandleEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_MOUSEMOTION:
+    switch (InputEvent::Of(event).kind) {
+        case InputEvent::kPointerMove:
             if (dragging) {
                 // The value is scaled by the knob's own travel, so the right
                 // end of the bar is full volume.
@@ -44,7 +45,7 @@ bool Slider::HandleEvent(const SDL_Event& event) {
                 knobX = static_cast<int16_t>(x + c);
             }
             return true;
-        case SDL_MOUSEBUTTONDOWN: {
+        case InputEvent::kPointerDown: {
             // Unlike buttons, the knob's border counts as on it.
             const int px = gMousePosition.clickX;
             const int py = gMousePosition.clickY;
@@ -53,7 +54,7 @@ bool Slider::HandleEvent(const SDL_Event& event) {
             }
             return false;
         }
-        case SDL_MOUSEBUTTONUP:
+        case InputEvent::kPointerUp:
             dragging = false;
             return false;
         default:

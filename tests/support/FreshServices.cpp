@@ -14,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Diagnostics.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/KeyBindings.h"
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
@@ -42,6 +43,7 @@ void ResetAll() {
     gPlayerImagePaths = PlayerImagePaths{};
     gKeyBindings = KeyBindings{};
     gMousePosition = MousePosition{};
+    gInput.Reset();
     gOptionsScreen = OptionsScreen{};
     gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
