@@ -6,6 +6,7 @@
 #include "core/DisplaySettings.h"
 #include "engine/Clock.h"
 #include "engine/Diagnostics.h"
+#include "engine/Gamepads.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Input.h"
 
@@ -39,6 +40,7 @@ bool GameLoop::Step() {
         change_ = false;
     }
 
+    Gamepads::Refresh(frameStart);
     current_->Update(change_, next_);
     SDL_Event event;
     std::vector<SDL_Event> meant;
