@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 261> kReadNames = {
+inline constexpr std::array<std::string_view, 262> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -178,6 +178,7 @@ inline constexpr std::array<std::string_view, 261> kReadNames = {
     "pack",
     "pack_name",
     "pad",
+    "pad_text",
     "path",
     "paths",
     "pause",
