@@ -81,8 +81,12 @@ const EventKind& EventKind::Of(EventType type) {
         },
         // EventType::kText
         {
-            .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.PlaceTextEntry(event.dialog); },
+            .start =
+                [](EventManager& story, const Event& event, const UpdateContext& context) {
+                    story.PlaceTextEntry(event.dialog, context.level != nullptr
+                                                           ? context.level->PlayerName()
+                                                           : std::string());
+                },
             .advance =
                 [](EventManager& story) {
                     story.textEntry.Update();

@@ -118,6 +118,9 @@ bool TextInput::HandleEvent(const SDL_Event& event) {
     const InputEvent in = InputEvent::Of(event);
     if (in.kind != InputEvent::kRelease) return false;
     if (in.IsKey() && in.key == held_) held_ = SDLK_UNKNOWN;
+    if (text.empty() && in.device == InputDevice::kPad && in.Has(InputAction::kConfirm)) {
+        SetText(offered);
+    }
     if (text.empty()) return false;
     // Confirm alone (Return, or A on a pad) confirms: an activate key bound
     // to a letter is typed.
