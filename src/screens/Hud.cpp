@@ -1,6 +1,7 @@
 #include "screens/Hud.h"
 
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/InputEvent.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
@@ -49,6 +50,23 @@ void Hud::LoadTray(const XmlNode* tray) {
     }
 }
 
+void Hud::DrawPadHints(bool mapAllowed) const {
+    // The tray's buttons name their keys in their tooltips; a pad player
+    // sees each one's pad button where its tooltip would show.
+    if (gInput.LastDevice() != InputDevice::kPad) return;
+    const std::pair<const Button*, InputAction> tray[] = {
+        {&mapButton, InputAction::kMap},
+        {&journalButton, InputAction::kJournal},
+        {&inventoryButton, InputAction::kInventory},
+        {&optionsButton, InputAction::kPause}};
+    for (const auto& [button, action] : tray) {
+        if (!button->visible || !button->tooltip.enabled) continue;
+        if (button == &mapButton && !mapAllowed) continue;
+        const TextElement& tip = button->tooltip;
+        gTextCache.DrawText(tip.x, tip.y, tip.color, tip.font, 1, gInput.ControlName(action));
+    }
+}
+
 int32_t Hud::HandleEvent(const SDL_Event& event, bool mapAllowed) {
     const InputEvent in = InputEvent::Of(event);
     if (in.kind == InputEvent::kPress) {
@@ -92,6 +110,7 @@ void Hud::Draw(bool threat, int32_t health, bool mapAllowed) const {
     journalButton.Draw();
     inventoryButton.Draw();
     optionsButton.Draw();
+    DrawPadHints(mapAllowed);
     if (gNewObjectiveFlag) DrawImage(objectiveMarker.img, objectiveMarker.x, objectiveMarker.y);
     if (gNewItemFlag) DrawImage(itemMarker.img, itemMarker.x, itemMarker.y);
     DrawImage(threat ? fightImage : talkImage, modeX, modeY);

@@ -56,4 +56,5 @@ public:
 
 private:
     void LoadTray(const XmlNode* tray);
+    void DrawPadHints(bool mapAllowed) const;
 };

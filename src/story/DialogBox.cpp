@@ -2,6 +2,7 @@
 
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
@@ -40,6 +41,18 @@ void DialogBox::Draw(bool useAlt, const std::string& text) {
                                static_cast<int16_t>(py + offsetY), color, font, WrapWidth(),
                                lineHeight, text);
     drawnAlt = useAlt;
+}
+
+void DialogBox::DrawContinueHint() const {
+    // Keyboard and mouse players have always found their way on; a pad
+    // player is told which button goes on.
+    if (gInput.LastDevice() != InputDevice::kPad || w == 0 || h == 0) return;
+    const int16_t px = drawnAlt ? altX : x;
+    const int16_t py = drawnAlt ? altY : y;
+    const int16_t margin = static_cast<int16_t>(lineHeight > 0 ? lineHeight / 2 : 8);
+    gTextCache.DrawText(static_cast<int16_t>(px + w - margin - offsetX / 2),
+                        static_cast<int16_t>(py + h - margin - lineHeight), color, font, 2,
+                        gInput.ControlName(InputAction::kActivate) + " \u25B8");
 }
 
 int32_t DialogBox::WrapWidth() const {

@@ -18,6 +18,7 @@ int32_t Confirmed(EventManager& story, const SDL_Event& input, const Event& /*ev
 
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
     story.dialogBox.Draw(event.alt, event.dialog);
+    story.dialogBox.DrawContinueHint();
     story.speaker.Draw(person, event.alt);
 }
 
