@@ -71,7 +71,45 @@ void OptionsScreen::ShowFullscreenChoice() {
     fullscreenButton.imgHover = images[2];
 }
 
+std::vector<PadPointer::Target> OptionsScreen::PadTargets(const Button& back) const {
+    std::vector<PadPointer::Target> targets;
+    for (const Slider* slider : {&musicSlider, &effectsSlider}) {
+        if (slider->imgBar.empty()) continue;
+        targets.push_back({Rect{slider->knobX, slider->knobY, slider->knobW, slider->knobH}, true});
+    }
+    auto add = [&targets](const Button& button) {
+        if (button.visible && button.w > 0)
+            targets.push_back({Rect{button.x, button.y, button.w, button.h}});
+    };
+    add(resolutionMenu.changeButton);
+    add(fullscreenButton);
+    for (const ButtonMenu* column :
+         {&keyBindingMenu.primaryButtons, &keyBindingMenu.altButtons, &keyBindingMenu.padButtons}) {
+        for (const Button& cell : column->buttons) add(cell);
+    }
+    add(back);
+    add(saveButton);
+    return targets;
+}
+
 bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
+    if (keyBindingMenu.state == KeyBindingMenu::kIdle &&
+        resolutionMenu.state == ResolutionMenu::kClosed) {
+        bool left = false;
+        const auto send = [&](const SDL_Event& made) { left = HandleEvent(made, back) || left; };
+        const auto adjust = [this](int target, int step) {
+            // The sliders come first among the targets, music before effects.
+            Slider& slider =
+                target == 0 && !musicSlider.imgBar.empty() ? musicSlider : effectsSlider;
+            slider.Step(step * 8);
+            if (&slider == &musicSlider) {
+                Mix_VolumeMusic(slider.value);
+            } else {
+                SetEffectsVolume(slider.value);
+            }
+        };
+        if (padPointer.HandleEvent(event, PadTargets(back), send, adjust)) return left;
+    }
     const int32_t toggle = fullscreenButton.HandleEvent(event);
     if (toggle == Button::kLeftClick || toggle == Button::kRightClick) {
         pendingFullscreen = !pendingFullscreen;
@@ -85,6 +123,7 @@ bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
     resolutionMenu.HandleEvent(event);
     if (EscapePressed(event) || back.HandleEvent(event) == Button::kLeftClick) {
         keyBindingMenu.Reset();
+        padPointer.Reset();
         saveFailed = false;
         return true;
     }

@@ -10,6 +10,7 @@
 #include "screens/KeyBindingMenu.h"
 #include "screens/ResolutionMenu.h"
 #include "ui/Button.h"
+#include "ui/PadPointer.h"
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
 
@@ -25,6 +26,9 @@ public:
     void LoadLayout(const XmlNode* node);
     // True when the player leaves (Escape or a left click on `back`).
     bool HandleEvent(const SDL_Event& event, Button& back);
+    // What a pad's focus goes between: the volumes, the window's buttons,
+    // the key table, save and back.
+    std::vector<PadPointer::Target> PadTargets(const Button& back) const;
     void Draw(const Button& back) const;
     // A frame while it shows, for its text boxes.
     void Update() { resolutionMenu.Update(); }
@@ -52,6 +56,8 @@ public:
     bool pendingFullscreen = false;
     Slider musicSlider;
     Slider effectsSlider;
+    // The screen is made for the mouse; a pad moves this focus over it.
+    PadPointer padPointer;
     std::string settingsPath = kSettingsPath;
 
 private:

@@ -33,6 +33,12 @@ void Slider::Draw() const {
     gImageCache.GetImage(dragging ? imgKnobDrag : imgKnob).Draw(knobX, knobY);
 }
 
+void Slider::Step(int step) {
+    value = std::clamp(value + step, 0, 128);
+    const int travel = std::max(0, barW - knobW);
+    knobX = static_cast<int16_t>(x + value * travel / 128);
+}
+
 bool Slider::HandleEvent(const SDL_Event& event) {
     switch (InputEvent::Of(event).kind) {
         case InputEvent::kPointerMove:

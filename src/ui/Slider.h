@@ -18,6 +18,9 @@ public:
     void Draw() const;
     // True when the owner should apply `value` again (every pointer motion).
     bool HandleEvent(const SDL_Event& event);
+    // Moves the value by `step` (clamped to 0..128) and the knob with it, as
+    // a pad's left and right do.
+    void Step(int step);
 
     int32_t value = 0;
     int16_t x = 0;
