@@ -60,10 +60,23 @@ e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
 tap 1
 e2e_wait_picture back "$menu_bg" "$diff_bg"
 
+e2e_step "a pad plugged in"
+# A second pad plugged in while the game runs is opened within a couple of
+# seconds: its d-pad lights New game, tried once a second until it does.
+pad plug
+before=$E2E_SHOT
+moved=0
+for (( try = 0; try < 10; try++ )); do
+    pad button2 12 1; sleep 0.1; pad button2 12 0
+    if E2E_WAIT=1 e2e_wait_screen plugged-$try --changed-from "$before" --region "$(strip $NEW_GAME)" --min 4; then
+        moved=1
+        break
+    fi
+done
+(( moved )) || e2e_fail "the pad plugged in later moved nothing: $E2E_VERDICT"
+
 e2e_step "quit"
 # Up from New game wraps round to Quit; A there ends the game.
-tap 12
-e2e_wait_change again "$E2E_SHOT" "$(strip $NEW_GAME)"
 tap 11
 e2e_wait_change on-quit "$E2E_SHOT" "$(strip $QUIT)"
 tap 0

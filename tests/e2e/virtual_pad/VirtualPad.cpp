@@ -7,6 +7,8 @@
 //   button N 1|0     press or release button N (A=0, B=1, ... dpright=14)
 //   axis N VALUE     lean axis N (0, 1: left stick) to VALUE (-32768..32767)
 //   hat 0 VALUE      set the hat
+//   plug             attach a second pad, as one plugged in while the game
+//                    runs; "button2", "axis2" and "hat2" move that one
 //
 // The buttons and axes are mapped in the standard controller layout, so the
 // layer above presents the pad as a game controller.
@@ -23,11 +25,17 @@ namespace {
 constexpr uint32_t kInitJoystick = 0x00000200;  // the same bit in SDL 1.2 and SDL 2
 constexpr uint32_t kInitGameController = 0x00002000;
 
+// SDL 2's joystick GUID, returned by value: this has no SDL 2 header.
+struct Guid {
+    uint8_t data[16];
+};
+
 struct Sdl2 {
     int (*initSubSystem)(uint32_t);
     int (*attachVirtual)(int, int, int, int);
     void* (*joystickOpen)(int);
-    void (*getDeviceGuidString)(int, char*, int);
+    Guid (*deviceGuid)(int);
+    void (*guidString)(Guid, char*, int);
     int (*addMapping)(const char*);
     int (*setButton)(void*, int, uint8_t);
     int (*setAxis)(void*, int, int16_t);
@@ -37,7 +45,8 @@ struct Sdl2 {
 };
 
 Sdl2 sdl2;
-void* pad = nullptr;
+// The pad attached at start, and the one plugged in later.
+void* pads[2] = {nullptr, nullptr};
 bool attached = false;
 
 template <typename T>
@@ -47,11 +56,51 @@ bool Find(void* lib, const char* name, T& fn) {
     return fn != nullptr;
 }
 
-// The SDL 2 GUID string of a device, by hand: SDL_JoystickGetDeviceGUID
-// returns a struct by value, which this has no header to describe.
-struct Guid {
-    uint8_t data[16];
-};
+// Attaches a virtual pad with the standard mapping and opens it.
+void* Plug() {
+    // A game controller's type, six axes, fifteen buttons, one hat.
+    const int device = sdl2.attachVirtual(1, 6, 15, 1);
+    if (device < 0) {
+        std::fprintf(stderr, "virtual pad: could not attach\n");
+        return nullptr;
+    }
+    char guid[64] = {};
+    sdl2.guidString(sdl2.deviceGuid(device), guid, sizeof guid);
+    char mapping[512];
+    std::snprintf(mapping, sizeof mapping,
+                  "%s,Tollbrook virtual pad,a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6,"
+                  "leftstick:b7,rightstick:b8,leftshoulder:b9,rightshoulder:b10,dpup:b11,"
+                  "dpdown:b12,dpleft:b13,dpright:b14,leftx:a0,lefty:a1,rightx:a2,righty:a3,"
+                  "lefttrigger:a4,righttrigger:a5,",
+                  guid);
+    sdl2.addMapping(mapping);
+    std::fprintf(stderr, "virtual pad: attached as device %d (%s)\n", device, guid);
+    return sdl2.joystickOpen(device);
+}
+
+void Apply(char* line) {
+    if (std::strncmp(line, "plug", 4) == 0) {
+        sdl2.lock();
+        if (pads[1] == nullptr) pads[1] = Plug();
+        sdl2.unlock();
+        return;
+    }
+    char what[16] = {};
+    int index = 0, value = 0;
+    if (std::sscanf(line, "%15s %d %d", what, &index, &value) != 3) return;
+    void* pad = pads[0];
+    const size_t length = std::strlen(what);
+    if (length > 0 && what[length - 1] == '2') {
+        pad = pads[1];
+        what[length - 1] = '\0';
+    }
+    if (pad == nullptr) return;
+    sdl2.lock();
+    if (std::strcmp(what, "button") == 0) sdl2.setButton(pad, index, value != 0);
+    if (std::strcmp(what, "axis") == 0) sdl2.setAxis(pad, index, static_cast<int16_t>(value));
+    if (std::strcmp(what, "hat") == 0) sdl2.setHat(pad, index, static_cast<uint8_t>(value));
+    sdl2.unlock();
+}
 
 void* Reader(void*) {
     const char* path = std::getenv("TOLLBROOK_VIRTUAL_PAD");
@@ -59,17 +108,7 @@ void* Reader(void*) {
         FILE* in = std::fopen(path, "r");
         if (in == nullptr) return nullptr;
         char line[128];
-        while (std::fgets(line, sizeof line, in) != nullptr) {
-            char what[16] = {};
-            int index = 0, value = 0;
-            if (std::sscanf(line, "%15s %d %d", what, &index, &value) != 3) continue;
-            sdl2.lock();
-            if (std::strcmp(what, "button") == 0) sdl2.setButton(pad, index, value != 0);
-            if (std::strcmp(what, "axis") == 0)
-                sdl2.setAxis(pad, index, static_cast<int16_t>(value));
-            if (std::strcmp(what, "hat") == 0) sdl2.setHat(pad, index, static_cast<uint8_t>(value));
-            sdl2.unlock();
-        }
+        while (std::fgets(line, sizeof line, in) != nullptr) Apply(line);
         // The writer closed the pipe: wait for the next one.
         std::fclose(in);
     }
@@ -82,13 +121,11 @@ void Attach() {
         std::fprintf(stderr, "virtual pad: no SDL 2 library in the process\n");
         return;
     }
-    Guid (*deviceGuid)(int) = nullptr;
-    void (*guidString)(Guid, char*, int) = nullptr;
     if (!Find(lib, "SDL_InitSubSystem", sdl2.initSubSystem) ||
         !Find(lib, "SDL_JoystickAttachVirtual", sdl2.attachVirtual) ||
         !Find(lib, "SDL_JoystickOpen", sdl2.joystickOpen) ||
-        !Find(lib, "SDL_JoystickGetDeviceGUID", deviceGuid) ||
-        !Find(lib, "SDL_JoystickGetGUIDString", guidString) ||
+        !Find(lib, "SDL_JoystickGetDeviceGUID", sdl2.deviceGuid) ||
+        !Find(lib, "SDL_JoystickGetGUIDString", sdl2.guidString) ||
         !Find(lib, "SDL_GameControllerAddMapping", sdl2.addMapping) ||
         !Find(lib, "SDL_JoystickSetVirtualButton", sdl2.setButton) ||
         !Find(lib, "SDL_JoystickSetVirtualAxis", sdl2.setAxis) ||
@@ -98,28 +135,11 @@ void Attach() {
         return;
     }
     if (sdl2.initSubSystem(kInitJoystick | kInitGameController) != 0) return;
-    // A game controller's type, six axes, fifteen buttons, one hat.
-    const int device = sdl2.attachVirtual(1, 6, 15, 1);
-    if (device < 0) {
-        std::fprintf(stderr, "virtual pad: could not attach\n");
-        return;
-    }
-    char guid[64] = {};
-    guidString(deviceGuid(device), guid, sizeof guid);
-    char mapping[512];
-    std::snprintf(mapping, sizeof mapping,
-                  "%s,Tollbrook virtual pad,a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6,"
-                  "leftstick:b7,rightstick:b8,leftshoulder:b9,rightshoulder:b10,dpup:b11,"
-                  "dpdown:b12,dpleft:b13,dpright:b14,leftx:a0,lefty:a1,rightx:a2,righty:a3,"
-                  "lefttrigger:a4,righttrigger:a5,",
-                  guid);
-    sdl2.addMapping(mapping);
-    pad = sdl2.joystickOpen(device);
-    if (pad == nullptr) return;
+    pads[0] = Plug();
+    if (pads[0] == nullptr) return;
     pthread_t thread;
     pthread_create(&thread, nullptr, Reader, nullptr);
     pthread_detach(thread);
-    std::fprintf(stderr, "virtual pad: attached as device %d (%s)\n", device, guid);
 }
 
 }  // namespace
