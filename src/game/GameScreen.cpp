@@ -93,7 +93,12 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                         return "pause";
                 }
             },
-            .open = [](Game& game) { game.hud_.pauseMenu.Open(); },
+            .open =
+                [](Game& game) {
+                    game.hud_.pauseMenu.Open();
+                    // A pad cannot type: its Confirm saves under the place's name.
+                    game.hud_.pauseMenu.saveName.offered = game.currentLevel_;
+                },
             .handle =
                 [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
                     PauseMenu& pause = game.hud_.pauseMenu;
