@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
+#include "engine/Translation.h"
 
 Input gInput;
 
@@ -114,7 +115,7 @@ bool Input::Held(InputAction action) const {
 std::string Input::KeyName(int32_t key) {
     // A hand-edited controls file can hold any number; SDL's name table only
     // covers the real key codes.
-    if (!KeyBindings::IsKey(key)) return "unknown key";
+    if (!KeyBindings::IsKey(key)) return Tr("unknown key");
     return SDL_GetKeyName(static_cast<SDLKey>(key));
 }
 

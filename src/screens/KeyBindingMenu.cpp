@@ -5,7 +5,9 @@
 #include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
 #include "engine/PadButtons.h"
+#include "engine/Placeholders.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 std::string KeyName(int32_t key) { return Input::KeyName(key); }
@@ -128,8 +130,10 @@ void KeyBindingMenu::BindPad(int32_t button) {
         KeyBinding& other = gKeyBindings.entries[r];
         if (&other.pad == &cell || other.pad != button) continue;
         other.pad = cell;
-        notice = PadButtons::DisplayName(button) + " was " + other.name +
-                 "'s button: " + other.name + " now has " + PadButtons::DisplayName(cell);
+        notice = Fill(Tr("{button} was {action}'s button: {action} now has {old}"),
+                      {{"button", PadButtons::DisplayName(button)},
+                       {"action", TrC("key binding", other.name)},
+                       {"old", PadButtons::DisplayName(cell)}});
     }
     cell = button;
 }
@@ -144,8 +148,9 @@ void KeyBindingMenu::Bind(int32_t key) {
         for (int32_t* otherCell : {&other.key, &other.alt}) {
             if (otherCell == &cell || *otherCell != key) continue;
             *otherCell = cell;
-            notice = KeyName(key) + " was " + other.name + "'s key: " + other.name + " now has " +
-                     KeyName(cell);
+            const std::string action = TrC("key binding", other.name);
+            notice = Fill(Tr("{key} was {action}'s key: {action} now has {old}"),
+                          {{"key", KeyName(key)}, {"action", action}, {"old", KeyName(cell)}});
         }
     }
     cell = key;
@@ -167,7 +172,7 @@ void KeyBindingMenu::Draw() const {
     for (int r = 0; r < KeyBindings::kCount; ++r) {
         const KeyBinding& binding = gKeyBindings.entries[r];
         gTextCache.DrawText(descColumn.x, descColumn.RowY(r), descColumn.color, descColumn.font, 0,
-                            binding.name);
+                            TrC("key binding", binding.name));
         // The cell waiting for a key shows the prompt instead of its key.
         const bool waiting = r == row && state != kIdle;
         if (!(waiting && state == kAlternative)) {
@@ -189,7 +194,7 @@ void KeyBindingMenu::Draw() const {
             static_cast<int16_t>(descColumn.RowY(KeyBindings::kCount) + descColumn.inc / 2);
         gTextCache.DrawText(descColumn.x, y, promptColor, promptFont, 0, notice);
     }
-    if (state == kPrimary) DrawCell(primaryColumn, row, promptColor, promptFont, promptText);
-    if (state == kAlternative) DrawCell(altColumn, row, promptColor, promptFont, promptText);
-    if (state == kPad) DrawCell(padColumn, row, promptColor, promptFont, padPromptText);
+    if (state == kPrimary) DrawCell(primaryColumn, row, promptColor, promptFont, Tr(promptText));
+    if (state == kAlternative) DrawCell(altColumn, row, promptColor, promptFont, Tr(promptText));
+    if (state == kPad) DrawCell(padColumn, row, promptColor, promptFont, Tr(padPromptText));
 }
