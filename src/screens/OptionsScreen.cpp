@@ -107,6 +107,7 @@ std::vector<PadPointer::Target> OptionsScreen::PadTargets(const Button& back) co
     };
     add(resolutionMenu.changeButton);
     add(fullscreenButton);
+    add(languageButton);
     for (const ButtonMenu* column :
          {&keyBindingMenu.primaryButtons, &keyBindingMenu.altButtons, &keyBindingMenu.padButtons}) {
         for (const Button& cell : column->buttons) add(cell);
