@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "engine/Translation.h"
+
 namespace {
 
 struct Names {
@@ -22,10 +24,10 @@ constexpr std::array<Names, PadButtons::kCount> kNames{{
     {"rightstick", "RS"},
     {"leftshoulder", "LB"},
     {"rightshoulder", "RB"},
-    {"dpup", "D-pad up"},
-    {"dpdown", "D-pad down"},
-    {"dpleft", "D-pad left"},
-    {"dpright", "D-pad right"},
+    {"dpup", TrMark("D-pad up")},
+    {"dpdown", TrMark("D-pad down")},
+    {"dpleft", TrMark("D-pad left")},
+    {"dpright", TrMark("D-pad right")},
 }};
 
 }  // namespace
@@ -48,7 +50,7 @@ int32_t FromWord(const std::string& word) {
 }
 
 std::string DisplayName(int32_t button) {
-    return IsButton(button) ? kNames[static_cast<size_t>(button)].shown : "no button";
+    return IsButton(button) ? Tr(kNames[static_cast<size_t>(button)].shown) : Tr("no button");
 }
 
 }  // namespace PadButtons
