@@ -52,8 +52,10 @@ int32_t ButtonMenu::HandleEvent(const SDL_Event& event) {
     const InputEvent in = InputEvent::Of(event);
     if (in.AnyPress() && keyboard) {
         Navigate(in);
-        // Keyboard activation is silent, unlike a click.
-        if (hoverIndex != -1 && in.Pressed(InputAction::kActivate)) {
+        // Keyboard activation is silent, unlike a click. A pad's A picks
+        // whatever Activate is bound to, so no rebinding locks a pad out.
+        const bool padConfirm = in.device == InputDevice::kPad && in.Has(InputAction::kConfirm);
+        if (hoverIndex != -1 && (in.Pressed(InputAction::kActivate) || padConfirm)) {
             return hoverIndex;
         }
     }
