@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/Input.h"
+
 namespace {
 
 std::vector<SDL_Joystick*> opened;
@@ -34,6 +36,7 @@ void PreferStandardLayout() { setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0)
 
 int OpenAll() {
     CloseAll();
+    gInput.LetGoOfPads();
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return 0;
     started = true;
     liveAtOpen = LiveCount();

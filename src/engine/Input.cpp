@@ -141,6 +141,11 @@ std::string Input::ControlName(InputAction action) const {
     return KeyName(KeyBindings::IsKey(binding.key) ? binding.key : binding.alt);
 }
 
+void Input::LetGoOfPads() {
+    directions_ = {};
+    buttons_.reset();
+}
+
 void Input::Reset() {
     directions_ = {};
     buttons_.reset();

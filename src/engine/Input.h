@@ -45,6 +45,9 @@ public:
 
     // Nothing held, the keyboard last: a new game or test starts here.
     void Reset();
+    // Nothing held on any pad: the pads were opened again, and one pulled
+    // out while held must not walk the player on for ever.
+    void LetGoOfPads();
 
 private:
     enum Source : uint8_t { kStick = 1, kHat = 2, kButton = 4 };

@@ -181,6 +181,14 @@ TEST_F(InputTest, HeldActionsComeFromTheKeyboardOrAPad) {
     Expand({events::PadButton(false, PadButtons::kX), events::PadAxis(0, 0)});
     EXPECT_FALSE(gInput.Held(A::kPunch));
     EXPECT_FALSE(gInput.Held(A::kRight));
+    // A pad pulled out while held: the pads opened again hold nothing.
+    Expand({events::PadHat(SDL_HAT_LEFT), events::PadButton(true, PadButtons::kY)});
+    gInput.LetGoOfPads();
+    EXPECT_FALSE(gInput.Held(A::kLeft));
+    EXPECT_FALSE(gInput.Held(A::kKick));
+    std::vector<SDL_Event> none;
+    gInput.Repeats(Clock::Now() + 10000, none);
+    EXPECT_TRUE(none.empty());
 }
 
 TEST_F(InputTest, HintsNameTheControlOfTheDeviceUsedLast) {
