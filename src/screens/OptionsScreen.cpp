@@ -97,6 +97,19 @@ void OptionsScreen::ShowFullscreenChoice() {
 
 std::vector<PadPointer::Target> OptionsScreen::PadTargets(const Button& back) const {
     std::vector<PadPointer::Target> targets;
+    if (resolutionMenu.state == ResolutionMenu::kList) {
+        // The size list covers the screen: its sizes, custom and cancel.
+        for (const Button& size : resolutionMenu.sizeMenu.buttons) {
+            if (size.visible && size.w > 0)
+                targets.push_back({Rect{size.x, size.y, size.w, size.h}});
+        }
+        for (const Button* button : {&resolutionMenu.customButton, &resolutionMenu.cancelButton}) {
+            if (button->visible && button->w > 0) {
+                targets.push_back({Rect{button->x, button->y, button->w, button->h}});
+            }
+        }
+        return targets;
+    }
     for (const Slider* slider : {&musicSlider, &effectsSlider}) {
         if (slider->imgBar.empty()) continue;
         targets.push_back({Rect{slider->knobX, slider->knobY, slider->knobW, slider->knobH}, true});
@@ -118,8 +131,12 @@ std::vector<PadPointer::Target> OptionsScreen::PadTargets(const Button& back) co
 }
 
 bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
+    // The focus starts afresh when the size list opens or closes.
+    if (resolutionMenu.state != padTargetsOf_) padPointer.Reset();
+    padTargetsOf_ = resolutionMenu.state;
     if (keyBindingMenu.state == KeyBindingMenu::kIdle &&
-        resolutionMenu.state == ResolutionMenu::kClosed) {
+        (resolutionMenu.state == ResolutionMenu::kClosed ||
+         resolutionMenu.state == ResolutionMenu::kList)) {
         bool left = false;
         const auto send = [&](const SDL_Event& made) { left = HandleEvent(made, back) || left; };
         const auto adjust = [this](int target, int step) {

@@ -62,6 +62,8 @@ public:
     Slider effectsSlider;
     // The screen is made for the mouse; a pad moves this focus over it.
     PadPointer padPointer;
+    // The size list's state the focus's targets were last taken in.
+    int padTargetsOf_ = 0;
     std::string settingsPath = kSettingsPath;
 
 private:
