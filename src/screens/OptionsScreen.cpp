@@ -143,7 +143,7 @@ bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
             // The sliders come first among the targets, music before effects.
             Slider& slider =
                 target == 0 && !musicSlider.imgBar.empty() ? musicSlider : effectsSlider;
-            slider.Step(step * 8);
+            slider.SetValue(slider.value + step * 8);
             if (&slider == &musicSlider) {
                 Mix_VolumeMusic(slider.value);
             } else {
