@@ -176,6 +176,16 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
         level = content_.startLevel;
     }
     if (!ChangeLevel(level, -1, -1)) return false;
+    // Back where the player stood, so a scene the story resumes is where it
+    // was left; a place the level no longer lets the player stand on gives
+    // the level's start.
+    const SavedPlace place = saved.Place();
+    if (place.known && level == saved.Header().level &&
+        !level_.PlacePlayer(place.x, place.y, place.facing, story_.GetPeople())) {
+        Complaint(path, "saved-place-blocked")
+            << path << ": the player cannot stand at " << place.x << ", " << place.y << " in \""
+            << level << "\"; starting at the level's start";
+    }
     StartPlayClock(saved.Header().playTime);
     return true;
 }
@@ -187,12 +197,17 @@ bool Game::Save(const std::string& name) {
     header.playTime = PlayTime();
     header.pack = contentPath_;
     header.packName = content_.name;
-    const bool written =
-        SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
-            story_.Save(writer, root);
-            journal_.Save(writer, root);
-            inventory_.Save(writer, root);
-        });
+    SavedPlace place;
+    if (const Sprite* player = level_.Player(); player != nullptr) {
+        place = SavedPlace{true, player->x, player->y, player->facing};
+    }
+    const bool written = SavedGame::Write(SavedGame::PathOf(name), header,
+                                          [this, &place](XmlWriter& writer, XmlNode* root) {
+                                              SavedGame::WritePlace(writer, root, place);
+                                              story_.Save(writer, root);
+                                              journal_.Save(writer, root);
+                                              inventory_.Save(writer, root);
+                                          });
     if (!written)
         Complaint(std::string(), "save-unwritten")
             << "Could not save the game as \"" << name << "\"";

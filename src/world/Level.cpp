@@ -134,6 +134,28 @@ const Sprite* Level::FindSprite(const std::string& name) const {
     return const_cast<Level*>(this)->FindSprite(name);
 }
 
+bool Level::PlacePlayer(int16_t x, int16_t y, int32_t facing, PeopleAccess& people) {
+    Sprite* player = Player();
+    if (player == nullptr) return false;
+    const int16_t startX = player->x;
+    const int16_t startY = player->y;
+    player->x = x;
+    player->y = y;
+    std::string obstacle;
+    if (Blocked(*player, people, obstacle, true)) {
+        player->x = startX;
+        player->y = startY;
+        return false;
+    }
+    player->settledX = x;
+    player->settledY = y;
+    player->facing = facing;
+    player->WalkAnimate(false);
+    // Saved standing in an exit, the player must step out before it works.
+    if (ExitAt() != nullptr) exitHold_ = mapExitHold_ = true;
+    return true;
+}
+
 std::string Level::PlayerName() const {
     const Sprite* player = Player();
     return player != nullptr ? player->name : std::string();
@@ -252,14 +274,7 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
     // A knocked-out player lies where it fell.
     if (player != nullptr && !playerDown_) {
         FollowHeldKeys(*player, people);
-        const int16_t oldX = player->x;
-        player->x = static_cast<int16_t>(player->x + player->dx);
-        player->y = static_cast<int16_t>(player->y + player->dy);
-        if (Crowds(*player, oldX, people)) player->x = oldX;
-        if (Blocked(*player, people, result.name, mode != 0)) {
-            player->x = static_cast<int16_t>(player->x - player->dx);
-            player->y = static_cast<int16_t>(player->y - player->dy);
-        }
+        StepPlayer(*player, people, result.name, mode != 0);
     }
     triggerIndex = TriggerAt();
 
@@ -276,6 +291,34 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
         result.kind = LevelUpdateResult::kInteraction;
     }
     return result;
+}
+
+void Level::StepPlayer(Sprite& player, PeopleAccess& people, std::string& name, bool silent) {
+    const int16_t oldX = player.x;
+    const int16_t oldY = player.y;
+    // A diagonal step that runs into something keeps whichever half of it
+    // is free, so the player slides along a wall or a crate instead of
+    // stopping dead; the sideways half is tried first.
+    const int16_t tries[3][2] = {{player.dx, player.dy}, {player.dx, 0}, {0, player.dy}};
+    const int count = player.dx != 0 && player.dy != 0 ? 3 : 1;
+    // An obstacle is named only when the player ends up stopped by it.
+    std::string touched;
+    for (int i = 0; i < count; ++i) {
+        player.x = static_cast<int16_t>(oldX + tries[i][0]);
+        player.y = static_cast<int16_t>(oldY + tries[i][1]);
+        if (Crowds(player, oldX, people)) player.x = oldX;
+        std::string blocker;
+        if (!Blocked(player, people, blocker, true)) return;
+        if (touched.empty()) touched = blocker;
+    }
+    player.x = oldX;
+    player.y = oldY;
+    if (!touched.empty()) {
+        name = touched;
+        if (!silent) {
+            if (const Sprite* obstacle = FindSprite(touched)) ShowTalkIcon(*obstacle);
+        }
+    }
 }
 
 bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& name, bool silent) {

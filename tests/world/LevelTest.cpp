@@ -319,6 +319,39 @@ TEST_F(LevelTest, HeldKeysWalkThePlayerUntilSomethingBlocksIt) {
     EXPECT_EQ(level.Player()->dy, -6);
 }
 
+TEST_F(LevelTest, ABlockedDiagonalStepSlidesAlongWhatBlocksIt) {
+    Load(Town());
+    people.table["hero"].stats[kSpeed][kCurrent] = 6;
+    people.SetType("crate", kObstacle);
+    // The hero's walking box is 32 x 8 at (x, y + 40); the blocked area is
+    // (400, 500) 100 x 100, the crate's box (600, 440) 32 x 8, the walk area
+    // starts at (0, 300).
+    struct Case {
+        const char* what;
+        int x, y;
+        std::vector<SDLKey> keys;
+        int toX, toY;
+        std::string named;
+    } cases[] = {
+        {"down the blocked area's left side", 366, 500, {SDLK_RIGHT, SDLK_DOWN}, 366, 506, ""},
+        {"along its top", 420, 446, {SDLK_RIGHT, SDLK_DOWN}, 426, 446, ""},
+        {"up past the crate", 638, 400, {SDLK_LEFT, SDLK_UP}, 638, 394, ""},
+        {"into the walk area's corner", 0, 260, {SDLK_LEFT, SDLK_UP}, 0, 260, ""},
+        {"straight into the crate", 566, 400, {SDLK_RIGHT}, 566, 400, "crate"},
+    };
+    for (const Case& c : cases) {
+        PlaceHero(c.x, c.y);
+        for (SDLKey key : c.keys) Hold(key);
+        const LevelUpdateResult r = Frame();
+        for (SDLKey key : c.keys) Hold(key, false);
+        EXPECT_EQ(level.Player()->x, c.toX) << c.what;
+        EXPECT_EQ(level.Player()->y, c.toY) << c.what;
+        if (!c.named.empty()) {
+            EXPECT_EQ(r.name, c.named) << c.what;
+        }
+    }
+}
+
 TEST_F(LevelTest, TalkingTriggersAndPathWalkersEachFrame) {
     const std::string paths =
         dir.Write("movement.xml",
