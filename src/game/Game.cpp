@@ -449,6 +449,9 @@ bool Game::RunCommands() {
                 // The music follows the mode, as it does for the mode key.
                 const int32_t mode = command.name == "fight" ? kFight : kTalk;
                 if (mode != mode_) gAudioPlayer.FadeInMusic(mode);
+                // A fight the story starts is saved first, so a knock-out
+                // costs the fight and no more.
+                if (mode == kFight && mode_ != kFight) autosave = true;
                 mode_ = mode;
                 break;
             }

@@ -337,14 +337,33 @@ TEST_F(GameTest, RunCommandsCarriesOutEachCommandType) {
              EXPECT_FALSE(g.GetLevel().Sprites()[2].visible);
              g.Variables().Set("ghost");
          }},
-        {"mode fight",
+        {"a fight the story starts is saved first",
          {Cmd(C::kMode, "fight")},
          false,
-         [](Game& g) { EXPECT_EQ(g.Mode(), Game::kFight); }},
+         [this](Game& g) {
+             EXPECT_EQ(g.Mode(), Game::kFight);
+             EXPECT_EQ(saved, std::vector<std::string>{"one"});
+         }},
+        {"a fight already on is not saved again",
+         {Cmd(C::kMode, "fight")},
+         false,
+         [this](Game& g) {
+             EXPECT_EQ(g.Mode(), Game::kFight);
+             EXPECT_TRUE(saved.empty());
+         },
+         [this](Game& g) {
+             g.Commands() = {Cmd(C::kMode, "fight")};
+             g.RunCommands();
+             saved.clear();
+         }},
         {"mode is exact",
          {Cmd(C::kMode, "fight"), Cmd(C::kMode, "Fight")},
          false,
          [](Game& g) { EXPECT_EQ(g.Mode(), Game::kTalk); }},
+        {"talk saves nothing",
+         {Cmd(C::kMode, "talk")},
+         false,
+         [this](Game&) { EXPECT_TRUE(saved.empty()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
