@@ -345,6 +345,15 @@ std::optional<bool> Game::PlayerReady() const {
 
 std::optional<int32_t> Game::Music() const { return gAudioPlayer.askedSlot; }
 
+std::optional<int32_t> Game::MeterShown() const {
+    const Event* shown = story_.ShownEvent();
+    if (shown == nullptr || shown->type != EventType::kTalk ||
+        !story_.conversation.meter.Loaded()) {
+        return std::nullopt;
+    }
+    return story_.conversation.meter.Shown();
+}
+
 std::optional<bool> Game::Variable(const std::string& name) const {
     return story_.Variables().IsSet(name);
 }

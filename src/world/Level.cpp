@@ -49,6 +49,7 @@ void Level::Reset() {
     width_ = screenWidth;
     height_ = screenHeight;
     walkArea_ = Rect{0, 0, screenWidth, screenHeight};
+    talkMargin_ = 0;
     peaceMusic_.clear();
     fightMusic_.clear();
     mapFlag_ = true;
@@ -344,8 +345,15 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
     if (player != nullptr) {
         const Rect box = player->WalkingBox();
         for (const Sprite& other : sprites_) {
-            if (!other.visible || &other == player) continue;
-            if (!Overlaps(box, other.WalkingBox())) continue;
+            if (!other.visible || &other == player || !other.talks) continue;
+            // A person is addressed from a step away, not only nose to nose.
+            const int margin = other.talkMargin >= 0 ? other.talkMargin : talkMargin_;
+            Rect reach = other.WalkingBox();
+            reach.x = static_cast<int16_t>(reach.x - margin);
+            reach.y = static_cast<int16_t>(reach.y - margin);
+            reach.w = static_cast<uint16_t>(reach.w + 2 * margin);
+            reach.h = static_cast<uint16_t>(reach.h + 2 * margin);
+            if (!Overlaps(box, reach)) continue;
             if (people.State(other.name) != kStand || people.Type(other.name) == kHostile) {
                 continue;
             }
@@ -362,7 +370,8 @@ bool Level::ThreatCheck(PeopleAccess& people) const {
     const Sprite* player = Player();
     for (const Sprite& other : sprites_) {
         if (!other.visible || &other == player) continue;
-        if (people.Type(other.name) == kHostile && people.State(other.name) != kKnockedOut) {
+        if (people.Type(other.name) == kHostile && people.State(other.name) != kKnockedOut &&
+            !(other.beaten && people.State(other.name) != kFight)) {
             return true;
         }
     }

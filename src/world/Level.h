@@ -102,6 +102,7 @@ public:
     const std::string& FightMusic() const { return fightMusic_; }
     const std::vector<Layer>& Layers() const { return layers_; }
     uint16_t SpriteLayer() const { return spriteLayer_; }
+    uint16_t TalkMargin() const { return talkMargin_; }
     const std::vector<Rect>& BlockedAreas() const { return blockedAreas_; }
     const std::vector<Rect>& TriggerAreas() const { return triggerAreas_; }
     const std::vector<LevelExit>& Exits() const { return exits_; }
@@ -171,6 +172,8 @@ private:
     uint16_t spriteLayer_ = 0;
     Rect walkArea_;
     int32_t difficulty_ = 1;
+    // How far from a person's walking box the player may talk to them.
+    uint16_t talkMargin_ = 0;
     std::vector<Rect> blockedAreas_;
     Rect camera_;
     // -1 when the level has no player.

@@ -15,6 +15,7 @@ bool Spent(PeopleAccess& people, const std::string& name) {
 // A swing hurts each character once; a standing hazard, which plays no
 // move, hurts again once the last hit's stun has worn off.
 bool Lands(const Sprite& attacker, const Sprite& victim) {
+    if (attacker.beaten || victim.beaten) return false;
     if (!victim.HitBy(attacker)) return false;
     if (attacker.moves.Current() == nullptr) return attacker.hasHazard && !victim.Stunned();
     return !attacker.HasStruck(victim.name);
@@ -39,7 +40,8 @@ void Level::UpdateCharacters(PeopleAccess& people) {
             sprite.settledY = sprite.y;
             continue;
         }
-        if (player != nullptr) {
+        if (sprite.beaten && people.State(sprite.name) == kFight) sprite.beaten = false;
+        if (player != nullptr && !sprite.beaten) {
             switch (people.Type(sprite.name)) {
                 case kNeutral:
                     if (sprite.HitBy(*player)) {
@@ -175,6 +177,7 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         }
         if (Spent(people, sprite.name)) {
             people.SetState(sprite.name, kKnockedOut);
+            sprite.beaten = true;
             sprite.currentMove.clear();
             sprite.boxD.w = 0;
             sprite.boxD.h = 0;

@@ -70,6 +70,9 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
         hazard.sound = Read<std::string>(damage, "sound", "", false);
     }
 
+    talkMargin = Read<int16_t>(node, "talk_margin", talkMargin, false);
+    talks = Read<std::string>(node, "talks", "true", false) != "false";
+
     settledX = x;
     settledY = y;
     conditions = ReadSpriteConditions(node != nullptr ? node->first_node("visible") : nullptr);

@@ -154,6 +154,11 @@ public:
     int16_t effectY = 0;
     bool effectShown = false;
     bool knockoutShown = false;
+    // Knocked out in this level: out of the fight even once the story has
+    // them stand again, so a stray blow meant for someone else neither
+    // hurts nor provokes them. The story sending them to fight again (state
+    // fight) brings them back in.
+    bool beaten = false;
     // What a standing damage box does (a brazier, a thorn hedge): hurts as
     // a move would, without ever playing one.
     bool hasHazard = false;
@@ -168,6 +173,12 @@ public:
 
     MovementPath path;
     bool followingPath = false;
+
+    // How far from its walking box the player may stand to talk to it, or
+    // -1 for the level's margin; and false for someone with nothing to say,
+    // who shows no talk bubble and is never addressed.
+    int16_t talkMargin = -1;
+    bool talks = true;
 
     // Shown, collided with and acting only while visible; the conditions
     // decide it whenever the level asks the story.
