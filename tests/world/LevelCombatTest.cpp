@@ -206,6 +206,44 @@ TEST_F(LevelCombatTest, BlockedCharactersStayPutAndTheKnockedOutProvokeNobody) {
     EXPECT_EQ(level.FindSprite("nell")->x, 240);
 }
 
+// Once knocked out, a person is out of this level's fight even after the
+// story stands them up again: a stray blow neither hurts nor provokes them,
+// until the story sends them to fight.
+TEST_F(LevelCombatTest, TheBeatenAreOutOfTheFightUntilTheStorySendsThemBack) {
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "guard", 240, 400, "", "moveset=\"2\" ");
+    Load(text, 1);
+    auto& guard = people.table["guard"];
+    guard.type = kHostile;
+    guard.stats[kHealth][kCurrent] = 0;
+    Ticks(2);
+    ASSERT_EQ(guard.state, kKnockedOut);
+
+    // The story has him get up, healed, as a bystander.
+    guard.state = kStand;
+    guard.type = kNeutral;
+    guard.stats[kHealth][kCurrent] = 100;
+    Sprite* hero = level.Player();
+    const auto punch = [&] {
+        hero->EndMove(true);
+        hero->RequestMove("p");
+        hero->AdvanceFrame(true, false);
+        Ticks(1);
+    };
+    punch();
+    EXPECT_EQ(guard.stats[kHealth][kCurrent], 100);
+    EXPECT_EQ(guard.type, kNeutral);
+    EXPECT_FALSE(level.Threat());
+
+    guard.type = kHostile;
+    EXPECT_FALSE((Frame(1), level.Threat())) << "hostile on paper, but beaten";
+    guard.state = kFight;
+    punch();
+    EXPECT_LT(guard.stats[kHealth][kCurrent], 100);
+    EXPECT_TRUE(level.Threat());
+}
+
 TEST_F(LevelCombatTest, AttackButtonsPunchAndAHostileFightsBack) {
     LevelText text;
     text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +

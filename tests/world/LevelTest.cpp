@@ -352,6 +352,40 @@ TEST_F(LevelTest, ABlockedDiagonalStepSlidesAlongWhatBlocksIt) {
     }
 }
 
+// The keeper's walking box is (300, 440) 32 x 8, the hero's 32 x 8 at
+// (x, y + 40): a margin lets the hero talk from that far off its edges.
+TEST_F(LevelTest, TalkRangeGrowsByTheMarginOfTheLevelOrThePerson) {
+    struct Case {
+        const char* what;
+        std::string levelMargin, keeperAttrs;
+        int x, y;
+        bool talks;
+    } cases[] = {
+        {"no margin: touching", "", "", 268, 400, true},
+        {"no margin: a pixel off", "", "", 267, 400, false},
+        {"the level's margin to the left", " talk_margin=\"20\"", "", 248, 400, true},
+        {"just beyond it", " talk_margin=\"20\"", "", 247, 400, false},
+        {"above", " talk_margin=\"20\"", "", 300, 372, true},
+        {"just above it", " talk_margin=\"20\"", "", 300, 371, false},
+        {"the person's own margin wins", " talk_margin=\"20\"", "talk_margin=\"0\" ", 248, 400,
+         false},
+        {"a person with nothing to say", " talk_margin=\"20\"", "talks=\"false\" ", 268, 400,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelText t = Town();
+        t.size += c.levelMargin;
+        t.sprites = Figure("npc", "keeper", 300, 400, "", c.keeperAttrs) +
+                    Figure("player", "hero", 100, 400);
+        Load(t);
+        PlaceHero(c.x, c.y);
+        const LevelUpdateResult r = Frame();
+        EXPECT_EQ(r.kind == LevelUpdateResult::kInteraction && r.name == "keeper", c.talks);
+        EXPECT_EQ(level.TalkIconShown(), c.talks);
+    }
+}
+
 TEST_F(LevelTest, TalkingTriggersAndPathWalkersEachFrame) {
     const std::string paths =
         dir.Write("movement.xml",
