@@ -55,7 +55,7 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
     const XmlNode* box = node != nullptr ? node->first_node("box_v") : nullptr;
     if (box != nullptr) {
         LoadRect(baseBox, box);
-        boxV = baseBox;
+        boxV = StandingBody();
     } else {
         baseBox = clip;
     }

@@ -110,6 +110,9 @@ public:
     // `speed` pixels a frame.
     void Flee(const Sprite& target, int32_t speed, const Rect& walkArea);
 
+    // Where a character that plays no move can be struck: the walking box's
+    // width, from the frame's top down to its feet.
+    Rect StandingBody() const;
     // The walking box in level coordinates.
     Rect WalkingBox() const;
     // The lane the character walks on: the bottom of its walking box.
