@@ -151,6 +151,8 @@ def person(p, portraits_names):
     hints = el.add(El("hints"))
     for hint in p["hints"]:
         hints.add(El("hint", [("text", hint)]))
+    if p.get("pleased"):
+        el.add(El("pleased", [("text", p["pleased"])]))
     for kind in ("likes", "hates"):
         body, opinion, tone = p[kind]
         el.add(El(kind, [("body", body), ("opinion", opinion), ("tone", tone)]))

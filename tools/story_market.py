@@ -49,7 +49,7 @@ def brawl():
         event(2, "talk", "Brick", "Brick doesn't move from the stall. \"Something to say, stranger?\"",
               triggers=[at("market"), spoken_to("Brick")],
               extra=[talk("A hired fist, planted in front of the apple stall. He respects nerve and "
-                          "has no use for sweet words.", best=(2, 0, 2), worst=(0, 2, 0), branch=40, answers=[
+                          "has no use for sweet words.", best=(2, 0, 2), worst=(0, 2, 0), branch=36, answers=[
                               "Brick cracks his knuckles, slowly, one by one.",
                               "Brick snorts. \"Is that all?\"",
                               "Brick looks you up and down, and laughs. \"You've got nerve.\"",

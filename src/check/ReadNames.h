@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 260> kReadNames = {
+inline constexpr std::array<std::string_view, 268> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -86,10 +86,12 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "ext",
     "face",
     "face_y",
+    "facing",
     "failed",
     "fallback",
     "fight",
     "file",
+    "fill",
     "font",
     "fonts",
     "format",
@@ -102,6 +104,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "g_inc",
     "g_s",
     "game_over",
+    "goal",
     "group",
     "h",
     "hates",
@@ -135,6 +138,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "l",
     "l_body",
     "l_tone",
+    "label",
     "layer",
     "layers",
     "layout",
@@ -150,6 +154,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "main_menu",
     "map",
     "menu",
+    "meter",
     "mod",
     "mode",
     "move",
@@ -186,6 +191,7 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "personality",
     "player",
     "player_img_path",
+    "pleased",
     "popup",
     "pos",
     "prefix",
@@ -237,6 +243,8 @@ inline constexpr std::array<std::string_view, 260> kReadNames = {
     "submit",
     "tab",
     "talk",
+    "talk_margin",
+    "talks",
     "text",
     "text_width",
     "threshold",
