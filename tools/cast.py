@@ -176,6 +176,8 @@ THINGS = [
     {
         "key": "notice", "name": "Notice", "role": "the toll notice by the gate", "type": "prop", "opinion": 50, "painter": "notice_sheet",
         "frame": "NOTICE_FRAME", "box": (8, 100, 48, 12),
+        # read from anywhere along its face, and from the lane below it
+        "talk_margin": 40,
         "stats": {"health": 1, "attack": 0, "defense": 0, "speed": 0},
         "hints": [], "likes": (-1, -1, -1), "hates": (-1, -1, -1), "portraits": ("player_f",) * 3,
     },

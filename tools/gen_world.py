@@ -71,7 +71,8 @@ def thing(key, box_x, box_y):
     fw, fh = getattr(level_art, t["frame"])
     box = t["box"]
     el = El("person", [("name", t["name"]), ("x", box_x - box[0]), ("y", box_y - box[1]), ("w", fw), ("h", fh),
-                       ("img", key), ("moveset", 1)])
+                       ("img", key), ("moveset", 1)] +
+            ([("talk_margin", t["talk_margin"])] if "talk_margin" in t else []))
     el.add(rect("box_v", box))
     return el
 
@@ -79,7 +80,8 @@ def thing(key, box_x, box_y):
 def level_file(name):
     lv = levels.LEVELS[name]
     w, h = lv["size"]
-    root = El("level", [("w", w), ("h", h), ("map", "true" if lv["map"] else "false")])
+    root = El("level", [("w", w), ("h", h), ("map", "true" if lv["map"] else "false")] +
+              ([("talk_margin", lv["talk_margin"])] if lv.get("talk_margin") else []))
     root.add(rect("walk_area", lv["walk"]))
     layers = root.add(El("layers", [("obj", lv["obj"])]))
     for image, x, y, lw, lh, vx, vy, delay in lv["layers"]:
