@@ -1,5 +1,7 @@
 // The characters of a Level at work: behaviour every frame and the
 // animation and combat tick.
+#include <algorithm>
+
 #include "core/GameState.h"
 #include "engine/ImageCache.h"
 #include "world/Level.h"
@@ -164,8 +166,14 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         if (player == nullptr) continue;
         // A player already down takes no more blows: the knock-out plays out.
         if (!playerDown_ && Lands(sprite, *player)) {
+            // A fire or a thorn hedge gives warning: its first touch only
+            // singes, and it burns in earnest from the next.
+            const bool warning = sprite.moves.Current() == nullptr && sprite.hasHazard &&
+                                 !sprite.HasStruck(player->name);
             sprite.MarkStruck(player->name);
-            people.ChangeStat(player->name, kHealth, kCurrent, player->TakeHit(sprite, people));
+            int32_t change = player->TakeHit(sprite, people);
+            if (warning) change = std::max(change, -1);
+            people.ChangeStat(player->name, kHealth, kCurrent, change);
             Landed(*player);
         }
         // Obstacles hurt but cannot be hurt.

@@ -131,9 +131,13 @@ TEST_F(LevelCombatTest, AStandingDamageBoxHurtsThePlayerAndTheObstacleNeverFalls
     Sprite* hero = level.Player();
     hero->RequestMove("p");
     Ticks(1);
-    // Attack 5 + 3 against defense 5: 8 - 1 per tick of contact.
-    EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 43);
+    // The first touch only singes: 1.
+    EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 49);
     EXPECT_EQ(hero->currentMove, "hit");
+    // Once the stun wears off it burns: attack 5 + 3 against defense 5, 8 - 1.
+    Clock::Advance(300);
+    Ticks(3);
+    EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 42);
     EXPECT_EQ(people.table["brazier"].stats[kHealth][kCurrent], 1);
     EXPECT_EQ(people.table["brazier"].state, kStand);
 }
