@@ -330,6 +330,8 @@ for _i in range(len(GROUPS)):
 # a fight he never throws a punch in.
 RIVERSIDE = "mods/riverside/"
 BRAZIER_BOX = (8, 80, 48, 14)       # the feet of its legs
+# Where the brazier spits its warning: the ground for a stride around it.
+BRAZIER_WARNING = (1000, 500, 230, 110)
 # What burns: the heat around its foot, a little wider than the legs, so that
 # whoever stands against it (walking boxes may not overlap) feels it.
 BRAZIER_HEAT = (-8, 56, 80, 38)
@@ -356,7 +358,11 @@ def riverside_riverbank():
     fire.attrs += [("damage", 3), ("effect", "hit"), ("sound", "swing")]
     brazier.add(fire)
     sprites.add(brazier)
-    sprites.add(character("person", "Crane", "thug", 1500, 600, 3))
+    # Sprawled on the traps, he has nothing to say; the first blow wakes him.
+    sprites.add(character("person", "Crane", "thug", 1500, 600, 3, {"talks": "false"}))
+    # Trigger 1: the ground around the brazier, where it warns before it burns.
+    triggers = [c for c in root.children if c.name == "trig_area"][0]
+    triggers.add(rect("trigger", BRAZIER_WARNING))
     return root
 
 
@@ -379,13 +385,13 @@ def riverside_people():
 def riverside_folk():
     brazier = {"name": "Brazier", "type": "obstacle", "opinion": 50, "hints": [], "likes": (-1, -1, -1),
                "hates": (-1, -1, -1), "stats": {"health": 1, "attack": 2, "defense": 0, "speed": 0}}
-    crane = {"name": "Crane", "type": "hostile", "opinion": 10, "likes": (-1, -1, -1), "hates": (-1, -1, -1),
+    crane = {"name": "Crane", "type": "neutral", "opinion": 10, "likes": (-1, -1, -1), "hates": (-1, -1, -1),
              "hints": ["Shouts a great deal", "Never lands a blow"],
              "stats": {"health": 30, "attack": 0, "defense": 2, "speed": 2}}
     return El("people", children=[
         note("The tar brazier by the jetty: stands in the way and burns whoever touches its fire."),
         person(brazier, cast.portrait_names("fisher")),
-        note("Crane, a drunk bargeman: hostile, but he has no attack to throw."),
+        note("Crane, a drunk bargeman: asleep on the traps until struck, then he fights with no attack to throw."),
         person(crane, cast.portrait_names("thug")),
     ])
 
