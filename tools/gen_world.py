@@ -132,9 +132,10 @@ def level_images(name):
 
 def movement():
     root = El("movement")
-    for i, (title, repeat, steps) in enumerate(levels.MOVEMENT):
+    for i, (title, repeat, steps, *leave) in enumerate(levels.MOVEMENT):
         root.add(note(title))
-        s = root.add(El("set", [("id", i), ("repeat", "true" if repeat else "false")]))
+        s = root.add(El("set", [("id", i), ("repeat", "true" if repeat else "false")] +
+                        ([("leave", "true")] if leave else [])))
         for direction, count in steps:
             s.add(El("walk", [("dir", direction), ("steps", count)]))
     return root
@@ -443,7 +444,7 @@ def check_places():
         for key, x, y, extra, _ in lv["people"]:
             free(name, (x, y, bw, bh), key)
             if "movement" in extra:
-                _, repeat, route = levels.MOVEMENT[extra["movement"]]
+                _, repeat, route, *_ = levels.MOVEMENT[extra["movement"]]
                 for direction, count in route:
                     dx, dy = steps[direction]
                     for _ in range(count):

@@ -299,7 +299,15 @@ MOVEMENT = [
     ("the watch marches to the gate", False, [("left", 60)]),
     ("pacing to and fro: Nell by the fountain, Piet at the fair", True, [("right", 12), ("left", 12)]),
     ("the watch goes back to his post", False, [("right", 60)]),
+    # Ways out, walked before going (leave="true"): the story hides the
+    # walker at once, but the game keeps them in sight to the end.
+    ("Brick limps off to the wharf alley", False, [("right", 30), ("up", 30)], "leave"),
+    ("Mudge scrambles over the parapet", False, [("up", 24)], "leave"),
 ]
+
+# The ways out above, by the story's name for them.
+BRICK_LEAVES = 4
+MUDGE_LEAVES = 5
 
 # Move sets by id: (file, description).
 MOVE_SETS = [

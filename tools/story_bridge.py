@@ -16,10 +16,11 @@ on and Piet calls out.
 """
 
 import art
+import levels
 import story_art as sa
 from gen_xml import El, note
 from story import (aim, at, beaten, carries, clear_var, effect, end, event, give, in_area, is_set, mode, not_set,
-                   popup, replies, save, set_var, spoken_to, talk)
+                   popup, replies, save, set_var, spoken_to, talk, walks_off)
 
 QUEST = "Two coppers"
 
@@ -165,7 +166,7 @@ def crossing():
               next_ids=[1]),
         event(1, "", "Mudge", "Ow! All right, all right! It was empty anyway! Have my knuckles, have anything!",
               triggers=[beaten("Mudge")],
-              effects=[mode("talk"), give("brass_knuckles"), set_var("mudge_gone"),
+              effects=[mode("talk")] + walks_off("Mudge", levels.MUDGE_LEAVES) + [give("brass_knuckles"), set_var("mudge_gone"),
                        effect("health", "Traveller", "rest"),
                        aim("Across the bridge", "Mudge fled over the parapet and left his brass knuckles behind. "
                                                 "The market is ahead.")],

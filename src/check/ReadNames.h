@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 268> kReadNames = {
+inline constexpr std::array<std::string_view, 269> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -142,6 +142,7 @@ inline constexpr std::array<std::string_view, 268> kReadNames = {
     "layer",
     "layers",
     "layout",
+    "leave",
     "left",
     "level",
     "likes",

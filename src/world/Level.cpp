@@ -164,7 +164,10 @@ std::string Level::PlayerName() const {
 
 void Level::RefreshVisibility(const VisibilityTest& variables) {
     for (Sprite& sprite : sprites_) {
-        sprite.visible = sprite.conditions.empty() || variables.Holds(sprite.conditions);
+        // Someone the story has sent off walks out of sight before going.
+        if (sprite.visible && sprite.Leaving()) continue;
+        sprite.visible =
+            !sprite.left && (sprite.conditions.empty() || variables.Holds(sprite.conditions));
     }
 }
 
@@ -345,7 +348,7 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
     if (player != nullptr) {
         const Rect box = player->WalkingBox();
         for (const Sprite& other : sprites_) {
-            if (!other.visible || &other == player || !other.talks) continue;
+            if (!other.visible || &other == player || !other.talks || other.Leaving()) continue;
             // A person is addressed from a step away, not only nose to nose.
             const int margin = other.talkMargin >= 0 ? other.talkMargin : talkMargin_;
             Rect reach = other.WalkingBox();

@@ -184,6 +184,11 @@ void Sprite::FollowPath(int32_t speed) {
     dx = 0;
     dy = 0;
     followingPath = false;
+    // Walked off: whatever the story says of them now holds.
+    if (path.leave) {
+        left = true;
+        visible = false;
+    }
 }
 
 void Sprite::SetPath(const MovementPath& set) {

@@ -176,6 +176,10 @@ public:
 
     MovementPath path;
     bool followingPath = false;
+    // Walked to the end of a leaving path: gone from this level.
+    bool left = false;
+    // On a leaving path: still in sight, whatever the story says.
+    bool Leaving() const { return followingPath && path.leave && !left; }
 
     // How far from its walking box the player may stand to talk to it, or
     // -1 for the level's margin; and false for someone with nothing to say,

@@ -386,6 +386,38 @@ TEST_F(LevelTest, TalkRangeGrowsByTheMarginOfTheLevelOrThePerson) {
     }
 }
 
+// Sent along a way out, someone the story hides at once stays in sight
+// while walking it, is not talked to on the way, and is gone at its end.
+TEST_F(LevelTest, SomeoneWhoLeavesWalksOffBeforeGoing) {
+    const std::string paths =
+        dir.Write("movement.xml",
+                  "<movement><set id=\"0\" leave=\"true\"><walk dir=\"right\" steps=\"3\"/>"
+                  "</set></movement>");
+    ASSERT_TRUE(level.LoadMovementSets(paths));
+    variables.set.insert("brawl");
+    LevelText t = Town();
+    Load(t);
+    people.table["thug"].stats[kSpeed][kCurrent] = 4;
+    ASSERT_TRUE(level.FindSprite("thug")->visible);
+    PlaceHero(1200 - 32, 400);  // touching him
+    EXPECT_EQ(Frame().name, "thug");
+
+    ASSERT_TRUE(level.SetSpritePath("thug", 0));
+    variables.set.erase("brawl");
+    level.RefreshVisibility(variables);
+    const Sprite* thug = level.FindSprite("thug");
+    EXPECT_TRUE(thug->visible) << "in sight while walking off";
+    EXPECT_NE(Frame().name, "thug") << "nobody to talk to on the way";
+    for (int i = 0; i < 40 && thug->followingPath; ++i) Frame();
+    EXPECT_EQ(thug->x, 1212);
+    EXPECT_FALSE(thug->visible);
+    level.RefreshVisibility(variables);
+    EXPECT_FALSE(thug->visible);
+    variables.set.insert("brawl");
+    level.RefreshVisibility(variables);
+    EXPECT_FALSE(thug->visible) << "gone from this level for good";
+}
+
 TEST_F(LevelTest, TalkingTriggersAndPathWalkersEachFrame) {
     const std::string paths =
         dir.Write("movement.xml",
