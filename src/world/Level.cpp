@@ -350,13 +350,12 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
         for (const Sprite& other : sprites_) {
             if (!other.visible || &other == player || !other.talks || other.Leaving()) continue;
             // A person is addressed from a step away, not only nose to nose.
+            // In int, so no margin a file gives can wrap the box round.
             const int margin = other.talkMargin >= 0 ? other.talkMargin : talkMargin_;
-            Rect reach = other.WalkingBox();
-            reach.x = static_cast<int16_t>(reach.x - margin);
-            reach.y = static_cast<int16_t>(reach.y - margin);
-            reach.w = static_cast<uint16_t>(reach.w + 2 * margin);
-            reach.h = static_cast<uint16_t>(reach.h + 2 * margin);
-            if (!Overlaps(box, reach)) continue;
+            const Rect him = other.WalkingBox();
+            const bool near = box.x + box.w >= him.x - margin && him.x + him.w + margin >= box.x &&
+                              box.y + box.h >= him.y - margin && him.y + him.h + margin >= box.y;
+            if (!near) continue;
             if (people.State(other.name) != kStand || people.Type(other.name) == kHostile) {
                 continue;
             }
