@@ -165,6 +165,40 @@ def _panel(size, title=None):
     return img
 
 
+def meter_frame():
+    """The meter's frame: a dark well for the bar, and the scale's two ends."""
+    w, h = talk.METER[2:]
+    bx, by, bw, bh = talk.METER_BAR
+
+    def paint(img, d, k):
+        d.rounded_rectangle((0, 0, (w - 1) * k, (h - 1) * k), radius=10 * k, fill=art.rgba(art.NIGHT, 235),
+                            outline=art.rgba(art.COPPER), width=2 * k)
+        d.rounded_rectangle(((bx - 4) * k, (by - 4) * k, (bx + bw + 4) * k, (by + bh + 4) * k), radius=8 * k,
+                            fill=art.rgba(art.INK), outline=art.rgba(art.COPPER, 160), width=2 * k)
+    return art.supersample(w, h, SS, paint)
+
+
+def meter_fill():
+    """The bar at its fullest; the game shows as much of it as the opinion reaches."""
+    _, _, bw, bh = talk.METER_BAR
+
+    def paint(img, d, k):
+        d.rounded_rectangle((0, 0, (bw - 1) * k, (bh - 1) * k), radius=5 * k, fill=art.rgba(art.AMBER))
+        d.rectangle((0, 2 * k, (bw - 1) * k, 4 * k), fill=art.rgba(art.GLOW, 160))
+    return art.supersample(bw, bh, SS, paint)
+
+
+def meter_goal():
+    """The mark over the opinion that wins the talk: a glowing notch."""
+    w, h = 18, 30
+
+    def paint(img, d, k):
+        d.polygon([(2 * k, 2 * k), ((w - 2) * k, 2 * k), (w / 2 * k, 12 * k)], fill=art.rgba(art.GLOW))
+        d.rectangle(((w / 2 - 1.5) * k, 10 * k, (w / 2 + 1.5) * k, (h - 4) * k), fill=art.rgba(art.GLOW))
+        art.diamond(d, w / 2 * k, (h - 4) * k, 4 * k, art.rgba(art.GLOW))
+    return art.supersample(w, h, SS, paint)
+
+
 def background():
     """Opaque: a dusky room with the conversation's frames. The top rows are
     the flat marker colour."""
@@ -226,6 +260,9 @@ def pictures(out):
     art.save_png(_panel(talk.CONTEXT_BOX[2:], "The moment"), os.path.join(gfx, "talk_context.png"))
     art.save_png(_panel(talk.COMPOSER[2:]), os.path.join(gfx, "talk_composer.png"))
     art.save_png(posture_sheet(), os.path.join(gfx, "talk_postures.png"))
+    art.save_png(meter_frame(), os.path.join(gfx, "talk_meter.png"))
+    art.save_png(meter_fill(), os.path.join(gfx, "talk_meter_fill.png"))
+    art.save_png(meter_goal(), os.path.join(gfx, "talk_meter_goal.png"))
     for suffix, state in STATES:
         art.save_png(tab_plate(state), os.path.join(gfx, "talk_tab_%s.png" % suffix))
         art.save_png(submit_plate(state), os.path.join(gfx, "submit_%s.png" % suffix))
@@ -260,6 +297,13 @@ def conversation_layout():
     tx, ty, inc = talk.HINTS_TEXT
     root.add(El("personality", [("x", x), ("y", y), ("bg", "talk_hints")], children=[
         El("text", [("x", tx), ("y", ty), ("inc", inc), ("font", 2)] + rgb("", art.CREAM))]))
+    mx, my, _, _ = talk.METER
+    root.add(note("The person's opinion of the player, with a mark at the opinion that wins the talk."))
+    root.add(El("meter", [("x", mx), ("y", my), ("bg", "talk_meter"), ("fill", "talk_meter_fill"),
+                          ("goal", "talk_meter_goal")], children=[
+        El("bar", [("x", talk.METER_BAR[0]), ("y", talk.METER_BAR[1]), ("w", talk.METER_BAR[2])]),
+        El("text", [("label", talk.METER_LABEL_TEXT), ("x", talk.METER_LABEL[0]), ("y", talk.METER_LABEL[1]),
+                    ("font", 2)] + rgb("", art.CREAM))]))
     cx, cy, _, _ = talk.CONTEXT_BOX
     dialog = El("dialog", [("line_width", talk.CONTEXT_LINE[0]), ("line_height", talk.CONTEXT_LINE[1]), ("font", 0),
                            ("bg", "talk_context")] + rgb("", art.PARCHMENT), children=[

@@ -53,6 +53,7 @@ struct ScriptCondition {
         kDifficulty,   // difficulty == hard
         kPlayerReady,  // player ready
         kMusic,        // music == fight
+        kMeter,        // meter >= 60
     };
 
     Subject subject = kState;

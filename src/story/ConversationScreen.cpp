@@ -40,6 +40,7 @@ void ConversationScreen::Load(const std::string& conversationPath,
         toneMenu.Load(root->first_node("tone"));
         submitButton.Load(root->first_node("submit"));
         personality.Load(root->first_node("personality"));
+        meter.Load(root->first_node("meter"));
         contextBox.Load(root->first_node("context"));
         if (const XmlNode* value = RequireChild(root, "value")) {
             LoadNum(values.rBody, "r_body", value);
@@ -231,6 +232,7 @@ void ConversationScreen::Draw(const std::vector<std::string>& hints,
     submitButton.Draw();
     composer.Draw();
     personality.Draw(hints);
+    meter.Draw();
     contextBox.Draw(false, contextText);
     if (const ButtonMenu* menu = Menu(step); menu != nullptr) menu->Draw();
     if (helpShown) gImageCache.GetImage(helpOverlay).Draw(0, 0);

@@ -9,6 +9,7 @@
 
 #include "story/DialogBox.h"
 #include "story/Event.h"
+#include "story/OpinionMeter.h"
 #include "story/PersonalityPanel.h"
 #include "story/ReplyChoice.h"
 #include "story/Wordsmith.h"
@@ -75,6 +76,7 @@ public:
     Button submitButton;
     std::array<std::string, 3> defaultTabImages;
     PersonalityPanel personality;
+    OpinionMeter meter;
     DialogBox contextBox;
     ReplyValues values;
     std::vector<int32_t> thresholds;

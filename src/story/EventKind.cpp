@@ -66,6 +66,7 @@ const EventKind& EventKind::Of(EventType type) {
                 [](EventManager& story, const Event& event, const UpdateContext&) {
                     const Person& partner = story.GetPeople()[event.title];
                     story.conversation.Start(event.talk, partner.likes, partner.hates);
+                    story.conversation.meter.Start(partner.opinion.number, event.talk.branch);
                 },
             .handle = [](EventManager& story, const SDL_Event& input,
                          const Event& event) { return story.HandleTalk(input, event); },
@@ -75,8 +76,14 @@ const EventKind& EventKind::Of(EventType type) {
                         static const std::string kNoAnswer;
                         const std::vector<std::string>& answers = event.talk.answers;
                         const uint16_t index = story.AnswerIndex();
-                        DrawBoxed(story, index < answers.size() ? answers[index] : kNoAnswer,
-                                  person);
+                        std::string answer = index < answers.size() ? answers[index] : kNoAnswer;
+                        if (!story.AnswerNote().empty()) {
+                            answer +=
+                                answer.empty() ? story.AnswerNote() : " " + story.AnswerNote();
+                        }
+                        DrawBoxed(story, answer, person);
+                        // The bar runs to the new opinion while the answer shows.
+                        story.conversation.meter.Draw();
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
                         DrawBoxed(story, event.dialog, person);
