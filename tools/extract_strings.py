@@ -47,6 +47,8 @@ ELEMENT_NAMES = {"controls": "key binding"}
 for root in LAYOUT_ROOTS:
     # Every text a layout names is a caption, tooltip, notice or title.
     CONTENT_TEXT[root] = [("*", "text", None)]
+# The opinion meter's heading.
+CONTENT_TEXT["conversation"].append(("text", "label", None))
 
 class Entry:
     def __init__(self, context, msgid):

@@ -84,23 +84,20 @@ def _glyph(part, index, color):
 STATES = (("b", "normal"), ("s", "pressed"), ("h", "hover"))
 
 
-def option_plate(part, index, name, state):
-    """An option: a plate with its glyph and name. A chosen option's pictures
-    also dress its tab, so both are the same size."""
+def option_plate(part, index, state):
+    """An option: a plate with its glyph; the game writes its name beside it.
+    A chosen option's pictures also dress its tab, so both are the same size."""
     plate = ui_kit.button(talk.TAB_W, talk.TAB_H, state)
     color = art.PARCHMENT if state == "normal" else art.AMBER
     glyph = _glyph(part, index, color)
     plate.alpha_composite(glyph, (16, (talk.TAB_H - 40) // 2))
-    art.draw_text(plate, (68, talk.TAB_H // 2), name, art.game_font(1), color, anchor="lm")
     return plate
 
 
 def tab_plate(state):
-    """A tab before its part is chosen: the same plate, asking for a choice."""
-    plate = ui_kit.button(talk.TAB_W, talk.TAB_H, state)
-    color = art.CREAM if state == "normal" else art.AMBER
-    art.draw_text(plate, (talk.TAB_W // 2, talk.TAB_H // 2), "choose...", art.game_font(5), color, anchor="mm")
-    return plate
+    """A tab before its part is chosen: the same plate, bare; its caption asks
+    for a choice."""
+    return ui_kit.button(talk.TAB_W, talk.TAB_H, state)
 
 
 def submit_plate(state):
@@ -114,7 +111,6 @@ def submit_plate(state):
         for i in range(3):
             d.ellipse(((36 + 12 * i) * k, 34 * k, (40 + 12 * i) * k, 38 * k), fill=art.rgba(color))
     plate.alpha_composite(art.supersample(w, h, SS, bubble))
-    art.draw_text(plate, (w // 2, 88), "Say it", art.game_font(3), color, anchor="mm")
     return plate
 
 
@@ -154,12 +150,13 @@ def posture_sheet():
     return sheet
 
 
-def _panel(size, title=None):
+def _panel(size, titled=False):
+    """A panel; a titled one has the rule its title (written by the game)
+    stands on."""
     w, h = size
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     img.alpha_composite(art.panel_overlay((w, h), (4, 4, w - 5, h - 5), fill_alpha=238))
-    if title:
-        art.draw_text(img, (24, 20), title, art.game_font(1), art.PARCHMENT)
+    if titled:
         ImageDraw.Draw(img).line((24, 58, w - 24, 58), fill=art.rgba(art.COPPER), width=2)
         art.diamond(ImageDraw.Draw(img), 24, 58, 4, art.rgba(art.AMBER))
     return img
@@ -210,9 +207,8 @@ def background():
     # a frame around the choices: tabs, menus and the composer
     x0, x1 = talk.TAB_X[0] - 12, talk.TAB_X[-1] + talk.TAB_W + 12
     img.alpha_composite(art.panel_overlay((w, h), (x0, 14, x1, talk.OPTION_Y[-1] + talk.TAB_H + 12), fill_alpha=120, ornaments=False))
-    for i, label in enumerate(talk.TAB_LABELS):
+    for i in range(len(talk.TAB_LABELS)):  # the game writes the labels between the diamonds
         cx = talk.TAB_X[i] + talk.TAB_W // 2
-        art.draw_text(img, (cx, talk.TAB_LABEL_Y), label, art.game_font(2), art.CREAM, anchor="mm")
         art.diamond(d, cx - 60, talk.TAB_LABEL_Y, 3, art.rgba(art.COPPER))
         art.diamond(d, cx + 60, talk.TAB_LABEL_Y, 3, art.rgba(art.COPPER))
     # the band the dialog box and the speaker keep
@@ -256,8 +252,8 @@ def pictures(out):
     gfx = os.path.join(out, talk.GFX)
     art.save_png(background(), os.path.join(gfx, "talk_bg.png"))
     art.save_png(help_overlay(), os.path.join(gfx, "talk_help.png"))
-    art.save_png(_panel(talk.HINTS_PANEL[2:], "What you know"), os.path.join(gfx, "talk_hints.png"))
-    art.save_png(_panel(talk.CONTEXT_BOX[2:], "The moment"), os.path.join(gfx, "talk_context.png"))
+    art.save_png(_panel(talk.HINTS_PANEL[2:], titled=True), os.path.join(gfx, "talk_hints.png"))
+    art.save_png(_panel(talk.CONTEXT_BOX[2:], titled=True), os.path.join(gfx, "talk_context.png"))
     art.save_png(_panel(talk.COMPOSER[2:]), os.path.join(gfx, "talk_composer.png"))
     art.save_png(posture_sheet(), os.path.join(gfx, "talk_postures.png"))
     art.save_png(meter_frame(), os.path.join(gfx, "talk_meter.png"))
@@ -268,16 +264,34 @@ def pictures(out):
         art.save_png(submit_plate(state), os.path.join(gfx, "submit_%s.png" % suffix))
         art.save_png(ask_plate(state), os.path.join(gfx, "ask_%s.png" % suffix))
     for part, names in (("body", talk.BODY), ("opinion", talk.OPINION), ("tone", talk.TONE)):
-        for i, name in enumerate(names):
+        for i in range(len(names)):
             for suffix, state in STATES:
-                art.save_png(option_plate(part, i, name, state), os.path.join(gfx, "%s_%d_%s.png" % (part, i, suffix)))
+                art.save_png(option_plate(part, i, state), os.path.join(gfx, "%s_%d_%s.png" % (part, i, suffix)))
 
 
 # ------------------------------------------------------------------ XML
 
-def _button(tag, x, y, images, size):
-    return El(tag, [("x", x), ("y", y), ("img_b", images[0]), ("img_s", images[1]), ("img_h", images[2]),
-                    ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
+def _text(tag, text, xy, font, color, align, selected=None):
+    """A line the game writes: align 0 from its top left, 1 centred on xy."""
+    attrs = [("text", text), ("x", xy[0]), ("y", xy[1]), ("font", font)] + rgb("", color)
+    if selected is not None:
+        attrs += [("r_s", selected[0]), ("g_s", selected[1]), ("b_s", selected[2])]
+    return El(tag, attrs + [("align", align)])
+
+
+def _left_middle(xy, font_id):
+    """Where a left-aligned line starts so that its middle is at xy, as the
+    pictures centred their words on a plate."""
+    ascent, descent = art.game_font(font_id).getmetrics()
+    return xy[0], xy[1] - (ascent + descent) // 2
+
+
+def _button(tag, x, y, images, size, caption=None):
+    el = El(tag, [("x", x), ("y", y), ("img_b", images[0]), ("img_s", images[1]), ("img_h", images[2]),
+                  ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
+    if caption is not None:
+        el.add(caption)
+    return el
 
 
 def conversation_layout():
@@ -287,12 +301,24 @@ def conversation_layout():
     root.add(note("The tabs, in the order body, opinion, tone; a chosen option dresses its tab."))
     top = root.add(El("top"))
     for x in talk.TAB_X:
-        top.add(_button("button", x, talk.TAB_Y, ("talk_tab_b", "talk_tab_s", "talk_tab_h"), size))
+        choose = _text("caption", "choose...", (x + talk.TAB_W // 2, talk.TAB_Y + talk.TAB_H // 2), 5, art.CREAM, 1,
+                       art.AMBER)
+        top.add(_button("button", x, talk.TAB_Y, ("talk_tab_b", "talk_tab_s", "talk_tab_h"), size, choose))
+    names = {"body": talk.BODY, "opinion": talk.OPINION, "tone": talk.TONE}
     for i, part in enumerate(("body", "opinion", "tone")):
         menu = root.add(El(part, [("keyboard", "true")]))
-        for y, images in zip(talk.OPTION_Y, talk.option_images(part)):
-            menu.add(_button("button", talk.TAB_X[i], y, images, size))
-    root.add(_button("submit", talk.SUBMIT[0], talk.SUBMIT[1], ("submit_b", "submit_s", "submit_h"), talk.SUBMIT[2:]))
+        for y, images, name in zip(talk.OPTION_Y, talk.option_images(part), names[part]):
+            caption = _text("caption", name, _left_middle((talk.TAB_X[i] + 68, y + talk.TAB_H // 2), 1), 1,
+                            art.PARCHMENT, 0, art.AMBER)
+            menu.add(_button("button", talk.TAB_X[i], y, images, size, caption))
+    sx, sy, sw, _ = talk.SUBMIT
+    say = _text("caption", "Say it", (sx + sw // 2, sy + 88), 3, art.PARCHMENT, 1, art.AMBER)
+    root.add(_button("submit", sx, sy, ("submit_b", "submit_s", "submit_h"), talk.SUBMIT[2:], say))
+    root.add(note("Headings over the tabs and the panels' titles."))
+    for i, label in enumerate(talk.TAB_LABELS):
+        root.add(_text("label", label, (talk.TAB_X[i] + talk.TAB_W // 2, talk.TAB_LABEL_Y), 2, art.CREAM, 1))
+    for (px, py, _, _), title in ((talk.HINTS_PANEL, "What you know"), (talk.CONTEXT_BOX, "The moment")):
+        root.add(_text("label", title, (px + 24, py + 20), 1, art.PARCHMENT, 0))
     x, y, _, _ = talk.HINTS_PANEL
     tx, ty, inc = talk.HINTS_TEXT
     root.add(El("personality", [("x", x), ("y", y), ("bg", "talk_hints")], children=[

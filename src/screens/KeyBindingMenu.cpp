@@ -3,17 +3,13 @@
 #include "engine/EventKey.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
+#include "engine/KeyLabel.h"
 #include "engine/Placeholders.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
-std::string KeyName(int32_t key) {
-    // A hand-edited controls file can hold any number; SDL's name table only
-    // covers the real key codes.
-    if (key <= 0 || key >= SDLK_LAST) return Tr("unknown key");
-    return SDL_GetKeyName(static_cast<SDLKey>(key));
-}
+std::string KeyName(int32_t key) { return KeyLabel(key); }
 
 void KeyBindingMenu::Column::Load(const XmlNode* node) {
     if (!NodeValid(node)) return;
