@@ -279,13 +279,6 @@ def _text(tag, text, xy, font, color, align, selected=None):
     return El(tag, attrs + [("align", align)])
 
 
-def _left_middle(xy, font_id):
-    """Where a left-aligned line starts so that its middle is at xy, as the
-    pictures centred their words on a plate."""
-    ascent, descent = art.game_font(font_id).getmetrics()
-    return xy[0], xy[1] - (ascent + descent) // 2
-
-
 def _button(tag, x, y, images, size, caption=None):
     el = El(tag, [("x", x), ("y", y), ("img_b", images[0]), ("img_s", images[1]), ("img_h", images[2]),
                   ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
@@ -308,7 +301,7 @@ def conversation_layout():
     for i, part in enumerate(("body", "opinion", "tone")):
         menu = root.add(El(part, [("keyboard", "true")]))
         for y, images, name in zip(talk.OPTION_Y, talk.option_images(part), names[part]):
-            caption = _text("caption", name, _left_middle((talk.TAB_X[i] + 68, y + talk.TAB_H // 2), 1), 1,
+            caption = _text("caption", name, (talk.TAB_X[i] + 68, art.top_for_middle(1, y + talk.TAB_H // 2)), 1,
                             art.PARCHMENT, 0, art.AMBER)
             menu.add(_button("button", talk.TAB_X[i], y, images, size, caption))
     sx, sy, sw, _ = talk.SUBMIT

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 291> kReadNames = {
+inline constexpr std::array<std::string_view, 293> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -112,6 +112,7 @@ inline constexpr std::array<std::string_view, 291> kReadNames = {
     "group",
     "h",
     "hates",
+    "heading",
     "health",
     "height",
     "help",
@@ -264,6 +265,7 @@ inline constexpr std::array<std::string_view, 291> kReadNames = {
     "subject",
     "submit",
     "tab",
+    "tagline",
     "talk",
     "talk_margin",
     "talks",

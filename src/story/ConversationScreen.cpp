@@ -39,11 +39,7 @@ void ConversationScreen::Load(const std::string& conversationPath,
         opinionMenu.Load(root->first_node("opinion"));
         toneMenu.Load(root->first_node("tone"));
         submitButton.Load(root->first_node("submit"));
-        labels.clear();
-        for (const XmlNode* label = root->first_node("label"); label != nullptr;
-             label = label->next_sibling("label")) {
-            labels.emplace_back().Load(label);
-        }
+        labels.LoadEach(root, "label");
         personality.Load(root->first_node("personality"));
         meter.Load(root->first_node("meter"));
         contextBox.Load(root->first_node("context"));
@@ -249,7 +245,7 @@ void ConversationScreen::Draw(const std::vector<std::string>& hints,
     personality.Draw(hints);
     meter.Draw();
     contextBox.Draw(false, contextText);
-    for (const TextElement& label : labels) label.Draw();
+    labels.Draw();
     if (const ButtonMenu* menu = Menu(step); menu != nullptr) menu->Draw();
     if (helpShown) gImageCache.GetImage(helpOverlay).Draw(0, 0);
     helpButton.Draw();

@@ -15,7 +15,7 @@
 #include "story/Wordsmith.h"
 #include "ui/Button.h"
 #include "ui/ButtonMenu.h"
-#include "ui/TextElement.h"
+#include "ui/LabelList.h"
 
 // How much each part of a reply weighs: against the talk's best and worst
 // reply (r...) and against the person's likes and hates (l...).
@@ -80,7 +80,7 @@ public:
     std::array<ButtonCaption, 3> defaultTabCaptions;
     // The screen's headings and panel titles, drawn over the panels as text
     // so that they show in the player's language.
-    std::vector<TextElement> labels;
+    LabelList labels;
     PersonalityPanel personality;
     OpinionMeter meter;
     DialogBox contextBox;
