@@ -265,9 +265,12 @@ def text(tag, pos, words, font, color, align=0):
 
 
 def add_words(el, words):
-    """The headings a background leaves for the game to write, as "heading"s."""
+    """The words a background leaves for the game to write, as "heading"s:
+    (text, x, y, font, colour, align), align 1 centred on (x, y), 0 from its
+    top left, 2 from its top right."""
     for words_text, x, y, font, color, align in words:
         el.add(text("heading", (x, y), words_text, font, color, align))
+    return el
 
 
 def options_layout():
@@ -411,7 +414,7 @@ FILES = [
     ("res/levels/common.xml", common_images),
     ("res/layout/main_menu_r.xml", main_menu_images),
     ("res/layout/main_menu_l.xml", main_menu_layout),
-    ("res/layout/hud.xml", lambda: hud.layout_xml(El, rgb, button, caption, tooltip, text)),
+    ("res/layout/hud.xml", lambda: hud.layout_xml(El, rgb, button, caption, tooltip, text, add_words)),
     ("res/default.xml", default_index),
     ("mods/riverside.tbkmod", riverside_index),
     ("mods/lanternfair.tbkmod", lanternfair_index),

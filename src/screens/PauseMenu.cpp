@@ -30,8 +30,12 @@ void PauseMenu::Load(const XmlNode* node) {
     backButton.Load(node->first_node("back"));
     const XmlNode* save = node->first_node("save");
     saveName.Load(save);
-    if (save != nullptr) saveBackground.Load(save->first_node("bg"));
+    if (save != nullptr) {
+        saveBackground.Load(save->first_node("bg"));
+        saveHeadings.LoadEach(save->first_node("bg"), "heading");
+    }
     background.Load(node->first_node("bg"));
+    headings.LoadEach(node->first_node("bg"), "heading");
     saveFailedNotice.Load(node->first_node("failed"));
 }
 
@@ -117,11 +121,13 @@ void PauseMenu::Draw() const {
     switch (screen) {
         case kMenu:
             DrawImage(background);
+            headings.Draw();
             menu.Draw();
             if (saveFailed) saveFailedNotice.Draw();
             break;
         case kSaveName:
             DrawImage(saveBackground);
+            saveHeadings.Draw();
             saveName.Draw();
             break;
         case kOptions:

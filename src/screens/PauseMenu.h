@@ -10,6 +10,7 @@
 #include "ui/Button.h"
 #include "ui/ButtonMenu.h"
 #include "ui/ImageElement.h"
+#include "ui/LabelList.h"
 #include "ui/TextElement.h"
 #include "ui/TextInput.h"
 
@@ -38,11 +39,14 @@ public:
 
     int32_t screen = kMenu;
     ImageElement background;
+    // The words written over the background: its title and headings.
+    LabelList headings;
     // Save, Load, Options, Help, Quit to the main menu, Resume, in that order.
     ButtonMenu menu;
     Button backButton;
     TextInput saveName;
     ImageElement saveBackground;
+    LabelList saveHeadings;
     TextElement saveFailedNotice;
     bool saveFailed = false;
 
