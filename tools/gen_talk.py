@@ -217,35 +217,55 @@ def background():
     return img.convert("RGB")
 
 
-def help_overlay():
-    """A veil over the screen with a note beside each part."""
-    w, h = talk.SCREEN
-    img = Image.new("RGBA", (w, h), art.rgba(art.INK, 200))
-    right = talk.SUBMIT[0] + talk.SUBMIT[2]
-    notes = [
+HELP_RIGHT = talk.SUBMIT[0] + talk.SUBMIT[2]
+# A note beside each part of the screen: where it starts, its line and the
+# smaller line under it. The game writes the words; the boxes are sized for
+# the English, so a translation must be no wider (a test measures it).
+HELP_NOTES = [
         ((talk.TAB_X[0] + 8, talk.OPTION_Y[0] + 8), "1  Choose a body posture, then what to say, then how.",
          "A tab opens its part again, to change your mind."),
         ((talk.COMPOSER[0] + 124, talk.COMPOSER[1] + 84), "2  Your reply takes shape here.", None),
         ((talk.HINTS_PANEL[0] + 16, talk.HINTS_PANEL[1] + 200), "3  What you know of them.",
          "They judge your posture and tone by it."),
-        ((right, talk.SUBMIT[1] + talk.SUBMIT[3] + 24), "4  Say it: their opinion moves at once.",
+        ((HELP_RIGHT, talk.SUBMIT[1] + talk.SUBMIT[3] + 24), "4  Say it: their opinion moves at once.",
          "Keys: arrows and Return choose, Return says it."),
-    ]
-    d = ImageDraw.Draw(img)
+]
+HELP_BACK = "Click ? again to go back"
+
+
+def _help_boxes():
+    """Each note's box (x0, y0, x1, y1) and where its line starts."""
     body, small = art.game_font(0), art.game_font(2)
-    for (x, y), line, sub in notes:
+    boxes = []
+    for (x, y), line, sub in HELP_NOTES:
         w_box = max(art.text_size(body, line)[0], art.text_size(small, sub or "")[0] + 26) + 24
-        if x == right:  # right-aligned under the button
+        if x == HELP_RIGHT:  # right-aligned under the button
             x -= w_box - 10
         box_h = 58 if sub else 34
-        d.rounded_rectangle((x - 10, y - 6, x - 10 + w_box, y + box_h), radius=8, fill=art.rgba(art.NIGHT, 240),
-                            outline=art.rgba(art.AMBER), width=2)
-        art.draw_text(img, (x + 2, y), line, body, art.PARCHMENT)
-        if sub:
-            art.draw_text(img, (x + 28, y + 28), sub, small, art.CREAM)
-    art.draw_text(img, (talk.HELP[0] - 16, talk.HELP[1] + talk.HELP[3] // 2), "Click ? again to go back",
-                  art.game_font(5), art.AMBER, anchor="rm")
+        boxes.append(((x - 10, y - 6, x - 10 + w_box, y + box_h), (x + 2, y)))
+    return boxes
+
+
+def help_overlay():
+    """A veil over the screen with a box beside each part for its note."""
+    w, h = talk.SCREEN
+    img = Image.new("RGBA", (w, h), art.rgba(art.INK, 200))
+    d = ImageDraw.Draw(img)
+    for box, _ in _help_boxes():
+        d.rounded_rectangle(box, radius=8, fill=art.rgba(art.NIGHT, 240), outline=art.rgba(art.AMBER), width=2)
     return img
+
+
+def help_words():
+    """The notes' words, as the game writes them over the veil while help is open."""
+    words = []
+    for (_, (x, y)), (_, line, sub) in zip(_help_boxes(), HELP_NOTES):
+        words.append(_text("help_note", line, (x, y), 0, art.PARCHMENT, 0))
+        if sub:
+            words.append(_text("help_note", sub, (x + 26, y + 28), 2, art.CREAM, 0))
+    back = (talk.HELP[0] - 16, art.top_for_middle(5, talk.HELP[1] + talk.HELP[3] // 2))
+    words.append(_text("help_note", HELP_BACK, back, 5, art.AMBER, 2))
+    return words
 
 
 def pictures(out):
@@ -312,6 +332,9 @@ def conversation_layout():
         root.add(_text("label", label, (talk.TAB_X[i] + talk.TAB_W // 2, talk.TAB_LABEL_Y), 2, art.CREAM, 1))
     for (px, py, _, _), title in ((talk.HINTS_PANEL, "What you know"), (talk.CONTEXT_BOX, "The moment")):
         root.add(_text("label", title, (px + 24, py + 20), 1, art.PARCHMENT, 0))
+    root.add(note("The help's notes, written over its picture while it is open."))
+    for words in help_words():
+        root.add(words)
     x, y, _, _ = talk.HINTS_PANEL
     tx, ty, inc = talk.HINTS_TEXT
     root.add(El("personality", [("x", x), ("y", y), ("bg", "talk_hints")], children=[

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 293> kReadNames = {
+inline constexpr std::array<std::string_view, 294> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -116,6 +116,7 @@ inline constexpr std::array<std::string_view, 293> kReadNames = {
     "health",
     "height",
     "help",
+    "help_note",
     "help_overlay",
     "hint",
     "hints",

@@ -40,6 +40,7 @@ void ConversationScreen::Load(const std::string& conversationPath,
         toneMenu.Load(root->first_node("tone"));
         submitButton.Load(root->first_node("submit"));
         labels.LoadEach(root, "label");
+        helpNotes.LoadEach(root, "help_note");
         personality.Load(root->first_node("personality"));
         meter.Load(root->first_node("meter"));
         contextBox.Load(root->first_node("context"));
@@ -247,6 +248,9 @@ void ConversationScreen::Draw(const std::vector<std::string>& hints,
     contextBox.Draw(false, contextText);
     labels.Draw();
     if (const ButtonMenu* menu = Menu(step); menu != nullptr) menu->Draw();
-    if (helpShown) gImageCache.GetImage(helpOverlay).Draw(0, 0);
+    if (helpShown) {
+        gImageCache.GetImage(helpOverlay).Draw(0, 0);
+        helpNotes.Draw();
+    }
     helpButton.Draw();
 }

@@ -81,6 +81,8 @@ public:
     // The screen's headings and panel titles, drawn over the panels as text
     // so that they show in the player's language.
     LabelList labels;
+    // The help's notes, written over its picture while it is open.
+    LabelList helpNotes;
     PersonalityPanel personality;
     OpinionMeter meter;
     DialogBox contextBox;

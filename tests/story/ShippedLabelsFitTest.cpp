@@ -62,6 +62,20 @@ TEST_F(ShippedLabelsFitTest, TheConversationsWordsFitTheirPlatesAndPanels) {
     }
 }
 
+// The help's boxes are painted to the English notes' widths, so no
+// translation of a note may be wider than its English.
+TEST_F(ShippedLabelsFitTest, EveryHelpNoteIsNoWiderThanTheBoxPaintedForIt) {
+    ASSERT_FALSE(talk.helpNotes.labels.empty());
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        for (const TextElement& note : talk.helpNotes.labels) {
+            if (note.align != 0) continue;  // the right-aligned line has no box
+            EXPECT_LE(Width(note), gTextCache.TextWidth(note.font, note.text)) << note.Shown();
+        }
+    }
+}
+
 // Every key's name, in every language, fits the key-binding table's cells
 // and the help pages' key caps, which are drawn for the English names.
 TEST_F(ShippedLabelsFitTest, EveryKeyNameFitsAKeyCell) {
