@@ -191,10 +191,17 @@ def back_button(text="Back"):
               children=[caption(text, x + 100, y + 24)])
 
 
+# A slot's kind is written at its top, clear of the centred item picture,
+# in the caption colours faded into the plate.
+SLOT_LABEL_Y = 10
+
+
 def slot_button(kind, x, y):
+    label = caption(kind, x + SLOT // 2, y + SLOT_LABEL_Y, font=2, color=art.mix(art.CREAM, art.NIGHT, 0.41),
+                    selected=art.mix(art.AMBER, art.NIGHT, 0.41))
     return El("button", [("x", x), ("y", y), ("img_b", "slot_%s_b" % kind), ("img_s", "slot_%s_s" % kind),
                          ("img_h", "slot_%s_h" % kind), ("type", 0), ("w", SLOT), ("h", SLOT),
-                         ("click", "click"), ("slot", kind)])
+                         ("click", "click"), ("slot", kind)], children=[label])
 
 
 def stat_element(tag, label, row):
@@ -265,13 +272,8 @@ def inventory_bg():
 
 
 def slot_picture(kind, state):
-    plate = ui_kit.button(SLOT, SLOT, state).copy()
-    label = art.font("DejaVuSansCondensed-Bold.ttf", 10)
-    d = ImageDraw.Draw(plate)
-    color = art.CREAM if state == "normal" else art.AMBER
-    # At the top, clear of the centred item picture.
-    d.text((SLOT // 2, 11), kind, font=label, fill=art.rgba(color, 150), anchor="ms")
-    return plate
+    """A slot's plate; the game writes its kind on it (slot_button)."""
+    return ui_kit.button(SLOT, SLOT, state).copy()
 
 
 # ---------------------------------------------------------------- journal
