@@ -108,7 +108,7 @@ def loading_bg():
     title = art.font("EBGaramond12-Bold.otf", 72)
     art.draw_text(img, (640, 300), "Tollbrook", title, art.PARCHMENT, anchor="mm", shadow_offset=(0, 4), shadow_blur=6)
     ruled_diamond(img, 640, 352, 140)
-    art.draw_text(img, (640, 596), "Loading", art.game_font(5), art.CREAM, anchor="mm")
+    # The game writes "Loading" centred at (640, 596), in the player's language.
     return img
 
 
