@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "core/DeveloperSettings.h"
+#include "core/LanguageSetting.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingNumber.h"
 #include "core/VolumeSettings.h"
@@ -63,5 +64,6 @@ bool WriteSettings(bool fullscreen, uint16_t resolutionWidth, uint16_t resolutio
     writer.Attr(volume, "effects", effectsVolume);
     WritePaths(writer, writer.Add(root, "paths"));
     WriteDeveloperSettings(writer, root);
+    WriteLanguageSetting(writer, root);
     return writer.Save(path);
 }

@@ -13,7 +13,8 @@
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
 
-// Volumes, window size, full screen and keys. Volumes and keys apply at once;
+// Volumes, window size, full screen, language and keys. Volumes, keys and the
+// language apply at once;
 // the display choices at the next start, which a notice says while they
 // differ from those in use. Nothing reaches the disk until Save. One screen
 // serves the whole program: the main menu and the pause menu both show
@@ -50,12 +51,17 @@ public:
     std::array<std::string, 3> offImages;
     std::array<std::string, 3> onImages;
     bool pendingFullscreen = false;
+    // The language: its name in its own language; a click shows the next
+    // one at once, and Save keeps it. Absent from older layouts.
+    Button languageButton;
     Slider musicSlider;
     Slider effectsSlider;
     std::string settingsPath = kSettingsPath;
 
 private:
     void ShowFullscreenChoice();
+    void ShowLanguage();
+    void NextLanguage();
 };
 
 extern OptionsScreen gOptionsScreen;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ImageCache.h"
+#include "engine/Translation.h"
 #include "story/EventManager.h"
 #include "world/Level.h"
 
@@ -17,16 +18,21 @@ int32_t Confirmed(EventManager& story, const SDL_Event& input, const Event& /*ev
 }
 
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
-    story.dialogBox.Draw(event.alt, event.dialog);
+    story.dialogBox.Draw(event.alt, Tr(event.dialog));
     story.speaker.Draw(person, event.alt);
 }
 
 // A line in the box beside the speaker's portrait, always in the first
 // placement: the reply menu, the conversation and the entry field are laid
 // out around it.
-void DrawBoxed(EventManager& story, const std::string& text, const Person& person) {
-    story.dialogBox.Draw(false, text);
+// `shown` is already in the player's language.
+void DrawShownBoxed(EventManager& story, const std::string& shown, const Person& person) {
+    story.dialogBox.Draw(false, shown);
     story.speaker.Draw(person, false);
+}
+
+void DrawBoxed(EventManager& story, const std::string& text, const Person& person) {
+    DrawShownBoxed(story, Tr(text), person);
 }
 
 }  // namespace
@@ -39,8 +45,12 @@ const EventKind& EventKind::Of(EventType type) {
         {.handle = Confirmed, .draw = DrawLine},
         // EventType::kReply
         {
-            .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.replyMenu.SetReplies(event.replies); },
+            .start =
+                [](EventManager& story, const Event& event, const UpdateContext&) {
+                    std::vector<std::string> replies;
+                    for (const std::string& reply : event.replies) replies.push_back(Tr(reply));
+                    story.replyMenu.SetReplies(replies);
+                },
             .handle = [](EventManager& story, const SDL_Event& input,
                          const Event& event) -> int32_t {
                 // With no reply to pick the event would hold the game for ever:
@@ -68,28 +78,28 @@ const EventKind& EventKind::Of(EventType type) {
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
                     if (story.AnswerShown()) {
-                        static const std::string kNoAnswer;
                         const std::vector<std::string>& answers = event.talk.answers;
                         const uint16_t index = story.AnswerIndex();
-                        std::string answer = index < answers.size() ? answers[index] : kNoAnswer;
+                        // Each line is translated on its own, then joined.
+                        std::string answer = index < answers.size() ? Tr(answers[index]) : "";
                         if (!story.AnswerNote().empty()) {
-                            answer +=
-                                answer.empty() ? story.AnswerNote() : " " + story.AnswerNote();
+                            const std::string note = Tr(story.AnswerNote());
+                            answer += answer.empty() ? note : " " + note;
                         }
-                        DrawBoxed(story, answer, person);
+                        DrawShownBoxed(story, answer, person);
                         // The bar runs to the new opinion while the answer shows.
                         story.conversation.meter.Draw();
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
                         DrawBoxed(story, event.dialog, person);
-                        story.conversation.Draw(person.hints, event.talk.context);
+                        story.conversation.Draw(person.hints, Tr(event.talk.context));
                     }
                 },
         },
         // EventType::kText
         {
             .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.PlaceTextEntry(event.dialog); },
+                        const UpdateContext&) { story.PlaceTextEntry(Tr(event.dialog)); },
             .advance =
                 [](EventManager& story) {
                     story.textEntry.Update();
@@ -125,7 +135,7 @@ const EventKind& EventKind::Of(EventType type) {
                 },
             .advance = [](EventManager& story) { return story.popup.Advance(); },
             .draw = [](EventManager& story, const Event& event,
-                       const Person&) { story.popup.Draw(event.dialog); },
+                       const Person&) { story.popup.Draw(Tr(event.dialog)); },
         },
         // EventType::kAnimation
         {

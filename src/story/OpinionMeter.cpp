@@ -4,6 +4,7 @@
 
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "story/OpinionLimits.h"
 
@@ -19,7 +20,7 @@ void OpinionMeter::Load(const XmlNode* node) {
         LoadNum(barW, "w", bar);
     }
     if (const XmlNode* text = node->first_node("text")) {
-        LoadStr(label, "label", text);
+        LoadStr(label, "text", text);
         LoadXY(labelX, labelY, text);
         LoadNum(font, "font", text);
         LoadColor(color, text);
@@ -69,6 +70,6 @@ void OpinionMeter::Draw() const {
     }
     if (!label.empty()) {
         gTextCache.DrawText(static_cast<int16_t>(x + labelX), static_cast<int16_t>(y + labelY),
-                            color, font, 0, label);
+                            color, font, 0, Tr(label));
     }
 }
