@@ -17,22 +17,29 @@ int32_t Confirmed(EventManager& story, const SDL_Event& input, const Event& /*ev
     return story.dialogBox.HandleEvent(input) ? -1 : -2;
 }
 
+// The speaker beside the box; narration, which nobody speaks, has neither
+// a name nor a portrait.
+void DrawSpeaker(EventManager& story, const Event& event, const Person& person, bool useAlt) {
+    if (!event.title.empty()) story.speaker.Draw(person, useAlt, event.mood);
+}
+
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
     story.dialogBox.Draw(event.alt, Tr(event.dialog));
-    story.speaker.Draw(person, event.alt);
+    DrawSpeaker(story, event, person, event.alt);
 }
 
 // A line in the box beside the speaker's portrait, always in the first
 // placement: the reply menu, the conversation and the entry field are laid
-// out around it.
-// `shown` is already in the player's language.
-void DrawShownBoxed(EventManager& story, const std::string& shown, const Person& person) {
+// out around it. `shown` is already in the player's language.
+void DrawShownBoxed(EventManager& story, const Event& event, const std::string& shown,
+                    const Person& person) {
     story.dialogBox.Draw(false, shown);
-    story.speaker.Draw(person, false);
+    DrawSpeaker(story, event, person, false);
 }
 
-void DrawBoxed(EventManager& story, const std::string& text, const Person& person) {
-    DrawShownBoxed(story, Tr(text), person);
+void DrawBoxed(EventManager& story, const Event& event, const std::string& text,
+               const Person& person) {
+    DrawShownBoxed(story, event, Tr(text), person);
 }
 
 }  // namespace
@@ -61,7 +68,7 @@ const EventKind& EventKind::Of(EventType type) {
             },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
-                    DrawBoxed(story, event.dialog, person);
+                    DrawBoxed(story, event, event.dialog, person);
                     story.replyMenu.Draw();
                 },
         },
@@ -86,12 +93,12 @@ const EventKind& EventKind::Of(EventType type) {
                             const std::string note = Tr(story.AnswerNote());
                             answer += answer.empty() ? note : " " + note;
                         }
-                        DrawShownBoxed(story, answer, person);
+                        DrawShownBoxed(story, event, answer, person);
                         // The bar runs to the new opinion while the answer shows.
                         story.conversation.meter.Draw();
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
-                        DrawBoxed(story, event.dialog, person);
+                        DrawBoxed(story, event, event.dialog, person);
                         story.conversation.Draw(person.hints, Tr(event.talk.context));
                     }
                 },
@@ -109,7 +116,7 @@ const EventKind& EventKind::Of(EventType type) {
                          const Event&) { return story.textEntry.HandleEvent(input) ? -1 : -2; },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
-                    DrawBoxed(story, event.dialog, person);
+                    DrawBoxed(story, event, event.dialog, person);
                     story.textEntry.Draw();
                 },
         },
