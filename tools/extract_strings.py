@@ -37,7 +37,7 @@ CONTENT_TEXT = {
                ("reply", "text", None), ("talk", "context", None),
                ("effect", "subject", ("type", "aim")),
                ("effect", "val", ("type", "aim"))],
-    "people": [("person", "name", None), ("hint", "text", None)],
+    "people": [("person", "name", None), ("hint", "text", None), ("pleased", "text", None)],
     "items": [("item", "name", None), ("item", "desc", None)],
     "wordsmith": [("sentence", "text", None)],
 }
@@ -50,8 +50,6 @@ for root in LAYOUT_ROOTS:
 # The save box's keys on screen, and the places' names on save cards.
 CONTENT_TEXT["hud"] += [("letters", word, None) for word in ("space", "delete", "done")]
 CONTENT_TEXT["world"] = [("loc", "title", None)]
-# The opinion meter's heading.
-CONTENT_TEXT["conversation"].append(("text", "label", None))
 
 class Entry:
     def __init__(self, context, msgid):

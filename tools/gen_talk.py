@@ -344,7 +344,7 @@ def conversation_layout():
     root.add(El("meter", [("x", mx), ("y", my), ("bg", "talk_meter"), ("fill", "talk_meter_fill"),
                           ("goal", "talk_meter_goal")], children=[
         El("bar", [("x", talk.METER_BAR[0]), ("y", talk.METER_BAR[1]), ("w", talk.METER_BAR[2])]),
-        El("text", [("label", talk.METER_LABEL_TEXT), ("x", talk.METER_LABEL[0]), ("y", talk.METER_LABEL[1]),
+        El("text", [("text", talk.METER_LABEL_TEXT), ("x", talk.METER_LABEL[0]), ("y", talk.METER_LABEL[1]),
                     ("font", 2)] + rgb("", art.CREAM))]))
     cx, cy, _, _ = talk.CONTEXT_BOX
     dialog = El("dialog", [("line_width", talk.CONTEXT_LINE[0]), ("line_height", talk.CONTEXT_LINE[1]), ("font", 0),

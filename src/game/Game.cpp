@@ -220,11 +220,11 @@ bool Game::Save(const std::string& name) {
     header.playTime = PlayTime();
     header.pack = contentPath_;
     header.packName = content_.name;
+    header.place = CurrentPlaceName();
     SavedPlace place;
     if (const Sprite* player = level_.Player(); player != nullptr) {
         place = SavedPlace{true, player->x, player->y, player->facing};
     }
-    header.place = CurrentPlaceName();
     const bool written = SavedGame::Write(SavedGame::PathOf(name), header,
                                           [this, &place](XmlWriter& writer, XmlNode* root) {
                                               SavedGame::WritePlace(writer, root, place);

@@ -30,11 +30,16 @@ void DrawLine(EventManager& story, const Event& event, const Person& person) {
 
 // A line in the box beside the speaker's portrait, always in the first
 // placement: the reply menu, the conversation and the entry field are laid
-// out around it.
+// out around it. `shown` is already in the player's language.
+void DrawShownBoxed(EventManager& story, const Event& event, const std::string& shown,
+                    const Person& person) {
+    story.dialogBox.Draw(false, shown);
+    DrawSpeaker(story, event, person, false);
+}
+
 void DrawBoxed(EventManager& story, const Event& event, const std::string& text,
                const Person& person) {
-    story.dialogBox.Draw(false, Tr(text));
-    DrawSpeaker(story, event, person, false);
+    DrawShownBoxed(story, event, Tr(text), person);
 }
 
 }  // namespace
@@ -80,15 +85,15 @@ const EventKind& EventKind::Of(EventType type) {
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
                     if (story.AnswerShown()) {
-                        static const std::string kNoAnswer;
                         const std::vector<std::string>& answers = event.talk.answers;
                         const uint16_t index = story.AnswerIndex();
-                        std::string answer = index < answers.size() ? answers[index] : kNoAnswer;
+                        // Each line is translated on its own, then joined.
+                        std::string answer = index < answers.size() ? Tr(answers[index]) : "";
                         if (!story.AnswerNote().empty()) {
-                            answer +=
-                                answer.empty() ? story.AnswerNote() : " " + story.AnswerNote();
+                            const std::string note = Tr(story.AnswerNote());
+                            answer += answer.empty() ? note : " " + note;
                         }
-                        DrawBoxed(story, event, answer, person);
+                        DrawShownBoxed(story, event, answer, person);
                         // The bar runs to the new opinion while the answer shows.
                         story.conversation.meter.Draw();
                     } else {

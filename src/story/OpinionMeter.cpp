@@ -20,7 +20,7 @@ void OpinionMeter::Load(const XmlNode* node) {
         LoadNum(barW, "w", bar);
     }
     if (const XmlNode* text = node->first_node("text")) {
-        LoadStr(label, "label", text);
+        LoadStr(label, "text", text);
         LoadXY(labelX, labelY, text);
         LoadNum(font, "font", text);
         LoadColor(color, text);

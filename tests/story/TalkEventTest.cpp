@@ -135,21 +135,6 @@ TEST_F(TalkEventTest, ReplyAnswerAndBranch) {
     }
 }
 
-// In another language every word of the talk shows translated, while the
-// story keeps the English it is written in (saves and triggers stay as
-// they were).
-TEST_F(TalkEventTest, ATalkShowsInTheChosenLanguage) {
-    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale/tests/engine/translation"});
-    ASSERT_TRUE(gTranslation.SetLanguage("xx"));
-    Update();
-    ASSERT_EQ(Shown(), "Well?");
-    for (const char* text : {"Na?", "Wärter", "Er wartet."}) EXPECT_TRUE(Drew(text)) << text;
-    EXPECT_FALSE(Drew("Well?"));
-    Reply(0, 1, 2);
-    EXPECT_TRUE(Drew("Willkommen!"));
-    EXPECT_FALSE(TextDraws("Sie mögen dich mehr!").empty());
-}
-
 // The meter stands at the opinion the talk opens with, marks the one that
 // wins it and slides to the new opinion after the reply; a reply that
 // pleased without winning has the person say so after the answer.
@@ -201,6 +186,21 @@ TEST_F(TalkEventTest, TheMeterFollowsTheReplyAndAPleasingOneShortOfTheGoalSaysSo
         Feed(events::Key(true, SDLK_RETURN));
         Feed(events::Key(false, SDLK_RETURN));
     }
+}
+
+// In another language every word of the talk shows translated, while the
+// story keeps the English it is written in (saves and triggers stay as
+// they were).
+TEST_F(TalkEventTest, ATalkShowsInTheChosenLanguage) {
+    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale/tests/engine/translation"});
+    ASSERT_TRUE(gTranslation.SetLanguage("xx"));
+    Update();
+    ASSERT_EQ(Shown(), "Well?");
+    for (const char* text : {"Na?", "Wärter", "Er wartet."}) EXPECT_TRUE(Drew(text)) << text;
+    EXPECT_FALSE(Drew("Well?"));
+    Reply(0, 1, 2);
+    EXPECT_TRUE(Drew("Willkommen!"));
+    EXPECT_FALSE(TextDraws("Sie mögen dich mehr!").empty());
 }
 
 // Without thresholds every score maps to no answer: the box is empty.
