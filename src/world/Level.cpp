@@ -5,6 +5,7 @@
 #include "core/DisplaySettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
+#include "engine/GraphicsDevice.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "world/Overlap.h"
@@ -394,6 +395,8 @@ void Level::Draw() {
     for (size_t i = 0; i < layers_.size(); ++i) {
         layers_[i].Draw(camera_.x, camera_.y);
         if (i != spriteLayer_) continue;
+        // The layers so far stay as they are while the camera holds still.
+        Graphics().EndBackdrop();
         const Sprite* player = Player();
         for (uint16_t index : drawOrder_) {
             const Sprite& sprite = sprites_[index];
