@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 308> kReadNames = {
+inline constexpr std::array<std::string_view, 309> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -206,6 +206,7 @@ inline constexpr std::array<std::string_view, 308> kReadNames = {
     "pack",
     "pack_name",
     "pad",
+    "pad_text",
     "path",
     "path_l",
     "path_m",
