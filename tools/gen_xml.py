@@ -50,7 +50,8 @@ def settings():
     return El("settings", children=[
         El("fullscreen", text="false"),
         El("screen", [("w", art.SCREEN_W), ("h", art.SCREEN_H), ("bpp", 32), ("fps", 60)]),
-        El("resolution", [("w", art.SCREEN_W), ("h", art.SCREEN_H)]),
+        # The picture keeps its shape, between black bars on a screen of another.
+        El("resolution", [("w", art.SCREEN_W), ("h", art.SCREEN_H), ("aspect", "keep")]),
         El("volume", [("music", 100), ("effects", 100)]),
         paths,
     ])

@@ -97,6 +97,17 @@ void GlGraphicsDevice::DrawPieces(uint32_t id, float x, float y, float w, float 
     }
 }
 
+void GlGraphicsDevice::SetViewport(const Viewport& shown, int windowH) {
+    shown_ = shown;
+    windowH_ = windowH;
+    UseViewport();
+}
+
+void GlGraphicsDevice::UseViewport() const {
+    // GL counts rows from the bottom of the window.
+    glViewport(shown_.x, windowH_ - shown_.y - shown_.h, shown_.w, shown_.h);
+}
+
 void GlGraphicsDevice::Present() {
     SDL_GL_SwapBuffers();
     glClear(GL_COLOR_BUFFER_BIT);

@@ -5,6 +5,7 @@
 
 #include "engine/GraphicsDevice.h"
 #include "engine/TileCoverage.h"
+#include "engine/Viewport.h"
 
 // The OpenGL 1.x device: linear-filtered textures, client-side arrays drawn
 // as one quad per image, in the orthographic projection set at start-up.
@@ -18,6 +19,12 @@ public:
     void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) override;
     void Present() override;
 
+    // Where the logical screen shows in a window `windowH` pixels high; kept,
+    // so that drawing that went to another target can come back to it.
+    void SetViewport(const Viewport& shown, int windowH);
+    void UseViewport() const;
+    const Viewport& Shown() const { return shown_; }
+
 private:
     // Draws `pieces_` of texture `id` (w by h texels) with its texel (0, 0)
     // at (x, y): the opaque ones unblended, then the rest.
@@ -28,4 +35,10 @@ private:
     std::vector<TileCoverage::Piece> pieces_;
     std::vector<float> vertices_;
     std::vector<float> coords_;
+    Viewport shown_{0, 0, 1280, 720};
+    int windowH_ = 720;
 };
+
+// The OpenGL device behind the window's filter, for the window to tell it
+// where the picture goes.
+GlGraphicsDevice& WindowDevice();

@@ -73,8 +73,8 @@ void OptionsScreen::ShowFullscreenChoice() {
 bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
     const int32_t toggle = fullscreenButton.HandleEvent(event);
     if (toggle == Button::kLeftClick || toggle == Button::kRightClick) {
-        pendingFullscreen = !pendingFullscreen;
-        ShowFullscreenChoice();
+        SwitchFullscreen(!gDisplaySettings.fullscreen);
+        FollowFullscreen();
     }
     // The key press a waiting key button takes is that button's alone:
     // Escape then gives up the wait without leaving the screen.
@@ -103,8 +103,18 @@ bool OptionsScreen::Save() {
 
 bool OptionsScreen::RestartNeeded() const {
     return resolutionMenu.chosen.w != gDisplaySettings.resolutionWidth ||
-           resolutionMenu.chosen.h != gDisplaySettings.resolutionHeight ||
-           pendingFullscreen != gDisplaySettings.fullscreen;
+           resolutionMenu.chosen.h != gDisplaySettings.resolutionHeight;
+}
+
+void OptionsScreen::Update() {
+    resolutionMenu.Update();
+    FollowFullscreen();
+}
+
+void OptionsScreen::FollowFullscreen() {
+    if (pendingFullscreen == gDisplaySettings.fullscreen) return;
+    pendingFullscreen = gDisplaySettings.fullscreen;
+    ShowFullscreenChoice();
 }
 
 void OptionsScreen::Draw(const Button& back) const {

@@ -82,15 +82,7 @@ void ResolutionMenu::LoadSizes(const XmlNode* node) {
     const Texture& normal = gImageCache.GetImage(images[0]);
     const ScreenSize desktop = Maximum();
 
-    int k = 0;
-    for (const XmlNode* dim = node->first_node("dim"); dim != nullptr;
-         dim = dim->next_sibling("dim"), ++k) {
-        ScreenSize size{1280, 720};
-        LoadNum(size.w, "x", dim, false);
-        LoadNum(size.h, "y", dim, false);
-        // A size the desktop cannot hold is left out, but keeps its cell so
-        // the grid looks the same on every machine.
-        if (size.w > desktop.w || size.h > desktop.h) continue;
+    auto offer = [&](ScreenSize size, int k) {
         sizes.push_back(size);
         Button& button = sizeMenu.buttons.emplace_back(Button::Made(
             static_cast<int16_t>(gridX + (k % 4) * stepW),
@@ -98,7 +90,23 @@ void ResolutionMenu::LoadSizes(const XmlNode* node) {
             static_cast<uint16_t>(normal.h), images, click));
         button.caption.Set(SizeText(size, "x"), static_cast<int16_t>(button.x + button.w / 2),
                            static_cast<int16_t>(button.y + button.h / 2), color, selColor, font, 1);
+    };
+    int k = 0;
+    bool desktopListed = false;
+    for (const XmlNode* dim = node->first_node("dim"); dim != nullptr;
+         dim = dim->next_sibling("dim"), ++k) {
+        ScreenSize size{1280, 720};
+        LoadNum(size.w, "x", dim, false);
+        LoadNum(size.h, "y", dim, false);
+        desktopListed = desktopListed || size == desktop;
+        // A size the desktop cannot hold is left out, but keeps its cell so
+        // the grid looks the same on every machine.
+        if (size.w > desktop.w || size.h > desktop.h) continue;
+        offer(size, k);
     }
+    // The monitor's own size is the one it shows best, whatever its shape
+    // (a 2560x1080 monitor, a 1366x768 laptop): it follows the layout's.
+    if (!desktopListed && desktop.w != 0 && desktop.h != 0) offer(desktop, k);
 }
 
 void ResolutionMenu::StartTyping() {

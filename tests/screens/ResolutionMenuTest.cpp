@@ -109,6 +109,32 @@ TEST_F(ResolutionMenuTest, SizesLargerThanTheDesktopAreLeftOutButKeepTheirCell) 
     EXPECT_EQ(menu.sizeMenu.buttons[1].y, 350);
 }
 
+TEST_F(ResolutionMenuTest, TheDesktopsOwnSizeFollowsTheLayoutsWhenItIsNoneOfThem) {
+    struct Case {
+        ScreenSize desktop;
+        std::vector<ScreenSize> sizes;
+    };
+    const Case cases[] = {
+        {{2560, 1080},
+         {{1280, 720}, {1600, 900}, {1920, 1080}, {1366, 768}, {1280, 720}, {2560, 1080}}},
+        {{1280, 800}, {{1280, 720}, {1280, 720}, {1280, 800}}},
+        // Listed already: not twice.
+        {{1600, 900}, {{1280, 720}, {1600, 900}, {1366, 768}, {1280, 720}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.desktop.w << "x" << c.desktop.h);
+        gDisplaySettings.desktopWidth = c.desktop.w;
+        gDisplaySettings.desktopHeight = c.desktop.h;
+        Load();
+        EXPECT_EQ(menu.sizes, c.sizes);
+        if (c.sizes.back() == c.desktop && c.desktop.w != 1600) {
+            // The cell after the layout's six: the third of the second row.
+            EXPECT_EQ(menu.sizeMenu.buttons.back().x, 340);
+            EXPECT_EQ(menu.sizeMenu.buttons.back().y, 350);
+        }
+    }
+}
+
 TEST_F(ResolutionMenuTest, ChoosingFromTheListAndCancelling) {
     ClickChange();
     Click(270, 320);  // 1600x900

@@ -36,6 +36,7 @@ void ResetAll() {
     gLoadingScreen.FreeAll();
     gLoadingScreen = LoadingScreen{};
     gDisplaySettings = DisplaySettings{};
+    SetFullscreenSwitch(nullptr);
     gDeveloperSettings = DeveloperSettings{};
     gResourcePaths = ResourcePaths{};
     gGameFolders = GameFolders{};
