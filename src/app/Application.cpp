@@ -191,7 +191,7 @@ bool Application::Init() {
         return done;
     });
 
-    SDL_ShowCursor(SDL_DISABLE);
+    window_.HidePointer();
     SDL_EnableUNICODE(1);
     OpenAudio(volume.music, volume.effects);
 
@@ -260,5 +260,6 @@ void Application::Shutdown() {
     if (audioOpen_) Mix_CloseAudio();
     audioOpen_ = false;
     Mix_Quit();
+    window_.FreePointer();
     SDL_Quit();
 }

@@ -116,6 +116,24 @@ void GameWindow::SetUpPicture() {
     Graphics().Invalidate();
 }
 
+void GameWindow::HidePointer() {
+    // Nothing set in either the picture or the mask: every pixel transparent.
+    static Uint8 none[8] = {};
+    if (blank_ == nullptr) blank_ = SDL_CreateCursor(none, none, 8, 8, 0, 0);
+    if (blank_ != nullptr) {
+        SDL_SetCursor(blank_);
+        SDL_ShowCursor(SDL_ENABLE);
+    } else {
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+}
+
+void GameWindow::FreePointer() {
+    if (blank_ == nullptr) return;
+    SDL_FreeCursor(blank_);
+    blank_ = nullptr;
+}
+
 bool GameWindow::SetFullscreen(bool fullscreen) {
     if (fullscreen == gDisplaySettings.fullscreen && surface_ != nullptr) return true;
     const bool was = gDisplaySettings.fullscreen;

@@ -23,6 +23,14 @@ public:
     // refuses, the old one is kept (or taken again) and false returned.
     bool SetFullscreen(bool fullscreen);
 
+    // The game draws its own pointer. The system's is made invisible rather
+    // than switched off: a switched-off pointer in full screen puts SDL into
+    // relative mouse mode, where the pointer's position stops following the
+    // mouse (a dead mouse in full screen, and after it).
+    void HidePointer();
+    // Before SDL is shut down.
+    void FreePointer();
+
     SDL_Surface* Surface() const { return surface_; }
     // The pixel size of a mode: the desktop's for full screen, the
     // settings' resolution for a window.
@@ -33,4 +41,5 @@ private:
 
     uint32_t flags_ = 0;
     SDL_Surface* surface_ = nullptr;
+    SDL_Cursor* blank_ = nullptr;
 };
