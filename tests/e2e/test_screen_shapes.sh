@@ -208,5 +208,33 @@ if [[ $E2E_SHAPE == 1280x800 ]]; then
     e2e_wait_picture options-after "$options_bg" "$menu_bg"
     e2e_key alt+F4
     e2e_expect_exit 0
+
+    # A player's report: full screen with a 1024x576 window size showed the
+    # bottom-left part of the picture and the mouse did nothing. Full screen
+    # takes the monitor's size, the whole picture between bars.
+    e2e_case "full screen with a 1024x576 window size"
+    sed -i "s|<resolution w=\"[0-9]*\" h=\"[0-9]*\"|<resolution w=\"1024\" h=\"576\"|; s|<fullscreen>false|<fullscreen>true|" "$settings"
+    e2e_start
+    e2e_wait_window
+    (( E2E_WIN_W == screen_w && E2E_WIN_H == screen_h )) || e2e_fail "full screen is ${E2E_WIN_W}x$E2E_WIN_H"
+    picture_in_window
+    e2e_focus
+    pointer_to 1200 60
+    e2e_wait_picture full-menu "$menu_bg" "$options_bg"
+    e2e_click_picture $(( bx + bw / 2 )) $(( by + bh / 2 ))
+    pointer_to 1200 20
+    e2e_wait_picture full-options "$options_bg" "$menu_bg"
+    # The options' switch leaves full screen for a window of the chosen size.
+    e2e_click_picture $(( $(num /main_menu/option/fullscreen/@x) + 20 )) $(( $(num /main_menu/option/fullscreen/@y) + 20 ))
+    deadline=$(e2e_deadline 10)
+    until e2e_read_geometry; (( E2E_WIN_W == 1024 && E2E_WIN_H == 576 )); do
+        e2e_before "$deadline" || e2e_fail "the switch left a ${E2E_WIN_W}x$E2E_WIN_H window, not 1024x576"
+        sleep 0.1
+    done
+    picture_in_window
+    pointer_to 1200 20
+    e2e_wait_picture window-options "$options_bg" "$menu_bg"
+    e2e_key alt+F4
+    e2e_expect_exit 0
 fi
 e2e_pass
