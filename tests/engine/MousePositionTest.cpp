@@ -14,24 +14,6 @@ protected:
     void TearDown() override { gMousePosition = MousePosition{}; }
 };
 
-TEST_F(MousePositionTest, WindowPixelsBecomeScreenUnits) {
-    struct Case {
-        int x, y;
-        int16_t logicalX, logicalY;
-    };
-    const Case cases[] = {
-        {960, 540, 640, 360}, {1919, 1079, 1279, 719}, {0, 0, 0, 0}, {1, 2, 0, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        TrackMouse(events::Motion(c.x, c.y));
-        EXPECT_EQ(gMousePosition.hoverX, c.logicalX);
-        EXPECT_EQ(gMousePosition.hoverY, c.logicalY);
-        TrackMouse(events::Button(true, c.x, c.y));
-        EXPECT_EQ(gMousePosition.clickX, c.logicalX);
-        EXPECT_EQ(gMousePosition.clickY, c.logicalY);
-    }
-}
-
 TEST_F(MousePositionTest, PressesMoveOnlyTheClickAndMotionOnlyTheHover) {
     TrackMouse(events::Motion(300, 150));
     TrackMouse(events::Button(true, 960, 540));
@@ -48,7 +30,7 @@ TEST_F(MousePositionTest, PressesMoveOnlyTheClickAndMotionOnlyTheHover) {
     EXPECT_EQ(gMousePosition.hoverX, 20);
 }
 
-TEST_F(MousePositionTest, MapsThroughTheRectangleTheScreenShowsIn) {
+TEST_F(MousePositionTest, WindowPixelsBecomeScreenUnitsThroughTheRectangleTheScreenShowsIn) {
     struct Case {
         const char* what;
         Viewport shown;
@@ -56,6 +38,10 @@ TEST_F(MousePositionTest, MapsThroughTheRectangleTheScreenShowsIn) {
         int16_t logicalX, logicalY;
     };
     const Case cases[] = {
+        {"stretched, centre", {0, 0, 1920, 1080}, 960, 540, 640, 360},
+        {"stretched, last pixel", {0, 0, 1920, 1080}, 1919, 1079, 1279, 719},
+        {"stretched, first pixel", {0, 0, 1920, 1080}, 0, 0, 0, 0},
+        {"stretched, rounded down", {0, 0, 1920, 1080}, 1, 2, 0, 1},
         {"21:9, first pixel of the picture", {320, 0, 1920, 1080}, 320, 0, 0, 0},
         {"21:9, centre", {320, 0, 1920, 1080}, 1280, 540, 640, 360},
         {"21:9, last pixel", {320, 0, 1920, 1080}, 2239, 1079, 1279, 719},
