@@ -190,6 +190,16 @@ def tooltip(pos, text):
     return El("tooltip", [("x", pos[0]), ("y", pos[1]), ("text", text), ("font", 2)] + rgb("", layout.TOOLTIP) + [("align", 1)])
 
 
+def toggle(tag, pos, text):
+    """A toggle: the hover picture is a rim drawn over the plate (type 1), so
+    the tick stays visible under the pointer."""
+    made = El(tag, [("x", pos[0]), ("y", pos[1]), ("img_b", "toggle_b"), ("img_s", "toggle_s"),
+                    ("img_h", "toggle_h"), ("type", 1), ("w", layout.TOGGLE[0]), ("h", layout.TOGGLE[1]),
+                    ("click", "click")])
+    made.add(caption(pos[0] + 140, pos[1] + layout.TOGGLE[1] // 2, text))
+    return made
+
+
 def button(tag, x, y, images, size, text=None, tip=None, tip_pos=None):
     el = El(tag, [("x", x), ("y", y), ("img_b", images + "_b"), ("img_s", images + "_s"), ("img_h", images + "_h"),
                   ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
@@ -298,13 +308,9 @@ def options_layout():
                   ("click", "click")]))
     for w, h in L.OPT_SIZES:
         res.add(El("dim", [("x", w), ("y", h)]))
+    res.add(toggle("aspect", L.OPT_ASPECT, "Keep aspect"))
 
-    # A toggle: the hover picture is a rim drawn over the plate (type 1), so
-    # the tick stays visible under the pointer.
-    toggle = opt.add(El("fullscreen", [("x", L.OPT_FULLSCREEN[0]), ("y", L.OPT_FULLSCREEN[1]), ("img_b", "toggle_b"),
-                                       ("img_s", "toggle_s"), ("img_h", "toggle_h"), ("type", 1),
-                                       ("w", L.TOGGLE[0]), ("h", L.TOGGLE[1]), ("click", "click")]))
-    toggle.add(caption(L.OPT_FULLSCREEN[0] + 140, L.OPT_FULLSCREEN[1] + L.TOGGLE[1] // 2, "Full screen"))
+    opt.add(toggle("fullscreen", L.OPT_FULLSCREEN, "Full screen"))
 
     volume = opt.add(El("volume"))
     for tag, label, y in L.OPT_SLIDERS:

@@ -118,6 +118,7 @@ OPT_TYPE_Y = 352                    # the width or height being typed
 OPT_RANGE_Y = 396
 TOGGLE = (240, 48)
 OPT_FULLSCREEN = (OPT_LABEL_X, 552)
+OPT_ASPECT = (304, 340)             # beside "Change size", hidden while the list is open
 OPT_SAVE = (1280 - 40 - BACK[0], BACK_POS[1])
 OPT_RESTART = (640, 672)            # centred between the back and save buttons
 OPT_FAILED = (640, 644)

@@ -190,6 +190,7 @@ bool Application::Init() {
         surface = window_.Surface();
         return done;
     });
+    SetShapeChange([this] { window_.SetUpPicture(); });
 
     window_.HidePointer();
     SDL_EnableUNICODE(1);
@@ -249,6 +250,7 @@ void Application::MainLoop(const std::string& notice) {
 
 void Application::Shutdown() {
     SetFullscreenSwitch(nullptr);
+    SetShapeChange(nullptr);
     gPicturePrefetch.Stop();
     SteamAPI_Shutdown();
     gImageCache.FreeAll();

@@ -22,6 +22,7 @@ namespace {
 constexpr int64_t kMaxSize = 16384;
 
 FullscreenSwitch gFullscreenSwitch;
+std::function<void()> gShapeChange;
 
 // "keep" shows the screen at its shape between bars, "stretch" fills the
 // window; without the attribute (an older file) the picture is stretched.
@@ -41,6 +42,13 @@ bool ReadKeepShape(const XmlNode* resolution) {
 }  // namespace
 
 void SetFullscreenSwitch(FullscreenSwitch change) { gFullscreenSwitch = std::move(change); }
+
+void SetShapeChange(std::function<void()> reshape) { gShapeChange = std::move(reshape); }
+
+void SwitchKeepShape(bool keep) {
+    gDisplaySettings.keepShape = keep;
+    if (gShapeChange) gShapeChange();
+}
 
 bool SwitchFullscreen(bool fullscreen) {
     if (!gFullscreenSwitch) {

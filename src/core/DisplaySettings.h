@@ -41,6 +41,10 @@ void ReadDisplaySettings(const XmlNode* settings, uint32_t& videoFlags);
 using FullscreenSwitch = std::function<bool(bool fullscreen)>;
 void SetFullscreenSwitch(FullscreenSwitch change);
 bool SwitchFullscreen(bool fullscreen);
+// Shows the screen at its own shape or stretched over the window, at once:
+// `reshape`, installed by start-up, places the picture anew.
+void SetShapeChange(std::function<void()> reshape);
+void SwitchKeepShape(bool keep);
 
 // Writes the whole settings file; the screen values, the picture's shape and
 // the path table come from the running game, the rest from the options

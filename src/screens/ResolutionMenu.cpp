@@ -46,6 +46,12 @@ void ResolutionMenu::LoadLayout(const XmlNode* node) {
     widthInput.Load(node->first_node("width"));
     heightInput.Load(node->first_node("height"));
     chosen = {gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight};
+    if (const XmlNode* aspect = node->first_node("aspect"); aspect != nullptr) {
+        aspectButton.Load(aspect);
+        aspectOff_ = aspectButton.imgNormal;
+        aspectOn_ = aspectButton.imgPressed;
+        ShowAspect();
+    }
     info.Load(node->first_node("info"));
     info.text += SizeText(chosen, " x ");
     range.Load(node->first_node("range"));
@@ -109,6 +115,12 @@ void ResolutionMenu::LoadSizes(const XmlNode* node) {
     if (!desktopListed && desktop.w != 0 && desktop.h != 0) offer(desktop, k);
 }
 
+void ResolutionMenu::ShowAspect() {
+    const bool keep = gDisplaySettings.keepShape;
+    aspectButton.imgNormal = keep ? aspectOn_ : aspectOff_;
+    aspectButton.imgPressed = keep ? aspectOff_ : aspectOn_;
+}
+
 void ResolutionMenu::StartTyping() {
     state = kWidth;
     widthInput.text.clear();
@@ -119,9 +131,15 @@ void ResolutionMenu::StartTyping() {
 void ResolutionMenu::HandleEvent(const SDL_Event& event) {
     const ScreenSize high = Maximum();
     switch (state) {
-        case kClosed:
+        case kClosed: {
             if (LeftClick(changeButton, event)) state = kList;
+            const int32_t aspect = aspectButton.HandleEvent(event);
+            if (aspect == Button::kLeftClick || aspect == Button::kRightClick) {
+                SwitchKeepShape(!gDisplaySettings.keepShape);
+                ShowAspect();
+            }
             return;
+        }
         case kList: {
             const int32_t index = sizeMenu.HandleEvent(event);
             if (index >= 0 && static_cast<size_t>(index) < sizes.size()) {
@@ -166,6 +184,7 @@ void ResolutionMenu::Draw() const {
     switch (state) {
         case kClosed:
             changeButton.Draw();
+            if (!aspectButton.imgNormal.empty()) aspectButton.Draw();
             break;
         case kList:
             sizeMenu.Draw();

@@ -2,8 +2,9 @@
 # Screens that are not 16:9, each on an X screen of its own size, in a window
 # as large as the screen: the 1280x720 picture keeps its shape between black
 # bars of the expected width, a button keeps its proportions in pixels, a
-# click at the centre of a button picks it and a click on a bar where the
-# stretched picture had the Quit button does nothing. On the 1280x800 screen,
+# click at the centre of a button picks it, a click on a bar where the
+# stretched picture had the Quit button does nothing, and the options' Keep
+# aspect stretches the picture and brings the bars back at once. On the 1280x800 screen,
 # from a 960x600 window, Alt+Enter goes to full screen (the desktop's size)
 # and back to the window's own size, the game running and the mouse working
 # all the way.
@@ -161,6 +162,22 @@ e2e_click_picture $(( bx + bw / 2 )) $(( by + bh / 2 ))
 pointer_to 1200 20
 e2e_wait_picture options "$options_bg" "$menu_bg"
 options=$E2E_SHOT
+
+e2e_step "Keep aspect off and on again, at once"
+aspect=/main_menu/option/resolution/aspect
+ax=$(( $(num $aspect/@x) + $(num $aspect/@w) / 2 )) ay=$(( $(num $aspect/@y) + $(num $aspect/@h) / 2 ))
+picture=("$E2E_WIN_X" "$E2E_WIN_Y" "$E2E_WIN_W" "$E2E_WIN_H")
+e2e_click_picture "$ax" "$ay"
+# Stretched, the picture fills the window: the bars' rows show it.
+E2E_WIN_X=${window[0]} E2E_WIN_Y=${window[1]} E2E_WIN_W=${window[2]} E2E_WIN_H=${window[3]}
+pointer_to 1200 20
+e2e_wait_picture stretched "$options_bg" "$menu_bg"
+(( $(probe "$E2E_SHOT" max "${edges[0]}") > 8 )) || e2e_fail "Keep aspect off left the bars black"
+e2e_click_picture "$ax" "$ay"
+E2E_WIN_X=${picture[0]} E2E_WIN_Y=${picture[1]} E2E_WIN_W=${picture[2]} E2E_WIN_H=${picture[3]}
+pointer_to 1200 20
+e2e_wait_picture kept "$options_bg" "$menu_bg"
+(( $(probe "$E2E_SHOT" max "${edges[0]}") <= 8 )) || e2e_fail "Keep aspect on again left no bars"
 
 e2e_key Escape
 pointer_to 1200 60

@@ -37,6 +37,7 @@ void ResetAll() {
     gLoadingScreen = LoadingScreen{};
     gDisplaySettings = DisplaySettings{};
     SetFullscreenSwitch(nullptr);
+    SetShapeChange(nullptr);
     gDeveloperSettings = DeveloperSettings{};
     gResourcePaths = ResourcePaths{};
     gGameFolders = GameFolders{};
