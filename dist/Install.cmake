@@ -15,10 +15,17 @@ install(TARGETS tollbrook tollbrook-play tollbrook-check
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR}/mods
   DESTINATION ${TOLLBROOK_INSTALL_DATADIR}
   PATTERN README.md EXCLUDE
+  PATTERN "*.po" EXCLUDE
+  PATTERN "*.pot" EXCLUDE
   PATTERN "*.ttf" EXCLUDE
   PATTERN "*.otf" EXCLUDE
   PATTERN "LICENSE-*" EXCLUDE
   PATTERN icons EXCLUDE)
+
+# The compiled translations beside the .po files they come from (the tests'
+# fixtures stay behind).
+install(DIRECTORY ${CMAKE_BINARY_DIR}/locale/res ${CMAKE_BINARY_DIR}/locale/mods
+  DESTINATION ${TOLLBROOK_INSTALL_DATADIR} OPTIONAL)
 
 # Relative links where the fonts and the game share a prefix (the package),
 # so they hold inside a chroot or an unpacked tree too.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev
-  libglew-dev librapidxml-dev libgl1-mesa-dri
+  libglew-dev librapidxml-dev libgl1-mesa-dri gettext
 )
 if [[ "${1:-}" == "--test" ]]; then
   # llvm brings llvm-symbolizer, which clang only recommends: without it the

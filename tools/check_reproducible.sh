@@ -4,6 +4,8 @@
 # OGG files are compared by their decoded samples, so that a different
 # encoder build cannot fail the check on its metadata alone. Files in the
 # generated tree that are missing here (or the other way round) also fail.
+# The translations (po/ folders) are written by hand and by
+# tools/extract_strings.py, not generated here, and are left out.
 # Exits non-zero on any difference.
 #
 # A passing check leaves its stamp in tools/content.stamp (see
@@ -36,7 +38,7 @@ trap 'rm -rf "$TMP"' EXIT
 
 status=0
 (cd "$TMP/out" && find res mods -type f | LC_ALL=C sort) >"$TMP/generated"
-(cd "$REPO" && find res mods -type f ! -name README.md | LC_ALL=C sort) >"$TMP/committed"
+(cd "$REPO" && find res mods -type f ! -name README.md ! -path '*/po/*' | LC_ALL=C sort) >"$TMP/committed"
 if ! diff -u "$TMP/committed" "$TMP/generated" >"$TMP/listdiff"; then
 	echo "check_reproducible: the set of files differs (- committed, + generated):" >&2
 	grep '^[-+][^-+]' "$TMP/listdiff" >&2 || true

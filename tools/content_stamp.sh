@@ -1,9 +1,9 @@
 #!/bin/sh
 # The stamp of the generated content, kept in tools/content.stamp: a hash of
 # tools/, a hash of the files they make (res/ and mods/ but their README.md
-# files), and the versions of the Debian packages whose work lands in those
-# files (PIL and the libraries it draws and writes with, sox, the Ogg
-# encoder, the fonts). While all three are as they were when the committed
+# files and the translations in po/, which are not generated), and the
+# versions of the Debian packages whose work lands in those files (PIL and
+# the libraries it draws and writes with, sox, the Ogg encoder, the fonts). While all three are as they were when the committed
 # files last matched a fresh generation, generating again would only repeat
 # that comparison; a change to any generator, any generated file or any of
 # those packages makes the stamp stale.
@@ -31,7 +31,7 @@ hash_of() {
 stamp() {
 	command -v dpkg-query >/dev/null 2>&1 || { echo "no dpkg-query: the generators' package versions are unknown" >&2; return 1; }
 	echo "tools $(hash_of tools ! -name 'content.stamp*' ! -name '*.pyc')"
-	echo "generated $(hash_of res mods ! -name README.md)"
+	echo "generated $(hash_of res mods ! -name README.md ! -path '*/po/*')"
 	for package in $PACKAGES; do
 		echo "package $package $(dpkg-query -W -f='${Version}' "$package" 2>/dev/null || echo none)"
 	done

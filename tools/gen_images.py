@@ -135,6 +135,8 @@ def main():
     hud.write_pictures(out)
     for i in range(len(help_slides.PAGES)):
         save(help_slides.page(i), "help/help_%d.png" % (i + 1))
+    for name, part in zip(help_slides.CAP_NAMES, help_slides.cap_parts()):
+        save(part, "help/%s.png" % name)
     # the buttons of the customisation screen: one per look, one for a look drawn by chance
     for state, suffix in (("normal", "b"), ("pressed", "s"), ("hover", "h")):
         for entry in cast.LOOKS:

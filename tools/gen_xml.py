@@ -14,6 +14,7 @@ import sys
 
 import art
 import cast
+import help_slides
 import hud
 import layout
 import story_art
@@ -225,13 +226,10 @@ def main_menu_layout():
 
     back = button("back", layout.BACK_POS[0], layout.BACK_POS[1], "back", layout.BACK, "Back")
 
-    helps = El("help", [("x", 0), ("y", 0), ("keyboard", "true")])
+    helps = help_slides.layout_element()
     helps.add(button("prev", layout.HELP_PREV[0], layout.HELP_PREV[1], "prev", layout.ARROW))
     helps.add(button("next", layout.HELP_NEXT[0], layout.HELP_NEXT[1], "next", layout.ARROW))
-    for i in range(1, 5):
-        # The slides name their files: the pictures are loaded when help is
-        # first shown, not with the rest at start-up.
-        helps.add(El("slide", [("img", "help_%d" % i), ("path", "res/gfx/help/help_%d.png" % i)]))
+    help_slides.add_slides(helps)
 
     return El("main_menu", children=[
         main, diff, back, options_layout(), mods_layout(), load_layout(), helps, customise_layout(),
@@ -311,6 +309,10 @@ def options_layout():
     res.add(toggle("aspect", L.OPT_ASPECT, "Keep aspect"))
 
     opt.add(toggle("fullscreen", L.OPT_FULLSCREEN, "Full screen"))
+    # The language, named in itself by the game; a click shows the next one.
+    opt.add(button("language", L.OPT_LANGUAGE[0], L.OPT_LANGUAGE[1], "back", L.BACK, "",
+                   "Language: click for the next one",
+                   (L.OPT_LANGUAGE[0] + L.BACK[0] // 2, L.OPT_LANGUAGE[1] + L.BACK[1] + 14)))
 
     volume = opt.add(El("volume"))
     for tag, label, y in L.OPT_SLIDERS:

@@ -17,6 +17,7 @@
 #include "app/Splash.h"
 #include "core/DisplaySettings.h"
 #include "core/GameFolders.h"
+#include "core/LanguageSetting.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
@@ -29,6 +30,7 @@
 #include "engine/PicturePrefetch.h"
 #include "engine/PlayerContent.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"
 #include "menus/MainMenu.h"
@@ -154,6 +156,12 @@ bool Application::Init() {
     uint32_t videoFlags = SDL_HWSURFACE | SDL_OPENGL;
     ReadGameSettings(gGameFolders, videoFlags, volume);
     gOptionsScreen.settingsPath = gGameFolders.SettingsFile();
+    // The build compiles the translations beside the programs; an installed
+    // game has them beside its content, which is searched too.
+    if (const std::string programs = ExecutableDir(); !programs.empty()) {
+        gTranslation.SetCatalogueRoots({programs + "/locale"});
+    }
+    ApplyLanguageSetting();
     // A save cut short by a crash or a kill leaves its temporary file; any
     // from before this start are no one's now.
     SavedGame::RemoveStaleTemporaries(started);

@@ -5,6 +5,7 @@
 #include "check/LoaderProblems.h"
 #include "check/MediaNameCheck.h"
 #include "check/StoryCheck.h"
+#include "check/TranslationCheck.h"
 #include "check/VocabularyCheck.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
@@ -29,6 +30,7 @@ bool ContentCheck::Run(const std::string& index) {
         MediaNameCheck(pack_).Run();
         VocabularyCheck(pack_).Run();
         GlyphCheck(pack_).Run();
+        TranslationCheck(pack_).Run();
     }
     return pack_.problems.Errors() == 0;
 }

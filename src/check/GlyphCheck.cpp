@@ -24,7 +24,7 @@ void GlyphCheck::Run() {
     for (const std::string& path : XmlFile::FilesRead()) CheckFile(path);
 }
 
-std::string GlyphCheck::Undrawn(const std::string& text) const {
+std::string GlyphCheck::Undrawn(const std::string& text) {
     std::string missing;
     std::u32string seen;
     for (size_t i = 0; i < text.size();) {

@@ -10,11 +10,11 @@ class GlyphCheck {
 public:
     explicit GlyphCheck(CheckedPack& pack) : pack_(pack) {}
     void Run();
+    // The characters of `text` that no font draws, each once, or empty.
+    static std::string Undrawn(const std::string& text);
 
 private:
     void CheckFile(const std::string& path);
-    // The characters of `text` that no font draws, each once, or empty.
-    std::string Undrawn(const std::string& text) const;
 
     CheckedPack& pack_;
 };

@@ -6,6 +6,7 @@
 
 #include "core/DeveloperSettings.h"
 #include "core/GameFolders.h"
+#include "core/LanguageSetting.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingNumber.h"
 #include "core/VolumeSettings.h"
@@ -104,5 +105,6 @@ bool WriteSettings(bool fullscreen, uint16_t resolutionWidth, uint16_t resolutio
     writer.Attr(volume, "effects", effectsVolume);
     WritePaths(writer, writer.Add(root, "paths"));
     WriteDeveloperSettings(writer, root);
+    WriteLanguageSetting(writer, root);
     return writer.Save(path);
 }

@@ -8,6 +8,7 @@
 #include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
 #include "core/GameFolders.h"
+#include "core/LanguageSetting.h"
 #include "core/ResourcePaths.h"
 #include "core/VolumeSettings.h"
 #include "engine/Complaint.h"
@@ -45,6 +46,7 @@ void ReadPlayerSettings(const std::string& path, uint32_t& videoFlags, VolumeSet
     ReadDisplaySettings(root, videoFlags);
     volume.Read(root);
     ReadDeveloperSettings(root);
+    ReadLanguageSetting(root);
     const XmlNode* paths = root->first_node("paths");
     const XmlNode* mod = paths != nullptr ? paths->first_node("mod") : nullptr;
     if (mod != nullptr && FindAttr("cur", mod, false) != nullptr) {
@@ -63,6 +65,7 @@ bool ReadSettingsFile(const std::string& path, uint32_t& videoFlags, VolumeSetti
     volume.Read(root);
     LoadPaths(root->first_node("paths"));
     ReadDeveloperSettings(root);
+    ReadLanguageSetting(root);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/ContentPack.h"
 #include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
+#include "core/LanguageSetting.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
@@ -14,7 +15,9 @@
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
+#include "engine/Placeholders.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "game/ContentReload.h"
 #include "game/GameScreen.h"
 #include "game/SavedGame.h"
@@ -49,8 +52,8 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.
     if (!ready_ && failure_.empty()) {
-        failure_ = beginning.fromSave ? "That saved game could not be loaded"
-                                      : "The game could not be started";
+        failure_ = beginning.fromSave ? Tr("That saved game could not be loaded")
+                                      : Tr("The game could not be started");
     }
 }
 
@@ -88,8 +91,8 @@ bool Game::Begin(const Beginning& beginning) {
                 Complaint(beginning.path, "save-pack-missing")
                     << beginning.path << ": needs the content pack " << header.pack
                     << ", which is not installed";
-                failure_ = "That saved game needs the pack \"" +
-                           PackLabel(header.pack, header.packName) + "\"";
+                failure_ = Fill(Tr("That saved game needs the pack \"{pack}\""),
+                                {{"pack", PackLabel(header.pack, header.packName)}});
                 return false;
             }
             contentPath_ = *pack;
@@ -137,6 +140,8 @@ bool Game::LoadContent(const std::string& path) {
             << "Couldn't start a game: no content index in " << path;
         return false;
     }
+    // The pack's own words are translated beside it, the rest by the game.
+    gTranslation.SetPackFolder(PackTranslationFolder(path));
     if (!LoadLevelCatalogue(content_.levelList, levels_)) {
         Complaint(std::string(), "no-level-catalogue")
             << "Couldn't start a game: " << path << " names no level catalogue that loads";
@@ -196,7 +201,7 @@ bool Game::Save(const std::string& name) {
     if (!written)
         Complaint(std::string(), "save-unwritten")
             << "Could not save the game as \"" << name << "\"";
-    Notify(written ? "Game saved" : "Could not save");
+    Notify(written ? Tr("Game saved") : Tr("Could not save"));
     return written;
 }
 

@@ -9,7 +9,9 @@
 #include "engine/ImageCache.h"
 #include "engine/MousePosition.h"
 #include "engine/PicturePrefetch.h"
+#include "engine/Placeholders.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "menus/Credits.h"
 #include "screens/HelpSlides.h"
@@ -196,7 +198,7 @@ void MainMenu::Draw() {
             gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth - 12),
                                 static_cast<int16_t>(gDisplaySettings.screenHeight - 24),
                                 Color{200, 184, 146, 0}, 2, 2,
-                                std::string("Version ") + GameVersion());
+                                Fill(Tr("Version {version}"), {{"version", GameVersion()}}));
             if (!notice_.empty()) {
                 gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 24,
                                     Color{242, 169, 80, 0}, 1, 1, notice_);

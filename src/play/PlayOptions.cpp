@@ -10,6 +10,8 @@ const char* const kPlayUsage =
     "  --window        play in a real window at the real frame rate, to watch\n"
     "  --seed N        seed every random choice (default 1)\n"
     "  --content PATH  content index to play (a .tbkmod, or res/default.xml)\n"
+    "  --language CODE play in that language (\"de\"; default: English, whatever\n"
+    "                  the system's or the settings' language)\n"
     "  --dir DIR       working folder for saves and settings, kept afterwards\n"
     "                  (default: a temporary folder, removed afterwards)\n"
     "  --trace         print each step with its frame number\n"
@@ -51,6 +53,8 @@ bool ParsePlayArguments(int argc, const char* const* argv, PlayOptions& options,
             }
         } else if (arg == "--content") {
             if (!value(options.content)) return false;
+        } else if (arg == "--language") {
+            if (!value(options.language)) return false;
         } else if (arg == "--dir") {
             if (!value(options.dir)) return false;
         } else if (!arg.empty() && arg[0] == '-') {

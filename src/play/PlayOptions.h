@@ -13,6 +13,9 @@ struct PlayOptions {
     uint32_t seed = 1;
     // A content index to play instead of the one the settings name.
     std::string content;
+    // The language to play in; empty for the English the scripts are
+    // written against, whatever the system or the settings say.
+    std::string language;
     // The working folder for saves and settings; empty for a temporary one.
     std::string dir;
     // The folder holding res/ and mods/.

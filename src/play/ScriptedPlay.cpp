@@ -16,6 +16,7 @@
 #include "app/Splash.h"
 #include "core/DeveloperSettings.h"
 #include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
@@ -29,6 +30,7 @@
 #include "engine/RecordingDevice.h"
 #include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "game/Game.h"
 #include "menus/MainMenu.h"
 #include "play/FrameProfile.h"
@@ -165,6 +167,14 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
         Mix_Volume(-1, volume.effects);
         Mix_VolumeMusic(volume.music);
         gKeyBindings.LoadBindingsOrDefaults(gResourcePaths.controls);
+    }
+    if (const std::string programs = ExecutableDir(); !programs.empty()) {
+        gTranslation.SetCatalogueRoots({programs + "/locale"});
+    }
+    const std::string language = options.language.empty() ? Translation::kSource : options.language;
+    if (!gTranslation.SetLanguage(language)) {
+        err << kTool << "no translation into \"" << language << "\" is built\n";
+        return 1;
     }
     // A content index the settings name is the game's to judge (it reports a
     // broken one and stays in the main menu); one asked for by name must be there.

@@ -4,6 +4,7 @@
 
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 void GameOverScreen::Load(const XmlNode* node) {
@@ -51,7 +52,8 @@ int32_t GameOverScreen::HandleEvent(const SDL_Event& event) { return menu.Handle
 void GameOverScreen::Draw() const {
     if (!background.empty()) gImageCache.GetImage(background).Draw(backgroundX, backgroundY);
     if (quoteIndex < quotes.size()) {
-        gTextCache.DrawText(quoteX, quoteY, quoteColor, quoteFont, quoteAlign, quotes[quoteIndex]);
+        gTextCache.DrawText(quoteX, quoteY, quoteColor, quoteFont, quoteAlign,
+                            Tr(quotes[quoteIndex]));
     }
     menu.Draw();
 }

@@ -3,13 +3,15 @@
 #include "engine/EventKey.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
+#include "engine/Placeholders.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 std::string KeyName(int32_t key) {
     // A hand-edited controls file can hold any number; SDL's name table only
     // covers the real key codes.
-    if (key <= 0 || key >= SDLK_LAST) return "unknown key";
+    if (key <= 0 || key >= SDLK_LAST) return Tr("unknown key");
     return SDL_GetKeyName(static_cast<SDLKey>(key));
 }
 
@@ -97,8 +99,9 @@ void KeyBindingMenu::Bind(int32_t key) {
         for (int32_t* otherCell : {&other.key, &other.alt}) {
             if (otherCell == &cell || *otherCell != key) continue;
             *otherCell = cell;
-            notice = KeyName(key) + " was " + other.name + "'s key: " + other.name + " now has " +
-                     KeyName(cell);
+            const std::string action = TrC("key binding", other.name);
+            notice = Fill(Tr("{key} was {action}'s key: {action} now has {old}"),
+                          {{"key", KeyName(key)}, {"action", action}, {"old", KeyName(cell)}});
         }
     }
     cell = key;
@@ -119,7 +122,7 @@ void KeyBindingMenu::Draw() const {
     for (int r = 0; r < KeyBindings::kCount; ++r) {
         const KeyBinding& binding = gKeyBindings.entries[r];
         gTextCache.DrawText(descColumn.x, descColumn.RowY(r), descColumn.color, descColumn.font, 0,
-                            binding.name);
+                            TrC("key binding", binding.name));
         // The cell waiting for a key shows the prompt instead of its key.
         const bool waiting = r == row && state != kIdle;
         if (!(waiting && state == kAlternative)) {
@@ -137,6 +140,6 @@ void KeyBindingMenu::Draw() const {
             static_cast<int16_t>(descColumn.RowY(KeyBindings::kCount) + descColumn.inc / 2);
         gTextCache.DrawText(descColumn.x, y, promptColor, promptFont, 0, notice);
     }
-    if (state == kPrimary) DrawCell(primaryColumn, row, promptColor, promptFont, promptText);
-    if (state == kAlternative) DrawCell(altColumn, row, promptColor, promptFont, promptText);
+    if (state == kPrimary) DrawCell(primaryColumn, row, promptColor, promptFont, Tr(promptText));
+    if (state == kAlternative) DrawCell(altColumn, row, promptColor, promptFont, Tr(promptText));
 }

@@ -4,6 +4,7 @@
 #include "engine/EventKey.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 namespace {
@@ -88,7 +89,7 @@ void MapScreen::Draw() {
     }
     places.Draw();
     if (chosen) {
-        gTextCache.DrawText(noticeX, noticeY, noticeColor, noticeFont, 0, noticeText);
+        gTextCache.DrawText(noticeX, noticeY, noticeColor, noticeFont, 0, Tr(noticeText));
         noticeShown = true;
     }
 }

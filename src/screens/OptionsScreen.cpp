@@ -2,10 +2,15 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "core/LanguageSetting.h"
 #include "core/ResourcePaths.h"
 #include "core/VolumeSettings.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 OptionsScreen gOptionsScreen;
@@ -53,6 +58,10 @@ void OptionsScreen::LoadLayout(const XmlNode* node) {
     onImages = {offImages[1], offImages[0], offImages[2]};
     pendingFullscreen = gDisplaySettings.fullscreen;
     ShowFullscreenChoice();
+    if (const XmlNode* language = node->first_node("language")) {
+        languageButton.Load(language);
+        ShowLanguage();
+    }
     // A slider missing from the layout still saves the volume in force.
     const VolumeSettings volumes = CurrentVolumes(settingsPath);
     musicSlider.value = volumes.music;
@@ -61,6 +70,21 @@ void OptionsScreen::LoadLayout(const XmlNode* node) {
         musicSlider.Load(volume->first_node("music"), volumes.music);
         effectsSlider.Load(volume->first_node("effects"), volumes.effects);
     }
+}
+
+void OptionsScreen::ShowLanguage() {
+    languageButton.caption.text = gTranslation.LanguageName(gTranslation.Language());
+    languageButton.caption.translate = false;
+}
+
+void OptionsScreen::NextLanguage() {
+    const std::vector<std::string> languages = gTranslation.Languages();
+    const auto at = std::find(languages.begin(), languages.end(), gTranslation.Language());
+    const auto next =
+        at == languages.end() || at + 1 == languages.end() ? languages.begin() : at + 1;
+    gLanguageSetting.code = *next;
+    gTranslation.SetLanguage(*next);
+    ShowLanguage();
 }
 
 void OptionsScreen::ShowFullscreenChoice() {
@@ -75,6 +99,9 @@ bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
     if (toggle == Button::kLeftClick || toggle == Button::kRightClick) {
         SwitchFullscreen(!gDisplaySettings.fullscreen);
         FollowFullscreen();
+    }
+    if (languageButton.visible && languageButton.HandleEvent(event) == Button::kLeftClick) {
+        NextLanguage();
     }
     // The key press a waiting key button takes is that button's alone:
     // Escape then gives up the wait without leaving the screen.
@@ -124,6 +151,7 @@ void OptionsScreen::Draw(const Button& back) const {
         if (!slider->imgBar.empty()) slider->Draw();
     }
     fullscreenButton.Draw();
+    if (languageButton.visible) languageButton.Draw();
     keyBindingMenu.Draw();
     resolutionMenu.Draw();
     saveButton.Draw();

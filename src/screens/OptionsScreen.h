@@ -13,9 +13,10 @@
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
 
-// Volumes, window size, full screen and keys. Volumes, keys and full screen
-// apply at once; the window size at the next start, which a notice says while
-// it differs from the one in use. Nothing reaches the disk until Save. One screen
+// Volumes, window size, full screen, language and keys. Volumes, keys, full
+// screen and the language apply at once; the window size at the next start,
+// which a notice says while it differs from the one in use. Nothing reaches
+// the disk until Save. One screen
 // serves the whole program: the main menu and the pause menu both show
 // `gOptionsScreen`, each passing its own back button.
 class OptionsScreen {
@@ -53,6 +54,9 @@ public:
     // Follows the mode in force: the switch changes it at once, and Save
     // keeps it for the next start.
     bool pendingFullscreen = false;
+    // The language: its name in its own language; a click shows the next
+    // one at once, and Save keeps it. Absent from older layouts.
+    Button languageButton;
     Slider musicSlider;
     Slider effectsSlider;
     std::string settingsPath = kSettingsPath;
@@ -61,6 +65,8 @@ private:
     void ShowFullscreenChoice();
     // Alt+Enter or a refused mode may leave a mode other than the toggle's.
     void FollowFullscreen();
+    void ShowLanguage();
+    void NextLanguage();
 };
 
 extern OptionsScreen gOptionsScreen;

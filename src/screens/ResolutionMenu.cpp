@@ -5,6 +5,8 @@
 
 #include "core/DisplaySettings.h"
 #include "engine/ImageCache.h"
+#include "engine/Placeholders.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 namespace {
@@ -53,11 +55,15 @@ void ResolutionMenu::LoadLayout(const XmlNode* node) {
         ShowAspect();
     }
     info.Load(node->first_node("info"));
-    info.text += SizeText(chosen, " x ");
+    info.text = Tr(info.text) + SizeText(chosen, " x ");
+    info.translate = false;
     range.Load(node->first_node("range"));
     const ScreenSize high = Maximum();
     const ScreenSize low{std::min(kMinimum.w, high.w), std::min(kMinimum.h, high.h)};
-    range.text += SizeText(low, "x") + " to " + SizeText(high, "x");
+    range.text =
+        Tr(range.text) + Fill(Tr("{smallest} to {largest}"),
+                              {{"smallest", SizeText(low, "x")}, {"largest", SizeText(high, "x")}});
+    range.translate = false;
     LoadSizes(node);
     state = kClosed;
 }

@@ -11,7 +11,9 @@
 #include "core/ResourcePaths.h"
 #include "core/SaveHeader.h"
 #include "engine/ImageCache.h"
+#include "engine/Placeholders.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 namespace fs = std::filesystem;
@@ -52,31 +54,43 @@ void ReadHeader(SaveInfo& info) {
 std::string SaveBrowser::DifficultyWord(int32_t difficulty) {
     switch (difficulty) {
         case 0:
-            return "Easy";
+            return Tr("Easy");
         case 1:
-            return "Normal";
+            return Tr("Normal");
         case 2:
-            return "Hard";
+            return Tr("Hard");
         default:
-            return "Insane";
+            return Tr("Insane");
     }
 }
 
 std::string SaveBrowser::LocationText(const SaveInfo& info) {
-    if (info.damaged) return "Damaged save";
+    if (info.damaged) return Tr("Damaged save");
     if (!info.otherPack) return info.location;
     // A save that cannot be played here says only what it needs: the
     // level's name and the pack's would not fit on the slot together.
     const std::string& pack = info.packLabel;
-    return info.packMissing ? "needs " + pack : info.location + " (" + pack + ")";
+    return info.packMissing
+               ? Fill(Tr("needs {pack}"), {{"pack", pack}})
+               : Fill(Tr("{place} ({pack})"), {{"place", info.location}, {"pack", pack}});
 }
 
 std::string SaveBrowser::DateText(std::time_t when) {
     std::tm local{};
     if (localtime_r(&when, &local) == nullptr) return "";
-    char text[64];
-    const size_t n = std::strftime(text, sizeof text, "%d %b %Y %H:%M", &local);
-    return std::string(text, n);
+    // The month by the catalogue, not the C library: the game does not
+    // depend on the system having the player's locale.
+    static constexpr const char* kMonths[] = {
+        TrMark("Jan"), TrMark("Feb"), TrMark("Mar"), TrMark("Apr"), TrMark("May"), TrMark("Jun"),
+        TrMark("Jul"), TrMark("Aug"), TrMark("Sep"), TrMark("Oct"), TrMark("Nov"), TrMark("Dec")};
+    char day[8], year[16], time[8];
+    std::strftime(day, sizeof day, "%d", &local);
+    std::strftime(year, sizeof year, "%Y", &local);
+    std::strftime(time, sizeof time, "%H:%M", &local);
+    const int month = local.tm_mon >= 0 && local.tm_mon < 12 ? local.tm_mon : 0;
+    // TRANSLATORS: when a game was saved: "05 Mar 2026 09:07".
+    return Fill(Tr("{day} {month} {year} {time}"),
+                {{"day", day}, {"month", Tr(kMonths[month])}, {"year", year}, {"time", time}});
 }
 
 void SaveBrowser::LoadLayout(const XmlNode* node) {

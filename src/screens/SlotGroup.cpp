@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/ImageCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 
@@ -55,8 +56,8 @@ void SlotGroup::Draw(const TextStyle& nameStyle, const TextStyle& descStyle) {
         picture.Draw(static_cast<float>(button.x + halfWidth) - picture.w / 2,
                      static_cast<float>(button.y + halfHeight) - picture.h / 2);
         if (button.hover) {
-            nameStyle.Draw(slot.item.name);
-            descStyle.Draw(slot.item.desc);
+            nameStyle.Draw(Tr(slot.item.name));
+            descStyle.Draw(Tr(slot.item.desc));
             hoveredIndex = static_cast<int32_t>(i);
         }
     }

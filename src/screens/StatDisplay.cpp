@@ -1,6 +1,7 @@
 #include "screens/StatDisplay.h"
 
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 void StatDisplay::Load(const XmlNode* element) {
@@ -18,7 +19,7 @@ void StatDisplay::Load(const XmlNode* element) {
 }
 
 void StatDisplay::Draw(const std::string& valueText) const {
-    captionStyle.Draw(caption);
+    captionStyle.Draw(Tr(caption));
     valueStyle.Draw(valueText);
 }
 

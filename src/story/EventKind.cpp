@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ImageCache.h"
+#include "engine/Translation.h"
 #include "story/EventManager.h"
 #include "world/Level.h"
 
@@ -17,7 +18,7 @@ int32_t Confirmed(EventManager& story, const SDL_Event& input, const Event& /*ev
 }
 
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
-    story.dialogBox.Draw(event.alt, event.dialog);
+    story.dialogBox.Draw(event.alt, Tr(event.dialog));
     story.speaker.Draw(person, event.alt);
 }
 
@@ -25,7 +26,7 @@ void DrawLine(EventManager& story, const Event& event, const Person& person) {
 // placement: the reply menu, the conversation and the entry field are laid
 // out around it.
 void DrawBoxed(EventManager& story, const std::string& text, const Person& person) {
-    story.dialogBox.Draw(false, text);
+    story.dialogBox.Draw(false, Tr(text));
     story.speaker.Draw(person, false);
 }
 
@@ -39,8 +40,12 @@ const EventKind& EventKind::Of(EventType type) {
         {.handle = Confirmed, .draw = DrawLine},
         // EventType::kReply
         {
-            .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.replyMenu.SetReplies(event.replies); },
+            .start =
+                [](EventManager& story, const Event& event, const UpdateContext&) {
+                    std::vector<std::string> replies;
+                    for (const std::string& reply : event.replies) replies.push_back(Tr(reply));
+                    story.replyMenu.SetReplies(replies);
+                },
             .handle = [](EventManager& story, const SDL_Event& input,
                          const Event& event) -> int32_t {
                 // With no reply to pick the event would hold the game for ever:
@@ -75,14 +80,14 @@ const EventKind& EventKind::Of(EventType type) {
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
                         DrawBoxed(story, event.dialog, person);
-                        story.conversation.Draw(person.hints, event.talk.context);
+                        story.conversation.Draw(person.hints, Tr(event.talk.context));
                     }
                 },
         },
         // EventType::kText
         {
             .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.PlaceTextEntry(event.dialog); },
+                        const UpdateContext&) { story.PlaceTextEntry(Tr(event.dialog)); },
             .advance =
                 [](EventManager& story) {
                     story.textEntry.Update();
@@ -118,7 +123,7 @@ const EventKind& EventKind::Of(EventType type) {
                 },
             .advance = [](EventManager& story) { return story.popup.Advance(); },
             .draw = [](EventManager& story, const Event& event,
-                       const Person&) { story.popup.Draw(event.dialog); },
+                       const Person&) { story.popup.Draw(Tr(event.dialog)); },
         },
         // EventType::kAnimation
         {

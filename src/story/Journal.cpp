@@ -2,6 +2,7 @@
 
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 
@@ -70,6 +71,7 @@ void Journal::AddEntry(const std::string& title, const std::string& text) {
     tab.caption.Set(title, static_cast<int16_t>(tab.x + static_cast<int32_t>(normal.w) / 2),
                     static_cast<int16_t>(tab.y + static_cast<int32_t>(normal.h) / 2), tabColor,
                     tabSelectedColor, tabFont, tabAlign);
+    tab.caption.translate = true;  // the quest's title, as the story names it
 }
 
 bool Journal::HandleEvent(const SDL_Event& event) {
@@ -93,7 +95,7 @@ void Journal::Draw() const {
             const Color color = k + 1 == entries.size() ? activeColor : doneColor;
             gTextCache.DrawText(textX,
                                 static_cast<int16_t>(textY + static_cast<int32_t>(k) * textInc),
-                                color, textFont, 0, entries[k]);
+                                color, textFont, 0, Tr(entries[k]));
         }
     }
     closeButton.Draw();

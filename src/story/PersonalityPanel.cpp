@@ -2,6 +2,7 @@
 
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 void PersonalityPanel::Load(const XmlNode* node) {
@@ -20,6 +21,6 @@ void PersonalityPanel::Draw(const std::vector<std::string>& hints) const {
     gImageCache.GetImage(bg).Draw(x, y);
     for (size_t i = 0; i < hints.size(); ++i) {
         const int line = textY + static_cast<int>(i) * inc;
-        gTextCache.DrawText(textX, static_cast<int16_t>(line), color, font, 0, hints[i]);
+        gTextCache.DrawText(textX, static_cast<int16_t>(line), color, font, 0, Tr(hints[i]));
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "story/Person.h"
 
@@ -54,15 +55,15 @@ void SpeakerDisplay::Draw(const Person& person, bool useAlt) {
     gImageCache.GetImage(Portrait(person))
         .Draw(useAlt ? altImageX : imageX, useAlt ? altImageY : imageY);
     gTextCache.DrawText(useAlt ? altNameX : nameX, useAlt ? altNameY : nameY, nameColor, nameFont,
-                        1, person.name);
+                        1, Tr(person.name));
     if (!notified || Clock::Now() - notifyTicks >= notifyDelay) return;
-    const char* text = "No change!";
+    std::string text = Tr("No change!");
     Color color{0, 0, 0, 0};
     if (notifyValue > 0) {
-        text = "Opinion increased!";
+        text = Tr("Opinion increased!");
         color = Color{0, 127, 14, 0};
     } else if (notifyValue < 0) {
-        text = "Opinion decreased!";
+        text = Tr("Opinion decreased!");
         color = Color{220, 10, 0, 0};
     }
     gTextCache.DrawText(useAlt ? altNotifyX : notifyX, useAlt ? altNotifyY : notifyY, color,

@@ -2,6 +2,7 @@
 
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlFile.h"
 #include "engine/XmlReaders.h"
 
@@ -54,7 +55,7 @@ void Wordsmith::Load(const std::string& path) {
     LoadSentences(tone, root->first_node("tone"));
 }
 
-void Wordsmith::Rebuild() { sentence = content.Chosen() + tone.Chosen(); }
+void Wordsmith::Rebuild() { sentence = Tr(content.Chosen()) + Tr(tone.Chosen()); }
 
 void Wordsmith::Clear() {
     sentence.clear();

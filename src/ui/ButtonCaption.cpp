@@ -18,12 +18,13 @@ void ButtonCaption::Set(const std::string& newText, int16_t newX, int16_t newY, 
     font = newFont;
     align = newAlign;
     enabled = true;
+    translate = false;
 }
 
 void ButtonCaption::DrawOffset(int16_t dx, int16_t dy, bool selected,
                                const std::string& suffix) const {
     gTextCache.DrawText(static_cast<int16_t>(x + dx), static_cast<int16_t>(y + dy),
-                        selected ? selColor : color, font, align, text + suffix);
+                        selected ? selColor : color, font, align, Shown() + suffix);
 }
 
-void ButtonCaption::DrawIn(Color c) const { gTextCache.DrawText(x, y, c, font, align, text); }
+void ButtonCaption::DrawIn(Color c) const { gTextCache.DrawText(x, y, c, font, align, Shown()); }

@@ -13,7 +13,7 @@ class ButtonCaption : public TextElement {
 public:
     void Load(const XmlNode* node);
     // Fills the caption from code, for buttons that are generated rather than
-    // laid out, and enables it.
+    // laid out, and enables it; the text shows as it is given.
     void Set(const std::string& text, int16_t x, int16_t y, Color color, Color selColor,
              uint16_t font, int32_t align);
     // Draws `text` + `suffix` moved by (dx, dy); rows of a list share one

@@ -1,6 +1,7 @@
 #include "ui/TextElement.h"
 
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
 void TextElement::Load(const XmlNode* node) {
@@ -14,8 +15,11 @@ void TextElement::Load(const XmlNode* node) {
     align = 0;
     LoadNum(align, "align", node, false);
     enabled = true;
+    translate = true;
 }
 
+std::string TextElement::Shown() const { return translate ? Tr(text) : text; }
+
 void TextElement::Draw() const {
-    if (enabled) gTextCache.DrawText(x, y, color, font, align, text);
+    if (enabled) gTextCache.DrawText(x, y, color, font, align, Shown());
 }

@@ -12,9 +12,14 @@ class TextElement {
 public:
     void Load(const XmlNode* node);
     void Draw() const;
+    // The text as the player reads it: a laid-out text through the catalogue.
+    std::string Shown() const;
 
     bool enabled = false;
     std::string text;
+    // A text a layout gives is English to translate when shown; one the code
+    // fills in (a save's name, a number) is shown as it is.
+    bool translate = false;
     int16_t x = 0;
     int16_t y = 0;
     Color color;

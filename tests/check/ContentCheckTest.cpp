@@ -139,6 +139,27 @@ const std::map<std::string, std::string> kPack = {
 	</item>
 </items>
 )"},
+    // A translation, in the pack's own po/ folder beside its index.
+    {"index/po/xx.po", R"(msgid ""
+msgstr ""
+"Language: xx\n"
+"Content-Type: text/plain; charset=UTF-8\n"
+
+#: DIR/nell.xml:2
+msgid "Morning."
+msgstr "Moin."
+
+#: DIR/nell.xml:3
+msgid "Morning!"
+msgstr "Moin!"
+
+msgid "Saved as {name}"
+msgstr "{name}: gesichert"
+
+#: DIR/items.xml:2
+msgid "A cap."
+msgstr "Eine Mütze."
+)"},
 };
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -323,6 +344,25 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
          "reply: warning: no font of the pack draws \"\U0001F642\" (U+1F642) in attribute "
          "text: the game leaves it out",
          false},
+        {"a translation that is not UTF-8", "index/po/xx.po", "\"Moin.\"", "\"Mo\xEFn.\"",
+         "index/po/xx.po", "Mo\xEFn",
+         "po: warning: holds bytes that are not UTF-8; they show as a replacement mark", false},
+        {"a translation no font draws", "index/po/xx.po", "\"Moin!\"", "\"Moin \U0001F642!\"",
+         "index/po/xx.po", "Moin \U0001F642",
+         "msgstr: warning: no font of the pack draws \"\U0001F642\" (U+1F642) in the "
+         "translation of \"Morning!\": the game leaves it out",
+         false},
+        {"a translation's placeholders differ", "index/po/xx.po", "{name}: gesichert",
+         "{nom}: gesichert %s", "index/po/xx.po", "{nom}",
+         "msgstr: warning: the translation of \"Saved as {name}\" has the placeholders %s {nom} "
+         "where the English has {name}: the words they stand for go astray",
+         false},
+        {"untranslated strings", "index/po/xx.po", "msgstr \"Moin.\"", "msgstr \"\"",
+         "index/po/xx.po", "msgid \"\"",
+         "po: warning: 1 of 4 strings are not translated into xx: they show in English", false},
+        {"a fuzzy translation is none", "index/po/xx.po", "#: " + d + "nell.xml:3",
+         "#, fuzzy\n#: " + d + "nell.xml:3", "index/po/xx.po", "msgid \"\"",
+         "po: warning: 1 of 4 strings are not translated into xx: they show in English", false},
         {"sequence without a name", "events.xml", "name=\"nell\"", "name=\"\"", "events.xml",
          "<file",
          "file: warning: file entry 1 (" + d +
@@ -338,6 +378,34 @@ TEST_F(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
             << "expected " << expected << "\ngot:\n"
             << ::testing::PrintToString(lines);
         EXPECT_EQ(passed_, !c.fails);
+    }
+}
+
+TEST_F(ContentCheckTest, ATranslationTooLongForItsBoxIsNamed) {
+    std::string longer;
+    for (int i = 0; i < 80; ++i) longer += "Moin moin ";
+    struct Case {
+        const char* what;
+        std::string from, to, marker, begins;
+    };
+    const Case cases[] = {
+        {"a dialog line", "\"Moin.\"", "\"" + longer + "\"", "msgstr \"Moin moin",
+         "msgstr: warning: the translation of \"Morning.\" takes "},
+        {"a reply", "\"Moin!\"", "\"" + longer + "!\"", "moin !",
+         "msgstr: warning: the translation of \"Morning!\" is "},
+        {"an item's description", "\"Eine Mütze.\"", "\"" + longer + ".\"", "moin .",
+         "msgstr: warning: the translation of \"A cap.\" is "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> lines = Check("index/po/xx.po", c.from, c.to);
+        const std::string begins = At("index/po/xx.po", c.marker) + c.begins;
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.rfind(begins, 0) == 0; }),
+                  lines.end())
+            << "expected " << begins << "...\ngot:\n"
+            << ::testing::PrintToString(lines);
+        EXPECT_TRUE(passed_);  // a warning: the game shows it cut
     }
 }
 

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
+#include "core/LanguageSetting.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingsFile.h"
 #include "core/VolumeSettings.h"
+#include "engine/Translation.h"
 #include "screens/OptionsScreen.h"
 #include "ui/UiTest.h"
 
@@ -201,6 +204,55 @@ TEST_F(OptionsScreenTest, LeavingCancelsAWaitButKeepsKeysAndVolumes) {
     }
     EXPECT_TRUE(Key(SDLK_ESCAPE));
     EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+}
+
+// The fixture's languages (tests/engine/translation): English, then "xx",
+// which names itself "Xxisch", then "yy", which does not name itself.
+TEST_F(OptionsScreenTest, TheLanguageButtonSwitchesAtOnceAndSaveKeepsIt) {
+    LoadFont(0);
+    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale/tests/engine/translation"});
+    OptionsScreen screen;
+    screen.settingsPath = dir.Path("language.xml");
+    Fixture layout(R"(<option bg="opt_bg">
+        <language x="300" y="500" w="100" h="40" img_b="btn_b" img_s="btn_s" img_h="btn_h"
+                  type="0" click="c">
+          <caption x="350" y="520" text="" font="0" r="1" g="1" b="1" align="1"/>
+        </language>
+        <restart x="640" y="680" text="Back" font="0" r="1" g="1" b="1" align="1"/>
+        </option>)");
+    CaptureStderr quiet;  // the parts this layout leaves out are reported
+    screen.LoadLayout(layout.root);
+    auto click = [&] {
+        for (const SDL_Event& event : {Press(320, 510), Release(320, 510)}) {
+            TrackMouse(event);
+            screen.HandleEvent(event, back);
+        }
+        graphics.draws.clear();
+        screen.Draw(back);
+    };
+    const struct {
+        const char* language;
+        const char* caption;
+    } steps[] = {{"xx", "Xxisch"}, {"yy", "yy"}, {"en", "English"}, {"xx", "Xxisch"}};
+    for (const auto& step : steps) {
+        click();
+        EXPECT_EQ(gTranslation.Language(), step.language);
+        EXPECT_EQ(TextDraws(step.caption).size(), 1u) << step.language;
+    }
+    // A layout text follows the language at once.
+    screen.resolutionMenu.chosen = {1, 1};  // shows the restart notice, "Back"
+    graphics.draws.clear();
+    screen.Draw(back);
+    EXPECT_EQ(TextDraws("Zurück").size(), 1u);
+
+    ASSERT_TRUE(screen.Save());
+    EXPECT_NE(TempDir::Read(screen.settingsPath).find("<language code=\"xx\"/>"),
+              std::string::npos);
+    gLanguageSetting = LanguageSetting{};
+    uint32_t flags = 0;
+    VolumeSettings volume;
+    ASSERT_TRUE(ReadSettingsFile(screen.settingsPath, flags, volume));
+    EXPECT_EQ(gLanguageSetting.code, "xx");
 }
 
 TEST_F(OptionsScreenTest, TheLayoutIsReadOnceSoUnsavedChoicesSurvive) {

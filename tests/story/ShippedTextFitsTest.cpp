@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameFolders.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlFile.h"
 #include "story/DialogBox.h"
 #include "support/FreshServices.h"
@@ -71,36 +73,94 @@ protected:
 };
 
 // The widths the layouts give in characters, now measured in pixels of the
-// font: every line the shipped story says still fits the box it is said in,
-// and every reply its button.
+// font: every line the shipped story says, in every language it ships in,
+// still fits the box it is said in, and every reply its button. A pack's
+// lines are read through its own catalogue first, as the game reads them.
 TEST_F(ShippedTextFitsTest, EveryDialogLineAndReplyFitsItsBox) {
     ASSERT_GT(box.w, 0);
     ASSERT_GT(replyWidth, 0);
     ASSERT_GT(context.w, 0);
-    size_t checked = 0;
-    for (const std::string& path : EventFiles()) {
-        XmlFile file(path);
-        for (const XmlNode* event = file.Root("events")->first_node("event"); event != nullptr;
-             event = event->next_sibling("event")) {
-            const XmlAttr* dialog = event->first_attribute("dialog");
-            if (dialog == nullptr) continue;
-            const XmlAttr* type = event->first_attribute("type");
-            const std::string kind = type != nullptr ? type->value() : "";
-            ExpectFits(box, dialog->value(), kind == "text" ? 1 : 0, path);
-            if (const XmlAttr* talk = event->first_attribute("context")) {
-                ExpectFits(context, talk->value(), 0, path);
+    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
+    const std::vector<std::string> languages = gTranslation.Languages();
+    ASSERT_GT(languages.size(), 1u) << "no translation shipped";
+    for (const std::string& language : languages) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        size_t checked = 0;
+        for (const std::string& path : EventFiles()) {
+            const fs::path pack = fs::path(path).parent_path();
+            gTranslation.SetPackFolder(path.rfind("mods/", 0) == 0 ? (pack / "po").string() : "");
+            XmlFile file(path);
+            for (const XmlNode* event = file.Root("events")->first_node("event"); event != nullptr;
+                 event = event->next_sibling("event")) {
+                const XmlAttr* dialog = event->first_attribute("dialog");
+                if (dialog == nullptr) continue;
+                const XmlAttr* type = event->first_attribute("type");
+                const std::string kind = type != nullptr ? type->value() : "";
+                ExpectFits(box, Tr(dialog->value()), kind == "text" ? 1 : 0, path);
+                if (const XmlAttr* talk = event->first_attribute("context")) {
+                    ExpectFits(context, Tr(talk->value()), 0, path);
+                }
+                for (const XmlNode* reply = event->first_node("reply"); reply != nullptr;
+                     reply = reply->next_sibling("reply")) {
+                    const XmlAttr* text = reply->first_attribute("text");
+                    if (text == nullptr) continue;
+                    const std::string shown = Tr(text->value());
+                    EXPECT_LE(gTextCache.TextWidth(replyFont, shown), replyWidth)
+                        << path << ": reply \"" << shown << "\"";
+                }
+                ++checked;
             }
-            for (const XmlNode* reply = event->first_node("reply"); reply != nullptr;
-                 reply = reply->next_sibling("reply")) {
-                const XmlAttr* text = reply->first_attribute("text");
-                if (text == nullptr) continue;
-                EXPECT_LE(gTextCache.TextWidth(replyFont, text->value()), replyWidth)
-                    << path << ": reply \"" << text->value() << "\"";
-            }
-            ++checked;
         }
+        EXPECT_GT(checked, 50u);
     }
-    EXPECT_GT(checked, 50u);
+}
+
+// What the player knows of a person is one line each on the conversation
+// screen's panel: in every language each must end inside the panel's
+// picture, clear of its border.
+TEST_F(ShippedTextFitsTest, EveryHintFitsThePanel) {
+    XmlFile talk("res/layout/conversation.xml");
+    const XmlNode* panel = talk.Root("conversation")->first_node("personality");
+    ASSERT_NE(panel, nullptr);
+    const XmlNode* line = panel->first_node("text");
+    const int right =
+        std::stoi(panel->first_attribute("x")->value()) +
+        static_cast<int>(gImageCache.GetImage(panel->first_attribute("bg")->value()).w) - 8;
+    const int x = std::stoi(line->first_attribute("x")->value());
+    const auto font = static_cast<uint16_t>(std::stoi(line->first_attribute("font")->value()));
+    ASSERT_GT(right, x);
+    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        size_t checked = 0;
+        for (const char* root : {"res/people", "mods"}) {
+            for (const auto& entry : fs::recursive_directory_iterator(root)) {
+                if (entry.path().extension() != ".xml") continue;
+                const std::string path = entry.path().string();
+                XmlFile file(path);
+                const XmlNode* people = file.Root("people", false);
+                if (people == nullptr) continue;
+                gTranslation.SetPackFolder(path.rfind("mods/", 0) == 0
+                                               ? (entry.path().parent_path() / "po").string()
+                                               : "");
+                for (const XmlNode* person = people->first_node("person"); person != nullptr;
+                     person = person->next_sibling("person")) {
+                    const XmlNode* hints = person->first_node("hints");
+                    for (const XmlNode* hint = hints != nullptr ? hints->first_node("hint")
+                                                                : nullptr;
+                         hint != nullptr; hint = hint->next_sibling("hint")) {
+                        const std::string shown = Tr(hint->first_attribute("text")->value());
+                        EXPECT_LE(x + gTextCache.TextWidth(font, shown), right)
+                            << path << ": " << shown;
+                        ++checked;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(checked, 15u);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameFolders.h"
 #include "engine/Clock.h"
+#include "engine/Translation.h"
 #include "story/ConversationFixture.h"
 #include "story/EventManager.h"
 #include "ui/UiTest.h"
@@ -124,6 +126,21 @@ TEST_F(TalkEventTest, ReplyAnswerAndBranch) {
         Feed(events::Key(true, SDLK_RETURN));
         Feed(events::Key(false, SDLK_RETURN));
     }
+}
+
+// In another language every word of the talk shows translated, while the
+// story keeps the English it is written in (saves and triggers stay as
+// they were).
+TEST_F(TalkEventTest, ATalkShowsInTheChosenLanguage) {
+    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale/tests/engine/translation"});
+    ASSERT_TRUE(gTranslation.SetLanguage("xx"));
+    Update();
+    ASSERT_EQ(Shown(), "Well?");
+    for (const char* text : {"Na?", "Wärter", "Er wartet."}) EXPECT_TRUE(Drew(text)) << text;
+    EXPECT_FALSE(Drew("Well?"));
+    Reply(0, 1, 2);
+    EXPECT_TRUE(Drew("Willkommen!"));
+    EXPECT_FALSE(TextDraws("Sie mögen dich mehr!").empty());
 }
 
 // Without thresholds every score maps to no answer: the box is empty.

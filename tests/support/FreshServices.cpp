@@ -7,6 +7,7 @@
 #include "core/DisplaySettings.h"
 #include "core/GameFolders.h"
 #include "core/GameState.h"
+#include "core/LanguageSetting.h"
 #include "core/LoadingScreen.h"
 #include "core/ResourcePaths.h"
 #include "core/StoreClient.h"
@@ -18,6 +19,7 @@
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "screens/HelpSlides.h"
 #include "screens/OptionsScreen.h"
 #include "screens/SaveBrowser.h"
@@ -39,6 +41,7 @@ void ResetAll() {
     SetFullscreenSwitch(nullptr);
     SetShapeChange(nullptr);
     gDeveloperSettings = DeveloperSettings{};
+    gLanguageSetting = LanguageSetting{};
     gResourcePaths = ResourcePaths{};
     gGameFolders = GameFolders{};
     gPlayerImagePaths = PlayerImagePaths{};
@@ -47,6 +50,7 @@ void ResetAll() {
     gOptionsScreen = OptionsScreen{};
     gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
+    gTranslation = Translation{};
     gDiagnostics.Reset();
     ResetOpinionLimits();
     SetStoreBackend(nullptr);

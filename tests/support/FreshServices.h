@@ -11,11 +11,11 @@
 // Every program-wide service as the game starts it, for the lifetime of the
 // object: display settings, resource and player paths, image and text caches,
 // audio, loading screen, key bindings, keyboard and mouse, the options and
-// help screens every menu shares, difficulty, the opinion scale, the selected
-// save, the store backend, the random sequence and the working directory (the
-// source root). The clock is manual, standing at kStartTime, and recorders
-// take the GPU's and the sound card's places. Whatever a test loads or changes
-// is released and reset again when it ends, so no test leaks into the next.
+// help screens every menu shares, the language (English), difficulty, the opinion scale, the
+// selected save, the store backend, the random sequence and the working directory (the source
+// root). The clock is manual, standing at kStartTime, and recorders take the GPU's and the sound
+// card's places. Whatever a test loads or changes is released and reset again when it ends, so no
+// test leaks into the next.
 class FreshServices {
 public:
     static constexpr uint32_t kStartTime = 1000;
