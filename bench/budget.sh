@@ -9,6 +9,9 @@
 #  - idle CPU and resident memory in the main menu, on the bridge (the
 #    busiest level) and with a dialog box waiting to be read, against the
 #    bare window (bench/idle.sh);
+#  - every shipped level standing and walking end to end: CPU and frames a
+#    second reaching the window against the bare window's in the same run,
+#    and resident memory (bench/levels.sh);
 #  - our own code per frame on the bridge crowded with 40 characters, with
 #    the HUD, through the recorder (bench/crowded_bridge.sh);
 #  - a level change, loading to first frame (bench/micro_change_level);
@@ -16,12 +19,17 @@
 #    by default tests/play/act_talker.play, or the longest script of
 #    tests/play while that is not there.
 #
+# Everything runs on two cores (bench_pin, bench/lib.sh), with the software
+# renderer's two threads: the weak machine the goals are for.
+#
 # Without BUILD_DIR it configures and builds a Release tree in build/bench
 # with -DTOLLBROOK_BENCH=ON. It never fails on the figures, only when a
 # benchmark cannot run. Each benchmark's own output goes to
 # build/logs/budget-*.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/lib.sh
+bench_pin bench/budget.sh "$@"
 
 build=${1:-}
 if [[ -z $build ]]; then
@@ -62,6 +70,7 @@ if [[ -z ${BENCH_TABLE_ONLY:-} ]]; then
     rm -f "$summary"
     run startup env BENCH_IDLE_SECONDS=0 bench/startup.sh "$build"
     run idle env BENCH_SUMMARY="$summary" bench/idle.sh "$build"
+    run levels env BENCH_SUMMARY="$summary" bench/levels.sh "$build"
     run crowded bench/crowded_bridge.sh "$build" 40
     run change_level "$build/micro_change_level" --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true --benchmark_filter='sizes_only:0'
@@ -98,15 +107,33 @@ echo "Speed budget: $(nproc) cores, $cpu_model; load $load_before before, $load_
 printf '| %-58s | %-22s | %-14s | %-6s |\n' "figure" "measured" "goal" "verdict"
 printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..60})" "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..16})" "$(printf -- '-%.0s' {1..8})"
 row() { printf '| %-58s | %-22s | %-14s | %-6s |\n' "$1" "$2" "$3" "$4"; }
-row "launch to main menu / bare window's first frame" "$menu_ms / $bare_ms ms = $(ratio "$menu_ms" "$bare_ms")x" "<= 1.3x" "$(verdict "$menu_ms <= 1.3 * $bare_ms")"
+row "launch to main menu / bare window's first frame" "$menu_ms / $bare_ms ms = $(ratio "$menu_ms" "$bare_ms")x" "<= 1.2x" "$(verdict "$menu_ms <= 1.2 * $bare_ms")"
 row "  processor time used by then" "$menu_cpu_ms / $bare_cpu_ms ms = $(ratio "$menu_cpu_ms" "$bare_cpu_ms")x" "" ""
 row "idle CPU, main menu (still) / bare window" "$menu_cpu / $bare_cpu % = $(ratio "$menu_cpu" "$bare_cpu")x" "<= 0.2x" "$(verdict "$menu_cpu <= 0.2 * $bare_cpu")"
-row "idle CPU, still dialog box / bare window" "$dialog_cpu / $bare_cpu % = $(ratio "$dialog_cpu" "$bare_cpu")x" "<= 0.2x" "$(verdict "$dialog_cpu <= 0.2 * $bare_cpu")"
+row "idle CPU, dialog box over the bridge / bare window" "$dialog_cpu / $bare_cpu % = $(ratio "$dialog_cpu" "$bare_cpu")x" "<= 1.0x" "$(verdict "$dialog_cpu <= 1.0 * $bare_cpu")"
 row "  frames a second reaching the window, dialog / bare" "$dialog_fps / $bare_fps" "" ""
-row "idle CPU, busiest level (bridge) / bare window" "$level_cpu / $bare_cpu % = $(ratio "$level_cpu" "$bare_cpu")x" "<= 1.3x" "$(verdict "$level_cpu <= 1.3 * $bare_cpu")"
+row "idle CPU, busiest level (bridge) / bare window" "$level_cpu / $bare_cpu % = $(ratio "$level_cpu" "$bare_cpu")x" "<= 1.0x" "$(verdict "$level_cpu <= 1.0 * $bare_cpu")"
 row "  frames a second reaching the window, bridge / bare" "$level_fps / $bare_fps" "" ""
 row "VmRSS, main menu - bare window" "$(mb $(( menu_rss - bare_rss )))" "<= +20 MB" "$(verdict "$menu_rss - $bare_rss <= 20480")"
 row "VmRSS, busiest level - bare window" "$(mb $(( level_rss - bare_rss )))" "<= +20 MB" "$(verdict "$level_rss - $bare_rss <= 20480")"
+# Every level, against the bare window of the levels' own runs.
+lbare_cpu=$(get level_bare_cpu) lbare_fps=$(get level_bare_fps) lbare_rss=$(get level_bare_rss)
+for level in $(get levels | tr ',' ' '); do
+    for way in stand walk; do
+        cpu=$(get "level_${level}-${way}_cpu") fps=$(get "level_${level}-${way}_fps")
+        label=standing
+        [[ $way == walk ]] && label=walking
+        row "CPU, $level, $label / bare" "$cpu / $lbare_cpu % = $(ratio "$cpu" "$lbare_cpu")x" "<= 1.0x" "$(verdict "$cpu <= 1.0 * $lbare_cpu")"
+        if [[ $way == walk ]]; then
+            row "  frames a second reaching the window, walking / bare" "$fps / $lbare_fps = $(ratio "$fps" "$lbare_fps")x" ">= 0.97x" "$(verdict "$fps >= 0.97 * $lbare_fps")"
+        else
+            # A still frame is left out, not lost: what changes is shown.
+            row "  frames a second reaching the window, standing / bare" "$fps / $lbare_fps" "" ""
+        fi
+    done
+    rss=$(get "level_${level}-walk_rss")
+    row "VmRSS, $level - bare window" "$(mb $(( rss - lbare_rss )))" "<= +20 MB" "$(verdict "$rss - $lbare_rss <= 20480")"
+done
 row "our code per frame, bridge with 40 characters, median" "$frame_median ms" "<= 1 ms" "$(verdict "$frame_median <= 1")"
 row "our code per frame, bridge with 40 characters, p99" "$frame_p99 ms" "<= 2 ms" "$(verdict "$frame_p99 <= 2")"
 row "level change, bridge to market, load to first frame" "$change_ms ms" "<= 100 ms" "$(verdict "$change_ms <= 100")"

@@ -24,6 +24,8 @@
 # "name value" lines for bench/budget.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/lib.sh
+bench_pin bench/idle.sh "$@"
 [[ -n ${XVFB_PID:-} ]] || exec scripts/with-xvfb.sh bench/idle.sh "$@"
 xvfb_pid=$XVFB_PID
 seconds=${BENCH_IDLE_SECONDS:-10}
@@ -117,4 +119,4 @@ for name in bare menu busiest_level still_dialog; do
             "$name" "$cpu" "$name" "$xcpu" "$name" "$rss" "$name" "$fps" >>"$BENCH_SUMMARY"
     fi
 done
-echo "goals: CPU at most 1.3 x the bare window's in the menu and the level, at most 0.2 x on a still menu or dialog; VmRSS at most 20 MB above the bare window's"
+echo "goals: CPU at most 1.0 x the bare window's on the level and with the dialog box over it, at most 0.2 x on the still menu; VmRSS at most 20 MB above the bare window's"

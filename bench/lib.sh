@@ -2,6 +2,15 @@
 # the build they measure, a private copy of the game to run, and the clocks
 # and counters they read. Sourced, from the repository root.
 
+# bench_pin SCRIPT ARGS...: runs the calling benchmark again on two cores
+# (BENCH_CORES, default 0-1) with the software renderer's two rasterising
+# threads, once: the figures of a weak machine, whatever this one has. What
+# it starts (the X server, the game, the bare window) inherits the cores.
+bench_pin() {
+    [[ -n ${BENCH_PINNED:-} ]] && return 0
+    exec env BENCH_PINNED=1 LP_NUM_THREADS=2 taskset -c "${BENCH_CORES:-0-1}" "$@"
+}
+
 # bench_build BUILD_DIR TARGET...: sets `build` to the absolute path of the
 # tree to measure. With no BUILD_DIR it configures and builds a Release tree
 # in build/bench with the benchmarks on; either way each target must be there.

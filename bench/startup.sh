@@ -17,7 +17,7 @@
 #    does the other half of the drawing work.
 #
 # Prints the figures and how they compare with the goals (launch to the main
-# menu at most 1.3 times the bare window's launch to its first frame; idle
+# menu at most 1.2 times the bare window's launch to its first frame; idle
 # CPU at most 1.3 times the bare window's; resident memory at most 20 MB
 # above it). It never fails on the figures.
 #
@@ -29,6 +29,8 @@
 # scripts/with-xvfb.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/lib.sh
+bench_pin bench/startup.sh "$@"
 # A private display, so nothing else draws while the clock runs.
 [[ -n ${XVFB_PID:-} ]] || exec scripts/with-xvfb.sh bench/startup.sh "$@"
 xvfb_pid=$XVFB_PID
@@ -145,8 +147,8 @@ echo "runs, launch to main menu (ms): ${game_menu[*]}"
 echo "runs, launch to first frame (ms): game ${game_first[*]}; bare window ${bare_first[*]}"
 echo
 menu_ratio=$(awk -v g="$g_menu" -v b="$b_first" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "n/a" }')
-echo "goal: launch to the main menu at most 1.3 x the bare window's launch to its first frame:" \
-    "$g_menu ms against $b_first ms, ratio $menu_ratio ($(verdict "$g_menu <= 1.3 * $b_first"))"
+echo "goal: launch to the main menu at most 1.2 x the bare window's launch to its first frame:" \
+    "$g_menu ms against $b_first ms, ratio $menu_ratio ($(verdict "$g_menu <= 1.2 * $b_first"))"
 if [[ $ratio == n/a ]]; then cpu_verdict="the bare window used no CPU"; else cpu_verdict=$(verdict "$ratio <= 1.3"); fi
 echo "goal: idle CPU at most 1.3 x the bare window's: ratio $ratio ($cpu_verdict)"
 echo "goal: resident memory at most 20 MB above the bare window's: $(mb "$rss_diff") ($(verdict "$rss_diff <= 20480"))"

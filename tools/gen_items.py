@@ -274,12 +274,15 @@ def slot_picture(kind, state):
 TAB = (192, 48)
 TAB_X, TAB_Y, TAB_STEP = 176, 148, 200
 ENTRY_X, ENTRY_Y, ENTRY_STEP = 192, 232, 40
+# The entries wrap inside the panel, above its hint line.
+ENTRY_BOX, ENTRY_LINE = (912, 320), 26
 
 
 def journal_layout():
     return El("objectives", children=[
         El("bg", [("img", "journal_bg"), ("x", 0), ("y", 0)]),
-        El("text", [("x", ENTRY_X), ("y", ENTRY_Y), ("inc", ENTRY_STEP), ("font", 0)], children=[
+        El("text", [("x", ENTRY_X), ("y", ENTRY_Y), ("inc", ENTRY_STEP), ("font", 0),
+                    ("w", ENTRY_BOX[0]), ("h", ENTRY_BOX[1]), ("line", ENTRY_LINE)], children=[
             El("active", rgb("", art.PARCHMENT)),
             El("done", rgb("", (150, 140, 120))),
         ]),
@@ -327,6 +330,12 @@ def map_layout():
         El("bg", [("img", "map_bg")]),
         El("load", [("x", NOTICE[0]), ("y", NOTICE[1]), ("font", 1)] + rgb("", art.AMBER)
            + [("text", "Setting out...")]),
+        # "You are here": the player's own face beside the pin of the level
+        # being played (right of it, clear of the place's name below), so
+        # the map shows the look the player chose.
+        El("here", [("img", "player_f"), ("x", PIN + 6), ("y", 0), ("w", 40), ("h", 48),
+                    ("text", "You are here"), ("text_x", PIN + 26), ("text_y", -10), ("font", 2)]
+           + rgb("", MAP_INK)),
     ]
     for key, name, (cx, cy) in PLACES:
         x, y = cx - PIN // 2, cy - PIN // 2
@@ -406,8 +415,10 @@ def pin_picture(state):
 
 
 def place_picture(key):
-    """The level as the game first shows it, reduced into the side panel."""
-    view, _ = preview_levels.render(key, "p1")
+    """The level as the game first shows it, reduced into the side panel:
+    without the player, whose look is the player's own choice and is shown
+    by the map's "you are here" mark instead."""
+    view, _ = preview_levels.render(key, None)
     return view.resize(VIEW, Image.LANCZOS)
 
 

@@ -66,7 +66,8 @@ def dialog_layout():
            children=[xy("pos", sa.BOX_POS, sa.NOTICE_OFFSET), xy("alt", sa.BOX_ALT, sa.NOTICE_OFFSET)]),
     ])
     reply = El("reply", [("x", sa.REPLY_POS[0]), ("y", sa.REPLY_POS[1]), ("bg", "reply_bg"), ("font", 0),
-                         ("keyboard", "true")], children=[
+                         ("keyboard", "true"), ("bullet", "reply_bullet"), ("bullet_x", sa.REPLY_BULLET_AT[0]),
+                         ("bullet_y", sa.REPLY_BULLET_AT[1])], children=[
         El("col_b", rgb("", art.PARCHMENT)),
         El("col_s", rgb("", art.GLOW)),
         El("col_h", rgb("", art.AMBER)),

@@ -44,7 +44,7 @@ def catalogue():
     root = El("world")
     for name in levels.ORDER:
         layout, res = level_paths(name)
-        root.add(El("loc", [("name", name), ("layout", layout), ("res", res)]))
+        root.add(El("loc", [("name", name), ("title", levels.TITLES[name]), ("layout", layout), ("res", res)]))
     return root
 
 
@@ -337,7 +337,7 @@ def riverside_catalogue():
         layout, res = level_paths(name)
         if name == "riverbank":
             layout, res = RIVERSIDE + "riverbank_l.xml", RIVERSIDE + "riverbank_r.xml"
-        root.add(El("loc", [("name", name), ("layout", layout), ("res", res)]))
+        root.add(El("loc", [("name", name), ("title", levels.TITLES[name]), ("layout", layout), ("res", res)]))
     return root
 
 

@@ -38,6 +38,13 @@ HEALTH_TEXT = (HEALTH_POS[0] + 62, TRAY_Y + 17)
 MODE_SIZE = (56, 56)
 MODE_POS = (HEALTH_POS[0] + HEALTH_PLATE[0] + 8, TRAY_Y)
 
+# The opponent's health in a fight: a bar at the top centre, where no level
+# keeps anything the player must see, with the opponent's name above it.
+FOE_BAR = (400, 14)
+FOE_POS = (640 - FOE_BAR[0] // 2, 40)
+FOE_NAME_Y = FOE_POS[1] - 16
+FOE_RIM = 4
+
 # New-item and new-objective markers: a badge on the corner of their button.
 MARKER = (22, 22)
 
@@ -58,13 +65,31 @@ PAUSE_STEP = 62
 PAUSE_TOOLTIP = (640, 530)
 PAUSE_FAILED = (640, 560)
 
-# The save-name box.
-SAVE_PANEL = (336, 232, 944, 472)
-SAVE_CAPTION = (640, 270)
-SAVE_FIELD = (384, 348)
-SAVE_FIELD_BOX = (372, 336, 908, 388)
-SAVE_HINT = (640, 430)
+# The save-name box: the caption, the field with its ready name, and below
+# it the letters on screen, for a player without a keyboard.
+SAVE_PANEL = (256, 64, 1024, 664)
+SAVE_CAPTION = (640, 108)
+SAVE_RULE_Y = 140
+SAVE_FIELD = (318, 172)
+SAVE_FIELD_BOX = (306, 160, 974, 212)
+SAVE_HINT = (640, 628)
 SAVE_LENGTH = 24
+# Thirteen columns of letters; the last row holds Space, Delete and Done,
+# three cells wide each.
+KEY = (48, 44)
+KEY_STEP = (52, 52)
+KEY_ROWS = ["ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "abcdefghijklm", "nopqrstuvwxyz",
+            "ÄÖÜäöüß012345", "6789"]
+KEY_COLUMNS = 13
+KEY_AT = (640 - (KEY_COLUMNS * KEY_STEP[0] - (KEY_STEP[0] - KEY[0])) // 2, 240)
+
+# The question that asks before something is lost: replace a save, leave
+# unsaved play.
+QUESTION_PANEL = (256, 232, 1024, 488)
+QUESTION_TEXT = (640, 290)
+QUESTION_BUTTONS = ["Yes", "No"]
+QUESTION_Y = 340
+QUESTION_STEP = 62
 
 # Game over: the level darkened, a panel with the heading, a quote, two buttons.
 OVER_PANEL = (200, 136, 1080, 584)
@@ -86,7 +111,12 @@ QUOTES = [
 
 IMAGES = ["hud_%s_%s" % (name, s) for name in ("map", "journal", "inventory", "pause") for s in ("b", "s", "h")] + [
     "hud_health", "mode_rpg", "mode_fight", "notify_inv", "notify_obj", "pause_bg", "save_bg", "over_bg",
+    "hud_foe_back", "hud_foe_fill", "letter_b", "letter_h", "letter_wide_b", "letter_wide_h", "question_bg",
 ]
+# The fade after arriving in a level: black shades of falling opacity, as
+# many as the game's LevelFade::kSteps, stretched over the screen.
+FADE_STEPS = 6
+IMAGES += ["fade_%d" % step for step in range(1, FADE_STEPS + 1)]
 
 
 def image_path(name):
@@ -106,6 +136,9 @@ def layout_xml(El, rgb, button, caption, tooltip, text):
     tray.add(El("mode", [("rpg", "mode_rpg"), ("fight", "mode_fight"), ("x", MODE_POS[0]), ("y", MODE_POS[1])]))
     health = tray.add(El("health", [("x", HEALTH_TEXT[0]), ("y", HEALTH_TEXT[1]), ("font", 0)] + rgb("", art.PARCHMENT)))
     health.add(El("bg", [("img", "hud_health"), ("x", HEALTH_POS[0]), ("y", HEALTH_POS[1])]))
+    tray.add(El("foe", [("x", FOE_POS[0]), ("y", FOE_POS[1]), ("w", FOE_BAR[0]), ("h", FOE_BAR[1]),
+                        ("back", "hud_foe_back"), ("fill", "hud_foe_fill"), ("text_y", FOE_NAME_Y), ("font", 2)]
+             + rgb("", art.PARCHMENT)))
 
     pause = El("pause")
     menu = pause.add(El("menu", [("keyboard", "true")]))
@@ -116,6 +149,20 @@ def layout_xml(El, rgb, button, caption, tooltip, text):
                                  ("font", 1)] + rgb("", art.PARCHMENT)))
     save.add(text("caption", SAVE_CAPTION, "Save the game as", 6, art.PARCHMENT, 1))
     save.add(El("bg", [("img", "save_bg"), ("x", 0), ("y", 0)]))
+    letters = save.add(El("letters", [("x", KEY_AT[0]), ("y", KEY_AT[1]), ("step_x", KEY_STEP[0]),
+                                      ("step_y", KEY_STEP[1]), ("w", KEY[0]), ("h", KEY[1]), ("font", 1)]
+                          + rgb("", art.PARCHMENT) + [("r_s", art.AMBER[0]), ("g_s", art.AMBER[1]), ("b_s", art.AMBER[2])]
+                          + [("key", "letter_b"), ("key_lit", "letter_h"), ("wide", "letter_wide_b"),
+                             ("wide_lit", "letter_wide_h"), ("space", "Space"), ("delete", "Delete"),
+                             ("done", "Done")]))
+    for row in KEY_ROWS:
+        letters.add(El("row", text=row))
+    question = pause.add(El("question"))
+    question.add(El("bg", [("img", "question_bg"), ("x", 0), ("y", 0)]))
+    question.add(text("text", QUESTION_TEXT, "", 1, art.PARCHMENT, 1))
+    answers = question.add(El("menu", [("keyboard", "true")]))
+    for i, label in enumerate(QUESTION_BUTTONS):
+        answers.add(button("button", PAUSE_X, QUESTION_Y + i * QUESTION_STEP, "button", layout.WIDE, label))
     pause.add(El("bg", [("img", "pause_bg"), ("x", 0), ("y", 0)]))
     pause.add(text("failed", PAUSE_FAILED, "Could not save", 0, art.AMBER, 1))
 
@@ -216,6 +263,31 @@ def health_plate():
     return plate
 
 
+def foe_back():
+    """The opponent bar's empty plate: ink with a copper rim, a rim wider
+    than the bar on every side."""
+    w, h = FOE_BAR[0] + 2 * FOE_RIM, FOE_BAR[1] + 2 * FOE_RIM
+
+    def paint(img, d, k):
+        d.rounded_rectangle((0, 0, w * k - 1, h * k - 1), radius=4 * k, fill=art.rgba(art.INK, 220),
+                            outline=art.rgba(art.COPPER), width=2 * k)
+    return art.supersample(w, h, SS, paint)
+
+
+def foe_fill():
+    """The opponent's health: ember below, amber along the top, drawn cut
+    to the share of health left."""
+    w, h = FOE_BAR
+    return art.vertical_gradient(w, h, [(0.0, art.AMBER), (0.45, art.COPPER), (1.0, art.EMBER)]).convert("RGBA")
+
+
+def fade_shade(step):
+    """Shade `step` of the fade, 1 the darkest: small, as one colour
+    stretches without loss."""
+    alpha = round(255 * (FADE_STEPS + 1 - step) / (FADE_STEPS + 1))
+    return Image.new("RGBA", (8, 8), art.rgba(art.INK, alpha))
+
+
 def mode_picture(fight):
     """The threat indicator: a calm speech bubble, or a fist on an ember
     plate with an amber rim while someone hostile is about."""
@@ -276,13 +348,25 @@ def pause_bg():
 def save_bg():
     img = _screen_with_panel(SAVE_PANEL, 150)
     d = ImageDraw.Draw(img)
-    d.line((640 - 200, 300, 630, 300), fill=art.rgba(art.COPPER), width=2)
-    d.line((650, 300, 640 + 200, 300), fill=art.rgba(art.COPPER), width=2)
-    art.diamond(d, 640, 300, 5, art.rgba(art.AMBER))
+    y = SAVE_RULE_Y
+    d.line((640 - 200, y, 630, y), fill=art.rgba(art.COPPER), width=2)
+    d.line((650, y, 640 + 200, y), fill=art.rgba(art.COPPER), width=2)
+    art.diamond(d, 640, y, 5, art.rgba(art.AMBER))
     d.rounded_rectangle(SAVE_FIELD_BOX, radius=6, fill=art.rgba(art.INK, 240), outline=art.rgba(art.COPPER), width=2)
-    art.draw_text(img, SAVE_HINT, "Type a name, then press Return. Esc goes back.", art.game_font(2), art.CREAM,
-                  anchor="mm", shadow=False)
+    art.draw_text(img, SAVE_HINT, "Type a name and press Return, or pick letters with the arrows. Esc goes back.",
+                  art.game_font(2), art.CREAM, anchor="mm", shadow=False)
     return img
+
+
+def question_bg():
+    return _screen_with_panel(QUESTION_PANEL, 150)
+
+
+def key_picture(lit, cells=1):
+    """One cell of the letters on screen, or one of the last row's keys
+    `cells` wide."""
+    w = cells * KEY_STEP[0] - (KEY_STEP[0] - KEY[0])
+    return ui_kit.button(w, KEY[1], "hover" if lit else "normal")
 
 
 def over_bg():
@@ -308,3 +392,12 @@ def write_pictures(out):
     save(pause_bg(), "pause_bg")
     save(save_bg(), "save_bg")
     save(over_bg(), "over_bg")
+    save(foe_back(), "hud_foe_back")
+    save(foe_fill(), "hud_foe_fill")
+    save(key_picture(False), "letter_b")
+    save(key_picture(True), "letter_h")
+    save(key_picture(False, 3), "letter_wide_b")
+    save(key_picture(True, 3), "letter_wide_h")
+    save(question_bg(), "question_bg")
+    for step in range(1, FADE_STEPS + 1):
+        save(fade_shade(step), "fade_%d" % step)

@@ -248,6 +248,10 @@ TILED = ["fairground"]
 
 # Catalogue order: the start level first.
 ORDER = ["bridge", "market", "toll_house", "riverbank", "fairground"]
+# What the player reads for each level: on save cards and in the ready
+# names of saves.
+TITLES = {"bridge": "Toll bridge", "market": "Market", "toll_house": "Toll house",
+          "riverbank": "Riverbank", "fairground": "Fairground"}
 
 # Movement sets by id: (name, repeat, [(dir, steps)]). A step moves the
 # walker by its "speed" stat once per animation tick (15 a second).

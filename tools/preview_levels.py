@@ -60,7 +60,8 @@ def render(name, look, cam_x=None, boxes=False):
     layout = os.path.join(REPO, "res/levels", name + "_l.xml")
     level = ET.parse(layout).getroot()
     pictures = image_table("res/levels/%s_r.xml" % name)
-    pictures["player"] = cast.player_paths(look)["normal"]
+    if look is not None:
+        pictures["player"] = cast.player_paths(look)["normal"]
     sprites = []
     player = None
     for el in level.find("sprites"):
@@ -68,13 +69,15 @@ def render(name, look, cam_x=None, boxes=False):
             continue                      # hidden until the story sets its variable
         x, y = int(el.get("x")), int(el.get("y"))
         w, h = int(el.get("w")), int(el.get("h"))
+        if el.tag == "player":
+            player = (x, y)
+            if look is None:
+                continue                  # no look chosen: the view without the player
         row = 2 if el.get("dir") == "right" else 3
         sheet = load(pictures[el.get("img")])
         frame = sheet.crop((0, row * h, w, (row + 1) * h))
         box = rect(el.find("box_v"))
         sprites.append((x, y, frame, (x + box[0], y + box[1], box[2], box[3])))
-        if el.tag == "player":
-            player = (x, y)
     cx, cy = camera(level, player)
     if cam_x is not None:
         cx = cam_x

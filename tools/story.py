@@ -83,10 +83,14 @@ def give(item):
     return effect("item", "", item)
 
 
-def event(index, kind, title, dialog, triggers=(), effects=(), next_ids=(), alt=False, extra=()):
+def event(index, kind, title, dialog, triggers=(), effects=(), next_ids=(), alt=False, extra=(), mood=None):
+    """An event; a title of "" is narration, and `mood` (friendly, middling,
+    hostile) picks the speaker's portrait for this line whatever the opinion."""
     attrs = [("id", index), ("type", kind), ("title", title), ("dialog", dialog)]
     if alt:
         attrs.append(("alt", "true"))
+    if mood:
+        attrs.append(("mood", mood))
     children = list(extra) + list(triggers) + list(effects)
     children += [El("next", [("id", n)]) for n in next_ids]
     return El("event", attrs, children=children)

@@ -36,6 +36,11 @@ REPLY_ROWS = 4
 REPLY_ROW_H = 36
 REPLY_FIRST = (44, 22)        # the first reply's top left, relative to the panel
 REPLY_TEXT_W = REPLY_W - REPLY_FIRST[0] - 24
+# The bullet before each reply shown (and none before an empty row): its
+# top left from the reply's, so its centre sits 18 px left of the text, on
+# the line's middle.
+REPLY_BULLET = 10
+REPLY_BULLET_AT = (-18 - REPLY_BULLET // 2, 12 - REPLY_BULLET // 2)
 
 # The coins the keeper drops into his toll box: a framed inset where the
 # reply panel would be, above the right of the dialog box.
@@ -48,7 +53,8 @@ GFX = "res/gfx/story/"
 
 def image_names():
     """(name, path) of every picture here, for the common image list."""
-    names = [("dialog_box", GFX + "dialog_box.png"), ("reply_bg", GFX + "reply_bg.png")]
+    names = [("dialog_box", GFX + "dialog_box.png"), ("reply_bg", GFX + "reply_bg.png"),
+             ("reply_bullet", GFX + "reply_bullet.png")]
     names += [("toll_coins_%d" % i, GFX + "toll_coins_%d.png" % i) for i in range(COIN_FRAMES)]
     return names
 
@@ -76,11 +82,13 @@ def dialog_box():
 
 def reply_panel():
     w, h = REPLY_W, REPLY_H
-    layer = art.panel_overlay((w, h), (6, 6, w - 7, h - 7), fill_alpha=236)
-    d = ImageDraw.Draw(layer)
-    for row in range(REPLY_ROWS):
-        cy = REPLY_FIRST[1] + row * REPLY_ROW_H + 12
-        art.diamond(d, 26, cy, 4, art.rgba(art.COPPER))
+    return art.panel_overlay((w, h), (6, 6, w - 7, h - 7), fill_alpha=236)
+
+
+def reply_bullet():
+    layer = Image.new("RGBA", (REPLY_BULLET, REPLY_BULLET), (0, 0, 0, 0))
+    c = REPLY_BULLET // 2
+    art.diamond(ImageDraw.Draw(layer), c, c, 4, art.rgba(art.COPPER))
     return layer
 
 
@@ -114,5 +122,6 @@ def toll_coins(frame):
 def write_pictures(out):
     art.save_png(dialog_box(), out + "/" + GFX + "dialog_box.png")
     art.save_png(reply_panel(), out + "/" + GFX + "reply_bg.png")
+    art.save_png(reply_bullet(), out + "/" + GFX + "reply_bullet.png")
     for i in range(COIN_FRAMES):
         art.save_png(toll_coins(i), out + "/" + GFX + "toll_coins_%d.png" % i)

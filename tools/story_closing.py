@@ -22,7 +22,8 @@ def ledger():
                children=[El("img", text="toll_coins_%d" % i) for i in range(sa.COIN_FRAMES)])
     return El("events", children=[
         note("At the desk (trigger area 0 of the toll house) once Brick is gone."),
-        event(0, "text", "Aldous", "The ledger lies open on the desk. Write your name:",
+        note("Narration (no speaker) for what nobody says: the ledger, the act's two endings."),
+        event(0, "text", "", "The ledger lies open on the desk. Write your name:",
               triggers=[at("toll_house"), is_set("brick_gone"), in_area(0)],
               effects=[set_var("ledger_signed"), effect("health", "Traveller", "rest"), save(),
                        aim(QUEST, "I signed Aldous's ledger and warmed myself by his fire.")],
@@ -41,16 +42,16 @@ def ledger():
               next_ids=[5]),
         note("Staying without it: a room above the market."),
         event(4, "", "Aldous", "\"Stay, then. Fennick lets the room above his stall, and the town always "
-              "has work for honest hands.\"",
+              "has work for honest hands.\"", mood="friendly",
               effects=[set_var("stayed"), aim(QUEST, "I took the room above Fennick's stall.")],
               next_ids=[5]),
-        event(5, "", "Aldous", "And so the traveller who came with an empty purse stayed in Tollbrook." + THE_END,
+        event(5, "", "", "And so the traveller who came with an empty purse stayed in Tollbrook." + THE_END,
               effects=[effect("quit", "", "")]),
         note("Leaving: the road."),
         event(6, "", "Aldous", "Aldous opens the door onto the dark bridge. \"The road, then. The toll is "
-              "always paid for you here.\"",
+              "always paid for you here.\"", mood="friendly",
               effects=[set_var("took_the_road"), aim(QUEST, "I chose the road again.")], next_ids=[7]),
-        event(7, "", "Aldous", "At first light the traveller crossed the Tollbrook bridge once more, and "
+        event(7, "", "", "At first light the traveller crossed the Tollbrook bridge once more, and "
               "walked on." + THE_END,
               effects=[effect("quit", "", "")]),
     ])

@@ -236,7 +236,7 @@ std::unique_ptr<GameState> Application::MakeState(StateId id, const StateHandoff
         case kStateSplash:
             return std::make_unique<Splash>(splashNotice);
         case kStateMainMenu:
-            return std::make_unique<MainMenu>(handoff.menuNotice);
+            return std::make_unique<MainMenu>(handoff.menuNotice, handoff.rollCredits);
         case kStateNewGame:
             return std::make_unique<Game>(Game::Outlets{}, handoff.difficulty);
         case kStateLoadGame:

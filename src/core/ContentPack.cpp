@@ -81,3 +81,7 @@ std::optional<std::string> PackToPlay(const std::string& indexPath, const std::s
 std::string PackLabel(const std::string& indexPath, const std::string& packName) {
     return packName.empty() ? PackName(indexPath) : packName;
 }
+
+std::string PackLabel(const std::string& indexPath) {
+    return PackLabel(indexPath, NameOf(indexPath));
+}

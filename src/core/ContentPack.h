@@ -27,3 +27,5 @@ bool PackInstalled(const std::string& indexPath);
 std::optional<std::string> PackToPlay(const std::string& indexPath, const std::string& packName);
 // What the player is told a pack is called: its own name, or its file's.
 std::string PackLabel(const std::string& indexPath, const std::string& packName);
+// The same for an installed pack, whose own name its index gives.
+std::string PackLabel(const std::string& indexPath);

@@ -25,6 +25,8 @@ struct StateHandoff {
     // Shown on the main menu's main screen until the player moves on, such
     // as a saved game that could not be loaded.
     std::string menuNotice;
+    // The story came to its end: the main menu opens on the credits' roll.
+    bool rollCredits = false;
 };
 
 // One screen driven by the main loop. A state asks for another by setting

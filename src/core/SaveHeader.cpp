@@ -29,5 +29,18 @@ SaveHeader ReadSaveHeader(const XmlNode* root, const std::string& path, bool rep
     header.pack = PackId(Read<std::string>(root, "pack", "", false));
     header.packName = Read<std::string>(root, "pack_name", "", false);
     header.format = Read<int32_t>(root, "format", 1, false);
+    header.place = Read<std::string>(root, "place", "", false);
     return header;
+}
+
+std::string PlaceName(const std::string& level, const std::string& title) {
+    if (!title.empty()) return title;
+    std::string words = level;
+    for (char& c : words) {
+        if (c == '_') c = ' ';
+    }
+    if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') {
+        words[0] = static_cast<char>(words[0] - 'a' + 'A');
+    }
+    return words;
 }

@@ -22,8 +22,14 @@ struct SaveHeader {
     std::string pack;
     // That pack's own name, when it has one (see PackNamed).
     std::string packName;
+    // What the player calls the level (see PlaceName); empty in older saves.
+    std::string place;
     int32_t format = 1;
 };
+
+// The name a player reads for a level: its title, or without one its id
+// in words ("toll_house" is "Toll house").
+std::string PlaceName(const std::string& level, const std::string& title = "");
 
 // Reads the root "save" of the file at `path`. A missing level, difficulty
 // or time is left at its default; a difficulty below 0 reads as 0 and a play

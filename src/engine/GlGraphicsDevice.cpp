@@ -3,7 +3,31 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+bool GlGraphicsDevice::CanCull() {
+    if (depthBits_ < 0) {
+        // A developer's switch: the frame painted back to front as it comes,
+        // to hold the quicker drawing's pictures against.
+        const char* plain = std::getenv("TOLLBROOK_PLAIN_DRAWING");
+        culling_ = plain == nullptr || std::string(plain) != "1";
+        GLint bits = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &bits);
+        depthBits_ = bits;
+        glDepthFunc(GL_LESS);
+    }
+    if (!culling_) return false;
+    // Sixteen bits tell a batch's depths apart; fewer could not.
+    return depthBits_ >= 16;
+}
+
 uint32_t GlGraphicsDevice::Upload(SDL_Surface* surface) {
+    // A held quad may name the texture name about to be given out again.
+    Flush();
     const int bytes = surface->format->BytesPerPixel;
     const bool redFirst = surface->format->Rmask == 0xFF;
     GLenum format = GL_RGBA;
@@ -24,6 +48,7 @@ uint32_t GlGraphicsDevice::Upload(SDL_Surface* surface) {
     glTexImage2D(GL_TEXTURE_2D, 0, bytes == 3 ? GL_RGB : GL_RGBA, surface->w, surface->h, 0, format,
                  GL_UNSIGNED_BYTE, surface->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    backdrop_.Forget(id);
     const int w = surface->w, h = surface->h;
     if (w >= 2 * TileCoverage::kTile && h >= 2 * TileCoverage::kTile) {
         if (bytes == 3) {
@@ -38,11 +63,15 @@ uint32_t GlGraphicsDevice::Upload(SDL_Surface* surface) {
 
 void GlGraphicsDevice::Delete(uint32_t id) {
     if (id == 0) return;
+    Flush();
+    backdrop_.Forget();
     coverage_.erase(id);
     glDeleteTextures(1, &id);
 }
 
 void GlGraphicsDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) {
+    const bool held = CanCull();
+    if (held) backdrop_.Record(id, clip, x, y, w, h);
     if (const auto found = coverage_.find(id); found != coverage_.end()) {
         const TileCoverage& coverage = found->second;
         const Rect whole{0, 0, static_cast<uint16_t>(w), static_cast<uint16_t>(h)};
@@ -50,7 +79,8 @@ void GlGraphicsDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y,
         if (static_cast<float>(coverage.Width()) == w &&
             static_cast<float>(coverage.Height()) == h &&
             coverage.Split(part.x, part.y, part.w, part.h, pieces_)) {
-            DrawPieces(id, x - part.x, y - part.y, w, h);
+            AddPieces(id, x - part.x, y - part.y, w, h);
+            if (!held) Flush();
             return;
         }
     }
@@ -64,36 +94,69 @@ void GlGraphicsDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y,
         qw = clip->w;
         qh = clip->h;
     }
-    const GLfloat vertices[] = {x, y, x + qw, y, x + qw, y + qh, x, y + qh};
-    const GLfloat coords[] = {s0, t0, s0 + ds, t0, s0 + ds, t0 + dt, s0, t0 + dt};
-    glBindTexture(GL_TEXTURE_2D, id);
-    glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glTexCoordPointer(2, GL_FLOAT, 0, coords);
-    glDrawArrays(GL_QUADS, 0, 4);
+    if (batch_.Full()) Flush();
+    batch_.Add(id, false, x, y, x + qw, y + qh, s0, t0, s0 + ds, t0 + dt);
+    batch_.EndQuad();
+    if (!held) Flush();
 }
 
-void GlGraphicsDevice::DrawPieces(uint32_t id, float x, float y, float w, float h) {
+void GlGraphicsDevice::AddPieces(uint32_t id, float x, float y, float w, float h) {
     if (pieces_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, id);
-    for (const bool opaque : {true, false}) {
-        vertices_.clear();
-        coords_.clear();
-        for (const TileCoverage::Piece& piece : pieces_) {
-            if (piece.opaque != opaque) continue;
-            const float left = static_cast<float>(piece.x), top = static_cast<float>(piece.y);
-            const float right = left + static_cast<float>(piece.w);
-            const float bottom = top + static_cast<float>(piece.h);
-            vertices_.insert(vertices_.end(), {x + left, y + top, x + right, y + top, x + right,
-                                               y + bottom, x + left, y + bottom});
-            coords_.insert(coords_.end(), {left / w, top / h, right / w, top / h, right / w,
-                                           bottom / h, left / w, bottom / h});
-        }
-        if (vertices_.empty()) continue;
-        if (opaque) glDisable(GL_BLEND);
-        glVertexPointer(2, GL_FLOAT, 0, vertices_.data());
-        glTexCoordPointer(2, GL_FLOAT, 0, coords_.data());
-        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(vertices_.size() / 2));
-        if (opaque) glEnable(GL_BLEND);
+    if (batch_.Full()) Flush();
+    for (const TileCoverage::Piece& piece : pieces_) {
+        const float left = static_cast<float>(piece.x), top = static_cast<float>(piece.y);
+        const float right = left + static_cast<float>(piece.w);
+        const float bottom = top + static_cast<float>(piece.h);
+        batch_.Add(id, piece.opaque, x + left, y + top, x + right, y + bottom, left / w, top / h,
+                   right / w, bottom / h);
+    }
+    batch_.EndQuad();
+}
+
+void GlGraphicsDevice::Flush() {
+    if (batch_.Empty()) return;
+    const bool depth = CanCull();
+    if (depth) {
+        // Every held quad lies nearer than anything drawn before, so the
+        // depth of an earlier batch only needs clearing, not keeping.
+        if (depthDirty_) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        depthDirty_ = true;
+    }
+    batch_.Flush(
+        [depth](uint32_t id, bool opaque, const float* vertices, const float* coords, int count) {
+            glBindTexture(GL_TEXTURE_2D, id);
+            if (opaque) {
+                glDisable(GL_BLEND);
+            } else if (depth) {
+                // Tested against the opaque quads, hidden by none of each other.
+                glDepthMask(GL_FALSE);
+            }
+            glVertexPointer(3, GL_FLOAT, 0, vertices);
+            glTexCoordPointer(2, GL_FLOAT, 0, coords);
+            glDrawArrays(GL_QUADS, 0, count);
+            if (opaque) glEnable(GL_BLEND);
+            if (depth) glDepthMask(GL_TRUE);
+        });
+    if (depth) glDisable(GL_DEPTH_TEST);
+}
+
+void GlGraphicsDevice::EndBackdrop() {
+    if (!CanCull() || !backdrop_.Open()) return;
+    float area[4];
+    if (backdrop_.Matches()) {
+        // The backdrop's own pieces give way to its kept picture, which
+        // covers the logical screen the projection maps onto the viewport.
+        float w = 0, h = 0;
+        LogicalSize(w, h);
+        batch_.Clear();
+        batch_.Add(backdrop_.Texture(), true, 0, 0, w, h, 0, 1, 1, 0);
+        batch_.EndQuad();
+    } else if (backdrop_.Differs(area)) {
+        Patch(area);
+    } else if (backdrop_.WorthKeeping()) {
+        Flush();
+        backdrop_.Keep();
     }
 }
 
@@ -108,7 +171,62 @@ void GlGraphicsDevice::UseViewport() const {
     glViewport(shown_.x, windowH_ - shown_.y - shown_.h, shown_.w, shown_.h);
 }
 
+void GlGraphicsDevice::Patch(const float area[4]) {
+    float w = 0, h = 0;
+    LogicalSize(w, h);
+    const std::array<int, 4>& view = backdrop_.Viewport();
+    // The window's pixels the area touches, rounded outwards (GL counts rows
+    // from the bottom).
+    const auto column = [&](float x, bool up) {
+        const float at = static_cast<float>(view[0]) + x * static_cast<float>(view[2]) / w;
+        return std::clamp(static_cast<int>(up ? std::ceil(at) : std::floor(at)), view[0],
+                          view[0] + view[2]);
+    };
+    const auto row = [&](float y, bool up) {
+        const float at =
+            static_cast<float>(view[1] + view[3]) - y * static_cast<float>(view[3]) / h;
+        return std::clamp(static_cast<int>(up ? std::ceil(at) : std::floor(at)), view[1],
+                          view[1] + view[3]);
+    };
+    const int x0 = column(area[0], false), x1 = column(area[2], true);
+    const int y0 = row(area[3], false), y1 = row(area[1], true);
+
+    // The kept picture everywhere, unblended ...
+    const GLfloat vertices[] = {0, 0, 0, w, 0, 0, w, h, 0, 0, h, 0};
+    const GLfloat coords[] = {0, 1, 1, 1, 1, 0, 0, 0};
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, backdrop_.Texture());
+    glVertexPointer(3, GL_FLOAT, 0, vertices);
+    glTexCoordPointer(2, GL_FLOAT, 0, coords);
+    glDrawArrays(GL_QUADS, 0, 4);
+    glEnable(GL_BLEND);
+    // ... then inside the area, on black, every held quad as painting them
+    // would leave it: outside it none of them changed.
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    depthDirty_ = false;
+    Flush();
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
+    backdrop_.KeepArea(x0, y0, x1 - x0, y1 - y0);
+}
+
+void GlGraphicsDevice::LogicalSize(float& w, float& h) {
+    GLfloat projection[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    w = 2.0f / projection[0];
+    h = -2.0f / projection[5];
+}
+
 void GlGraphicsDevice::Present() {
+    Flush();
     SDL_GL_SwapBuffers();
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(depthDirty_ ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT
+                        : GL_COLOR_BUFFER_BIT);
+    depthDirty_ = false;
+    backdrop_.EndFrame();
 }

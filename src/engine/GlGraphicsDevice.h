@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BackdropCache.h"
+#include "engine/DrawBatch.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/TileCoverage.h"
 #include "engine/Viewport.h"
@@ -11,13 +13,16 @@
 // as one quad per image, in the orthographic projection set at start-up.
 // A large picture drawn large (a level's layer, a screen's background) goes
 // as the pieces of it that show, blended only where something behind them
-// can show through.
+// can show through. A frame's quads are held until a texture changes or the
+// frame is shown, so that what nearer opaque pieces hide is never filled,
+// and the backdrop of a still level is kept as one picture.
 class GlGraphicsDevice : public GraphicsDevice {
 public:
     uint32_t Upload(SDL_Surface* surface) override;
     void Delete(uint32_t id) override;
     void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) override;
     void Present() override;
+    void EndBackdrop() override;
 
     // Where the logical screen shows in a window `windowH` pixels high; kept,
     // so that drawing that went to another target can come back to it.
@@ -26,15 +31,29 @@ public:
     const Viewport& Shown() const { return shown_; }
 
 private:
-    // Draws `pieces_` of texture `id` (w by h texels) with its texel (0, 0)
-    // at (x, y): the opaque ones unblended, then the rest.
-    void DrawPieces(uint32_t id, float x, float y, float w, float h);
+    // Adds `pieces_` of texture `id` (w by h texels) with its texel (0, 0)
+    // at (x, y).
+    void AddPieces(uint32_t id, float x, float y, float w, float h);
+    // Draws the held quads.
+    void Flush();
+    // The kept backdrop, with what lies in `area` (logical units) of it
+    // drawn afresh from the held quads and kept in turn.
+    void Patch(const float area[4]);
+    // The logical screen's size, from the projection onto the viewport.
+    static void LogicalSize(float& w, float& h);
+    // Whether the window has the depth buffer the held quads need.
+    bool CanCull();
 
     std::unordered_map<uint32_t, TileCoverage> coverage_;
     // Reused from draw to draw.
     std::vector<TileCoverage::Piece> pieces_;
-    std::vector<float> vertices_;
-    std::vector<float> coords_;
+    DrawBatch batch_;
+    BackdropCache backdrop_;
+    // Unknown until the first draw, when the window is open.
+    int depthBits_ = -1;
+    bool culling_ = true;
+    // The depth buffer holds the last flush's quads.
+    bool depthDirty_ = false;
     Viewport shown_{0, 0, 1280, 720};
     int windowH_ = 720;
 };

@@ -32,6 +32,10 @@ public:
     // shown again): the next frame must reach the screen even if it draws
     // what was there before.
     virtual void Invalidate() {}
+    // What the frame drew so far lies behind everything still to come and
+    // changes only when it is drawn differently (a level's layers behind its
+    // figures): a device may keep its picture and show that again.
+    virtual void EndBackdrop() {}
     // Says what texture `id` shows, so a recorder can name what was drawn.
     // Called once per upload, never per draw; the GPU has no use for it.
     virtual void Label(uint32_t /*id*/, TextureKind /*kind*/, const std::string& /*name*/) {}

@@ -49,6 +49,10 @@ void RecordingDevice::Present() {
     ++framesPresented_;
 }
 
+void RecordingDevice::EndBackdrop() {
+    if (forward_ != nullptr) forward_->EndBackdrop();
+}
+
 void RecordingDevice::Invalidate() {
     if (forward_ != nullptr) forward_->Invalidate();
 }

@@ -45,6 +45,7 @@ public:
     void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) override;
     void Present() override;
     void Invalidate() override;
+    void EndBackdrop() override;
     void Label(uint32_t id, TextureKind kind, const std::string& name) override;
 
     const std::vector<DrawRecord>& Draws(Frame frame) const {

@@ -20,7 +20,7 @@ void StillFrameFilter::Label(uint32_t id, TextureKind kind, const std::string& n
 }
 
 bool StillFrameFilter::OnScreen(const Quad& quad) const {
-    if (screenW_ <= 0 || screenH_ <= 0) return true;
+    if (quad.backdrop || screenW_ <= 0 || screenH_ <= 0) return true;
     const float w = quad.clipped ? quad.clipW : quad.w;
     const float h = quad.clipped ? quad.clipH : quad.h;
     return quad.x < screenW_ && quad.y < screenH_ && quad.x + w > 0 && quad.y + h > 0;
@@ -47,8 +47,16 @@ void StillFrameFilter::DrawQuad(uint32_t id, const Rect* clip, float x, float y,
     }
 }
 
+void StillFrameFilter::EndBackdrop() {
+    Quad& mark = drawing_.emplace_back();
+    mark.backdrop = true;
+    if (committed_) Send(mark);
+}
+
 void StillFrameFilter::Send(const Quad& quad) {
-    if (quad.clipped) {
+    if (quad.backdrop) {
+        target_.EndBackdrop();
+    } else if (quad.clipped) {
         const Rect clip{quad.clipX, quad.clipY, quad.clipW, quad.clipH};
         target_.DrawQuad(quad.id, &clip, quad.x, quad.y, quad.w, quad.h);
     } else {

@@ -37,6 +37,7 @@ public:
     void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) override;
     void Present() override;
     void Invalidate() override;
+    void EndBackdrop() override;
     void Label(uint32_t id, TextureKind kind, const std::string& name) override;
     bool NeedsPixels() const override { return target_.NeedsPixels(); }
     uint32_t UploadSize(int w, int h) override;
@@ -49,6 +50,8 @@ private:
     struct Quad {
         uint32_t id = 0;
         bool clipped = false;
+        // Not a quad: the end of the backdrop, passed on in its place.
+        bool backdrop = false;
         int16_t clipX = 0, clipY = 0;
         uint16_t clipW = 0, clipH = 0;
         float x = 0, y = 0, w = 0, h = 0;

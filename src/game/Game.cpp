@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -61,6 +63,7 @@ void Game::HandOff(StateHandoff& handoff) const {
     handoff.menuNotice = failure_;
     handoff.savePath = pickedSave_;
     handoff.difficulty = difficulty_;
+    handoff.rollCredits = storyEnded_;
 }
 
 void Game::SetDifficulty(int32_t difficulty) {
@@ -185,6 +188,21 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     return true;
 }
 
+std::string Game::ReadySaveName() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char clock[16] = "";
+    // A full stop between hours and minutes: a save's name is a file's, and
+    // takes no colon.
+    if (localtime_r(&now, &local) != nullptr) std::strftime(clock, sizeof clock, "%H.%M", &local);
+    return Tr(CurrentPlaceName()) + " " + clock;
+}
+
+std::string Game::CurrentPlaceName() const {
+    const auto level = levels_.find(currentLevel_);
+    return PlaceName(currentLevel_, level != levels_.end() ? level->second.title : "");
+}
+
 bool Game::Save(const std::string& name) {
     SaveHeader header;
     header.level = currentLevel_;
@@ -192,12 +210,14 @@ bool Game::Save(const std::string& name) {
     header.playTime = PlayTime();
     header.pack = contentPath_;
     header.packName = content_.name;
+    header.place = CurrentPlaceName();
     const bool written =
         SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
             story_.Save(writer, root);
             journal_.Save(writer, root);
             inventory_.Save(writer, root);
         });
+    if (written) unsavedFrames_ = 0;
     if (!written)
         Complaint(std::string(), "save-unwritten")
             << "Could not save the game as \"" << name << "\"";
@@ -206,6 +226,7 @@ bool Game::Save(const std::string& name) {
 }
 
 void Game::StartPlayClock(uint32_t offset) {
+    unsavedFrames_ = 0;
     playOffset_ = offset;
     playClock_.Start();
 }
@@ -243,6 +264,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
         WatchContent();
+        fade_.Start();
         return true;
     }
     // A level file that does not load leaves an empty level: rather than
@@ -443,6 +465,7 @@ bool Game::RunCommands() {
                 break;
             }
             case GameCommand::kQuit:
+                storyEnded_ = true;
                 return true;
             default:
                 Complaint(std::string(), "unknown-command")
@@ -475,6 +498,29 @@ int32_t Game::PlayerHealth() const {
     return person != nullptr ? person->StatNumber(kHealth, kCurrent) : 0;
 }
 
+std::optional<HudFoe> Game::Foe() const {
+    const Sprite* player = level_.Player();
+    if (player == nullptr || !level_.Threat()) return std::nullopt;
+    const People& people = story_.GetPeople();
+    const ::Person* nearest = nullptr;
+    int32_t nearestDistance = 0;
+    for (const Sprite& sprite : level_.Sprites()) {
+        if (!sprite.visible || &sprite == player) continue;
+        const ::Person* person = people.Find(sprite.name);
+        if (person == nullptr || person->type != kHostile || person->state == kKnockedOut) {
+            continue;
+        }
+        const int32_t distance = std::abs(sprite.x - player->x) + std::abs(sprite.y - player->y);
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = person;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest == nullptr) return std::nullopt;
+    return HudFoe{nearest->name, nearest->StatNumber(kHealth, kCurrent),
+                  nearest->StatNumber(kHealth, kFull)};
+}
+
 void Game::Update(bool& change, StateId& next) {
     if (quitting_) return;
     if (!ready_) {
@@ -490,6 +536,9 @@ void Game::Update(bool& change, StateId& next) {
 }
 
 void Game::UpdatePlay(bool& change, StateId& next) {
+    // A few seconds of play is worth asking about; the frames between a
+    // save and quitting are not.
+    if (unsavedFrames_ < kUnsavedFrames) ++unsavedFrames_;
     level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
     switch (result.kind) {
@@ -599,6 +648,7 @@ void Game::Draw() {
     const GameScreen* screen = GameScreen::Of(screen_);
     if (screen == nullptr || screen->overLevel) level_.Draw();
     if (screen != nullptr) screen->draw(*this);
+    if (screen_ == kPlay) fade_.Draw(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
     overlay_.Draw();
     if (!notice_.empty()) {
         if (noticeClock_.GetTicks() < kNoticeMs) {

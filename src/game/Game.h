@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/ReloadOverlay.h"
 #include "screens/Hud.h"
 #include "screens/Inventory.h"
+#include "screens/LevelFade.h"
 #include "screens/MapScreen.h"
 #include "story/EventManager.h"
 #include "story/GameCommand.h"
@@ -115,6 +117,13 @@ public:
     // The health the heads-up display shows: the player's current health,
     // 0 when the player has no person.
     int32_t PlayerHealth() const;
+    // The opponent the heads-up display shows in a fight: the nearest
+    // hostile still standing in the level; none when nobody threatens.
+    std::optional<HudFoe> Foe() const;
+    // What the player calls the level being played.
+    std::string CurrentPlaceName() const;
+    // The name the save box offers: the place and the time of day.
+    std::string ReadySaveName() const;
 
     // Whether there is a game to play: false when its content is missing.
     bool Ready() const { return ready_; }
@@ -224,6 +233,14 @@ private:
     // A word to the player about the last save, shown for a moment.
     std::string notice_;
     Timer noticeClock_;
+    LevelFade fade_;
+    // The story's own end was reached (not a quit by the player).
+    bool storyEnded_ = false;
+    // Frames played since the game was last saved or loaded: past a few
+    // seconds' worth quitting loses something, and the pause menu asks.
+    static constexpr uint32_t kUnsavedFrames = 180;
+    uint32_t unsavedFrames_ = 0;
+    bool PlayedSinceSave() const { return unsavedFrames_ >= kUnsavedFrames; }
 
     Hud hud_;
     MapScreen map_;

@@ -1,13 +1,22 @@
 #include "game/GameScreen.h"
 
+#include <filesystem>
 #include <iterator>
+#include <optional>
 
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
 #include "game/Game.h"
+#include "game/SavedGame.h"
 #include "screens/SaveBrowser.h"
 
 namespace {
+
+// Whether the save folder holds a save of that name already.
+bool SaveExists(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::exists(SavedGame::PathOf(name), error);
+}
 
 bool Escape(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
@@ -54,8 +63,9 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                 [](Game& game) {
                     // While the story shows something it has the screen to itself.
                     if (game.story_.ShownEvent() == nullptr) {
+                        const std::optional<HudFoe> foe = game.Foe();
                         game.hud_.Draw(game.level_.Threat(), game.PlayerHealth(),
-                                       game.level_.MapAllowed());
+                                       game.level_.MapAllowed(), foe ? &*foe : nullptr);
                     }
                     game.story_.Draw();
                 },
@@ -63,7 +73,7 @@ const GameScreen* GameScreen::Of(int32_t screen) {
         // Game::kMap
         {
             .name = [](const Game&) -> std::string { return "map"; },
-            .open = [](Game& game) { game.map_.Open(); },
+            .open = [](Game& game) { game.map_.Open(game.currentLevel_); },
             .handle =
                 [](Game& game, const SDL_Event& event, bool&, StateId&) {
                     if (game.map_.HandleEvent(event)) game.screen_ = Game::kPlay;
@@ -88,18 +98,30 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                         return "save";
                     case PauseMenu::kOptions:
                         return "options";
+                    case PauseMenu::kQuestion:
+                        return "question";
                     case PauseMenu::kHelp:
                         return "help";
                     default:
                         return "pause";
                 }
             },
-            .open = [](Game& game) { game.hud_.pauseMenu.Open(); },
+            .open =
+                [](Game& game) {
+                    game.hud_.pauseMenu.Open();
+                    game.hud_.pauseMenu.SetReadyName(game.ReadySaveName());
+                },
             .handle =
                 [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
                     PauseMenu& pause = game.hud_.pauseMenu;
-                    switch (pause.HandleEvent(event)) {
+                    switch (const int32_t asked = pause.HandleEvent(event)) {
                         case PauseMenu::kSave:
+                        case PauseMenu::kSaveOver:
+                            // Another save of that name is the player's too: asked first.
+                            if (asked == PauseMenu::kSave && SaveExists(pause.SaveNameText())) {
+                                pause.AskBeforeSaving(pause.SaveNameText());
+                                break;
+                            }
                             // A save that did not reach the disk keeps the menu up and
                             // says so, rather than going back to play as if it had.
                             if (game.outlets_.save(pause.SaveNameText())) {
@@ -112,6 +134,11 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                             game.OpenScreen(Game::kLoadBrowser);
                             break;
                         case PauseMenu::kQuit:
+                        case PauseMenu::kQuitUnsaved:
+                            if (asked == PauseMenu::kQuit && game.PlayedSinceSave()) {
+                                pause.AskBeforeQuitting();
+                                break;
+                            }
                             game.QuitToMainMenu(change, next);
                             break;
                         case PauseMenu::kResume:
@@ -127,7 +154,11 @@ const GameScreen* GameScreen::Of(int32_t screen) {
         // Game::kJournal
         {
             .name = [](const Game&) -> std::string { return "journal"; },
-            .open = [](Game& game) { game.journal_.tabs.SyncHover(); },
+            .open =
+                [](Game& game) {
+                    game.journal_.ShowNewest();
+                    game.journal_.tabs.SyncHover();
+                },
             .handle =
                 [](Game& game, const SDL_Event& event, bool&, StateId&) {
                     if (Escape(event) || game.journal_.HandleEvent(event)) {

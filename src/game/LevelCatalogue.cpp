@@ -21,6 +21,7 @@ bool LoadLevelCatalogue(const std::string& path, LevelCatalogue& catalogue) {
             if (!LoadStr(*field, attribute, loc, false))
                 missing += std::string(" \"") + attribute + "\"";
         }
+        LoadStr(files.title, "title", loc, false);
         if (missing.empty()) {
             catalogue[name] = files;
         } else {

@@ -66,6 +66,7 @@ void SavedGame::WriteHeader(XmlWriter& writer, XmlNode* root, const SaveHeader& 
     if (!header.packName.empty()) writer.Attr(root, "pack_name", header.packName);
     // Which release wrote the file, for whoever looks into a save later.
     writer.Attr(root, "game_version", GameVersion());
+    if (!header.place.empty()) writer.Attr(root, "place", header.place);
 }
 
 bool SavedGame::Load(const std::string& path) {

@@ -6,32 +6,34 @@
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
+#include "ui/Button.h"
 
 namespace {
 
-constexpr Color kWhite{255, 255, 255, 0};
-constexpr Color kGold{255, 216, 0, 0};
+constexpr Color kParchment{242, 230, 201, 0};
+constexpr Color kAmber{242, 169, 80, 0};
+constexpr Color kCream{200, 184, 146, 0};
 
-// Roles in gold, names in white. The art line names who drew the typefaces,
-// and the two closing lines their licences (res/fonts/LICENSE-*.txt).
+// The thanks on the ribbon, each role in amber with who did it beside it in
+// the panel, and the typefaces' licences (res/fonts/LICENSE-*.txt) in the
+// box at the bottom right.
 constexpr CreditLine kLines[] = {
-    {TrMark("Thank you for playing Tollbrook!"), 640, 60, kWhite, 2, 1},
-    {TrMark("Art :"), 100, 190, kGold, 2, 0},
-    {TrMark("Tollbrook team; type by Bitstream, DejaVu, Georg Duffner"), 140, 187, kWhite, 1, 0},
-    {TrMark("Writer :"), 100, 250, kGold, 2, 0},
-    {TrMark("The Tollbrook team"), 160, 247, kWhite, 1, 0},
-    {TrMark("Music :"), 100, 310, kGold, 2, 0},
-    {TrMark("The Tollbrook team, synthesised in code"), 160, 307, kWhite, 1, 0},
-    {TrMark("Designer :"), 100, 370, kGold, 2, 0},
-    {TrMark("The Tollbrook team"), 180, 367, kWhite, 1, 0},
-    {TrMark("Scripting :"), 100, 430, kGold, 2, 0},
-    {TrMark("The Tollbrook team"), 180, 427, kWhite, 1, 0},
-    {TrMark("Mac OS X Port :"), 100, 490, kGold, 2, 0},
-    {TrMark("None yet: Tollbrook is made on Linux"), 220, 487, kWhite, 1, 0},
-    {TrMark("Programming and Design :"), 100, 550, kGold, 2, 0},
-    {TrMark("The Tollbrook team"), 300, 547, kWhite, 1, 0},
-    {TrMark("DejaVu: Bitstream Vera licence"), 1080, 600, kGold, 1, 1},
-    {TrMark("EB Garamond: SIL OFL 1.1"), 1080, 640, kGold, 1, 1},
+    {TrMark("Thank you for playing Tollbrook!"), 640, 60, kParchment, 3, 1},
+    {TrMark("Story and writing"), 100, 200, kAmber, 2, 0},
+    {TrMark("The Tollbrook team"), 330, 194, kParchment, 1, 0},
+    {TrMark("Programming and design"), 100, 264, kAmber, 2, 0},
+    {TrMark("The Tollbrook team"), 330, 258, kParchment, 1, 0},
+    {TrMark("Pictures"), 100, 328, kAmber, 2, 0},
+    {TrMark("The Tollbrook team, drawn in code"), 330, 322, kParchment, 1, 0},
+    {TrMark("Music and sound"), 100, 392, kAmber, 2, 0},
+    {TrMark("The Tollbrook team, synthesised"), 330, 386, kParchment, 1, 0},
+    {TrMark("Typefaces"), 100, 456, kAmber, 2, 0},
+    {TrMark("DejaVu, by Bitstream and others"), 330, 450, kParchment, 1, 0},
+    {TrMark("EB Garamond, by Georg Duffner"), 330, 490, kParchment, 1, 0},
+    {TrMark("Droid Sans Fallback, by Google"), 330, 530, kParchment, 1, 0},
+    {TrMark("DejaVu: Bitstream Vera licence"), 1064, 592, kCream, 1, 1},
+    {TrMark("EB Garamond: SIL OFL 1.1"), 1064, 620, kCream, 1, 1},
+    {TrMark("Droid Sans Fallback: Apache 2.0"), 1064, 648, kCream, 1, 1},
 };
 
 }  // namespace
@@ -41,9 +43,18 @@ const CreditLine* CreditLines(int& count) {
     return kLines;
 }
 
-void DrawCredits() {
+int32_t Credits::Offset() const {
+    if (!roll_.IsStarted()) return 0;
+    const int64_t risen = static_cast<int64_t>(roll_.GetTicks()) * kRollSpeed / 1000;
+    return risen >= kRollFrom ? 0 : static_cast<int32_t>(kRollFrom - risen);
+}
+
+void Credits::Draw(const Button& back) const {
     gImageCache.GetImage(gResourcePaths.bgCred).Draw(0, 0);
+    const int32_t offset = Offset();
     for (const CreditLine& line : kLines) {
-        gTextCache.DrawText(line.x, line.y, line.color, line.font, line.align, Tr(line.text));
+        gTextCache.DrawText(line.x, static_cast<int16_t>(line.y + offset), line.color, line.font,
+                            line.align, Tr(line.text));
     }
+    back.Draw();
 }

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "engine/Color.h"
+#include "engine/Timer.h"
+
+class Button;
 
 // One line of the credits page.
 struct CreditLine {
@@ -17,6 +20,23 @@ struct CreditLine {
 // The credits page, in drawing order.
 const CreditLine* CreditLines(int& count);
 
-// The credits background and every line over it. The main menu handles
-// leaving the page.
-void DrawCredits();
+// The credits: the page, opened from the main menu, or its roll after the
+// story's end, in which the lines rise from below the screen into their
+// places on the page. The main menu handles leaving.
+class Credits {
+public:
+    // Pixels a second the lines rise at in the roll.
+    static constexpr uint32_t kRollSpeed = 60;
+    static constexpr int32_t kRollFrom = 720;
+
+    void StartRoll() { roll_.Start(); }
+    void StopRoll() { roll_.Stop(); }
+    // How far below its place each line is now: 0 on the page and once the
+    // roll is done.
+    int32_t Offset() const;
+    // The background, the lines and the way back.
+    void Draw(const Button& back) const;
+
+private:
+    Timer roll_;
+};

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ContentPack.h"
 #include "core/DisplaySettings.h"
 #include "core/GameVersion.h"
 #include "core/ResourcePaths.h"
@@ -18,12 +19,17 @@
 #include "screens/OptionsScreen.h"
 #include "screens/SaveBrowser.h"
 
-MainMenu::MainMenu(std::string notice) : notice_(std::move(notice)) {
+MainMenu::MainMenu(std::string notice, bool rollCredits) : notice_(std::move(notice)) {
     LoadLayout();
     gAudioPlayer.HaltMusic();
     gAudioPlayer.LoadMusic("main_menu", "main_menu");
     gAudioPlayer.FadeInMusic(0);
     ShowMain();
+    // The story came to its end: the credits roll, and Back leads on.
+    if (rollCredits) {
+        Show(kCredits);
+        credits_.StartRoll();
+    }
     // The background was decoded early, while the window opened; what else
     // start-up decoded early and nothing took is let go.
     gImageCache.GetImage(gResourcePaths.bgMain);
@@ -75,6 +81,7 @@ void MainMenu::Show(int screen) {
     if (screen == kMain) mainMenu_.SyncHover();
     if (screen == kDifficulty) difficultyMenu_.SyncHover();
     if (screen == kCustomise) customisation_.Show();
+    if (screen == kCredits) credits_.StopRoll();
     backButton_.SyncHover();
 }
 
@@ -189,8 +196,13 @@ void MainMenu::Draw() {
             DrawBackground(gResourcePaths.bgMain);
             // Show which content pack is in use when it is not the game's own.
             if (gResourcePaths.modCurrent != kDefaultContentIndex) {
+                // By the pack's own name, read once per choice of pack.
+                if (packLabelOf_ != gResourcePaths.modCurrent) {
+                    packLabelOf_ = gResourcePaths.modCurrent;
+                    packLabel_ = Fill(Tr("Pack: {pack}"), {{"pack", PackLabel(packLabelOf_)}});
+                }
                 gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth - 20), 50,
-                                    Color{255, 255, 255, 0}, 2, 2, gResourcePaths.modCurrent);
+                                    Color{255, 255, 255, 0}, 2, 2, packLabel_);
             }
             mainMenu_.Draw();
             // The version in the bottom right corner, small and quiet, for
@@ -212,9 +224,7 @@ void MainMenu::Draw() {
             backButton_.Draw();
             break;
         case kCredits:
-            // The back button is not drawn, though a click on its place
-            // still leaves.
-            DrawCredits();
+            credits_.Draw(backButton_);
             break;
         case kLoad:
             DrawBackground(gResourcePaths.bgLoad);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "menus/Credits.h"
 #include "menus/CustomisationScreen.h"
 #include "menus/ModsMenu.h"
 #include "ui/Button.h"
@@ -22,7 +23,8 @@ public:
 
     // `notice` is a word for the player shown on the main screen until the
     // player moves on (such as a saved game that could not be loaded).
-    explicit MainMenu(std::string notice = {});
+    // `rollCredits`: the story has just ended, and the credits roll first.
+    explicit MainMenu(std::string notice = {}, bool rollCredits = false);
     ~MainMenu() override;
     void HandleEvent(const SDL_Event& event, bool& change, StateId& next) override;
     void Update(bool& change, StateId& next) override;
@@ -54,8 +56,12 @@ private:
     Button backButton_;
     ModsMenu mods_;
     CustomisationScreen customisation_;
+    Credits credits_;
     std::string notice_;
     int32_t difficulty_ = 1;
     // The saved game the player picked (Load) or the newest (Continue).
     std::string savePath_;
+    // The corner's word on the pack in use, and the pack it was read for.
+    std::string packLabel_;
+    std::string packLabelOf_;
 };

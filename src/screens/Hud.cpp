@@ -1,8 +1,11 @@
 #include "screens/Hud.h"
 
+#include <algorithm>
+
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "story/StoryFlags.h"
 
@@ -47,6 +50,18 @@ void Hud::LoadTray(const XmlNode* tray) {
         healthBackground.Load(health->first_node("bg"));
         healthShown = true;
     }
+    foeShown = false;
+    if (const XmlNode* foe = tray->first_node("foe")) {
+        LoadXY(foeX, foeY, foe);
+        LoadNum(foeW, "w", foe);
+        LoadNum(foeH, "h", foe);
+        LoadStr(foeBack, "back", foe, false);
+        LoadStr(foeFill, "fill", foe);
+        LoadNum(foeTextY, "text_y", foe);
+        LoadNum(foeFont, "font", foe);
+        LoadColor(foeColor, foe);
+        foeShown = true;
+    }
 }
 
 int32_t Hud::HandleEvent(const SDL_Event& event, bool mapAllowed) {
@@ -87,7 +102,28 @@ int32_t Hud::HandleEvent(const SDL_Event& event, bool mapAllowed) {
     return kNothing;
 }
 
-void Hud::Draw(bool threat, int32_t health, bool mapAllowed) const {
+void Hud::DrawFoe(const HudFoe& foe) const {
+    if (!foeBack.empty()) {
+        const Texture& back = gImageCache.GetImage(foeBack);
+        back.Draw(static_cast<float>(foeX + (foeW - static_cast<int32_t>(back.w)) / 2),
+                  static_cast<float>(foeY + (foeH - static_cast<int32_t>(back.h)) / 2));
+    }
+    const int32_t full = foe.full > 0 ? foe.full : 1;
+    const int32_t left = std::clamp(foe.health, 0, full);
+    // A sliver stays while any health does, so a foe on his last point
+    // does not look beaten already.
+    int32_t width = static_cast<int32_t>(static_cast<int64_t>(foeW) * left / full);
+    if (left > 0 && width == 0) width = 1;
+    if (width > 0) {
+        const Rect part{0, 0, static_cast<uint16_t>(width), foeH};
+        gImageCache.GetImage(foeFill).Draw(foeX, foeY, &part);
+    }
+    gTextCache.DrawText(static_cast<int16_t>(foeX + foeW / 2), foeTextY, foeColor, foeFont, 1,
+                        Tr(foe.name));
+}
+
+void Hud::Draw(bool threat, int32_t health, bool mapAllowed, const HudFoe* foe) const {
+    if (foe != nullptr && foeShown) DrawFoe(*foe);
     if (mapAllowed) mapButton.Draw();
     journalButton.Draw();
     inventoryButton.Draw();

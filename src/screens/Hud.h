@@ -12,6 +12,13 @@
 #include "ui/Button.h"
 #include "ui/ImageElement.h"
 
+// Who the player is fighting, for the bar over the fight.
+struct HudFoe {
+    std::string name;
+    int32_t health = 0;
+    int32_t full = 0;
+};
+
 // The heads-up display over a level: the tray of map, journal, options and
 // inventory buttons, the threat indicator, the player's health and the
 // markers of a new item or objective. It also holds the two menus that take
@@ -24,7 +31,8 @@ public:
 
     // Reads the layout file; missing parts are reported and stay hidden and inert.
     void Load(const std::string& path);
-    void Draw(bool threat, int32_t health, bool mapAllowed) const;
+    // `foe`, when given, shows the opponent's name and health.
+    void Draw(bool threat, int32_t health, bool mapAllowed, const HudFoe* foe = nullptr) const;
     // Keyboard shortcuts act on the release of a key whose press came here
     // too, so a key let go after closing another screen opens nothing.
     int32_t HandleEvent(const SDL_Event& event, bool mapAllowed);
@@ -46,6 +54,14 @@ public:
     ImageElement healthBackground;
     // Only a layout that places the health number shows it.
     bool healthShown = false;
+    // The opponent bar: `foeFill` cut to the share of health left in a
+    // foeW by foeH box at (foeX, foeY), over `foeBack` centred on the box,
+    // with the name centred above at foeTextY. Only a layout with "foe".
+    bool foeShown = false;
+    int16_t foeX = 0, foeY = 0, foeTextY = 0;
+    uint16_t foeW = 0, foeH = 0, foeFont = 0;
+    std::string foeBack, foeFill;
+    Color foeColor{255, 255, 255, 0};
     ImageElement itemMarker;
     ImageElement objectiveMarker;
     bool keyPressed = false;
@@ -56,4 +72,5 @@ public:
 
 private:
     void LoadTray(const XmlNode* tray);
+    void DrawFoe(const HudFoe& foe) const;
 };

@@ -4,6 +4,7 @@
 #include "engine/EventKey.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Texture.h"
 #include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
@@ -49,11 +50,25 @@ void MapScreen::Load(const std::string& path) {
         LoadStr(location.id, "id", info);
         LoadStr(location.img, "img", info);
     }
+    here.reset();
+    if (const XmlNode* node = root->first_node("here")) {
+        MapHere& mark = here.emplace();
+        LoadStr(mark.img, "img", node);
+        LoadXY(mark.x, mark.y, node);
+        LoadNum(mark.w, "w", node);
+        LoadNum(mark.h, "h", node);
+        LoadStr(mark.text, "text", node, false);
+        LoadNum(mark.textX, "text_x", node, false);
+        LoadNum(mark.textY, "text_y", node, false);
+        LoadNum(mark.font, "font", node, false);
+        LoadColor(mark.color, node, "r", "g", "b", false);
+    }
     const XmlAttr* keyboard = root->first_attribute("keyboard");
     if (keyboard != nullptr && IsTrue(keyboard->value())) places.EnableKeyboard();
 }
 
-void MapScreen::Open() {
+void MapScreen::Open(const std::string& where) {
+    hereId = where;
     chosen = false;
     noticeShown = false;
     closeKeyDown = false;
@@ -88,6 +103,19 @@ void MapScreen::Draw() {
         break;
     }
     places.Draw();
+    for (size_t i = 0; here && i < places.buttons.size() && i < locations.size(); ++i) {
+        if (locations[i].id != hereId) continue;
+        const Button& pin = places.buttons[i];
+        const Texture& picture = gImageCache.GetImage(here->img);
+        DrawQuad(picture.id, nullptr, static_cast<float>(pin.x + here->x),
+                 static_cast<float>(pin.y + here->y), here->w, here->h);
+        if (!here->text.empty()) {
+            gTextCache.DrawText(static_cast<int16_t>(pin.x + here->textX),
+                                static_cast<int16_t>(pin.y + here->textY), here->color, here->font,
+                                1, Tr(here->text));
+        }
+        break;
+    }
     if (chosen) {
         gTextCache.DrawText(noticeX, noticeY, noticeColor, noticeFont, 0, Tr(noticeText));
         noticeShown = true;

@@ -20,6 +20,19 @@ struct MapLocation {
     std::string img;
 };
 
+// "You are here": a picture (the player's own face, so it shows the look
+// the player chose) fitted into w by h at (x, y) from the pin's corner,
+// and a line of text centred at (text_x, text_y) from the same corner.
+struct MapHere {
+    std::string img;
+    int16_t x = 0, y = 0;
+    uint16_t w = 0, h = 0;
+    std::string text;
+    int16_t textX = 0, textY = 0;
+    uint16_t font = 0;
+    Color color{255, 255, 255, 0};
+};
+
 // The town map, a button per place. Choosing a place shows a loading notice
 // for one frame, so the player sees it while the level loads, and then the
 // game travels there.
@@ -34,8 +47,9 @@ public:
     void Draw();
     // The chosen level once its notice has been drawn; at most once.
     std::optional<std::string> TakeChoice();
-    // The map opens with nothing chosen and the place under the pointer lit.
-    void Open();
+    // The map opens with nothing chosen and the place under the pointer lit,
+    // marking `here` (a level id) as where the player is.
+    void Open(const std::string& here = "");
 
     ButtonMenu places;
     std::vector<MapLocation> locations;
@@ -45,6 +59,9 @@ public:
     uint16_t noticeFont = 0;
     Color noticeColor{255, 255, 255, 0};
     std::string noticeText;
+
+    std::optional<MapHere> here;
+    std::string hereId;
 
     std::string chosenId;
     bool chosen = false;

@@ -38,7 +38,7 @@ void ReadHeader(SaveInfo& info) {
     // Quietly: the list is read again at every look, and what is wrong with
     // a save is said when it is loaded.
     const SaveHeader header = ReadSaveHeader(root, info.path, false);
-    info.location = header.level;
+    info.location = PlaceName(header.level, header.place);
     info.difficulty = header.difficulty;
     info.pack = header.pack;
     info.packLabel = PackLabel(header.pack, header.packName);
@@ -66,13 +66,13 @@ std::string SaveBrowser::DifficultyWord(int32_t difficulty) {
 
 std::string SaveBrowser::LocationText(const SaveInfo& info) {
     if (info.damaged) return Tr("Damaged save");
-    if (!info.otherPack) return info.location;
+    if (!info.otherPack) return Tr(info.location);
     // A save that cannot be played here says only what it needs: the
     // level's name and the pack's would not fit on the slot together.
     const std::string& pack = info.packLabel;
     return info.packMissing
                ? Fill(Tr("needs {pack}"), {{"pack", pack}})
-               : Fill(Tr("{place} ({pack})"), {{"place", info.location}, {"pack", pack}});
+               : Fill(Tr("{place} ({pack})"), {{"place", Tr(info.location)}, {"pack", pack}});
 }
 
 std::string SaveBrowser::DateText(std::time_t when) {

@@ -14,7 +14,7 @@
 // One saved game as the browser lists it.
 struct SaveInfo {
     std::string name;        // the file name without its extension
-    std::string location;    // the level it was saved in
+    std::string location;    // the name of the place it was saved in
     int32_t difficulty = 0;  // as the game will play it
     std::string time;        // when it was written, local time
     std::string path;

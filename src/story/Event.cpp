@@ -1,5 +1,6 @@
 #include "story/Event.h"
 
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 
 namespace {
@@ -81,6 +82,13 @@ void Event::Load(const XmlNode* node) {
     title = Read<std::string>(node, "title", title);
     dialog = Read<std::string>(node, "dialog", dialog);
     alt = node->first_attribute("alt") != nullptr;
+    mood = LineMood::kByOpinion;
+    if (const XmlAttr* moodAttr = FindAttr("mood", node, false);
+        moodAttr != nullptr && !LineMoodFromName(moodAttr->value(), mood)) {
+        Complaint(node, "event-mood-unknown", Severity::kWarning)
+            << "event " << idText << ": unknown mood \"" << moodAttr->value()
+            << "\" (friendly, middling or hostile); the opinion picks the portrait";
+    }
     type = EventTypeFromText(Read<std::string>(node, "type", ""));
 
     switch (type) {

@@ -6,6 +6,7 @@
 
 #include "engine/Color.h"
 #include "engine/XmlFile.h"
+#include "story/LineMood.h"
 #include "story/ReplyChoice.h"
 #include "story/Trigger.h"
 
@@ -96,8 +97,10 @@ struct Event {
 
     uint32_t id = 0;
     std::string idText;
-    std::string title;  // who speaks: the portrait, the partner, a pop-up's sprite
+    std::string title;  // who speaks: the portrait, the partner, a pop-up's sprite;
+                        // none for narration, shown without a name or portrait
     std::string dialog;
+    LineMood mood = LineMood::kByOpinion;
     bool done = false;
     bool alt = false;  // the other placement, or a pop-up over the sprite
     EventType type = EventType::kDialog;

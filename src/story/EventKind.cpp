@@ -17,17 +17,24 @@ int32_t Confirmed(EventManager& story, const SDL_Event& input, const Event& /*ev
     return story.dialogBox.HandleEvent(input) ? -1 : -2;
 }
 
+// The speaker beside the box; narration, which nobody speaks, has neither
+// a name nor a portrait.
+void DrawSpeaker(EventManager& story, const Event& event, const Person& person, bool useAlt) {
+    if (!event.title.empty()) story.speaker.Draw(person, useAlt, event.mood);
+}
+
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
     story.dialogBox.Draw(event.alt, Tr(event.dialog));
-    story.speaker.Draw(person, event.alt);
+    DrawSpeaker(story, event, person, event.alt);
 }
 
 // A line in the box beside the speaker's portrait, always in the first
 // placement: the reply menu, the conversation and the entry field are laid
 // out around it.
-void DrawBoxed(EventManager& story, const std::string& text, const Person& person) {
+void DrawBoxed(EventManager& story, const Event& event, const std::string& text,
+               const Person& person) {
     story.dialogBox.Draw(false, Tr(text));
-    story.speaker.Draw(person, false);
+    DrawSpeaker(story, event, person, false);
 }
 
 }  // namespace
@@ -56,7 +63,7 @@ const EventKind& EventKind::Of(EventType type) {
             },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
-                    DrawBoxed(story, event.dialog, person);
+                    DrawBoxed(story, event, event.dialog, person);
                     story.replyMenu.Draw();
                 },
         },
@@ -75,11 +82,11 @@ const EventKind& EventKind::Of(EventType type) {
                         static const std::string kNoAnswer;
                         const std::vector<std::string>& answers = event.talk.answers;
                         const uint16_t index = story.AnswerIndex();
-                        DrawBoxed(story, index < answers.size() ? answers[index] : kNoAnswer,
+                        DrawBoxed(story, event, index < answers.size() ? answers[index] : kNoAnswer,
                                   person);
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
-                        DrawBoxed(story, event.dialog, person);
+                        DrawBoxed(story, event, event.dialog, person);
                         story.conversation.Draw(person.hints, Tr(event.talk.context));
                     }
                 },
@@ -97,7 +104,7 @@ const EventKind& EventKind::Of(EventType type) {
                          const Event&) { return story.textEntry.HandleEvent(input) ? -1 : -2; },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
-                    DrawBoxed(story, event.dialog, person);
+                    DrawBoxed(story, event, event.dialog, person);
                     story.textEntry.Draw();
                 },
         },

@@ -1,5 +1,7 @@
 #include "story/Journal.h"
 
+#include <cstdint>
+
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
@@ -19,6 +21,18 @@ void Journal::Load(const std::string& path) {
         LoadXY(textX, textY, node);
         LoadNum(textInc, "inc", node);
         LoadNum(textFont, "font", node);
+        // Without a box of its own the text keeps the background's margins.
+        const Texture& panel = gImageCache.GetImage(bg);
+        textW = static_cast<int16_t>(static_cast<int32_t>(panel.w) - 2 * (textX - bgX));
+        textH = static_cast<int16_t>(static_cast<int32_t>(panel.h) - (textY - bgY));
+        textLine = textInc;
+        LoadNum(textW, "w", node, false);
+        LoadNum(textH, "h", node, false);
+        LoadNum(textLine, "line", node, false);
+        // A box of no size (a background too small to hold the text) sets
+        // no limit rather than a letter a line.
+        if (textW <= 0) textW = INT16_MAX;
+        if (textH <= 0) textH = INT16_MAX;
         if (const XmlNode* active = RequireChild(node, "active")) {
             LoadColor(activeColor, active);
         }
@@ -49,12 +63,14 @@ const Quest* Journal::Find(const std::string& title) const {
 }
 
 void Journal::AddEntry(const std::string& title, const std::string& text) {
-    for (Quest& quest : quests_) {
-        if (quest.title == title) {
-            quest.entries.push_back(text);
+    for (size_t i = 0; i < quests_.size(); ++i) {
+        if (quests_[i].title == title) {
+            quests_[i].entries.push_back(text);
+            newest_ = i;
             return;
         }
     }
+    newest_ = quests_.size();
     quests_.push_back(Quest{title, {text}});
     Button& tab = tabs.buttons.emplace_back();
     tab.visible = true;
@@ -74,6 +90,24 @@ void Journal::AddEntry(const std::string& title, const std::string& text) {
     tab.caption.translate = true;  // the quest's title, as the story names it
 }
 
+void Journal::ShowNewest() {
+    if (newest_ < quests_.size()) selected = static_cast<uint16_t>(newest_);
+}
+
+size_t Journal::FirstShown(const std::vector<std::vector<std::string>>& lines) const {
+    size_t first = lines.size();
+    int32_t used = 0;
+    while (first > 0) {
+        const int32_t height =
+            textInc + static_cast<int32_t>(lines[first - 1].size() - 1) * textLine;
+        // The newest entry shows even when it alone is taller than the box.
+        if (first < lines.size() && used + height > textH) break;
+        used += height;
+        --first;
+    }
+    return first;
+}
+
 bool Journal::HandleEvent(const SDL_Event& event) {
     const int32_t index = tabs.HandleEvent(event);
     if (index != -1) selected = static_cast<uint16_t>(index);
@@ -91,11 +125,19 @@ void Journal::Draw() const {
     }
     if (selected < quests_.size()) {
         const std::vector<std::string>& entries = quests_[selected].entries;
-        for (size_t k = 0; k < entries.size(); ++k) {
+        std::vector<std::vector<std::string>> lines;
+        for (const std::string& entry : entries) {
+            lines.push_back(gTextCache.Wrap(textFont, textW, Tr(entry)));
+            if (lines.back().empty()) lines.back().emplace_back();
+        }
+        int32_t y = textY;
+        for (size_t k = FirstShown(lines); k < entries.size(); ++k) {
             const Color color = k + 1 == entries.size() ? activeColor : doneColor;
-            gTextCache.DrawText(textX,
-                                static_cast<int16_t>(textY + static_cast<int32_t>(k) * textInc),
-                                color, textFont, 0, Tr(entries[k]));
+            for (const std::string& line : lines[k]) {
+                gTextCache.DrawText(textX, static_cast<int16_t>(y), color, textFont, 0, line);
+                y += textLine;
+            }
+            y += textInc - textLine;
         }
     }
     closeButton.Draw();
@@ -106,18 +148,21 @@ void Journal::Clear() {
     tabs.buttons.clear();
     tabs.hoverIndex = -1;
     selected = 0;
+    newest_ = 0;
 }
 
 void Journal::Save(XmlWriter& writer, XmlNode* saveElement) const {
     for (const Quest& quest : quests_) {
         XmlNode* node = writer.Add(saveElement, "quest");
         writer.Attr(node, "title", quest.title);
+        if (&quest == &quests_[newest_]) writer.Attr(node, "newest", "true");
         for (const std::string& entry : quest.entries) writer.Add(node, "info", entry);
     }
 }
 
 void Journal::LoadSave(const XmlNode* saveElement) {
     if (saveElement == nullptr) return;
+    int32_t newest = -1;
     for (const XmlNode* quest = saveElement->first_node("quest"); quest != nullptr;
          quest = quest->next_sibling("quest")) {
         const std::string title = Read<std::string>(quest, "title", "", false);
@@ -125,5 +170,10 @@ void Journal::LoadSave(const XmlNode* saveElement) {
              info = info->next_sibling("info")) {
             AddEntry(title, NodeText(info));
         }
+        if (Read<bool>(quest, "newest", false, false) && !quests_.empty()) {
+            newest = static_cast<int32_t>(newest_);
+        }
     }
+    // Saves from before the mark: the quest read last stands for the newest.
+    if (newest >= 0) newest_ = static_cast<size_t>(newest);
 }

@@ -28,8 +28,12 @@ public:
     // Reads the layout: root "objectives".
     void Load(const std::string& path);
     // Adds `text` to the quest titled exactly `title`, creating the quest
-    // and its tab when it is new. The tab shown stays as it was.
+    // and its tab when it is new. The tab shown stays as it was until the
+    // journal is opened again.
     void AddEntry(const std::string& title, const std::string& text) override;
+    // Shows the quest that was written in last: what the player opens the
+    // journal for is nearly always what just happened.
+    void ShowNewest();
     // True when the close button was clicked.
     bool HandleEvent(const SDL_Event& event);
     void Draw() const;
@@ -46,6 +50,9 @@ public:
     std::string bg;
     int16_t bgX = 0, bgY = 0;
     int16_t textX = 0, textY = 0, textInc = 0;
+    // The entries' box: lines wrap at textW pixels, lines of one entry are
+    // textLine apart, and what does not fit in textH leaves out the oldest.
+    int16_t textW = 0, textH = 0, textLine = 0;
     uint16_t textFont = 0;
     Color activeColor{255, 255, 255, 0};
     Color doneColor{0, 0, 0, 0};
@@ -60,5 +67,9 @@ public:
     uint16_t selected = 0;
 
 private:
+    // The first entry of `entries` that fits the box with all after it.
+    size_t FirstShown(const std::vector<std::vector<std::string>>& lines) const;
+
     std::vector<Quest> quests_;
+    size_t newest_ = 0;
 };

@@ -24,6 +24,9 @@ void ReplyMenu::Load(const XmlNode* element) {
     x = Read<int16_t>(element, "x", x);
     y = Read<int16_t>(element, "y", y);
     bg = Read<std::string>(element, "bg", bg);
+    bullet = Read<std::string>(element, "bullet", "", false);
+    bulletX = Read<int16_t>(element, "bullet_x", 0, false);
+    bulletY = Read<int16_t>(element, "bullet_y", 0, false);
     if (menu.buttons.empty()) {
         Complaint(element, "no-reply-buttons")
             << "The reply menu has no buttons: reply events can only be confirmed";
@@ -70,6 +73,14 @@ void ReplyMenu::SetReplies(const std::vector<std::string>& replies) {
 
 void ReplyMenu::Draw() const {
     gImageCache.GetImage(bg).Draw(x, y);
+    // A bullet for each reply there is, not for each row the panel has room
+    // for: two replies show two.
+    if (!bullet.empty()) {
+        const Texture& mark = gImageCache.GetImage(bullet);
+        for (const Button& button : menu.buttons) {
+            if (button.visible) mark.Draw(button.x + bulletX, button.y + bulletY);
+        }
+    }
     menu.Draw();
 }
 

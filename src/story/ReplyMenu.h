@@ -15,7 +15,9 @@
 class ReplyMenu {
 public:
     // Reads the button menu of the element, its colours "col_b", "col_s",
-    // "col_h", its "font", the background "bg" and its place "x", "y".
+    // "col_h", its "font", the background "bg" and its place "x", "y",
+    // and the optional "bullet" picture drawn at "bullet_x", "bullet_y"
+    // from the top left of each reply shown.
     void Load(const XmlNode* element);
     // One visible button per reply, in order, as far as the menu has
     // buttons; the rest are hidden. The rendered texts are kept under names
@@ -38,4 +40,7 @@ public:
     Color colS{};
     Color colH{};
     uint16_t font = 0;
+    std::string bullet;
+    int16_t bulletX = 0;
+    int16_t bulletY = 0;
 };

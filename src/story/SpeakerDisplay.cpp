@@ -17,7 +17,17 @@ void LoadPositions(const XmlNode* child, int16_t& x, int16_t& y, int16_t& altX, 
 
 }  // namespace
 
-const std::string& SpeakerDisplay::Portrait(const Person& person) {
+const std::string& SpeakerDisplay::Portrait(const Person& person, LineMood mood) {
+    switch (mood) {
+        case LineMood::kFriendly:
+            return person.img_f;
+        case LineMood::kMiddling:
+            return person.img;
+        case LineMood::kHostile:
+            return person.img_e;
+        case LineMood::kByOpinion:
+            break;
+    }
     const int32_t opinion = person.opinion.number;
     if (opinion < kHostileBelow) return person.img_e;
     if (opinion > kFriendlyAbove) return person.img_f;
@@ -47,12 +57,12 @@ void SpeakerDisplay::Notify(int32_t change) {
     notified = true;
 }
 
-void SpeakerDisplay::Draw(const Person& person, bool useAlt) {
+void SpeakerDisplay::Draw(const Person& person, bool useAlt, LineMood mood) {
     if (notifyStart) {
         notifyTicks = Clock::Now();
         notifyStart = false;
     }
-    gImageCache.GetImage(Portrait(person))
+    gImageCache.GetImage(Portrait(person, mood))
         .Draw(useAlt ? altImageX : imageX, useAlt ? altImageY : imageY);
     gTextCache.DrawText(useAlt ? altNameX : nameX, useAlt ? altNameY : nameY, nameColor, nameFont,
                         1, Tr(person.name));

@@ -5,6 +5,7 @@
 
 #include "engine/Color.h"
 #include "engine/XmlFile.h"
+#include "story/LineMood.h"
 
 class Person;
 
@@ -15,7 +16,8 @@ class SpeakerDisplay {
 public:
     // The portrait for an opinion: hostile below 34, friendly above 74,
     // middling between. The bounds are fixed, whatever the opinion scale.
-    static const std::string& Portrait(const Person& person);
+    // A line's own mood, when it has one, picks instead.
+    static const std::string& Portrait(const Person& person, LineMood mood = LineMood::kByOpinion);
     static constexpr int32_t kHostileBelow = 34;
     static constexpr int32_t kFriendlyAbove = 74;
 
@@ -24,7 +26,7 @@ public:
     // Asks for a notice of an opinion change; its time starts at the next
     // Draw.
     void Notify(int32_t change);
-    void Draw(const Person& person, bool useAlt);
+    void Draw(const Person& person, bool useAlt, LineMood mood = LineMood::kByOpinion);
 
     int16_t imageX = 0, imageY = 0, altImageX = 0, altImageY = 0;
     int16_t nameX = 0, nameY = 0, altNameX = 0, altNameY = 0;

@@ -21,8 +21,8 @@ void Slider::Load(const XmlNode* node, int32_t initialValue) {
     knobH = static_cast<uint16_t>(knob.h);
     LoadStr(imgKnobDrag, "knob_s", node);
     dragging = false;
-    knobX = static_cast<int16_t>(std::max(0, barW - knobW) * std::clamp(value, 0, 128) / 128 + x);
     knobY = y;
+    SetValue(value);
     caption.Load(node->first_node("caption"));
 }
 
@@ -32,17 +32,26 @@ void Slider::Draw() const {
     gImageCache.GetImage(dragging ? imgKnobDrag : imgKnob).Draw(knobX, knobY);
 }
 
+int32_t Slider::Travel() const { return std::max(0, barW - knobW); }
+
+void Slider::SetValue(int32_t newValue) {
+    value = std::clamp(newValue, 0, kMax);
+    // Rounded to the nearest pixel, so the knob shows the value it holds.
+    knobX = static_cast<int16_t>(x + (Travel() * value + kMax / 2) / kMax);
+}
+
+void Slider::DragTo(int32_t left) {
+    // The value is scaled by the knob's own travel, so the right end of
+    // the bar is full volume.
+    const int32_t travel = Travel();
+    const int32_t c = std::clamp(left, 0, travel);
+    SetValue(travel != 0 ? (c * kMax + travel / 2) / travel : 0);
+}
+
 bool Slider::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            if (dragging) {
-                // The value is scaled by the knob's own travel, so the right
-                // end of the bar is full volume.
-                const int travel = std::max(0, barW - knobW);
-                const int c = std::clamp(gMousePosition.hoverX - x, 0, travel);
-                value = travel != 0 ? c * 128 / travel : 0;
-                knobX = static_cast<int16_t>(x + c);
-            }
+            if (dragging) DragTo(gMousePosition.hoverX - x - grabX);
             return true;
         case SDL_MOUSEBUTTONDOWN: {
             // Unlike buttons, the knob's border counts as on it.
@@ -50,6 +59,15 @@ bool Slider::HandleEvent(const SDL_Event& event) {
             const int py = gMousePosition.clickY;
             if (knobX <= px && px <= knobX + knobW && knobY <= py && py <= knobY + knobH) {
                 dragging = true;
+                grabX = static_cast<int16_t>(px - knobX);
+                return false;
+            }
+            if (x <= px && px < x + barW && y <= py && py < y + barH) {
+                // On the bar: the knob comes to the pointer, held by its middle.
+                dragging = true;
+                grabX = static_cast<int16_t>(knobW / 2);
+                DragTo(px - x - grabX);
+                return true;
             }
             return false;
         }

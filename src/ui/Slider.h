@@ -17,7 +17,13 @@ public:
     void Load(const XmlNode* node, int32_t initialValue);
     void Draw() const;
     // True when the owner should apply `value` again (every pointer motion).
+    // The knob is grabbed where it is pressed and keeps that hold while
+    // dragged; a press on the bar beside it brings the knob's middle there.
     bool HandleEvent(const SDL_Event& event);
+    // Sets the value (kept within 0..kMax) and puts the knob where it
+    // stands for it: its left edge travels the bar less its own width.
+    void SetValue(int32_t newValue);
+    static constexpr int32_t kMax = 128;
 
     int32_t value = 0;
     int16_t x = 0;
@@ -32,5 +38,12 @@ public:
     std::string imgKnob;
     std::string imgKnobDrag;
     bool dragging = false;
+    // Where on the knob it was grabbed, from its left edge.
+    int16_t grabX = 0;
     ButtonCaption caption;
+
+private:
+    int32_t Travel() const;
+    // The value for the knob's left edge at `left` pixels along the bar.
+    void DragTo(int32_t left);
 };

@@ -5,6 +5,7 @@
 #include "core/DisplaySettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
+#include "engine/GraphicsDevice.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "world/Overlap.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr const char* kTalkIcon = "talk_notify";
 constexpr const char* kHitFlash = "hit_flash";
+// How long each half of the player's blink after a hit lasts.
+constexpr uint32_t kHitBlinkMs = 60;
 constexpr const char* kMapExit = "Map";
 
 bool IsMouseEvent(const SDL_Event& event) {
@@ -63,6 +66,7 @@ void Level::Reset() {
     storyShowing_ = false;
     controlsLive_ = false;
     hitPause_ = 0;
+    playerHit_.Stop();
     attackInput_ = AttackInput{};
 }
 
@@ -391,9 +395,20 @@ void Level::Draw() {
     for (size_t i = 0; i < layers_.size(); ++i) {
         layers_[i].Draw(camera_.x, camera_.y);
         if (i != spriteLayer_) continue;
+        // The layers so far stay as they are while the camera holds still.
+        Graphics().EndBackdrop();
+        const Sprite* player = Player();
         for (uint16_t index : drawOrder_) {
             const Sprite& sprite = sprites_[index];
-            if (sprite.visible) sprite.Draw(-camera_.x, -camera_.y);
+            if (!sprite.visible) continue;
+            // The player blinks twice after a hit: in a crowd, or
+            // with the spark on the foe, a blow taken is easy to miss.
+            if (&sprite == player && playerHit_.IsStarted() &&
+                playerHit_.GetTicks() < kHitBlinkMs * 4 &&
+                playerHit_.GetTicks() / kHitBlinkMs % 2 == 1) {
+                continue;
+            }
+            sprite.Draw(-camera_.x, -camera_.y);
         }
         // Hit sparks over every figure: the one who struck stands in front of
         // the one struck as often as not.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Rect.h"
+#include "engine/Timer.h"
 #include "world/AttackInput.h"
 #include "world/Layer.h"
 #include "world/LevelExit.h"
@@ -192,6 +193,8 @@ private:
     // The middle of the burst, in level coordinates.
     int16_t flashX_ = 0;
     int16_t flashY_ = 0;
+    // Since the player was last hit, for the blink that shows it.
+    Timer playerHit_;
     std::vector<MoveSet> moveSets_;
     bool allowSwitch_ = true;
     std::vector<MovementPath> movementSets_;

@@ -82,6 +82,7 @@ void Level::UpdateCharacters(PeopleAccess& people) {
 
 void Level::Landed(const Sprite& victim) {
     hitPause_ = kHitPauseFrames;
+    if (&victim == Player()) playerHit_.Start();
     // Where the hit spark sits, or the upper body without one.
     int cx = victim.x + victim.frameWidth / 2;
     int cy = victim.y + victim.frameHeight / 3;

@@ -57,6 +57,12 @@ UNDER_FIRE = NEW_GAME + """\
 # The arrival's autosave does not reach the disk, and the player reads so.
 wait until drawn text "Could not save" timeout 5s
 """ + SAVE_BY_HAND + """\
+# A save of that name is there from before: saving over it is asked first.
+expect screen == question
+expect drawn text containing "by hand"
+tap Down                            # Yes
+tap Activate
+wait 2 frames
 # The pause menu stays up and says so too.
 expect screen == pause
 expect drawn text "Could not save"

@@ -267,7 +267,7 @@ TEST_F(ContentTest, CreditsFitTheirPanels) {
     cache.LoadFonts(gResourcePaths.fonts);
     int count = 0;
     const CreditLine* lines = CreditLines(count);
-    ASSERT_EQ(count, 17);
+    ASSERT_EQ(count, 16);
     for (int i = 0; i < count; ++i) {
         const CreditLine& line = lines[i];
         ASSERT_LT(line.font, cache.fonts.size());
@@ -280,7 +280,7 @@ TEST_F(ContentTest, CreditsFitTheirPanels) {
         // main panel for the rest (less their rims and inner lines).
         int boxLeft = 72, boxRight = 768;
         if (i == 0) boxLeft = 432, boxRight = 848;
-        if (i >= 15) boxLeft = 880, boxRight = 1248;
+        if (i >= 13) boxLeft = 880, boxRight = 1248;
         EXPECT_GE(left, boxLeft) << line.text;
         EXPECT_LE(right, boxRight) << line.text;
     }

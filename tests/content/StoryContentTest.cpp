@@ -115,7 +115,9 @@ TEST_F(StoryContentTest, EventsSayWhatTheyMean) {
             for (const Event& event : events) {
                 const std::string where = name + " event " + event.idText;
                 for (uint32_t next : event.next) EXPECT_LT(next, events.size()) << where;
-                if (event.type != EventType::kPopup && event.type != EventType::kSilent) {
+                // Narration (no title) is spoken by nobody.
+                if (event.type != EventType::kPopup && event.type != EventType::kSilent &&
+                    !event.title.empty()) {
                     const Person* speaker = people.Find(event.title);
                     ASSERT_NE(speaker, nullptr) << where << ": nobody is called " << event.title;
                     for (const std::string* face :

@@ -22,6 +22,7 @@ menu_bg=$(e2e_background main) || exit 1
 map_bg=$(e2e_image map_bg) || exit 1
 coat=$(e2e_image item_wool_coat) || exit 1
 tab_b=$(e2e_image tab_b) || exit 1
+tab_s=$(e2e_image tab_s) || exit 1
 view=$(e2e_image place_market) || exit 1
 inventory=$E2E_GAME/res/layout/inventory.xml
 map=$E2E_GAME/res/layout/map.xml
@@ -149,7 +150,8 @@ e2e_key o
 e2e_wait_change journal "$E2E_SHOT" "$tx,$ty,$(( 2 * tinc )),40" 8
 sleep 0.5
 e2e_shot journal
-second=$(picture_at "$E2E_SHOT" "$tab_b" $(( tx + tinc )) "$ty")
+# The journal opens on the quest written in last: the second tab, pressed.
+second=$(picture_at "$E2E_SHOT" "$tab_s" $(( tx + tinc )) "$ty")
 third=$(picture_at "$E2E_SHOT" "$tab_b" $(( tx + 2 * tinc )) "$ty")
 echo "   second tab: $second, where a third would be: $third"
 (( ${second%.*} < 12 )) || e2e_fail "no second tab (difference $second)"

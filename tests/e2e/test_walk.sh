@@ -169,6 +169,10 @@ e2e_key p
 e2e_wait_change pause "$market_shot" "$(( E2E_LOGICAL_W / 2 - 100 )),$(( E2E_LOGICAL_H / 2 - 100 )),200,200"
 # Down to the fifth button, Quit to the main menu.
 e2e_key Down Down Down Down Down Return
+# The walk is unsaved: the menu asks first, and Yes (the first answer) quits.
+pause_shot=$E2E_SHOT
+e2e_wait_change question "$pause_shot" "280,275,720,30" 8
+e2e_key Down Return
 e2e_wait_picture main-menu "$menu_bg" "$loading" "$diff_bg"
 sleep 0.5
 e2e_watch_missing_end

@@ -211,6 +211,29 @@ def command_judge(args):
     return 0 if holds else 1
 
 
+def settled(screen, window, frame, text, test, most=1.0):
+    """The first frame, once the picture holds, that is as bright as the one
+    before it: a level comes up out of black over a third of a second, and
+    colours are only the level's own once it has."""
+    def brightness(image):
+        return sum(ImageStat.Stat(image.crop(window).convert("L")).mean)
+
+    last = brightness(frame)
+    deadline = time.monotonic() + most
+    while time.monotonic() < deadline:
+        time.sleep(0.06)
+        later = screen.grab()
+        holds, later_text = test(later)
+        now = brightness(later)
+        if not holds:
+            break
+        frame, text = later, later_text
+        if abs(now - last) < 1.5:
+            break
+        last = now
+    return frame, text
+
+
 def command_wait(args):
     screen = Screen()
     window = parse_box(args.window) if args.window else (0, 0) + screen.size
@@ -235,6 +258,8 @@ def command_wait(args):
         if holds or time.monotonic() >= deadline or (args.pid and process_ended(args.pid)):
             break
         time.sleep(0.05)
+    if holds and args.picture:
+        frame, text = settled(screen, window, frame, text, test)
     frame.save(args.out, compress_level=1)
     print(text)
     return 0 if holds else 1

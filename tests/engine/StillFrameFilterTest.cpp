@@ -26,6 +26,7 @@ public:
         ++presents;
     }
     void Invalidate() override { calls.push_back("invalidate"); }
+    void EndBackdrop() override { calls.push_back("backdrop"); }
 
     std::vector<std::string> calls;
     int presents = 0;
@@ -177,6 +178,31 @@ TEST(StillFrameFilterTest, QuadsWhollyOffTheScreenAreLeftOut) {
     filter.Present();
     EXPECT_EQ(screen.presents, 2);
     EXPECT_EQ(screen.calls.size(), 7u);
+}
+
+// The end of a level's backdrop goes out in its place among the quads, with
+// the frame held back or already committed; a still frame with it is still
+// left out, and one where it moved is shown.
+TEST(StillFrameFilterTest, TheBackdropsEndTravelsInItsPlace) {
+    ScreenLog screen;
+    StillFrameFilter filter(screen);
+    filter.SetScreen(1280, 720);
+    auto frame = [&filter](bool markFirst) {
+        if (markFirst) filter.EndBackdrop();
+        filter.DrawQuad(1, nullptr, 0, 0, 1280, 720);
+        if (!markFirst) filter.EndBackdrop();
+        filter.DrawQuad(3, nullptr, 40, 50, 16, 16);
+        filter.Present();
+    };
+    frame(false);
+    frame(false);
+    frame(true);
+    filter.Upload(nullptr);
+    frame(false);
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{
+                                "draw 1 at 0,0", "backdrop", "draw 3 at 40,50", "present",
+                                "backdrop", "draw 1 at 0,0", "draw 3 at 40,50", "present", "upload",
+                                "draw 1 at 0,0", "backdrop", "draw 3 at 40,50", "present"}));
 }
 
 }  // namespace

@@ -92,16 +92,18 @@ TEST(LevelCatalogueTest, ReadsLocsLeavesOutIncompleteOnesLaterWins) {
     const std::string path = dir.Write("levels.xml", R"(<world>
         <loc name="bridge" layout="old.xml" res="old_r.xml"/>
         <loc name="market" layout="market.xml" res="market_r.xml"/>
-        <loc name="bridge" layout="bridge.xml" res="bridge_r.xml"/>
+        <loc name="bridge" title="Toll bridge" layout="bridge.xml" res="bridge_r.xml"/>
         <loc name="yard" res="yard_r.xml"/>
         <loc layout="nameless.xml" res="n.xml"/></world>)");
-    LevelCatalogue catalogue{{"stale", {"s.xml", "s_r.xml"}}};
+    LevelCatalogue catalogue{{"stale", {"s.xml", "s_r.xml", ""}}};
     CaptureStderr err;
     ASSERT_TRUE(LoadLevelCatalogue(path, catalogue));
     ASSERT_EQ(catalogue.size(), 2u);
     EXPECT_EQ(catalogue["bridge"].layout, "bridge.xml");
     EXPECT_EQ(catalogue["bridge"].images, "bridge_r.xml");
     EXPECT_EQ(catalogue["market"].layout, "market.xml");
+    EXPECT_EQ(catalogue["bridge"].title, "Toll bridge");
+    EXPECT_EQ(catalogue["market"].title, "");
     const std::string text = err.Text();
     EXPECT_NE(text.find("loc \"yard\" without \"layout\" is left out"), std::string::npos) << text;
     EXPECT_NE(text.find("loc \"\" without \"name\" is left out"), std::string::npos) << text;
@@ -109,7 +111,7 @@ TEST(LevelCatalogueTest, ReadsLocsLeavesOutIncompleteOnesLaterWins) {
 
 TEST(LevelCatalogueTest, MissingFileEmptiesTheCatalogue) {
     TempDir dir;
-    LevelCatalogue catalogue{{"stale", {"s.xml", "s_r.xml"}}};
+    LevelCatalogue catalogue{{"stale", {"s.xml", "s_r.xml", ""}}};
     CaptureStderr quiet;
     EXPECT_FALSE(LoadLevelCatalogue(dir.Path("none.xml"), catalogue));
     EXPECT_TRUE(catalogue.empty());

@@ -791,9 +791,11 @@ TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
     EXPECT_EQ(game->Notice(), "Game saved");
     const std::string first = SaveFile("manual");
     // After what older games read, the format and the story it belongs to,
-    // then the version of the game that wrote it.
+    // then the version of the game that wrote it and the place's name for
+    // the save's card (a level of no title: its id in words).
     EXPECT_NE(first.find("<save loc=\"b\" diff=\"2\" time=\"12:34\" format=\"2\" pack=\"" +
-                         gResourcePaths.modCurrent + "\" game_version=\"" + GameVersion() + "\">"),
+                         gResourcePaths.modCurrent + "\" game_version=\"" + GameVersion() +
+                         "\" place=\"B\">"),
               std::string::npos)
         << first;
 

@@ -125,12 +125,11 @@ TEST_F(MainMenuTest, MainButtonsOpenTheirScreensAndEscapeOrBackReturns) {
         int button;
         int screen;
         const char* background;
-        bool backDrawn;
     };
     const Case cases[] = {
-        {1, MainMenu::kDifficulty, "diff_bg", true}, {2, MainMenu::kLoad, "load_bg", true},
-        {3, MainMenu::kOptions, "opt_bg", true},     {4, MainMenu::kMods, "mod_bg", true},
-        {5, MainMenu::kHelp, "help0", true},         {6, MainMenu::kCredits, "cred_bg", false},
+        {1, MainMenu::kDifficulty, "diff_bg"}, {2, MainMenu::kLoad, "load_bg"},
+        {3, MainMenu::kOptions, "opt_bg"},     {4, MainMenu::kMods, "mod_bg"},
+        {5, MainMenu::kHelp, "help0"},         {6, MainMenu::kCredits, "cred_bg"},
     };
     MainMenu menu;
     for (const Case& c : cases) {
@@ -145,16 +144,42 @@ TEST_F(MainMenuTest, MainButtonsOpenTheirScreensAndEscapeOrBackReturns) {
         EXPECT_EQ(draws.front().y, 0);
         int backs = 0;
         for (const auto& d : draws) backs += d.texture == ImageId("back_b");
-        EXPECT_EQ(backs, c.backDrawn ? 1 : 0);
+        EXPECT_EQ(backs, 1) << "every screen shows its way back";
         EXPECT_EQ(draws.back().texture, ImageId("mouse"));
 
         EXPECT_FALSE(Key(menu, SDLK_ESCAPE).change);
         EXPECT_EQ(menu.Screen(), MainMenu::kMain);
         ClickMain(menu, c.button);
-        // The back button works on the credits too, although it is not drawn.
         ClickBack(menu);
         EXPECT_EQ(menu.Screen(), MainMenu::kMain);
     }
+}
+
+// After the story's end the menu opens on the credits, whose lines rise from
+// below the screen into their places; Back leads to the main screen.
+TEST_F(MainMenuTest, TheStorysEndRollsTheCredits) {
+    LoadFont(1, 64);
+    LoadFont(2, 64);
+    LoadFont(3, 64);
+    Clock::SetManual(0);
+    MainMenu menu({}, true);
+    ASSERT_EQ(menu.Screen(), MainMenu::kCredits);
+    const auto lineY = [this, &menu]() {
+        Drawn(menu);
+        const auto draws = TextDraws("Story and writing");
+        return draws.empty() ? -1.f : draws[0].y;
+    };
+    const float start = lineY();
+    Clock::Advance(2000);
+    const float later = lineY();
+    EXPECT_LT(later, start) << "the lines rise";
+    Clock::Advance(60000);
+    const float settled = lineY();
+    Clock::Advance(1000);
+    EXPECT_EQ(lineY(), settled) << "and stay on the page";
+    EXPECT_LT(settled, later);
+    ClickBack(menu);
+    EXPECT_EQ(menu.Screen(), MainMenu::kMain);
 }
 
 TEST_F(MainMenuTest, DifficultyIsRecordedAndTheLookBacksOutToIt) {
@@ -247,7 +272,7 @@ TEST_F(MainMenuTest, HelpPagesUntilTheBackButton) {
 }
 
 TEST_F(MainMenuTest, ChoosingAModReturnsToTheMainScreenWhichShowsIt) {
-    dir.Write("mods/riverside.tbkmod", "<config/>");
+    dir.Write("mods/riverside.tbkmod", "<config name=\"River tales\"/>");
     AddImage("entry", 200, 100);
     MainMenu menu;
     ClickMain(menu, 4);
@@ -256,6 +281,11 @@ TEST_F(MainMenuTest, ChoosingAModReturnsToTheMainScreenWhichShowsIt) {
     EXPECT_FALSE(Click(menu, 800, 125).change);
     EXPECT_EQ(menu.Screen(), MainMenu::kMain);
     EXPECT_EQ(gResourcePaths.modCurrent, dir.Path("mods/riverside.tbkmod"));
+    // The corner names the pack by its own name, not its file.
+    LoadFont(2, 64);
+    graphics.draws.clear();
+    menu.Draw();
+    EXPECT_FALSE(TextDraws("Pack: River tales").empty());
 
     ClickMain(menu, 4);
     Click(menu, 600, 125);
@@ -334,7 +364,8 @@ TEST_F(MainMenuTest, LoadPicksASaveAndANoticeWaitsOnTheMainScreen) {
     EXPECT_EQ(menu.Screen(), MainMenu::kMain);
 }
 
-TEST_F(MainMenuTest, ActiveModPathIsShownTopRight) {
+// A pack whose index gives no name (here: none to read) goes by its file's.
+TEST_F(MainMenuTest, ActivePackIsNamedTopRight) {
     LoadFont(2);
     MainMenu menu;
     Drawn(menu);
@@ -346,7 +377,7 @@ TEST_F(MainMenuTest, ActiveModPathIsShownTopRight) {
     const auto draws = Drawn(menu);
     const TextEntry* entry = nullptr;
     for (const TextEntry& e : gTextCache.entries) {
-        if (!e.empty && e.text == "mods/pack.tbkmod") entry = &e;
+        if (!e.empty && e.text == "Pack: pack") entry = &e;
     }
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->font, 2);

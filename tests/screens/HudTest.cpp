@@ -148,6 +148,47 @@ TEST_F(HudTest, DrawsThreatHealthAndMarkers) {
     EXPECT_EQ(graphics.DrawsOf(ImageId("btn")).size(), 4u);
 }
 
+// The opponent bar is cut to the share of health left, keeps a sliver for
+// a last point, and shows only with a foe and a layout that places it.
+TEST_F(HudTest, OpponentBarShowsTheShareOfHealthLeft) {
+    LoadFont(0);
+    AddImage("foe_fill", 200, 10);
+    AddImage("foe_back", 208, 18);
+    const std::string foe =
+        R"(<foe x="100" y="20" w="200" h="10" back="foe_back" fill="foe_fill" text_y="8" )"
+        R"(font="0" r="1" g="2" b="3"/>)";
+    std::string xml = LayoutXml();
+    xml.insert(xml.find("</tray>"), foe);
+    Hud hud = LoadedHud(xml);
+    struct Case {
+        int32_t health, full, width;
+    };
+    for (const Case& c : std::vector<Case>{
+             {40, 40, 200}, {10, 40, 50}, {1, 1000, 1}, {60, 40, 200}, {0, 40, 0}, {5, 0, 200}}) {
+        graphics.draws.clear();
+        const HudFoe rook{"Rook", c.health, c.full};
+        hud.Draw(true, 50, true, &rook);
+        const auto fills = graphics.DrawsOf(ImageId("foe_fill"));
+        ASSERT_EQ(fills.size(), c.width > 0 ? 1u : 0u) << c.health << "/" << c.full;
+        if (c.width > 0) {
+            EXPECT_EQ(fills[0].x, 100);
+            EXPECT_EQ(fills[0].clip->w, c.width) << c.health << "/" << c.full;
+        }
+        const auto backs = graphics.DrawsOf(ImageId("foe_back"));
+        ASSERT_EQ(backs.size(), 1u);
+        EXPECT_EQ(backs[0].x, 96) << "centred on the bar";
+        EXPECT_FALSE(TextDraws("Rook").empty());
+    }
+    graphics.draws.clear();
+    hud.Draw(true, 50, true, nullptr);
+    EXPECT_TRUE(graphics.DrawsOf(ImageId("foe_back")).empty());
+
+    graphics.draws.clear();
+    const HudFoe rook{"Rook", 1, 2};
+    LoadedHud().Draw(true, 50, true, &rook);
+    EXPECT_TRUE(TextDraws("Rook").empty()) << "a layout without the bar";
+}
+
 // A layout without its tray or markers shows nothing of them and reacts to
 // nothing, without a crash.
 TEST_F(HudTest, MissingPartsAreHiddenAndInert) {

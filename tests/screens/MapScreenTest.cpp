@@ -97,6 +97,41 @@ TEST_F(MapScreenTest, ClosingKeysAndAForgottenChoice) {
     EXPECT_TRUE(TextDraws("Off we go").empty());
 }
 
+// The mark follows the level being played, and a map without one (or a
+// level not on it) draws none.
+TEST_F(MapScreenTest, YouAreHereMarksThePinOfTheLevelPlayed) {
+    AddImage("face", 200, 240);
+    const std::string mark =
+        "<here img=\"face\" x=\"4\" y=\"-52\" w=\"40\" h=\"48\" text=\"You are here\" "
+        "text_x=\"20\" text_y=\"-60\" font=\"0\" r=\"1\" g=\"2\" b=\"3\"/>";
+    Load(mark + Place(0, Info("bridge")) + Place(200, Info("market")));
+    for (const auto& [here, x] : {std::pair{"market", 204.f}, std::pair{"bridge", 4.f}}) {
+        graphics.Present();
+        graphics.draws.clear();
+        map_.Open(here);
+        map_.Draw();
+        const auto faces = graphics.DrawsOf(TextureKind::kImage, "face");
+        ASSERT_EQ(faces.size(), 1u) << here;
+        EXPECT_EQ(faces[0].x, x);
+        EXPECT_EQ(faces[0].y, 100 - 52);
+        EXPECT_EQ(faces[0].w, 40) << "fitted into the mark's box";
+        EXPECT_EQ(faces[0].h, 48);
+        EXPECT_EQ(TextDraws("You are here").size(), 1u);
+    }
+    graphics.Present();
+    graphics.draws.clear();
+    map_.Open("toll_house");
+    map_.Draw();
+    EXPECT_FALSE(graphics.Drew(TextureKind::kImage, "face"));
+
+    Load(Place(0, Info("bridge")));
+    graphics.Present();
+    graphics.draws.clear();
+    map_.Open("bridge");
+    map_.Draw();
+    EXPECT_FALSE(graphics.Drew(TextureKind::kImage, "face"));
+}
+
 TEST_F(MapScreenTest, KeyboardOnlyWithTheExactFlag) {
     for (const auto& [flag, moves] :
          {std::pair{" keyboard=\"true\"", true}, std::pair{" keyboard=\"True\"", false}}) {

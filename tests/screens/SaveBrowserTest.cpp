@@ -154,9 +154,12 @@ TEST_F(SaveBrowserTest, WhatASlotSays) {
     WriteAged("broken.tbk", 10, "<save loc=");
     WriteAged("other.tbk", 20, "<config loc=\"x\" diff=\"0\"/>");
     WriteAged("bare.tbk", 30, "<save/>");
+    WriteAged("named.tbk", 40,
+              "<save loc=\"toll_house\" diff=\"1\" place=\"The toll-keeper's house\"/>");
     Load();
-    ASSERT_EQ(Names(), (std::vector<std::string>{"hard", "broken", "other", "bare"}));
-    EXPECT_EQ(browser.saves[0].location, "market");
+    ASSERT_EQ(Names(), (std::vector<std::string>{"hard", "broken", "other", "bare", "named"}));
+    EXPECT_EQ(browser.saves[4].location, "The toll-keeper's house") << "the name the save gives";
+    EXPECT_EQ(browser.saves[0].location, "Market") << "the level's id in words";
     EXPECT_EQ(browser.saves[0].difficulty, 2);
     // What does not parse, or is not a saved game, is damaged; a save with
     // nothing in its header loads as an Easy game of no level.
@@ -186,9 +189,9 @@ TEST_F(SaveBrowserTest, WhatASlotSays) {
     LoadFont(0, 64);
     graphics.draws.clear();
     browser.Draw();
-    ASSERT_EQ(TextDraws("In market").size(), 1u);
-    EXPECT_EQ(TextDraws("In market")[0].x, 110);
-    EXPECT_EQ(TextDraws("In market")[0].y, 130);
+    ASSERT_EQ(TextDraws("In Market").size(), 1u);
+    EXPECT_EQ(TextDraws("In Market")[0].x, 110);
+    EXPECT_EQ(TextDraws("In Market")[0].y, 130);
     EXPECT_EQ(TextDraws("Hard").size(), 1u);
     EXPECT_EQ(TextDraws("In Damaged save").size(), 2u);
     EXPECT_EQ(TextDraws("Easy").size(), 1u);
@@ -253,8 +256,8 @@ TEST_F(SaveBrowserTest, SavesOfOtherPacksAndContinue) {
     const struct {
         const char* where;
         bool loadable;
-    } expected[] = {{"Damaged save", false}, {"needs gone", false}, {"bridge (riverside)", true},
-                    {"bridge", true},        {"bridge", true},      {"market (River)", true}};
+    } expected[] = {{"Damaged save", false}, {"needs gone", false}, {"Bridge (riverside)", true},
+                    {"Bridge", true},        {"Bridge", true},      {"Market (River)", true}};
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(browser.saves[i].name);
         EXPECT_EQ(SaveBrowser::LocationText(browser.saves[i]), expected[i].where);
@@ -266,16 +269,16 @@ TEST_F(SaveBrowserTest, SavesOfOtherPacksAndContinue) {
     LoadFont(0, 64);
     graphics.draws.clear();
     browser.Draw();
-    EXPECT_EQ(TextDraws("In bridge (riverside)").size(), 1u);
+    EXPECT_EQ(TextDraws("In Bridge (riverside)").size(), 1u);
 
     // With the riverside pack chosen it is the default story's saves that
     // are marked; one that does not say which it is of goes with the choice.
     gResourcePaths.modCurrent = riverside;
     browser.Refresh();
-    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[2]), "bridge");
-    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[3]), "bridge (default)");
-    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[4]), "bridge");
-    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[5]), "market");
+    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[2]), "Bridge");
+    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[3]), "Bridge (default)");
+    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[4]), "Bridge");
+    EXPECT_EQ(SaveBrowser::LocationText(browser.saves[5]), "Market");
 
     // Nothing that loads: no Continue.
     for (const char* name : {"river", "mine", "old", "renamed"})

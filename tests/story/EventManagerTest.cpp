@@ -403,6 +403,58 @@ TEST_F(EventManagerTest, EachKindDrawsItsOwnParts) {
     EXPECT_TRUE(graphics.draws.empty());
 }
 
+// Narration shows no speaker; a line's mood picks the portrait over the
+// speaker's opinion, and an unknown mood is reported and left to it.
+TEST_F(EventManagerTest, NarrationHasNoSpeakerAndMoodsPickPortraits) {
+    LoadFont(0);
+    XmlFile file;
+    ASSERT_TRUE(
+        file.LoadText("<character><image><pos x=\"10\" y=\"20\"/></image><name font=\"0\" r=\"1\" "
+                      "g=\"2\" b=\"3\"><pos x=\"60\" y=\"200\"/></name></character>"));
+    manager_.speaker.Load(file.Root("character"));
+    Person& maud = manager_.GetPeople()["Maud"];
+    maud.name = "Maud";
+    maud.img = "maud";
+    maud.img_f = "maud_f";
+    maud.img_e = "maud_e";
+    maud.SetOpinion(50);
+    for (const char* picture : {"maud", "maud_f", "maud_e"}) AddImage(picture, 20, 20);
+    struct Case {
+        const char* attributes;
+        const char* portrait;  // null: no speaker at all
+    };
+    const Case cases[] = {
+        {"title=\"\"", nullptr},
+        {"title=\"Maud\"", "maud"},
+        {"title=\"Maud\" mood=\"hostile\"", "maud_e"},
+        {"title=\"Maud\" mood=\"friendly\"", "maud_f"},
+        {"title=\"Maud\" mood=\"cross\"", "maud"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        CaptureStderr err;
+        manager_.Reset();
+        manager_.AddEvents("s", Events(std::string("<event id=\"0\" type=\"\" dialog=\"Hm\" ") +
+                                       c.attributes + "/>"));
+        Update();
+        graphics.draws.clear();
+        manager_.Draw();
+        EXPECT_EQ(TextDraws("Maud").empty(), c.portrait == nullptr);
+        // Nothing at the portrait's place: not even the missing picture.
+        const auto atPortrait = std::count_if(graphics.draws.begin(), graphics.draws.end(),
+                                              [](const auto& d) { return d.x == 10 && d.y == 20; });
+        EXPECT_EQ(atPortrait, c.portrait != nullptr ? 1 : 0);
+        for (const char* picture : {"maud", "maud_f", "maud_e"}) {
+            const bool drawn = !graphics.DrawsOf(ImageId(picture)).empty();
+            EXPECT_EQ(drawn, c.portrait != nullptr && std::string(picture) == c.portrait)
+                << picture;
+        }
+        EXPECT_EQ(err.Text().find("unknown mood \"cross\"") != std::string::npos,
+                  std::string(c.attributes).find("cross") != std::string::npos)
+            << err.Text();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -67,6 +67,10 @@ TEST_F(JournalTest, TabsRunInARowAndChooseTheQuest) {
     EXPECT_EQ(fourth.caption.x, 370 + 50);
     EXPECT_EQ(fourth.caption.y, 40 + 15);
     EXPECT_EQ(journal_.selected, 0) << "a new quest does not change the one on show";
+    journal_.AddEntry("B", "later");
+    journal_.ShowNewest();
+    EXPECT_EQ(journal_.selected, 1) << "opening shows the quest written in last";
+    journal_.selected = 0;
 
     Send(journal_, events::Motion(375, 45));
     Send(journal_, events::Button(true, 375, 45));
@@ -79,6 +83,37 @@ TEST_F(JournalTest, TabsRunInARowAndChooseTheQuest) {
     Send(journal_, events::Motion(605, 605));
     Send(journal_, events::Button(true, 605, 605));
     EXPECT_TRUE(Send(journal_, events::Button(false, 605, 605)));
+}
+
+TEST_F(JournalTest, LongEntriesWrapInTheBoxAndTheOldestGiveWay) {
+    const std::string longEntry = "one two three four five six seven eight nine ten";
+    const std::vector<std::string> lines = gTextCache.Wrap(0, 300, longEntry);
+    ASSERT_GE(lines.size(), 2u);
+    for (const std::string& line : lines) ASSERT_LE(gTextCache.TextWidth(0, line), 300);
+    // Room for a short entry and the long one, no more.
+    const int32_t height = 30 + static_cast<int32_t>(lines.size() - 1) * 20 + 30;
+    std::string layout = kLayout;
+    layout.insert(layout.find("inc=\"30\""),
+                  "w=\"300\" h=\"" + std::to_string(height) + "\" line=\"20\" ");
+    Journal boxed;
+    boxed.Load(dir_.Write("boxed.xml", layout));
+
+    boxed.AddEntry("Toll", "first");
+    boxed.AddEntry("Toll", longEntry);
+    boxed.Draw();
+    // Lines of one entry are `line` apart; the next entry `inc` after its last.
+    EXPECT_TRUE(DrewText("first", Color{100, 100, 100, 0}, 20, 100));
+    EXPECT_TRUE(DrewText(lines[0], Color{250, 250, 250, 0}, 20, 130));
+    EXPECT_TRUE(DrewText(lines[1], Color{250, 250, 250, 0}, 20, 150));
+
+    // Once the box is full the oldest entry is left out, never the newest.
+    boxed.AddEntry("Toll", "newest");
+    graphics.draws.clear();
+    boxed.Draw();
+    EXPECT_TRUE(TextDraws("first").empty());
+    EXPECT_TRUE(DrewText(lines[0], Color{100, 100, 100, 0}, 20, 100));
+    const float newestY = 100 + static_cast<float>(lines.size() - 1) * 20 + 30;
+    EXPECT_TRUE(DrewText("newest", Color{250, 250, 250, 0}, 20, newestY));
 }
 
 TEST_F(JournalTest, SavedQuestsComeBackInOrder) {
@@ -104,6 +139,8 @@ TEST_F(JournalTest, SavedQuestsComeBackInOrder) {
     EXPECT_EQ(loaded.Quests()[1].title, "Ring");
     EXPECT_EQ(loaded.tabs.buttons.size(), 2u);
     EXPECT_EQ(loaded.tabs.buttons[1].x, 130);
+    loaded.ShowNewest();
+    EXPECT_EQ(loaded.selected, 0) << "the quest written in last is kept in the save";
 }
 
 }  // namespace

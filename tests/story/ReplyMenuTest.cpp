@@ -51,6 +51,28 @@ TEST_F(ReplyMenuTest, OneButtonPerReply) {
 
 // The rendered texts live under the menu's own names: the shared picture and
 // the empty name keep what they showed.
+// One bullet per reply shown, beside it; none for the rows left empty.
+TEST_F(ReplyMenuTest, ABulletPerReplyShown) {
+    AddImage("dot", 6, 6);
+    XmlFile file;
+    ASSERT_TRUE(file.LoadText(
+        "<reply font=\"2\" x=\"5\" y=\"6\" bg=\"reply_bg\" bullet=\"dot\" bullet_x=\"-9\" "
+        "bullet_y=\"4\"><button x=\"20\" y=\"10\" img_b=\"a\" img_s=\"a\" img_h=\"a\"/>"
+        "<button x=\"20\" y=\"40\" img_b=\"a\" img_s=\"a\" img_h=\"a\"/>"
+        "<button x=\"20\" y=\"70\" img_b=\"a\" img_s=\"a\" img_h=\"a\"/>"
+        "<col_b r=\"0\" g=\"0\" b=\"0\"/><col_s r=\"200\" g=\"0\" b=\"0\"/>"
+        "<col_h r=\"0\" g=\"0\" b=\"200\"/></reply>"));
+    ReplyMenu bulleted;
+    bulleted.Load(file.Root("reply"));
+    bulleted.SetReplies({"Stay", "Go"});
+    bulleted.Draw();
+    const auto dots = graphics.DrawsOf(ImageId("dot"));
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_EQ(dots[0].x, 11);
+    EXPECT_EQ(dots[0].y, 14);
+    EXPECT_EQ(dots[1].y, 44);
+}
+
 TEST_F(ReplyMenuTest, SharedPicturesUntouched) {
     menu_.SetReplies({"One", "Two"});
     EXPECT_EQ(ImageId("button_b"), sharedId_);

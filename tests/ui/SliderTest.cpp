@@ -53,8 +53,11 @@ TEST_F(SliderTest, DragValuesAtBothEnds) {
     EXPECT_TRUE(Send(slider, events::Motion(1000, 60)));
     EXPECT_EQ(slider.value, 128);
     EXPECT_EQ(slider.knobX, 280);
+    // Grabbed 20 in from its left edge, it keeps that hold: the pointer at
+    // 150 puts the knob's edge at 130, 30 of its 180 pixels of travel.
     EXPECT_TRUE(Send(slider, events::Motion(150, 60)));
-    EXPECT_EQ(slider.value, 50 * 128 / 180);
+    EXPECT_EQ(slider.value, 21);
+    EXPECT_EQ(slider.knobX, 130);
 
     graphics.draws.clear();
     slider.Draw();
@@ -65,7 +68,30 @@ TEST_F(SliderTest, DragValuesAtBothEnds) {
     EXPECT_FALSE(slider.dragging);
     // Motion still asks the owner to apply the value, which no longer moves.
     EXPECT_TRUE(Send(slider, events::Motion(300, 60)));
-    EXPECT_EQ(slider.value, 50 * 128 / 180);
+    EXPECT_EQ(slider.value, 21);
+}
+
+// The knob never jumps under a still pointer, a press on the bar brings
+// it there, and a value set from outside moves it.
+TEST_F(SliderTest, TheKnobSitsWhereItsValueIs) {
+    Slider slider = Loaded(64);
+    Send(slider, Press(195, 55));
+    EXPECT_TRUE(Send(slider, events::Motion(195, 55)));
+    EXPECT_EQ(slider.knobX, 190) << "grabbed, not moved";
+    EXPECT_EQ(slider.value, 64);
+    Send(slider, Release(195, 55));
+
+    EXPECT_TRUE(Send(slider, Press(250, 55)));
+    EXPECT_EQ(slider.knobX, 241) << "its middle under the pointer, to the pixel its value gives";
+    EXPECT_EQ(slider.value, 100);
+    EXPECT_TRUE(slider.dragging);
+    Send(slider, Release(250, 55));
+
+    slider.SetValue(200);
+    EXPECT_EQ(slider.value, 128);
+    EXPECT_EQ(slider.knobX, 280);
+    slider.SetValue(32);
+    EXPECT_EQ(slider.knobX, 145);
 }
 
 TEST_F(SliderTest, KnobBordersStartADrag) {
