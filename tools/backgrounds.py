@@ -77,7 +77,8 @@ def opt_bg():
     label = art.game_font(2)
     y = layout.KEY_LABEL_Y
     art.draw_text(img, (layout.KEY_DESC_X, y), "ACTION", label, art.CREAM, anchor="lm", shadow=False)
-    for text, x in (("KEY", layout.KEY_PRIMARY_X), ("ALTERNATIVE", layout.KEY_ALT_X)):
+    for text, x in (("KEY", layout.KEY_PRIMARY_X), ("ALTERNATIVE", layout.KEY_ALT_X),
+                    ("PAD", layout.KEY_PAD_X)):
         art.draw_text(img, (x + layout.KEY_BUTTON[0] // 2, y), text, label, art.CREAM, anchor="mm", shadow=False)
     return img
 

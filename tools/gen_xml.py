@@ -85,10 +85,20 @@ CONTROLS = [
 ]
 
 
+# The pad button of each action, by the words the controls file uses: B is
+# Back everywhere and bound to nothing, the stick and hat walk as the d-pad.
+PAD = {
+    "Up": "dpup", "Down": "dpdown", "Right": "dpright", "Left": "dpleft",
+    "Punch": "x", "Kick": "y", "Special": "rightshoulder", "Mode": "leftshoulder",
+    "Activate": "a", "Map": "back", "Journal": "leftstick", "Inventory": "rightstick",
+    "Pause": "start",
+}
+
+
 def controls():
     root = El("controls")
     for label, key, alt in CONTROLS:
-        root.add(El(label, [("key", SDLK[key]), ("alt", SDLK[alt])]))
+        root.add(El(label, [("key", SDLK[key]), ("alt", SDLK[alt]), ("pad", PAD[label])]))
     return root
 
 
@@ -279,11 +289,13 @@ def options_layout():
     row = [("y", L.KEY_ROW_Y), ("inc", L.KEY_ROW_STEP)]
     keys.add(El("primary", [("x", L.KEY_PRIMARY_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     keys.add(El("alt", [("x", L.KEY_ALT_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
+    keys.add(El("pad", [("x", L.KEY_PAD_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     # Action names sit on the middle line of their row's buttons.
     keys.add(El("desc", [("x", L.KEY_DESC_X), ("y", L.KEY_ROW_Y + 5), ("inc", L.KEY_ROW_STEP), ("font", 0)]
                 + rgb("", art.CREAM)))
     keys.add(El("img", [("img_b", "key_b"), ("img_s", "key_s"), ("img_h", "key_h"), ("click", "click")]))
-    keys.add(El("prompt", [("text", "Press a key"), ("font", 2)] + rgb("", art.AMBER)))
+    keys.add(El("prompt", [("text", "Press a key"), ("pad_text", "Press a button"), ("font", 2)]
+                + rgb("", art.AMBER)))
 
     opt.add(button("save", L.OPT_SAVE[0], L.OPT_SAVE[1], "back", L.BACK, "Save"))
     opt.add(text("restart", L.OPT_RESTART, "Restart Tollbrook to use the new window settings", 0, art.AMBER, 1))

@@ -25,6 +25,7 @@
 #include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
+#include "engine/Gamepads.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/PicturePrefetch.h"
@@ -145,6 +146,7 @@ bool Application::Init() {
     // On a loaded machine the X server now and then refuses a connection
     // ("x11 not available") for a moment: a few tries over a second ride
     // that out; a machine without a display still fails within the second.
+    Gamepads::PreferStandardLayout();
     int tries = 0;
     while (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 && ++tries < 5) SDL_Delay(250);
     if (tries == 5 || TTF_Init() == -1) {
@@ -202,6 +204,7 @@ bool Application::Init() {
 
     window_.HidePointer();
     SDL_EnableUNICODE(1);
+    Gamepads::OpenAll();
     OpenAudio(volume.music, volume.effects);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -270,6 +273,7 @@ void Application::Shutdown() {
     if (audioOpen_) Mix_CloseAudio();
     audioOpen_ = false;
     Mix_Quit();
+    Gamepads::CloseAll();
     window_.FreePointer();
     SDL_Quit();
 }

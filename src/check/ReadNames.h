@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 302> kReadNames = {
+inline constexpr std::array<std::string_view, 303> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -203,6 +203,7 @@ inline constexpr std::array<std::string_view, 302> kReadNames = {
     "pack",
     "pack_name",
     "pad",
+    "pad_text",
     "path",
     "path_l",
     "path_m",

@@ -15,7 +15,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/Placeholders.h"
 #include "engine/TextCache.h"
@@ -596,8 +596,7 @@ void Game::UpdateStory(const std::string& addressed) {
 }
 
 void Game::HandlePlay(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && mode_ == kTalk &&
-        gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
+    if (mode_ == kTalk && InputEvent::Of(event).Pressed(InputAction::kActivate)) {
         // Held until the next update takes it, so a press and release
         // within one frame still counts.
         interactPressed_ = true;
@@ -628,8 +627,10 @@ void Game::HandlePlay(const SDL_Event& event) {
 void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
     TrackMouse(event);
     if (!ready_ || quitting_) return;
-    if (gDeveloperSettings.reload && screen_ == kPlay && event.type == SDL_KEYDOWN &&
-        event.key.keysym.sym == SDLK_F5) {
+    // F5 is the writer's own key, not an action a player binds.
+    const InputEvent in = InputEvent::Of(event);
+    if (gDeveloperSettings.reload && screen_ == kPlay && in.IsKey() && in.AnyPress() &&
+        in.key == SDLK_F5) {
         ReloadContent();
         return;
     }

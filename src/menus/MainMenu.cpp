@@ -8,6 +8,7 @@
 #include "core/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/PicturePrefetch.h"
 #include "engine/Placeholders.h"
@@ -88,7 +89,7 @@ void MainMenu::Show(int screen) {
 bool MainMenu::Leaves(const SDL_Event& event) {
     const int32_t result = backButton_.HandleEvent(event);
     return result == Button::kLeftClick || result == Button::kRightClick ||
-           (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
+           InputEvent::Of(event).Pressed(InputAction::kBack);
 }
 
 void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
@@ -122,7 +123,7 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
             } else if (const int32_t index = difficultyMenu_.HandleEvent(event); index != -1) {
                 difficulty_ = index;
                 Show(kCustomise);
-            } else if (event.type == SDL_KEYDOWN && difficultyMenu_.hoverIndex != -1) {
+            } else if (InputEvent::Of(event).AnyPress() && difficultyMenu_.hoverIndex != -1) {
                 // The keyboard took the highlight: one lit button at a time.
                 backButton_.hover = false;
             }

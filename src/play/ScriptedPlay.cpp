@@ -24,6 +24,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Clock.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/KeyBindings.h"
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
@@ -196,6 +197,7 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
     FreeServices();
     std::srand(options.seed);
     Keyboard::UseScripted();
+    gInput.Reset();
     GraphicsDevice* previous = &Graphics();
     RecordingDevice recorder(options.window ? previous : nullptr);
     // With no window to show them, pictures are read for their size only.

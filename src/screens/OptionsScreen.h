@@ -10,6 +10,7 @@
 #include "screens/KeyBindingMenu.h"
 #include "screens/ResolutionMenu.h"
 #include "ui/Button.h"
+#include "ui/PadPointer.h"
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
 
@@ -26,6 +27,9 @@ public:
     void LoadLayout(const XmlNode* node);
     // True when the player leaves (Escape or a left click on `back`).
     bool HandleEvent(const SDL_Event& event, Button& back);
+    // What a pad's focus goes between: the volumes, the window's buttons,
+    // the key table, save and back.
+    std::vector<PadPointer::Target> PadTargets(const Button& back) const;
     void Draw(const Button& back) const;
     // A frame while it shows, for its text boxes and for the full-screen
     // switch to follow Alt+Enter.
@@ -59,6 +63,10 @@ public:
     Button languageButton;
     Slider musicSlider;
     Slider effectsSlider;
+    // The screen is made for the mouse; a pad moves this focus over it.
+    PadPointer padPointer;
+    // The size list's state the focus's targets were last taken in.
+    int padTargetsOf_ = 0;
     std::string settingsPath = kSettingsPath;
 
 private:

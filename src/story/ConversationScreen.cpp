@@ -5,7 +5,7 @@
 
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/XmlReaders.h"
 
 namespace {
@@ -16,11 +16,6 @@ int32_t Term(int32_t choice, int32_t good, int32_t bad, int32_t weight) {
     if (choice == good) return weight;
     if (choice == bad) return -weight;
     return 0;
-}
-
-bool IsActivate(const SDL_Event& event) {
-    return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
-           gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym);
 }
 
 }  // namespace
@@ -156,12 +151,11 @@ TalkResult ConversationScreen::Submit() {
 }
 
 bool ConversationScreen::SwitchTab(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN) return false;
-    const int32_t key = event.key.keysym.sym;
+    const InputEvent in = InputEvent::Of(event);
     int32_t tab = step;
-    if (gKeyBindings.Matches(KeyBindings::kLeft, key)) {
+    if (in.Pressed(InputAction::kMenuLeft)) {
         tab = std::max(kBody, step - 1);
-    } else if (gKeyBindings.Matches(KeyBindings::kRight, key)) {
+    } else if (in.Pressed(InputAction::kMenuRight)) {
         // Past the last tab is the place where the activate key sends.
         tab = std::min(kNoMenu, step + 1);
     } else {
@@ -177,7 +171,7 @@ bool ConversationScreen::SwitchTab(const SDL_Event& event) {
 TalkResult ConversationScreen::HandleEvent(const SDL_Event& event) {
     if (helpShown) {
         // Help covers the screen; only its button (or Escape) takes it away.
-        const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+        const bool escape = InputEvent::Of(event).Pressed(InputAction::kBack);
         if (helpButton.HandleEvent(event) == Button::kLeftClick || escape) helpShown = false;
         return {};
     }
@@ -189,8 +183,9 @@ TalkResult ConversationScreen::HandleEvent(const SDL_Event& event) {
     }
     const bool complete = bodyChoice != -1 && opinionChoice != -1 && toneChoice != -1;
     if (submitButton.HandleEvent(event) == Button::kLeftClick && complete) return Submit();
-    if (step == kNoMenu && IsActivate(event)) {
-        if (event.type == SDL_KEYDOWN) {
+    if (const InputEvent in = InputEvent::Of(event);
+        step == kNoMenu && in.Is(InputAction::kActivate)) {
+        if (in.kind == InputEvent::kPress) {
             activatePressed_ = true;
         } else if (activatePressed_) {
             activatePressed_ = false;

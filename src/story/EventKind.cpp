@@ -25,6 +25,7 @@ void DrawSpeaker(EventManager& story, const Event& event, const Person& person, 
 
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
     story.dialogBox.Draw(event.alt, Tr(event.dialog));
+    story.dialogBox.DrawContinueHint();
     DrawSpeaker(story, event, person, event.alt);
 }
 
@@ -93,8 +94,12 @@ const EventKind& EventKind::Of(EventType type) {
         },
         // EventType::kText
         {
-            .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.PlaceTextEntry(Tr(event.dialog)); },
+            .start =
+                [](EventManager& story, const Event& event, const UpdateContext& context) {
+                    story.PlaceTextEntry(Tr(event.dialog), context.level != nullptr
+                                                               ? context.level->PlayerName()
+                                                               : std::string());
+                },
             .advance =
                 [](EventManager& story) {
                     story.textEntry.Update();

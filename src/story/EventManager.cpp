@@ -258,7 +258,7 @@ void EventManager::Select(const UpdateContext& context) {
     }
 }
 
-void EventManager::PlaceTextEntry(const std::string& question) {
+void EventManager::PlaceTextEntry(const std::string& question, const std::string& offered) {
     // The field has no layout of its own; left in the screen's corner in
     // black it could not be read over a night sky. It goes on the dialog
     // box, under the question, in the box's own font and colour, and starts
@@ -267,6 +267,7 @@ void EventManager::PlaceTextEntry(const std::string& question) {
         1, static_cast<int32_t>(
                gTextCache.Wrap(dialogBox.font, dialogBox.WrapWidth(), question).size()));
     textEntry.text.clear();
+    textEntry.offered = offered;
     textEntry.x = static_cast<int16_t>(dialogBox.x + dialogBox.offsetX);
     textEntry.y = static_cast<int16_t>(dialogBox.y + dialogBox.offsetY +
                                        lines * dialogBox.lineHeight + dialogBox.lineHeight / 2);

@@ -121,7 +121,8 @@ private:
     bool Finish(int32_t choice, JournalAccess* journal, std::vector<GameCommand>& commands);
     void EndSequence();
     // Puts the empty text entry on the dialog box, under the question.
-    void PlaceTextEntry(const std::string& question);
+    // `offered` is what a pad's Confirm writes into the empty box.
+    void PlaceTextEntry(const std::string& question, const std::string& offered);
     // The talk event's part of HandleEvent: the reply, then its answer.
     // Returns the choice that finishes the event, or -2 while it goes on.
     int32_t HandleTalk(const SDL_Event& event, const Event& shown);

@@ -7,7 +7,8 @@
 #include "engine/Complaint.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
 #include "world/Overlap.h"
 
 namespace {
@@ -18,16 +19,9 @@ constexpr const char* kHitFlash = "hit_flash";
 constexpr uint32_t kHitBlinkMs = 60;
 constexpr const char* kMapExit = "Map";
 
-bool IsMouseEvent(const SDL_Event& event) {
-    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
-           event.type == SDL_MOUSEBUTTONUP;
-}
-
-bool IsAttackKey(const SDL_Event& event) {
-    for (int button : {KeyBindings::kAttack1, KeyBindings::kAttack2, KeyBindings::kAttack3}) {
-        if (gKeyBindings.Matches(button, event.key.keysym.sym)) return true;
-    }
-    return false;
+bool IsAttack(const InputEvent& in) {
+    return in.Has(InputAction::kPunch) || in.Has(InputAction::kKick) ||
+           in.Has(InputAction::kSpecial);
 }
 
 }  // namespace
@@ -93,12 +87,12 @@ void Level::FollowHeldKeys(Sprite& player, PeopleAccess& people) {
     }
     const auto speed = static_cast<int16_t>(people.Stat(player.name, kSpeed, kCurrent));
     const auto back = static_cast<int16_t>(-speed);
-    player.dy = gKeyBindings.Held(KeyBindings::kUp)     ? back
-                : gKeyBindings.Held(KeyBindings::kDown) ? speed
-                                                        : int16_t{0};
-    player.dx = gKeyBindings.Held(KeyBindings::kLeft)    ? back
-                : gKeyBindings.Held(KeyBindings::kRight) ? speed
-                                                         : int16_t{0};
+    player.dy = gInput.Held(InputAction::kUp)     ? back
+                : gInput.Held(InputAction::kDown) ? speed
+                                                  : int16_t{0};
+    player.dx = gInput.Held(InputAction::kLeft)    ? back
+                : gInput.Held(InputAction::kRight) ? speed
+                                                   : int16_t{0};
     if (player.dx > 0) player.facing = Direction::kRight;
     if (player.dx < 0) player.facing = Direction::kLeft;
 }
@@ -167,21 +161,21 @@ bool Level::SetSpritePath(const std::string& name, int32_t set) {
 }
 
 void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& event) {
+    const InputEvent in = InputEvent::Of(event);
     Sprite* player = Player();
     if (player == nullptr || player->currentMove.empty()) {
         if (player != nullptr) FollowHeldKeys(*player, people);
         // A tap turns the player at once, before any move it starts.
-        if (player != nullptr && event.type == SDL_KEYDOWN && !player->Stunned()) {
-            if (gKeyBindings.Matches(KeyBindings::kLeft, event.key.keysym.sym)) {
+        if (player != nullptr && in.kind == InputEvent::kPress && !player->Stunned()) {
+            if (in.Has(InputAction::kLeft)) {
                 player->facing = Direction::kLeft;
-            } else if (gKeyBindings.Matches(KeyBindings::kRight, event.key.keysym.sym)) {
+            } else if (in.Has(InputAction::kRight)) {
                 player->facing = Direction::kRight;
             }
         }
         // Where switching is refused the mode key does nothing; the story
         // may still change the mode.
-        if (event.type == SDL_KEYUP && allowSwitch_ &&
-            gKeyBindings.Matches(KeyBindings::kModeSwitch, event.key.keysym.sym)) {
+        if (allowSwitch_ && in.Released(InputAction::kMode)) {
             if (player != nullptr) {
                 player->RequestMove(mode == 1 ? "mode_talk" : "mode_fight");
                 player->dx = player->dy = 0;
@@ -190,7 +184,7 @@ void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& ev
             gAudioPlayer.FadeInMusic(mode);
         }
         // Standing still, the player fidgets through the sheet's columns.
-        if (player != nullptr && event.type != SDL_KEYDOWN && !IsMouseEvent(event) &&
+        if (player != nullptr && in.kind != InputEvent::kPress && !in.IsPointer() &&
             player->dx == 0 && player->dy == 0) {
             player->ColumnStep();
         }
@@ -201,7 +195,7 @@ void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& ev
     // there, with nobody to fight, its release puts the player back at
     // talking. A fight the story started stands.
     const bool attackPending = attackInput_.Record(event);
-    if (!allowSwitch_ && !threat_ && event.type == SDL_KEYUP && IsAttackKey(event)) mode = 0;
+    if (!allowSwitch_ && !threat_ && in.kind == InputEvent::kRelease && IsAttack(in)) mode = 0;
     if (attackPending) {
         if (mode != 1) {
             mode = 1;
