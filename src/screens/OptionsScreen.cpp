@@ -119,6 +119,7 @@ std::vector<PadPointer::Target> OptionsScreen::PadTargets(const Button& back) co
             targets.push_back({Rect{button.x, button.y, button.w, button.h}});
     };
     add(resolutionMenu.changeButton);
+    add(resolutionMenu.aspectButton);
     add(fullscreenButton);
     add(languageButton);
     for (const ButtonMenu* column :
