@@ -37,7 +37,7 @@ CONTENT_TEXT = {
                ("reply", "text", None), ("talk", "context", None),
                ("effect", "subject", ("type", "aim")),
                ("effect", "val", ("type", "aim"))],
-    "people": [("person", "name", None), ("hint", "text", None)],
+    "people": [("person", "name", None), ("hint", "text", None), ("pleased", "text", None)],
     "items": [("item", "name", None), ("item", "desc", None)],
     "wordsmith": [("sentence", "text", None)],
 }

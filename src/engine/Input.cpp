@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
+#include "engine/KeyLabel.h"
 #include "engine/Translation.h"
 
 Input gInput;
@@ -112,12 +113,7 @@ bool Input::Held(InputAction action) const {
     return PadButtons::IsButton(pad) && buttons_.test(static_cast<size_t>(pad));
 }
 
-std::string Input::KeyName(int32_t key) {
-    // A hand-edited controls file can hold any number; SDL's name table only
-    // covers the real key codes.
-    if (!KeyBindings::IsKey(key)) return Tr("unknown key");
-    return SDL_GetKeyName(static_cast<SDLKey>(key));
-}
+std::string Input::KeyName(int32_t key) { return KeyLabel(key); }
 
 std::string Input::ControlName(InputAction action) const {
     switch (action) {

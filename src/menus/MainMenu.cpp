@@ -44,7 +44,9 @@ void MainMenu::LoadLayout() {
     if (!file.Loaded()) return;
     const XmlNode* root = file.Root("main_menu");
     if (root == nullptr) return;
-    mainMenu_.Load(root->first_node("main"));
+    const XmlNode* main = root->first_node("main");
+    mainMenu_.Load(main);
+    if (main != nullptr) tagline_.Load(main->first_node("tagline"));
     const XmlNode* difficulty = root->first_node("difficulty");
     difficultyMenu_.Load(difficulty);
     if (difficulty != nullptr) difficultyTitle_.Load(difficulty->first_node("title"));
@@ -205,6 +207,7 @@ void MainMenu::Draw() {
                 gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth - 20), 50,
                                     Color{255, 255, 255, 0}, 2, 2, packLabel_);
             }
+            tagline_.Draw();
             mainMenu_.Draw();
             // The version in the bottom right corner, small and quiet, for
             // a player reporting a problem.

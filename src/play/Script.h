@@ -57,6 +57,7 @@ struct ScriptCondition {
         kDifficulty,   // difficulty == hard
         kPlayerReady,  // player ready
         kMusic,        // music == fight
+        kMeter,        // meter >= 60
     };
 
     Subject subject = kState;

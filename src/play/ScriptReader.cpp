@@ -381,6 +381,9 @@ private:
         } else if (s == "music") {
             c.subject = ScriptCondition::kMusic;
             ok = Equality(c, "music == fight") && Value(c, kMusics, "music == fight");
+        } else if (s == "meter") {
+            c.subject = ScriptCondition::kMeter;
+            ok = Comparison(c, "meter >= 60") && Number(c, "meter >= 60");
         } else if (s == "player") {
             ok = Player(c);
         } else if (s == "drawn") {

@@ -61,6 +61,7 @@ void Inventory::Load(const std::string& path) {
     if (const XmlNode* bg = RequireChild(root, "bg")) {
         LoadStr(background, "img", bg);
         LoadXY(backgroundX, backgroundY, bg);
+        headings.LoadEach(bg, "heading");
     }
     descriptionStyle.Load(root->first_node("description"));
     nameStyle.Load(root->first_node("name"));
@@ -196,6 +197,7 @@ bool Inventory::HandleEvent(const SDL_Event& event, Person& player) {
 
 void Inventory::Draw(const Person& player) {
     gImageCache.GetImage(background).Draw(backgroundX, backgroundY);
+    headings.Draw();
     closeButton.Draw();
     for (size_t i = 0; i < stats.size(); ++i) {
         stats[i].Draw(Shown(player.stats, static_cast<int>(i)).text);

@@ -28,6 +28,7 @@ void MapScreen::Load(const std::string& path) {
     if (root == nullptr) return;
     if (const XmlNode* node = RequireChild(root, "bg")) {
         LoadStr(background, "img", node);
+        headings.LoadEach(node, "heading");
     }
     if (const XmlNode* node = RequireChild(root, "load")) {
         LoadXY(noticeX, noticeY, node);
@@ -98,6 +99,7 @@ bool MapScreen::HandleEvent(const SDL_Event& event) {
 
 void MapScreen::Draw() {
     gImageCache.GetImage(background).Draw(0, 0);
+    headings.Draw();
     for (size_t i = 0; i < places.buttons.size() && i < locations.size(); ++i) {
         if (!places.buttons[i].hover) continue;
         const MapLocation& location = locations[i];

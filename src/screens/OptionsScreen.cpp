@@ -48,6 +48,7 @@ void OptionsScreen::LoadLayout(const XmlNode* node) {
     if (loaded || !NodeValid(node)) return;
     loaded = true;
     LoadStr(background, "bg", node);
+    headings.LoadEach(node, "heading");
     keyBindingMenu.LoadLayout(node->first_node("keybind"));
     saveButton.Load(node->first_node("save"));
     restartNotice.Load(node->first_node("restart"));
@@ -205,6 +206,7 @@ void OptionsScreen::FollowFullscreen() {
 
 void OptionsScreen::Draw(const Button& back) const {
     gImageCache.GetImage(background).Draw(0, 0);
+    headings.Draw();
     // A slider the layout leaves out has no pictures and is not drawn.
     for (const Slider* slider : {&musicSlider, &effectsSlider}) {
         if (!slider->imgBar.empty()) slider->Draw();

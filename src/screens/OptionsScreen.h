@@ -10,6 +10,7 @@
 #include "screens/KeyBindingMenu.h"
 #include "screens/ResolutionMenu.h"
 #include "ui/Button.h"
+#include "ui/LabelList.h"
 #include "ui/PadPointer.h"
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
@@ -43,6 +44,8 @@ public:
 
     bool loaded = false;
     std::string background;
+    // The panels' headings and the key table's column titles.
+    LabelList headings;
     KeyBindingMenu keyBindingMenu;
     Button saveButton;
     TextElement restartNotice;

@@ -75,6 +75,7 @@ void PauseMenu::Load(const XmlNode* node) {
     layoutName_ = saveName.GetText();
     if (save != nullptr) {
         saveBackground.Load(save->first_node("bg"));
+        saveHeadings.LoadEach(save->first_node("bg"), "heading");
         letters.Load(save->first_node("letters"));
     }
     const XmlNode* question = node->first_node("question");
@@ -85,6 +86,7 @@ void PauseMenu::Load(const XmlNode* node) {
         questionMenu.Load(question->first_node("menu"));
     }
     background.Load(node->first_node("bg"));
+    headings.LoadEach(node->first_node("bg"), "heading");
     saveFailedNotice.Load(node->first_node("failed"));
 }
 
@@ -296,11 +298,13 @@ void PauseMenu::Draw() const {
     switch (screen) {
         case kMenu:
             DrawImage(background);
+            headings.Draw();
             menu.Draw();
             if (saveFailed) saveFailedNotice.Draw();
             break;
         case kSaveName:
             DrawImage(saveBackground);
+            saveHeadings.Draw();
             saveName.Draw();
             letters.Draw();
             break;

@@ -34,7 +34,10 @@ void ConversationScreen::Load(const std::string& conversationPath,
         opinionMenu.Load(root->first_node("opinion"));
         toneMenu.Load(root->first_node("tone"));
         submitButton.Load(root->first_node("submit"));
+        labels.LoadEach(root, "label");
+        helpNotes.LoadEach(root, "help_note");
         personality.Load(root->first_node("personality"));
+        meter.Load(root->first_node("meter"));
         contextBox.Load(root->first_node("context"));
         if (const XmlNode* value = RequireChild(root, "value")) {
             LoadNum(values.rBody, "r_body", value);
@@ -60,6 +63,10 @@ void ConversationScreen::Load(const std::string& conversationPath,
         if (!tabs.buttons.empty()) {
             const Button& first = tabs.buttons.front();
             defaultTabImages = {first.imgNormal, first.imgPressed, first.imgHover};
+        }
+        for (size_t i = 0; i < defaultTabCaptions.size(); ++i) {
+            defaultTabCaptions[i] =
+                i < tabs.buttons.size() ? tabs.buttons[i].caption : ButtonCaption{};
         }
         // Up and Down walk an open menu's options; Left and Right belong to
         // the tabs, so a keyboard player can go back and change a part.
@@ -115,6 +122,10 @@ void ConversationScreen::ShowChoiceOnTab(int32_t part, const Button& option) {
     tab.imgNormal = option.imgNormal;
     tab.imgPressed = option.imgPressed;
     tab.imgHover = option.imgHover;
+    // The option's caption sits on the tab where it sat on the option.
+    tab.caption = option.caption;
+    tab.caption.x = static_cast<int16_t>(option.caption.x + tab.x - option.x);
+    tab.caption.y = static_cast<int16_t>(option.caption.y + tab.y - option.y);
 }
 
 int32_t ConversationScreen::Score(const ReplyChoice& reply, const ReplyChoice& best,
@@ -137,7 +148,9 @@ uint16_t ConversationScreen::AnswerIndex(int32_t score) const {
 
 void ConversationScreen::ClearComposer() {
     composer.Clear();
-    for (Button& tab : tabs.buttons) {
+    for (size_t i = 0; i < tabs.buttons.size(); ++i) {
+        Button& tab = tabs.buttons[i];
+        if (i < defaultTabCaptions.size()) tab.caption = defaultTabCaptions[i];
         tab.imgNormal = defaultTabImages[0];
         tab.imgPressed = defaultTabImages[1];
         tab.imgHover = defaultTabImages[2];
@@ -226,8 +239,13 @@ void ConversationScreen::Draw(const std::vector<std::string>& hints,
     submitButton.Draw();
     composer.Draw();
     personality.Draw(hints);
+    meter.Draw();
     contextBox.Draw(false, contextText);
+    labels.Draw();
     if (const ButtonMenu* menu = Menu(step); menu != nullptr) menu->Draw();
-    if (helpShown) gImageCache.GetImage(helpOverlay).Draw(0, 0);
+    if (helpShown) {
+        gImageCache.GetImage(helpOverlay).Draw(0, 0);
+        helpNotes.Draw();
+    }
     helpButton.Draw();
 }

@@ -73,6 +73,7 @@ void EventManager::Reset() {
     currentKey_.clear();
     answerShown_ = false;
     answerIndex_ = 0;
+    answerNote_.clear();
 }
 
 void EventManager::AddEvents(const std::string& name, std::vector<Event> events) {
@@ -300,8 +301,14 @@ int32_t EventManager::HandleTalk(const SDL_Event& event, const Event& shown) {
     // answer shows.
     answerShown_ = true;
     answerIndex_ = conversation.AnswerIndex(result.score);
-    people_[shown.title].ChangeOpinion(result.score);
+    Person& person = people_[shown.title];
+    person.ChangeOpinion(result.score);
     speaker.Notify(result.score);
+    conversation.meter.MoveTo(person.opinion.number);
+    // A warm answer followed by a refusal reads as a riddle; the person
+    // says it was liked, only not enough.
+    const bool shortOfGoal = shown.talk.branch != -1 && person.opinion.number < shown.talk.branch;
+    answerNote_ = result.score > 0 && shortOfGoal ? person.pleased : std::string();
     return -2;
 }
 

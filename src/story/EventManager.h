@@ -89,6 +89,9 @@ public:
     // for the player), and which of the talk's answers it is.
     bool AnswerShown() const { return answerShown_; }
     uint16_t AnswerIndex() const { return answerIndex_; }
+    // The person's own words for a reply that pleased without winning the
+    // talk, said after the answer; empty otherwise.
+    const std::string& AnswerNote() const { return answerNote_; }
 
     // The key of an event-list entry without a name, by its place in the list.
     static std::string UnnamedKey(size_t entry);
@@ -139,4 +142,5 @@ private:
     StoreUserStats* stats_ = nullptr;
     bool answerShown_ = false;
     uint16_t answerIndex_ = 0;
+    std::string answerNote_;
 };

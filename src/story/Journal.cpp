@@ -17,6 +17,7 @@ void Journal::Load(const std::string& path) {
     if (const XmlNode* node = RequireChild(root, "bg")) {
         LoadStr(bg, "img", node);
         LoadXY(bgX, bgY, node);
+        headings.LoadEach(node, "heading");
     }
     if (const XmlNode* node = RequireChild(root, "text")) {
         LoadXY(textX, textY, node);
@@ -126,6 +127,7 @@ bool Journal::HandleEvent(const SDL_Event& event) {
 
 void Journal::Draw() const {
     gImageCache.GetImage(bg).Draw(bgX, bgY);
+    headings.Draw();
     for (size_t i = 0; i < tabs.buttons.size(); ++i) {
         Button tab = tabs.buttons[i];
         // The quest on show keeps its tab pressed, so the player sees which

@@ -46,6 +46,7 @@ void Level::Reset() {
     width_ = screenWidth;
     height_ = screenHeight;
     walkArea_ = Rect{0, 0, screenWidth, screenHeight};
+    talkMargin_ = 0;
     peaceMusic_.clear();
     fightMusic_.clear();
     mapFlag_ = true;
@@ -132,6 +133,28 @@ const Sprite* Level::FindSprite(const std::string& name) const {
     return const_cast<Level*>(this)->FindSprite(name);
 }
 
+bool Level::PlacePlayer(int16_t x, int16_t y, int32_t facing, PeopleAccess& people) {
+    Sprite* player = Player();
+    if (player == nullptr) return false;
+    const int16_t startX = player->x;
+    const int16_t startY = player->y;
+    player->x = x;
+    player->y = y;
+    std::string obstacle;
+    if (Blocked(*player, people, obstacle, true)) {
+        player->x = startX;
+        player->y = startY;
+        return false;
+    }
+    player->settledX = x;
+    player->settledY = y;
+    player->facing = facing;
+    player->WalkAnimate(false);
+    // Saved standing in an exit, the player must step out before it works.
+    if (ExitAt() != nullptr) exitHold_ = mapExitHold_ = true;
+    return true;
+}
+
 std::string Level::PlayerName() const {
     const Sprite* player = Player();
     return player != nullptr ? player->name : std::string();
@@ -139,7 +162,10 @@ std::string Level::PlayerName() const {
 
 void Level::RefreshVisibility(const VisibilityTest& variables) {
     for (Sprite& sprite : sprites_) {
-        sprite.visible = sprite.conditions.empty() || variables.Holds(sprite.conditions);
+        // Someone the story has sent off walks out of sight before going.
+        if (sprite.visible && sprite.Leaving()) continue;
+        sprite.visible =
+            !sprite.left && (sprite.conditions.empty() || variables.Holds(sprite.conditions));
     }
 }
 
@@ -250,14 +276,7 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
     // A knocked-out player lies where it fell.
     if (player != nullptr && !playerDown_) {
         FollowHeldKeys(*player, people);
-        const int16_t oldX = player->x;
-        player->x = static_cast<int16_t>(player->x + player->dx);
-        player->y = static_cast<int16_t>(player->y + player->dy);
-        if (Crowds(*player, oldX, people)) player->x = oldX;
-        if (Blocked(*player, people, result.name, mode != 0)) {
-            player->x = static_cast<int16_t>(player->x - player->dx);
-            player->y = static_cast<int16_t>(player->y - player->dy);
-        }
+        StepPlayer(*player, people, result.name, mode != 0);
     }
     triggerIndex = TriggerAt();
 
@@ -274,6 +293,34 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
         result.kind = LevelUpdateResult::kInteraction;
     }
     return result;
+}
+
+void Level::StepPlayer(Sprite& player, PeopleAccess& people, std::string& name, bool silent) {
+    const int16_t oldX = player.x;
+    const int16_t oldY = player.y;
+    // A diagonal step that runs into something keeps whichever half of it
+    // is free, so the player slides along a wall or a crate instead of
+    // stopping dead; the sideways half is tried first.
+    const int16_t tries[3][2] = {{player.dx, player.dy}, {player.dx, 0}, {0, player.dy}};
+    const int count = player.dx != 0 && player.dy != 0 ? 3 : 1;
+    // An obstacle is named only when the player ends up stopped by it.
+    std::string touched;
+    for (int i = 0; i < count; ++i) {
+        player.x = static_cast<int16_t>(oldX + tries[i][0]);
+        player.y = static_cast<int16_t>(oldY + tries[i][1]);
+        if (Crowds(player, oldX, people)) player.x = oldX;
+        std::string blocker;
+        if (!Blocked(player, people, blocker, true)) return;
+        if (touched.empty()) touched = blocker;
+    }
+    player.x = oldX;
+    player.y = oldY;
+    if (!touched.empty()) {
+        name = touched;
+        if (!silent) {
+            if (const Sprite* obstacle = FindSprite(touched)) ShowTalkIcon(*obstacle);
+        }
+    }
 }
 
 bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& name, bool silent) {
@@ -299,8 +346,14 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
     if (player != nullptr) {
         const Rect box = player->WalkingBox();
         for (const Sprite& other : sprites_) {
-            if (!other.visible || &other == player) continue;
-            if (!Overlaps(box, other.WalkingBox())) continue;
+            if (!other.visible || &other == player || !other.talks || other.Leaving()) continue;
+            // A person is addressed from a step away, not only nose to nose.
+            // In int, so no margin a file gives can wrap the box round.
+            const int margin = other.talkMargin >= 0 ? other.talkMargin : talkMargin_;
+            const Rect him = other.WalkingBox();
+            const bool near = box.x + box.w >= him.x - margin && him.x + him.w + margin >= box.x &&
+                              box.y + box.h >= him.y - margin && him.y + him.h + margin >= box.y;
+            if (!near) continue;
             if (people.State(other.name) != kStand || people.Type(other.name) == kHostile) {
                 continue;
             }
@@ -317,7 +370,8 @@ bool Level::ThreatCheck(PeopleAccess& people) const {
     const Sprite* player = Player();
     for (const Sprite& other : sprites_) {
         if (!other.visible || &other == player) continue;
-        if (people.Type(other.name) == kHostile && people.State(other.name) != kKnockedOut) {
+        if (people.Type(other.name) == kHostile && people.State(other.name) != kKnockedOut &&
+            !(other.beaten && people.State(other.name) != kFight)) {
             return true;
         }
     }
