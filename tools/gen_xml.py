@@ -13,6 +13,7 @@ import os
 import sys
 
 import art
+import backgrounds
 import cast
 import help_slides
 import hud
@@ -51,7 +52,8 @@ def settings():
     return El("settings", children=[
         El("fullscreen", text="false"),
         El("screen", [("w", art.SCREEN_W), ("h", art.SCREEN_H), ("bpp", 32), ("fps", 60)]),
-        El("resolution", [("w", art.SCREEN_W), ("h", art.SCREEN_H)]),
+        # The picture keeps its shape, between black bars on a screen of another.
+        El("resolution", [("w", art.SCREEN_W), ("h", art.SCREEN_H), ("aspect", "keep")]),
         El("volume", [("music", 100), ("effects", 100)]),
         paths,
     ])
@@ -87,10 +89,25 @@ CONTROLS = [
 ]
 
 
+# The pad button of each action, by the words the controls file uses: B is
+# Back everywhere and bound to nothing, the stick and hat walk as the d-pad.
+# The backlog and the quick save and load have none: every button is taken,
+# and a player can give them one in the key table.
+PAD = {
+    "Up": "dpup", "Down": "dpdown", "Right": "dpright", "Left": "dpleft",
+    "Punch": "x", "Kick": "y", "Special": "rightshoulder", "Mode": "leftshoulder",
+    "Activate": "a", "Map": "back", "Journal": "leftstick", "Inventory": "rightstick",
+    "Pause": "start",
+}
+
+
 def controls():
     root = El("controls")
     for label, key, alt in CONTROLS:
-        root.add(El(label, [("key", SDLK[key]), ("alt", SDLK[alt])]))
+        attrs = [("key", SDLK[key]), ("alt", SDLK[alt])]
+        if label in PAD:
+            attrs.append(("pad", PAD[label]))
+        root.add(El(label, attrs))
     return root
 
 
@@ -193,6 +210,16 @@ def tooltip(pos, text):
     return El("tooltip", [("x", pos[0]), ("y", pos[1]), ("text", text), ("font", 2)] + rgb("", layout.TOOLTIP) + [("align", 1)])
 
 
+def toggle(tag, pos, text):
+    """A toggle: the hover picture is a rim drawn over the plate (type 1), so
+    the tick stays visible under the pointer."""
+    made = El(tag, [("x", pos[0]), ("y", pos[1]), ("img_b", "toggle_b"), ("img_s", "toggle_s"),
+                    ("img_h", "toggle_h"), ("type", 1), ("w", layout.TOGGLE[0]), ("h", layout.TOGGLE[1]),
+                    ("click", "click")])
+    made.add(caption(pos[0] + 140, pos[1] + layout.TOGGLE[1] // 2, text))
+    return made
+
+
 def button(tag, x, y, images, size, text=None, tip=None, tip_pos=None):
     el = El(tag, [("x", x), ("y", y), ("img_b", images + "_b"), ("img_s", images + "_s"), ("img_h", images + "_h"),
                   ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
@@ -205,6 +232,9 @@ def button(tag, x, y, images, size, text=None, tip=None, tip_pos=None):
 
 def main_menu_layout():
     main = El("main", [("keyboard", "true")])
+    tx, ty = backgrounds.tagline_centre(layout.TITLE_X, layout.WIDE[0])
+    main.add(El("tagline", [("x", tx), ("y", ty), ("text", backgrounds.TAGLINE), ("font", 5)] + rgb("", art.CREAM)
+                + [("align", 1)]))
     for i, (text, tip) in enumerate(layout.MAIN_BUTTONS):
         x, y = layout.main_button_pos(i)
         main.add(button("button", x, y, "button", layout.WIDE, text, tip, layout.MAIN_TOOLTIP))
@@ -263,19 +293,31 @@ def text(tag, pos, words, font, color, align=0):
     return El(tag, [("x", pos[0]), ("y", pos[1]), ("text", words), ("font", font)] + rgb("", color) + [("align", align)])
 
 
+def add_words(el, words):
+    """The words a background leaves for the game to write, as "heading"s:
+    (text, x, y, font, colour, align), align 1 centred on (x, y), 0 from its
+    top left, 2 from its top right."""
+    for words_text, x, y, font, color, align in words:
+        el.add(text("heading", (x, y), words_text, font, color, align))
+    return el
+
+
 def options_layout():
     L = layout
     opt = El("option", [("bg", "opt_bg")])
+    add_words(opt, backgrounds.OPT_WORDS)
 
     keys = opt.add(El("keybind"))
     row = [("y", L.KEY_ROW_Y), ("inc", L.KEY_ROW_STEP)]
     keys.add(El("primary", [("x", L.KEY_PRIMARY_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     keys.add(El("alt", [("x", L.KEY_ALT_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
+    keys.add(El("pad", [("x", L.KEY_PAD_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     # Action names sit on the middle line of their row's buttons.
     keys.add(El("desc", [("x", L.KEY_DESC_X), ("y", L.KEY_ROW_Y + 2), ("inc", L.KEY_ROW_STEP), ("font", 0)]
                 + rgb("", art.CREAM)))
     keys.add(El("img", [("img_b", "key_b"), ("img_s", "key_s"), ("img_h", "key_h"), ("click", "click")]))
-    keys.add(El("prompt", [("text", "Press a key"), ("font", 2)] + rgb("", art.AMBER)))
+    keys.add(El("prompt", [("text", "Press a key"), ("pad_text", "Press a button"), ("font", 2)]
+                + rgb("", art.AMBER)))
 
     opt.add(button("save", L.OPT_SAVE[0], L.OPT_SAVE[1], "back", L.BACK, "Save"))
     opt.add(text("restart", L.OPT_RESTART, "Restart Tollbrook to use the new window settings", 0, art.AMBER, 1))
@@ -298,13 +340,9 @@ def options_layout():
                   ("click", "click")]))
     for w, h in L.OPT_SIZES:
         res.add(El("dim", [("x", w), ("y", h)]))
+    res.add(toggle("aspect", L.OPT_ASPECT, "Keep aspect"))
 
-    # A toggle: the hover picture is a rim drawn over the plate (type 1), so
-    # the tick stays visible under the pointer.
-    toggle = opt.add(El("fullscreen", [("x", L.OPT_FULLSCREEN[0]), ("y", L.OPT_FULLSCREEN[1]), ("img_b", "toggle_b"),
-                                       ("img_s", "toggle_s"), ("img_h", "toggle_h"), ("type", 1),
-                                       ("w", L.TOGGLE[0]), ("h", L.TOGGLE[1]), ("click", "click")]))
-    toggle.add(caption(L.OPT_FULLSCREEN[0] + 140, L.OPT_FULLSCREEN[1] + L.TOGGLE[1] // 2, "Full screen"))
+    opt.add(toggle("fullscreen", L.OPT_FULLSCREEN, "Full screen"))
     # The language, named in itself by the game; a click shows the next one.
     opt.add(button("language", L.OPT_LANGUAGE[0], L.OPT_LANGUAGE[1], "back", L.BACK, "",
                    "Language: click for the next one",
@@ -332,6 +370,7 @@ def mods_layout():
                       ("font", 1)] + rgb("", art.PARCHMENT)
               + [("x", L.MODS_GRID[0]), ("y", L.MODS_GRID[1]), ("w", L.MODS_STEP[0]), ("h", L.MODS_STEP[1])])
     mods.add(El("name", [("x", L.MOD_NAME[0]), ("y", L.MOD_NAME[1])]))
+    add_words(mods, backgrounds.MODS_WORDS)
     mods.add(button("prev", L.MODS_PREV[0], L.MODS_PREV[1], "prev", L.ARROW))
     mods.add(button("next", L.MODS_NEXT[0], L.MODS_NEXT[1], "next", L.ARROW))
     return mods
@@ -347,6 +386,7 @@ def load_layout():
                   + [("align", align)])
 
     load = El("load")
+    add_words(load, backgrounds.LOAD_WORDS)
     load.add(button("prev", L.SAVES_PREV[0], L.SAVES_PREV[1], "prev", L.ARROW))
     load.add(button("next", L.SAVES_NEXT[0], L.SAVES_NEXT[1], "next", L.ARROW))
     slot = load.add(El("slot", [("img_b", "slot_b"), ("img_s", "slot_s"), ("img_h", "slot_h"), ("click", "click"),
@@ -409,7 +449,7 @@ FILES = [
     ("res/levels/common.xml", common_images),
     ("res/layout/main_menu_r.xml", main_menu_images),
     ("res/layout/main_menu_l.xml", main_menu_layout),
-    ("res/layout/hud.xml", lambda: hud.layout_xml(El, rgb, button, caption, tooltip, text)),
+    ("res/layout/hud.xml", lambda: hud.layout_xml(El, rgb, button, caption, tooltip, text, add_words)),
     ("res/default.xml", default_index),
     ("mods/riverside.tbkmod", riverside_index),
     ("mods/lanternfair.tbkmod", lanternfair_index),

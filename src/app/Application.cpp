@@ -25,12 +25,11 @@
 #include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
+#include "engine/Gamepads.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
-#include "engine/MousePosition.h"
 #include "engine/PicturePrefetch.h"
 #include "engine/PlayerContent.h"
-#include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
 #include "game/Game.h"
@@ -105,24 +104,6 @@ void PinGlDriver() { dl_iterate_phdr(PinDriver, nullptr); }
 void PinGlDriver() {}
 #endif
 
-void SetUpGl() {
-    glEnable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
-    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-    glClearColor(0, 0, 0, 0);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // No viewport is set: the logical screen is stretched over the window.
-    glOrtho(0, gDisplaySettings.screenWidth, gDisplaySettings.screenHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-}
-
 }  // namespace
 
 bool EnterDataRoot() {
@@ -165,6 +146,7 @@ bool Application::Init() {
     // On a loaded machine the X server now and then refuses a connection
     // ("x11 not available") for a moment: a few tries over a second ride
     // that out; a machine without a display still fails within the second.
+    Gamepads::PreferStandardLayout();
     int tries = 0;
     while (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 && ++tries < 5) SDL_Delay(250);
     if (tries == 5 || TTF_Init() == -1) {
@@ -201,7 +183,8 @@ bool Application::Init() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 4);
     SDL_EnableKeyRepeat(0, 15);
 
-    if (!OpenWindow(videoFlags)) return false;
+    if (!window_.Open(videoFlags)) return false;
+    surface = window_.Surface();
     const GLenum glewError = glewInit();
     if (glewError != GLEW_OK) {
         Complaint(std::string(), "glew-init")
@@ -209,64 +192,24 @@ bool Application::Init() {
             << reinterpret_cast<const char*>(glewGetErrorString(glewError));
         return false;
     }
-    SetUpGl();
-    WindowFilter().SetScreen(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
+    window_.SetUpPicture();
     PinGlDriver();
-    SetMouseScale(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight,
-                  gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight);
+    // Alt+Enter and the options' switch change the mode while the game runs.
+    SetFullscreenSwitch([this](bool fullscreen) {
+        const bool done = window_.SetFullscreen(fullscreen);
+        surface = window_.Surface();
+        return done;
+    });
+    SetShapeChange([this] { window_.SetUpPicture(); });
 
-    SDL_ShowCursor(SDL_DISABLE);
+    window_.HidePointer();
     SDL_EnableUNICODE(1);
+    Gamepads::OpenAll();
     OpenAudio(volume.music, volume.effects);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     gKeyBindings.LoadBindingsOrDefaults(gResourcePaths.controls);
     return true;
-}
-
-bool Application::OpenWindow(uint32_t videoFlags) {
-    DisplaySettings& d = gDisplaySettings;
-    if (const SDL_VideoInfo* info = SDL_GetVideoInfo(); info != nullptr) {
-        d.desktopWidth = static_cast<uint16_t>(info->current_w);
-        d.desktopHeight = static_cast<uint16_t>(info->current_h);
-    }
-    const bool windowed = (videoFlags & SDL_FULLSCREEN) == 0;
-    const bool fits =
-        !windowed || d.desktopWidth == 0 || d.desktopHeight == 0 ||
-        (d.resolutionWidth <= d.desktopWidth && d.resolutionHeight <= d.desktopHeight);
-    if (fits) {
-        surface =
-            SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel, videoFlags);
-        if (surface != nullptr) return true;
-        Complaint(std::string(), "video-mode")
-            << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight << " "
-            << (windowed ? "window" : "full-screen mode") << ": " << SDL_GetError();
-    } else {
-        Complaint(std::string(), "video-too-large")
-            << "A " << d.resolutionWidth << "x" << d.resolutionHeight << " window does not fit the "
-            << d.desktopWidth << "x" << d.desktopHeight << " screen";
-    }
-
-    const DisplaySettings defaults;
-    if (windowed && d.resolutionWidth == defaults.resolutionWidth &&
-        d.resolutionHeight == defaults.resolutionHeight &&
-        d.bitsPerPixel == defaults.bitsPerPixel) {
-        return false;  // that was the fallback already
-    }
-    Complaint(std::string(), "video-fallback")
-        << "Trying a " << defaults.resolutionWidth << " by " << defaults.resolutionHeight
-        << " window instead (" << gGameFolders.SettingsFile() << " is left as it is)";
-    d.resolutionWidth = defaults.resolutionWidth;
-    d.resolutionHeight = defaults.resolutionHeight;
-    d.bitsPerPixel = defaults.bitsPerPixel;
-    d.fullscreen = false;
-    surface = SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel,
-                               videoFlags & ~static_cast<uint32_t>(SDL_FULLSCREEN));
-    if (surface != nullptr) return true;
-    Complaint(std::string(), "video-mode")
-        << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight
-        << " window either: " << SDL_GetError();
-    return false;
 }
 
 void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
@@ -317,6 +260,8 @@ void Application::MainLoop(const std::string& notice) {
 }
 
 void Application::Shutdown() {
+    SetFullscreenSwitch(nullptr);
+    SetShapeChange(nullptr);
     gPicturePrefetch.Stop();
     SteamAPI_Shutdown();
     gImageCache.FreeAll();
@@ -328,5 +273,7 @@ void Application::Shutdown() {
     if (audioOpen_) Mix_CloseAudio();
     audioOpen_ = false;
     Mix_Quit();
+    Gamepads::CloseAll();
+    window_.FreePointer();
     SDL_Quit();
 }

@@ -1,11 +1,14 @@
 #include "app/GameLoop.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/DisplaySettings.h"
 #include "engine/Clock.h"
 #include "engine/Diagnostics.h"
+#include "engine/Gamepads.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/Input.h"
 
 GameLoop::GameLoop(Factory factory, EventSource poll)
     : factory_(std::move(factory)), poll_(std::move(poll)) {}
@@ -16,6 +19,27 @@ bool GameLoop::IsQuitEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return true;
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F4 &&
            (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+bool GameLoop::IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || (event.key.keysym.mod & KMOD_ALT) == 0) return false;
+    return event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER;
+}
+
+bool GameLoop::TakesEvent(const SDL_Event& event) {
+    // Alt+Enter is the window's own: a menu or a dialog on show must not
+    // take it as Enter too, neither its press nor the release that follows.
+    if (IsFullscreenToggle(event)) {
+        enterHeld_ = event.key.keysym.sym;
+        SwitchFullscreen(!gDisplaySettings.fullscreen);
+        return true;
+    }
+    if (event.type == SDL_KEYUP && enterHeld_ != SDLK_UNKNOWN &&
+        event.key.keysym.sym == enterHeld_) {
+        enterHeld_ = SDLK_UNKNOWN;
+        return true;
+    }
+    return false;
 }
 
 bool GameLoop::LosesPicture(const SDL_Event& event) {
@@ -37,16 +61,25 @@ bool GameLoop::Step() {
         change_ = false;
     }
 
+    Gamepads::Refresh(frameStart);
     current_->Update(change_, next_);
     SDL_Event event;
+    std::vector<SDL_Event> meant;
     while (poll_(event)) {
-        current_->HandleEvent(event, change_, next_);
+        if (TakesEvent(event)) continue;
+        // A pad's stick and hat reach the state as presses of directions.
+        meant.clear();
+        gInput.Expand(event, meant);
+        for (const SDL_Event& each : meant) current_->HandleEvent(each, change_, next_);
         if (IsQuitEvent(event)) {
             change_ = true;
             next_ = kStateQuit;
         }
         if (LosesPicture(event)) Graphics().Invalidate();
     }
+    meant.clear();
+    gInput.Repeats(Clock::Now(), meant);
+    for (const SDL_Event& each : meant) current_->HandleEvent(each, change_, next_);
     current_->Draw();
     // A flood of problems found during the frame is summed up once it is over.
     gDiagnostics.Done();

@@ -9,11 +9,14 @@ struct KeyBinding {
     int32_t alt = 0;
     // The element name in the controls file: the label players see.
     std::string name;
+    // The pad button (PadButtons), or -1 for none.
+    int32_t pad = -1;
 };
 
-// The 16 keyboard actions, each with a primary and an alternative key. The
-// last three came later: a controls file written before them keeps their
-// shipped keys.
+// The 16 bound actions, each with a primary and an alternative key and a pad
+// button (the last three ship with none: no pad button is free). The last
+// three came later: a controls file written before them keeps their shipped
+// keys.
 class KeyBindings {
 public:
     static constexpr int kUp = 0, kDown = 1, kRight = 2, kLeft = 3;
@@ -39,6 +42,8 @@ public:
     static KeyBindings Defaults();
     bool SaveBindings(const std::string& path) const;
     bool Matches(int index, int32_t key) const;
+    // Whether the pad button is the one bound to the action.
+    bool MatchesPad(int index, int32_t button) const;
     // Whether SDL has a key of this code. 0 is none: it is what an event
     // without a key reads as.
     static bool IsKey(int32_t key);

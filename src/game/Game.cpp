@@ -16,7 +16,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/Placeholders.h"
 #include "engine/TextCache.h"
@@ -187,6 +187,16 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
         level = content_.startLevel;
     }
     if (!ChangeLevel(level, -1, -1)) return false;
+    // Back where the player stood, so a scene the story resumes is where it
+    // was left; a place the level no longer lets the player stand on gives
+    // the level's start.
+    const SavedPlace place = saved.Place();
+    if (place.known && level == saved.Header().level &&
+        !level_.PlacePlayer(place.x, place.y, place.facing, story_.GetPeople())) {
+        Complaint(path, "saved-place-blocked")
+            << path << ": the player cannot stand at " << place.x << ", " << place.y << " in \""
+            << level << "\"; starting at the level's start";
+    }
     StartPlayClock(saved.Header().playTime);
     return true;
 }
@@ -214,13 +224,18 @@ bool Game::Save(const std::string& name) {
     header.pack = contentPath_;
     header.packName = content_.name;
     header.place = CurrentPlaceName();
-    const bool written =
-        SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
-            story_.Save(writer, root);
-            journal_.Save(writer, root);
-            inventory_.Save(writer, root);
-            story_.backlog.Save(writer, root);
-        });
+    SavedPlace place;
+    if (const Sprite* player = level_.Player(); player != nullptr) {
+        place = SavedPlace{true, player->x, player->y, player->facing};
+    }
+    const bool written = SavedGame::Write(SavedGame::PathOf(name), header,
+                                          [this, &place](XmlWriter& writer, XmlNode* root) {
+                                              SavedGame::WritePlace(writer, root, place);
+                                              story_.Save(writer, root);
+                                              journal_.Save(writer, root);
+                                              inventory_.Save(writer, root);
+                                              story_.backlog.Save(writer, root);
+                                          });
     if (written) unsavedFrames_ = 0;
     if (!written)
         Complaint(std::string(), "save-unwritten")
@@ -361,6 +376,15 @@ std::optional<bool> Game::PlayerReady() const {
 
 std::optional<int32_t> Game::Music() const { return gAudioPlayer.askedSlot; }
 
+std::optional<int32_t> Game::MeterShown() const {
+    const Event* shown = story_.ShownEvent();
+    if (shown == nullptr || shown->type != EventType::kTalk ||
+        !story_.conversation.meter.Loaded()) {
+        return std::nullopt;
+    }
+    return story_.conversation.meter.Shown();
+}
+
 std::optional<bool> Game::Variable(const std::string& name) const {
     return story_.Variables().IsSet(name);
 }
@@ -473,6 +497,9 @@ bool Game::RunCommands() {
                 // The music follows the mode, as it does for the mode key.
                 const int32_t mode = command.name == "fight" ? kFight : kTalk;
                 if (mode != mode_) gAudioPlayer.FadeInMusic(mode);
+                // A fight the story starts is saved first, so a knock-out
+                // costs the fight and no more.
+                if (mode == kFight && mode_ != kFight) autosave = true;
                 mode_ = mode;
                 break;
             }
@@ -614,19 +641,19 @@ std::string Game::QuickRefusal() const {
 }
 
 bool Game::HandleShortcut(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN) return false;
+    const InputEvent in = InputEvent::Of(event);
+    if (in.kind != InputEvent::kPress) return false;
     // Letters typed into an answer are the answer's, even a bound one.
     if (const Event* shown = story_.ShownEvent();
-        shown != nullptr && shown->type == EventType::kText && event.key.keysym.unicode >= ' ') {
+        shown != nullptr && shown->type == EventType::kText && in.typed >= ' ') {
         return false;
     }
-    const int32_t key = event.key.keysym.sym;
-    if (gKeyBindings.Matches(KeyBindings::kBacklog, key)) {
+    if (in.Has(InputAction::kBacklog)) {
         OpenScreen(kBacklog);
         return true;
     }
-    const bool save = gKeyBindings.Matches(KeyBindings::kQuickSave, key);
-    if (!save && !gKeyBindings.Matches(KeyBindings::kQuickLoad, key)) return false;
+    const bool save = in.Has(InputAction::kQuickSave);
+    if (!save && !in.Has(InputAction::kQuickLoad)) return false;
     if (const std::string refusal = QuickRefusal(); !refusal.empty()) {
         Notify(refusal);
     } else if (save) {
@@ -641,8 +668,7 @@ bool Game::HandleShortcut(const SDL_Event& event) {
 }
 
 void Game::HandlePlay(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && mode_ == kTalk &&
-        gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
+    if (mode_ == kTalk && InputEvent::Of(event).Pressed(InputAction::kActivate)) {
         // Held until the next update takes it, so a press and release
         // within one frame still counts.
         interactPressed_ = true;
@@ -673,8 +699,10 @@ void Game::HandlePlay(const SDL_Event& event) {
 void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
     TrackMouse(event);
     if (!ready_ || quitting_) return;
-    if (gDeveloperSettings.reload && screen_ == kPlay && event.type == SDL_KEYDOWN &&
-        event.key.keysym.sym == SDLK_F5) {
+    // F5 is the writer's own key, not an action a player binds.
+    const InputEvent in = InputEvent::Of(event);
+    if (gDeveloperSettings.reload && screen_ == kPlay && in.IsKey() && in.AnyPress() &&
+        in.key == SDLK_F5) {
         ReloadContent();
         return;
     }

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
 #include "game/Game.h"
@@ -21,9 +24,7 @@ bool SaveExists(const std::string& name) {
     return std::filesystem::exists(SavedGame::PathOf(name), error);
 }
 
-bool Escape(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
-}
+bool Escape(const SDL_Event& event) { return InputEvent::Of(event).Pressed(InputAction::kBack); }
 
 // A question in the story's dialog box, at its place, in its font and colour.
 void DrawQuestion(const DialogBox& box, const std::string& text) {
@@ -32,6 +33,12 @@ void DrawQuestion(const DialogBox& box, const std::string& text) {
                                static_cast<int16_t>(box.y + box.offsetY), box.color,
                                box.DrawnFont(), box.WrapWidth(),
                                static_cast<uint16_t>(box.DrawnLineHeight()), text);
+}
+
+void Replace(std::string& text, std::string_view word, const std::string& with) {
+    if (const size_t at = text.find(word); at != std::string::npos) {
+        text.replace(at, word.size(), with);
+    }
 }
 
 }  // namespace
@@ -259,8 +266,8 @@ const GameScreen* GameScreen::Of(int32_t screen) {
             .name = [](const Game&) -> std::string { return "quick_load"; },
             .handle =
                 [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
-                    if (event.type != SDL_KEYDOWN) return;
-                    if (gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
+                    const InputEvent in = InputEvent::Of(event);
+                    if (in.Pressed(InputAction::kConfirm) || in.Pressed(InputAction::kActivate)) {
                         game.pickedSave_ = SavedGame::PathOf(game.content_.quickSave);
                         change = true;
                         next = kStateLoadGame;
@@ -270,9 +277,13 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                 },
             .draw =
                 [](Game& game) {
-                    DrawQuestion(game.story_.dialogBox,
-                                 Tr("Load the quick save? What you did since it was made "
-                                    "is lost. Activate loads it, Escape plays on."));
+                    std::string question =
+                        Tr("Load the quick save? What you did since it was "
+                           "made is lost. CONFIRM loads it, BACK plays on.");
+                    // The buttons of the device in the player's hands.
+                    Replace(question, "CONFIRM", gInput.ControlName(InputAction::kConfirm));
+                    Replace(question, "BACK", gInput.ControlName(InputAction::kBack));
+                    DrawQuestion(game.story_.dialogBox, question);
                 },
         },
     };

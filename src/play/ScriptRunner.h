@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/KeyBindings.h"
+#include "engine/Viewport.h"
 #include "play/ConditionCheck.h"
 #include "play/Script.h"
 
@@ -24,9 +25,10 @@ public:
 
     struct Screen {
         uint32_t frameBudgetMs = 16;
-        // Clicks are given in logical units and sent in window pixels.
+        // Clicks are given in logical units and sent in window pixels, in
+        // the rectangle of the window the logical screen shows in.
         uint16_t logicalW = 1280, logicalH = 720;
-        uint16_t windowW = 1280, windowH = 720;
+        Viewport shown{0, 0, 1280, 720};
     };
 
     // `trace`, when given, gets one line per step with the frame number.
@@ -56,6 +58,8 @@ private:
 
     bool Start(const ScriptStep& step);
     bool KeyEvent(const ScriptKey& key, bool down, SDL_Event& event);
+    // The pad button event of a script key that names a pad control.
+    bool PadEvent(const ScriptKey& key, bool down, SDL_Event& event);
     SDL_Event Mouse(Uint8 type, int32_t x, int32_t y, Uint8 button);
     Status Fail(const std::string& message);
     void Trace(uint64_t frame, const PlayView& view, const std::string& what) const;

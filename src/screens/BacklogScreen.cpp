@@ -5,7 +5,7 @@
 
 #include "core/ReadingSettings.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
 
@@ -33,6 +33,12 @@ constexpr size_t kPage = 4;
 constexpr Color kText{242, 230, 201, 0};
 constexpr Color kName{242, 169, 80, 0};
 constexpr Color kPlayerName{200, 184, 146, 0};
+// The title over the panel and the hint in its lower corner: written by the
+// game, so they show in the player's language.
+constexpr uint16_t kTitleFont = 6;
+constexpr int16_t kTitleY = 112;
+constexpr uint16_t kHintFont = 2;
+constexpr int16_t kHintY = 562;
 
 }  // namespace
 
@@ -48,25 +54,27 @@ void BacklogScreen::Open(const Backlog& backlog) {
 
 bool BacklogScreen::HandleEvent(const SDL_Event& event) {
     const size_t most = wrapped_.empty() ? 0 : wrapped_.size() - 1;
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
-        if (event.button.button == SDL_BUTTON_WHEELUP) back = std::min(most, back + 1);
-        if (event.button.button == SDL_BUTTON_WHEELDOWN && back > 0) --back;
+    const InputEvent in = InputEvent::Of(event);
+    if (in.kind == InputEvent::kPointerDown) {
+        if (in.mouseButton == SDL_BUTTON_WHEELUP) back = std::min(most, back + 1);
+        if (in.mouseButton == SDL_BUTTON_WHEELDOWN && back > 0) --back;
         return false;
     }
-    if (event.type != SDL_KEYDOWN) return false;
-    const int32_t key = event.key.keysym.sym;
-    if (key == SDLK_ESCAPE || gKeyBindings.Matches(KeyBindings::kBacklog, key)) return true;
-    if (gKeyBindings.Matches(KeyBindings::kUp, key)) {
+    if (in.kind != InputEvent::kPress) return false;
+    if (in.Has(InputAction::kBack) || in.Has(InputAction::kBacklog)) return true;
+    // The menu directions are the walking keys and a pad's stick and d-pad,
+    // repeating while held.
+    if (in.Has(InputAction::kMenuUp)) {
         back = std::min(most, back + 1);
-    } else if (gKeyBindings.Matches(KeyBindings::kDown, key)) {
+    } else if (in.Has(InputAction::kMenuDown)) {
         back = back > 0 ? back - 1 : 0;
-    } else if (key == SDLK_PAGEUP) {
+    } else if (in.key == SDLK_PAGEUP || in.Has(InputAction::kMenuLeft)) {
         back = std::min(most, back + kPage);
-    } else if (key == SDLK_PAGEDOWN) {
+    } else if (in.key == SDLK_PAGEDOWN || in.Has(InputAction::kMenuRight)) {
         back = back > kPage ? back - kPage : 0;
-    } else if (key == SDLK_HOME) {
+    } else if (in.key == SDLK_HOME) {
         back = most;
-    } else if (key == SDLK_END) {
+    } else if (in.key == SDLK_END) {
         back = 0;
     }
     return false;
@@ -79,6 +87,9 @@ int32_t BacklogScreen::HeightOf(size_t line) const {
 
 void BacklogScreen::Draw(const Backlog& backlog) const {
     gImageCache.GetImage("backlog_bg").Draw(0, 0);
+    gTextCache.DrawText((kLeft + kRight) / 2, kTitleY, kText, kTitleFont, 1, Tr("Backlog"));
+    gTextCache.DrawText(kRight, kHintY, kPlayerName, kHintFont, 2,
+                        Tr("Up and Down or the wheel look back, Escape returns"));
     const auto& lines = backlog.Lines();
     if (lines.empty() || wrapped_.size() != lines.size()) {
         gTextCache.DrawText((kLeft + kRight) / 2, (kTop + kBottom) / 2, kPlayerName, kTextFont, 1,

@@ -27,6 +27,9 @@ public:
     // confirmation goes to something else, such as a talk or a typed answer.
     static constexpr int32_t kPaged = -1;
     void Draw(bool useAlt, const std::string& text, int32_t onePageRoom = kPaged);
+    // The button that goes on, in the box's corner, when the player uses a
+    // pad; after Draw, which places the box.
+    void DrawContinueHint() const;
     // True when this event completes a press on the box (a press, key down
     // or mouse down on the box, followed by the activate key's release or a
     // mouse release on the box; a release elsewhere cancels the press) and

@@ -16,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/Diagnostics.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/KeyBindings.h"
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
@@ -39,6 +40,8 @@ void ResetAll() {
     gLoadingScreen.FreeAll();
     gLoadingScreen = LoadingScreen{};
     gDisplaySettings = DisplaySettings{};
+    SetFullscreenSwitch(nullptr);
+    SetShapeChange(nullptr);
     gDeveloperSettings = DeveloperSettings{};
     gReadingSettings = ReadingSettings{};
     gLanguageSetting = LanguageSetting{};
@@ -47,6 +50,7 @@ void ResetAll() {
     gPlayerImagePaths = PlayerImagePaths{};
     gKeyBindings = KeyBindings{};
     gMousePosition = MousePosition{};
+    gInput.Reset();
     gOptionsScreen = OptionsScreen{};
     gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};
