@@ -230,7 +230,7 @@ HELP_NOTES = [
         ((HELP_RIGHT, talk.SUBMIT[1] + talk.SUBMIT[3] + 24), "4  Say it: their opinion moves at once.",
          "Keys: arrows and Return choose, Return says it."),
 ]
-HELP_BACK = "Click ? again to go back"
+HELP_BACK = "Click ? again (Y on a pad) to go back"
 
 
 def _help_boxes():
