@@ -4,6 +4,7 @@
 
 #include "core/GameState.h"
 #include "engine/AudioDevice.h"
+#include "engine/Color.h"
 #include "engine/Texture.h"
 
 // The studio picture and tune shown while the common resources load: the
@@ -21,8 +22,12 @@ public:
     void Draw() override;
     void HandOff(StateHandoff& handoff) const override { handoff.menuNotice = notice_; }
 
-    // The publisher's card.
+    // The publisher's card, and where its word "presents" is written over it
+    // (centred, in the small bold type and the card's cream).
     static constexpr const char* kCard = "res/gfx/corvane.png";
+    static constexpr int kWordX = 640, kWordY = 552;
+    static constexpr uint16_t kWordFont = 2;
+    static constexpr Color kWordColor{242, 230, 201, 0};
 
     Texture image;
     AudioDevice::Handle music = 0;
