@@ -169,7 +169,9 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
         Mix_VolumeMusic(volume.music);
         gKeyBindings.LoadBindingsOrDefaults(gResourcePaths.controls);
     }
-    if (const std::string programs = ExecutableDir(); !programs.empty()) {
+    if (!options.catalogueRoots.empty()) {
+        gTranslation.SetCatalogueRoots(options.catalogueRoots);
+    } else if (const std::string programs = ExecutableDir(); !programs.empty()) {
         gTranslation.SetCatalogueRoots({programs + "/locale"});
     }
     const std::string language = options.language.empty() ? Translation::kSource : options.language;
