@@ -41,6 +41,7 @@ TEST_F(SplashTest, LoadsBehindTheSecondFrameThenHandsOverToTheMenu) {
     StateId next = kStateNone;
 
     // Frame 1: only the picture.
+    EXPECT_FALSE(splash.LastPictureShown());
     splash.Update(change, next);
     EXPECT_FALSE(change);
     EXPECT_TRUE(gTextCache.entries.empty());
@@ -48,7 +49,9 @@ TEST_F(SplashTest, LoadsBehindTheSecondFrameThenHandsOverToTheMenu) {
     ASSERT_EQ(gpu.draws.size(), 1u);
     EXPECT_EQ(gpu.draws[0].texture, splash.image.id);
 
-    // Frame 2: the common resources load while the picture stays up.
+    // Frame 2: the common resources load while the picture stays up, and
+    // the card need not be drawn again.
+    EXPECT_TRUE(splash.LastPictureShown());
     splash.Update(change, next);
     EXPECT_TRUE(change);
     EXPECT_EQ(next, kStateMainMenu);
