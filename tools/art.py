@@ -144,6 +144,13 @@ def diamond(draw, cx, cy, r, fill):
     draw.polygon([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], fill=fill)
 
 
+def top_for_middle(font_id, y):
+    """The top of a line of that font whose middle is at y: where the game,
+    which places text by its top, writes a line the pictures centred."""
+    ascent, descent = game_font(font_id).getmetrics()
+    return y - (ascent + descent) // 2
+
+
 def text_size(fnt, text):
     box = fnt.getbbox(text)
     return box[2] - box[0], box[3] - box[1]

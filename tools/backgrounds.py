@@ -7,16 +7,21 @@ import layout
 import scene
 
 
-def title_block(img, x, baseline, width, tagline=True):
-    """The game's name with a copper rule and the tagline under it."""
+TAGLINE = "A market town on the river toll"
+
+
+def tagline_centre(x, width):
+    """Where the game writes the tagline: centred under the copper rule."""
+    return x + width // 2, layout.TITLE_RULE_Y + 28
+
+
+def title_block(img, x, baseline, width):
+    """The game's name with a copper rule; the game writes the tagline under it."""
     art.draw_text(img, (x - 4, baseline), "Tollbrook", art.font("EBGaramond12-Bold.otf", 92), art.PARCHMENT,
                   anchor="ls", shadow_offset=(0, 4), shadow_blur=6)
     rule_y = layout.TITLE_RULE_Y
     cx = x + width // 2
     ruled_diamond(img, cx, rule_y, width // 2)
-    if tagline:
-        art.draw_text(img, (cx, rule_y + 28), "A market town on the river toll", art.game_font(5), art.CREAM, anchor="mm",
-                      shadow_offset=(0, 2), shadow_blur=3)
 
 
 def main_bg():
@@ -42,7 +47,7 @@ def diff_bg():
 def load_bg():
     img = scene.backdrop("dusk", blur=4, shade=130)
     img = art.compose_panel(img, layout.LOAD_PANEL)
-    heading(img, "Saved games", layout.LOAD_TITLE[0], layout.LOAD_TITLE[1], 30, 180)
+    heading(img, layout.LOAD_TITLE[0], layout.LOAD_TITLE[1], 30, 180)
     return img
 
 
@@ -60,34 +65,41 @@ def cred_bg():
     return art.compose_panel(img, layout.CRED_CLOSING, ornaments=False)
 
 
-def heading(img, text, cx, cy, rule_below=None, half=120):
-    art.draw_text(img, (cx, cy), text, art.game_font(6), art.PARCHMENT, anchor="mm", shadow_offset=(0, 3), shadow_blur=4)
-    if rule_below is not None:
-        ruled_diamond(img, cx, cy + rule_below, half)
+def heading(img, cx, cy, rule_below, half=120):
+    """The rule under a heading centred on (cx, cy); the game writes the words."""
+    ruled_diamond(img, cx, cy + rule_below, half)
+
+
+# The headings and labels the game writes over these pictures:
+# (text, x, y, font, colour, align), the layout's coordinates; align 1
+# centres the line on (x, y), 0 starts it there at its top.
+LOAD_WORDS = [("Saved games", layout.LOAD_TITLE[0], layout.LOAD_TITLE[1], 6, art.PARCHMENT, 1)]
+MODS_WORDS = [("Content packs", layout.MODS_TITLE[0], layout.MODS_TITLE[1], 6, art.PARCHMENT, 1),
+              ("The pack you choose is used by the next new game", layout.MODS_HINT[0], layout.MODS_HINT[1], 5,
+               art.CREAM, 1)]
+OPT_WORDS = [(text, cx, cy, 6, art.PARCHMENT, 1) for text, cx, cy in layout.OPT_HEADINGS] + [
+    ("ACTION", layout.KEY_DESC_X, art.top_for_middle(2, layout.KEY_LABEL_Y), 2, art.CREAM, 0),
+    ("KEY", layout.KEY_PRIMARY_X + layout.KEY_BUTTON[0] // 2, layout.KEY_LABEL_Y, 2, art.CREAM, 1),
+    ("ALTERNATIVE", layout.KEY_ALT_X + layout.KEY_BUTTON[0] // 2, layout.KEY_LABEL_Y, 2, art.CREAM, 1),
+    ("PAD", layout.KEY_PAD_X + layout.KEY_BUTTON[0] // 2, layout.KEY_LABEL_Y, 2, art.CREAM, 1),
+]
 
 
 def opt_bg():
     """Two panels: sound and window on the left, the key table on the right,
-    with their headings and the key table's column labels painted in."""
+    with the rules under their headings (the words are OPT_WORDS)."""
     img = scene.backdrop("dusk", blur=4, shade=130)
     img = art.compose_panel(img, layout.OPT_LEFT_PANEL)
     img = art.compose_panel(img, layout.OPT_KEYS_PANEL)
-    for text, cx, cy in layout.OPT_HEADINGS:
-        heading(img, text, cx, cy, layout.OPT_RULE_BELOW)
-    label = art.game_font(2)
-    y = layout.KEY_LABEL_Y
-    art.draw_text(img, (layout.KEY_DESC_X, y), "ACTION", label, art.CREAM, anchor="lm", shadow=False)
-    for text, x in (("KEY", layout.KEY_PRIMARY_X), ("ALTERNATIVE", layout.KEY_ALT_X)):
-        art.draw_text(img, (x + layout.KEY_BUTTON[0] // 2, y), text, label, art.CREAM, anchor="mm", shadow=False)
+    for _, cx, cy in layout.OPT_HEADINGS:
+        heading(img, cx, cy, layout.OPT_RULE_BELOW)
     return img
 
 
 def mods_bg():
     img = scene.backdrop("dusk", blur=4, shade=130)
     img = art.compose_panel(img, layout.MODS_PANEL)
-    heading(img, "Content packs", layout.MODS_TITLE[0], layout.MODS_TITLE[1], 30, 180)
-    art.draw_text(img, layout.MODS_HINT, "The pack you choose is used by the next new game", art.game_font(5), art.CREAM,
-                  anchor="mm", shadow_offset=(0, 2), shadow_blur=3)
+    heading(img, layout.MODS_TITLE[0], layout.MODS_TITLE[1], 30, 180)
     return img
 
 
@@ -97,7 +109,7 @@ def loading_bg():
     title = art.font("EBGaramond12-Bold.otf", 72)
     art.draw_text(img, (640, 300), "Tollbrook", title, art.PARCHMENT, anchor="mm", shadow_offset=(0, 4), shadow_blur=6)
     ruled_diamond(img, 640, 352, 140)
-    art.draw_text(img, (640, 596), "Loading", art.game_font(5), art.CREAM, anchor="mm")
+    # The game writes "Loading" centred at (640, 596), in the player's language.
     return img
 
 

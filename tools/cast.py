@@ -72,8 +72,9 @@ PEOPLE = [
         "look": Look(skin=(214, 156, 124), hair=(176, 174, 178), hair_style="short", beard=(184, 182, 186),
                      coat=(38, 52, 92), coat_len=0.85, collar=(24, 30, 52), buttons=(226, 150, 84), trousers=(40, 40, 50),
                      boots=(44, 32, 26), hat="peaked", hat_color=(34, 44, 78), hat_band=(184, 107, 60), stoop=6, belly=2),
-        "hints": ["Proud of his bridge and of every coin it earns", "Has no patience for excuses",
-                  "Softens for anyone who asks after his knees"],
+        "hints": ["Softens for anyone who asks after his knees", "Trusts open hands, not crossed arms",
+                  "Expects courtesy; cheek gets nowhere"],
+        "pleased": "Aldous's face eases a little, but he shakes his head. \"Nicely said. Not enough, though.\"",
         "likes": (0, 2, 1), "hates": (2, 0, 2),
     },
     {
@@ -92,7 +93,9 @@ PEOPLE = [
                      coat=(104, 112, 128), coat_len=0.55, sleeves=(60, 58, 66), collar=(60, 58, 66), emblem=(184, 107, 60),
                      trousers=(50, 48, 56), boots=(36, 30, 28), hat="kettle", hat_color=(130, 136, 150),
                      scabbard=(70, 50, 36), belt=(70, 50, 36), width=1.1),
-        "hints": ["Follows orders to the letter", "Respects a straight answer"],
+        "hints": ["Respects a straight answer, plainly spoken", "Stands firm: arms crossed, he listens",
+                  "A warm word disarms him; cheek riles him"],
+        "pleased": "Hale's grip on his cudgel loosens, a little. \"Better. Keep talking.\"",
         "likes": (2, 1, 0), "hates": (1, 2, 1),
     },
     {
@@ -101,7 +104,9 @@ PEOPLE = [
         "look": Look(skin=(232, 186, 156), hair=(86, 56, 40), hair_style="bun", coat=(120, 96, 120), coat_len=0.2,
                      skirt=(150, 96, 96), apron=(214, 204, 182), trousers=(150, 96, 96), boots=(70, 50, 40),
                      hat="kerchief", hat_color=(200, 184, 146), hat_band=(184, 107, 60), basket=(156, 118, 70)),
-        "hints": ["Knows everyone's business", "Loves to be asked for news", "Cannot bear a braggart"],
+        "hints": ["Loves to be asked how she has been", "Leans in for gossip, and likes you to",
+                  "Warms to a warm voice; hates a braggart"],
+        "pleased": "Nell chuckles, but folds her arms. \"Go on, then. You'll have to do better than that.\"",
         "likes": (1, 2, 0), "hates": (2, 1, 1),
     },
     {
@@ -110,7 +115,9 @@ PEOPLE = [
         "look": Look(skin=(206, 150, 118), hair=(60, 44, 36), hair_style="bald", beard=(70, 52, 42), coat=(58, 42, 36),
                      coat_len=0.15, sleeves="bare", collar=(150, 60, 40), trousers=(36, 34, 40), boots=(30, 26, 26),
                      belt=(30, 26, 26), width=1.3, height=1.04),
-        "hints": ["Sizes up everyone for a fight", "Respects only strength", "Slow to think, quick to swing"],
+        "hints": ["Likes cheek: a cocky word, not a sweet one", "Crossed arms tell him you won't budge",
+                  "Says what he means, and wants it plain"],
+        "pleased": "Brick grins, showing a broken tooth. \"Not bad. Not enough, either.\"",
         "likes": (2, 0, 2), "hates": (0, 2, 0),
     },
     {
@@ -119,7 +126,9 @@ PEOPLE = [
         "look": Look(skin=(224, 170, 140), hair=(90, 70, 56), hair_style="bald", moustache=(110, 84, 64), coat=(176, 140, 60),
                      coat_len=0.1, apron=(220, 206, 172), trousers=(80, 66, 56), boots=(60, 44, 34), width=1.12,
                      height=0.92, belly=6),
-        "hints": ["Nervous around anyone with fists", "Can be talked into anything for a kind word"],
+        "hints": ["Glows at any compliment to his apples", "Open hands calm him; crossed arms scare him",
+                  "A warm voice soothes him, cheek does not"],
+        "pleased": "Fennick stops trembling, nearly. \"That's kind. I'm still not sure about you.\"",
         "likes": (0, 1, 0), "hates": (2, 0, 2),
     },
     {
@@ -128,7 +137,9 @@ PEOPLE = [
         "look": Look(skin=(200, 146, 112), hair=(210, 206, 200), hair_style="short", beard=(216, 212, 206),
                      coat=(104, 112, 64), coat_len=0.75, collar=(70, 74, 44), trousers=(56, 56, 52), boots=(34, 36, 34),
                      hat="hood", hat_color=(90, 98, 56), stoop=8),
-        "hints": ["Slow to speak, slower to trust", "Talks gladly about the river"],
+        "hints": ["Plain folk, plain talk: say it straight", "Open hands ease him; leaning in does not",
+                  "A warm word goes further than manners"],
+        "pleased": "Tobin grunts, which might be approval. \"Not bad. Not yet, either.\"",
         "likes": (0, 0, 0), "hates": (1, 2, 2),
     },
     {
@@ -165,6 +176,8 @@ THINGS = [
     {
         "key": "notice", "name": "Notice", "role": "the toll notice by the gate", "type": "prop", "opinion": 50, "painter": "notice_sheet",
         "frame": "NOTICE_FRAME", "box": (8, 100, 48, 12),
+        # read from anywhere along its face, and from the lane below it
+        "talk_margin": 40,
         "stats": {"health": 1, "attack": 0, "defense": 0, "speed": 0},
         "hints": [], "likes": (-1, -1, -1), "hates": (-1, -1, -1), "portraits": ("player_f",) * 3,
     },

@@ -37,7 +37,7 @@ CONTENT_TEXT = {
                ("reply", "text", None), ("talk", "context", None),
                ("effect", "subject", ("type", "aim")),
                ("effect", "val", ("type", "aim"))],
-    "people": [("person", "name", None), ("hint", "text", None)],
+    "people": [("person", "name", None), ("hint", "text", None), ("pleased", "text", None)],
     "items": [("item", "name", None), ("item", "desc", None)],
     "wordsmith": [("sentence", "text", None)],
 }
@@ -47,6 +47,8 @@ ELEMENT_NAMES = {"controls": "key binding"}
 for root in LAYOUT_ROOTS:
     # Every text a layout names is a caption, tooltip, notice or title.
     CONTENT_TEXT[root] = [("*", "text", None)]
+# The key table's prompt in its pad column.
+CONTENT_TEXT["main_menu"].append(("prompt", "pad_text", None))
 # The save box's keys on screen, and the places' names on save cards.
 CONTENT_TEXT["hud"] += [("letters", word, None) for word in ("space", "delete", "done")]
 CONTENT_TEXT["world"] = [("loc", "title", None)]

@@ -17,7 +17,7 @@ from PIL import Image, ImageDraw, ImageFilter
 import art
 import preview_levels
 import ui_kit
-from gen_xml import El, note, rgb, to_text
+from gen_xml import El, add_words, note, rgb, to_text
 
 # ------------------------------------------------------------------ items
 
@@ -191,10 +191,17 @@ def back_button(text="Back"):
               children=[caption(text, x + 100, y + 24)])
 
 
+# A slot's kind is written at its top, clear of the centred item picture,
+# in the caption colours faded into the plate.
+SLOT_LABEL_Y = 10
+
+
 def slot_button(kind, x, y):
+    label = caption(kind, x + SLOT // 2, y + SLOT_LABEL_Y, font=2, color=art.mix(art.CREAM, art.NIGHT, 0.41),
+                    selected=art.mix(art.AMBER, art.NIGHT, 0.41))
     return El("button", [("x", x), ("y", y), ("img_b", "slot_%s_b" % kind), ("img_s", "slot_%s_s" % kind),
                          ("img_h", "slot_%s_h" % kind), ("type", 0), ("w", SLOT), ("h", SLOT),
-                         ("click", "click"), ("slot", kind)])
+                         ("click", "click"), ("slot", kind)], children=[label])
 
 
 def stat_element(tag, label, row):
@@ -209,7 +216,7 @@ def stat_element(tag, label, row):
 
 def inventory_layout():
     return El("inventory", children=[
-        El("bg", [("img", "inventory_bg"), ("x", 0), ("y", 0)]),
+        add_words(El("bg", [("img", "inventory_bg"), ("x", 0), ("y", 0)]), INVENTORY_WORDS),
         El("description", [("x", TEXT_X), ("y", DESC_Y), ("font", 0)] + rgb("", art.CREAM)),
         El("name", [("x", TEXT_X), ("y", NAME_Y), ("font", 1)] + rgb("", art.AMBER)),
         back_button(),
@@ -224,18 +231,26 @@ def inventory_layout():
     ])
 
 
-def screen_panel(title):
-    """A panel over the dimmed level: the sub-screens drawn during play."""
+def screen_panel():
+    """A panel over the dimmed level: the sub-screens drawn during play. The
+    game writes the title (title_words) and the headings."""
     size = (art.SCREEN_W, art.SCREEN_H)
     img = Image.new("RGBA", size, art.rgba(art.INK, 150))
     img.alpha_composite(art.soft_shadow(size, PANEL))
     img.alpha_composite(art.panel_overlay(size, PANEL, fill_alpha=240))
-    art.draw_text(img, (640, TITLE_Y), title, art.game_font(6), art.PARCHMENT, anchor="mm")
     return img
 
 
-def heading(img, x, y, text):
-    art.draw_text(img, (x, y), text, art.game_font(1), art.CREAM, anchor="mm")
+def title_words(title):
+    return (title, 640, TITLE_Y, 6, art.PARCHMENT, 1)
+
+
+def heading_words(x, text):
+    return (text, x, HEADING_Y, 1, art.CREAM, 1)
+
+
+INVENTORY_WORDS = [title_words("Inventory"), heading_words(316, "Worn"),
+                   heading_words(STORAGE_X + (4 * STORAGE_STEP - 12) // 2, "Carried"), heading_words(1004, "Stats")]
 
 
 def rule(img, x0, x1, y):
@@ -244,10 +259,7 @@ def rule(img, x0, x1, y):
 
 
 def inventory_bg():
-    img = screen_panel("Inventory")
-    heading(img, 316, HEADING_Y, "Worn")
-    heading(img, STORAGE_X + (4 * STORAGE_STEP - 12) // 2, HEADING_Y, "Carried")
-    heading(img, 1004, HEADING_Y, "Stats")
+    img = screen_panel()
     # The worn slots hang on a faint figure, so they read as a body.
     d = ImageDraw.Draw(img)
     figure = art.rgba(art.COPPER, 90)
@@ -260,13 +272,8 @@ def inventory_bg():
 
 
 def slot_picture(kind, state):
-    plate = ui_kit.button(SLOT, SLOT, state).copy()
-    label = art.font("DejaVuSansCondensed-Bold.ttf", 10)
-    d = ImageDraw.Draw(plate)
-    color = art.CREAM if state == "normal" else art.AMBER
-    # At the top, clear of the centred item picture.
-    d.text((SLOT // 2, 11), kind, font=label, fill=art.rgba(color, 150), anchor="ms")
-    return plate
+    """A slot's plate; the game writes its kind on it (slot_button)."""
+    return ui_kit.button(SLOT, SLOT, state).copy()
 
 
 # ---------------------------------------------------------------- journal
@@ -280,7 +287,7 @@ ENTRY_BOX, ENTRY_LINE = (912, 320), 26
 
 def journal_layout():
     return El("objectives", children=[
-        El("bg", [("img", "journal_bg"), ("x", 0), ("y", 0)]),
+        add_words(El("bg", [("img", "journal_bg"), ("x", 0), ("y", 0)]), JOURNAL_WORDS),
         El("text", [("x", ENTRY_X), ("y", ENTRY_Y), ("inc", ENTRY_STEP), ("font", 0),
                     ("w", ENTRY_BOX[0]), ("h", ENTRY_BOX[1]), ("line", ENTRY_LINE)], children=[
             El("active", rgb("", art.PARCHMENT)),
@@ -293,10 +300,14 @@ def journal_layout():
     ])
 
 
+# The hint's baseline was at y 580, its right end at x 1104.
+JOURNAL_WORDS = [title_words("Journal"),
+                 ("Newest last, in the brightest ink", 1104, 580 - art.game_font(2).getmetrics()[0], 2, art.CREAM, 2)]
+
+
 def journal_bg():
-    img = screen_panel("Journal")
+    img = screen_panel()
     rule(img, 176, 1104, TAB_Y + TAB[1] + 4)
-    art.draw_text(img, (1104, 580), "Newest last, in the brightest ink", art.game_font(2), art.CREAM, anchor="rs")
     return img
 
 
@@ -325,9 +336,19 @@ PLACES = [
 ]
 
 
+# The sheet's title in its ink, the side panel's heading and hints.
+MAP_WORDS = [
+    ("Tollbrook and its river", (MAP_SHEET[0] + MAP_SHEET[2]) // 2, MAP_SHEET[1] + 48, 5, (96, 62, 40), 1),
+    ("Travel", 1060, 100, 6, art.PARCHMENT, 1),
+    ("Choose a place on the map", 1060, 380, 0, art.CREAM, 1),
+    ("to set out for it.", 1060, 412, 0, art.CREAM, 1),
+    ("M or Esc: back to the road", 1060, 640, 2, art.CREAM, 1),
+]
+
+
 def map_layout():
     children = [
-        El("bg", [("img", "map_bg")]),
+        add_words(El("bg", [("img", "map_bg")]), MAP_WORDS),
         El("load", [("x", NOTICE[0]), ("y", NOTICE[1]), ("font", 1)] + rgb("", art.AMBER)
            + [("text", "Setting out...")]),
         # "You are here": the player's own face beside the pin of the level
@@ -384,19 +405,14 @@ def map_bg():
     d.polygon([(cx, cy - 40), (cx + 8, cy), (cx, cy + 40), (cx - 8, cy)], fill=ink)
     d.polygon([(cx - 40, cy), (cx, cy - 8), (cx + 40, cy), (cx, cy + 8)], fill=ink)
     art.draw_text(sheet, (cx, cy - 46), "N", art.game_font(2), (96, 62, 40), anchor="ms", shadow=False)
-    art.draw_text(sheet, (w // 2, 48), "Tollbrook and its river", art.game_font(5), (96, 62, 40), anchor="mm", shadow=False)
     img.alpha_composite(art.soft_shadow(img.size, MAP_SHEET))
     img.alpha_composite(sheet, (x0, y0))
     ImageDraw.Draw(img).rectangle(MAP_SHEET, outline=art.rgba(art.COPPER), width=3)
     # The side panel: where the hovered place's view and the notice appear.
     img.alpha_composite(art.soft_shadow(img.size, SIDE))
     img.alpha_composite(art.panel_overlay(img.size, SIDE, fill_alpha=240))
-    art.draw_text(img, (1060, 100), "Travel", art.game_font(6), art.PARCHMENT, anchor="mm")
     vx, vy = VIEW_AT
     ImageDraw.Draw(img).rectangle((vx - 4, vy - 4, vx + VIEW[0] + 3, vy + VIEW[1] + 3), outline=art.rgba(art.COPPER), width=2)
-    art.draw_text(img, (1060, 380), "Choose a place on the map", art.game_font(0), art.CREAM, anchor="mm")
-    art.draw_text(img, (1060, 412), "to set out for it.", art.game_font(0), art.CREAM, anchor="mm")
-    art.draw_text(img, (1060, 640), "M or Esc: back to the road", art.game_font(2), art.CREAM, anchor="mm")
     return img
 
 

@@ -84,23 +84,20 @@ def _glyph(part, index, color):
 STATES = (("b", "normal"), ("s", "pressed"), ("h", "hover"))
 
 
-def option_plate(part, index, name, state):
-    """An option: a plate with its glyph and name. A chosen option's pictures
-    also dress its tab, so both are the same size."""
+def option_plate(part, index, state):
+    """An option: a plate with its glyph; the game writes its name beside it.
+    A chosen option's pictures also dress its tab, so both are the same size."""
     plate = ui_kit.button(talk.TAB_W, talk.TAB_H, state)
     color = art.PARCHMENT if state == "normal" else art.AMBER
     glyph = _glyph(part, index, color)
     plate.alpha_composite(glyph, (16, (talk.TAB_H - 40) // 2))
-    art.draw_text(plate, (68, talk.TAB_H // 2), name, art.game_font(1), color, anchor="lm")
     return plate
 
 
 def tab_plate(state):
-    """A tab before its part is chosen: the same plate, asking for a choice."""
-    plate = ui_kit.button(talk.TAB_W, talk.TAB_H, state)
-    color = art.CREAM if state == "normal" else art.AMBER
-    art.draw_text(plate, (talk.TAB_W // 2, talk.TAB_H // 2), "choose...", art.game_font(5), color, anchor="mm")
-    return plate
+    """A tab before its part is chosen: the same plate, bare; its caption asks
+    for a choice."""
+    return ui_kit.button(talk.TAB_W, talk.TAB_H, state)
 
 
 def submit_plate(state):
@@ -114,7 +111,6 @@ def submit_plate(state):
         for i in range(3):
             d.ellipse(((36 + 12 * i) * k, 34 * k, (40 + 12 * i) * k, 38 * k), fill=art.rgba(color))
     plate.alpha_composite(art.supersample(w, h, SS, bubble))
-    art.draw_text(plate, (w // 2, 88), "Say it", art.game_font(3), color, anchor="mm")
     return plate
 
 
@@ -154,15 +150,50 @@ def posture_sheet():
     return sheet
 
 
-def _panel(size, title=None):
+def _panel(size, titled=False):
+    """A panel; a titled one has the rule its title (written by the game)
+    stands on."""
     w, h = size
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     img.alpha_composite(art.panel_overlay((w, h), (4, 4, w - 5, h - 5), fill_alpha=238))
-    if title:
-        art.draw_text(img, (24, 20), title, art.game_font(1), art.PARCHMENT)
+    if titled:
         ImageDraw.Draw(img).line((24, 58, w - 24, 58), fill=art.rgba(art.COPPER), width=2)
         art.diamond(ImageDraw.Draw(img), 24, 58, 4, art.rgba(art.AMBER))
     return img
+
+
+def meter_frame():
+    """The meter's frame: a dark well for the bar, and the scale's two ends."""
+    w, h = talk.METER[2:]
+    bx, by, bw, bh = talk.METER_BAR
+
+    def paint(img, d, k):
+        d.rounded_rectangle((0, 0, (w - 1) * k, (h - 1) * k), radius=10 * k, fill=art.rgba(art.NIGHT, 235),
+                            outline=art.rgba(art.COPPER), width=2 * k)
+        d.rounded_rectangle(((bx - 4) * k, (by - 4) * k, (bx + bw + 4) * k, (by + bh + 4) * k), radius=8 * k,
+                            fill=art.rgba(art.INK), outline=art.rgba(art.COPPER, 160), width=2 * k)
+    return art.supersample(w, h, SS, paint)
+
+
+def meter_fill():
+    """The bar at its fullest; the game shows as much of it as the opinion reaches."""
+    _, _, bw, bh = talk.METER_BAR
+
+    def paint(img, d, k):
+        d.rounded_rectangle((0, 0, (bw - 1) * k, (bh - 1) * k), radius=5 * k, fill=art.rgba(art.AMBER))
+        d.rectangle((0, 2 * k, (bw - 1) * k, 4 * k), fill=art.rgba(art.GLOW, 160))
+    return art.supersample(bw, bh, SS, paint)
+
+
+def meter_goal():
+    """The mark over the opinion that wins the talk: a glowing notch."""
+    w, h = 18, 30
+
+    def paint(img, d, k):
+        d.polygon([(2 * k, 2 * k), ((w - 2) * k, 2 * k), (w / 2 * k, 12 * k)], fill=art.rgba(art.GLOW))
+        d.rectangle(((w / 2 - 1.5) * k, 10 * k, (w / 2 + 1.5) * k, (h - 4) * k), fill=art.rgba(art.GLOW))
+        art.diamond(d, w / 2 * k, (h - 4) * k, 4 * k, art.rgba(art.GLOW))
+    return art.supersample(w, h, SS, paint)
 
 
 def background():
@@ -176,9 +207,8 @@ def background():
     # a frame around the choices: tabs, menus and the composer
     x0, x1 = talk.TAB_X[0] - 12, talk.TAB_X[-1] + talk.TAB_W + 12
     img.alpha_composite(art.panel_overlay((w, h), (x0, 14, x1, talk.OPTION_Y[-1] + talk.TAB_H + 12), fill_alpha=120, ornaments=False))
-    for i, label in enumerate(talk.TAB_LABELS):
+    for i in range(len(talk.TAB_LABELS)):  # the game writes the labels between the diamonds
         cx = talk.TAB_X[i] + talk.TAB_W // 2
-        art.draw_text(img, (cx, talk.TAB_LABEL_Y), label, art.game_font(2), art.CREAM, anchor="mm")
         art.diamond(d, cx - 60, talk.TAB_LABEL_Y, 3, art.rgba(art.COPPER))
         art.diamond(d, cx + 60, talk.TAB_LABEL_Y, 3, art.rgba(art.COPPER))
     # the band the dialog box and the speaker keep
@@ -187,60 +217,94 @@ def background():
     return img.convert("RGB")
 
 
-def help_overlay():
-    """A veil over the screen with a note beside each part."""
-    w, h = talk.SCREEN
-    img = Image.new("RGBA", (w, h), art.rgba(art.INK, 200))
-    right = talk.SUBMIT[0] + talk.SUBMIT[2]
-    notes = [
+HELP_RIGHT = talk.SUBMIT[0] + talk.SUBMIT[2]
+# A note beside each part of the screen: where it starts, its line and the
+# smaller line under it. The game writes the words; the boxes are sized for
+# the English, so a translation must be no wider (a test measures it).
+HELP_NOTES = [
         ((talk.TAB_X[0] + 8, talk.OPTION_Y[0] + 8), "1  Choose a body posture, then what to say, then how.",
          "A tab opens its part again, to change your mind."),
         ((talk.COMPOSER[0] + 124, talk.COMPOSER[1] + 84), "2  Your reply takes shape here.", None),
         ((talk.HINTS_PANEL[0] + 16, talk.HINTS_PANEL[1] + 200), "3  What you know of them.",
          "They judge your posture and tone by it."),
-        ((right, talk.SUBMIT[1] + talk.SUBMIT[3] + 24), "4  Say it: their opinion moves at once.",
+        ((HELP_RIGHT, talk.SUBMIT[1] + talk.SUBMIT[3] + 24), "4  Say it: their opinion moves at once.",
          "Keys: arrows and Return choose, Return says it."),
-    ]
-    d = ImageDraw.Draw(img)
+]
+HELP_BACK = "Click ? again to go back"
+
+
+def _help_boxes():
+    """Each note's box (x0, y0, x1, y1) and where its line starts."""
     body, small = art.game_font(0), art.game_font(2)
-    for (x, y), line, sub in notes:
+    boxes = []
+    for (x, y), line, sub in HELP_NOTES:
         w_box = max(art.text_size(body, line)[0], art.text_size(small, sub or "")[0] + 26) + 24
-        if x == right:  # right-aligned under the button
+        if x == HELP_RIGHT:  # right-aligned under the button
             x -= w_box - 10
         box_h = 58 if sub else 34
-        d.rounded_rectangle((x - 10, y - 6, x - 10 + w_box, y + box_h), radius=8, fill=art.rgba(art.NIGHT, 240),
-                            outline=art.rgba(art.AMBER), width=2)
-        art.draw_text(img, (x + 2, y), line, body, art.PARCHMENT)
-        if sub:
-            art.draw_text(img, (x + 28, y + 28), sub, small, art.CREAM)
-    art.draw_text(img, (talk.HELP[0] - 16, talk.HELP[1] + talk.HELP[3] // 2), "Click ? again to go back",
-                  art.game_font(5), art.AMBER, anchor="rm")
+        boxes.append(((x - 10, y - 6, x - 10 + w_box, y + box_h), (x + 2, y)))
+    return boxes
+
+
+def help_overlay():
+    """A veil over the screen with a box beside each part for its note."""
+    w, h = talk.SCREEN
+    img = Image.new("RGBA", (w, h), art.rgba(art.INK, 200))
+    d = ImageDraw.Draw(img)
+    for box, _ in _help_boxes():
+        d.rounded_rectangle(box, radius=8, fill=art.rgba(art.NIGHT, 240), outline=art.rgba(art.AMBER), width=2)
     return img
+
+
+def help_words():
+    """The notes' words, as the game writes them over the veil while help is open."""
+    words = []
+    for (_, (x, y)), (_, line, sub) in zip(_help_boxes(), HELP_NOTES):
+        words.append(_text("help_note", line, (x, y), 0, art.PARCHMENT, 0))
+        if sub:
+            words.append(_text("help_note", sub, (x + 26, y + 28), 2, art.CREAM, 0))
+    back = (talk.HELP[0] - 16, art.top_for_middle(5, talk.HELP[1] + talk.HELP[3] // 2))
+    words.append(_text("help_note", HELP_BACK, back, 5, art.AMBER, 2))
+    return words
 
 
 def pictures(out):
     gfx = os.path.join(out, talk.GFX)
     art.save_png(background(), os.path.join(gfx, "talk_bg.png"))
     art.save_png(help_overlay(), os.path.join(gfx, "talk_help.png"))
-    art.save_png(_panel(talk.HINTS_PANEL[2:], "What you know"), os.path.join(gfx, "talk_hints.png"))
-    art.save_png(_panel(talk.CONTEXT_BOX[2:], "The moment"), os.path.join(gfx, "talk_context.png"))
+    art.save_png(_panel(talk.HINTS_PANEL[2:], titled=True), os.path.join(gfx, "talk_hints.png"))
+    art.save_png(_panel(talk.CONTEXT_BOX[2:], titled=True), os.path.join(gfx, "talk_context.png"))
     art.save_png(_panel(talk.COMPOSER[2:]), os.path.join(gfx, "talk_composer.png"))
     art.save_png(posture_sheet(), os.path.join(gfx, "talk_postures.png"))
+    art.save_png(meter_frame(), os.path.join(gfx, "talk_meter.png"))
+    art.save_png(meter_fill(), os.path.join(gfx, "talk_meter_fill.png"))
+    art.save_png(meter_goal(), os.path.join(gfx, "talk_meter_goal.png"))
     for suffix, state in STATES:
         art.save_png(tab_plate(state), os.path.join(gfx, "talk_tab_%s.png" % suffix))
         art.save_png(submit_plate(state), os.path.join(gfx, "submit_%s.png" % suffix))
         art.save_png(ask_plate(state), os.path.join(gfx, "ask_%s.png" % suffix))
     for part, names in (("body", talk.BODY), ("opinion", talk.OPINION), ("tone", talk.TONE)):
-        for i, name in enumerate(names):
+        for i in range(len(names)):
             for suffix, state in STATES:
-                art.save_png(option_plate(part, i, name, state), os.path.join(gfx, "%s_%d_%s.png" % (part, i, suffix)))
+                art.save_png(option_plate(part, i, state), os.path.join(gfx, "%s_%d_%s.png" % (part, i, suffix)))
 
 
 # ------------------------------------------------------------------ XML
 
-def _button(tag, x, y, images, size):
-    return El(tag, [("x", x), ("y", y), ("img_b", images[0]), ("img_s", images[1]), ("img_h", images[2]),
-                    ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
+def _text(tag, text, xy, font, color, align, selected=None):
+    """A line the game writes: align 0 from its top left, 1 centred on xy."""
+    attrs = [("text", text), ("x", xy[0]), ("y", xy[1]), ("font", font)] + rgb("", color)
+    if selected is not None:
+        attrs += [("r_s", selected[0]), ("g_s", selected[1]), ("b_s", selected[2])]
+    return El(tag, attrs + [("align", align)])
+
+
+def _button(tag, x, y, images, size, caption=None):
+    el = El(tag, [("x", x), ("y", y), ("img_b", images[0]), ("img_s", images[1]), ("img_h", images[2]),
+                  ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
+    if caption is not None:
+        el.add(caption)
+    return el
 
 
 def conversation_layout():
@@ -250,16 +314,38 @@ def conversation_layout():
     root.add(note("The tabs, in the order body, opinion, tone; a chosen option dresses its tab."))
     top = root.add(El("top"))
     for x in talk.TAB_X:
-        top.add(_button("button", x, talk.TAB_Y, ("talk_tab_b", "talk_tab_s", "talk_tab_h"), size))
+        choose = _text("caption", "choose...", (x + talk.TAB_W // 2, talk.TAB_Y + talk.TAB_H // 2), 5, art.CREAM, 1,
+                       art.AMBER)
+        top.add(_button("button", x, talk.TAB_Y, ("talk_tab_b", "talk_tab_s", "talk_tab_h"), size, choose))
+    names = {"body": talk.BODY, "opinion": talk.OPINION, "tone": talk.TONE}
     for i, part in enumerate(("body", "opinion", "tone")):
         menu = root.add(El(part, [("keyboard", "true")]))
-        for y, images in zip(talk.OPTION_Y, talk.option_images(part)):
-            menu.add(_button("button", talk.TAB_X[i], y, images, size))
-    root.add(_button("submit", talk.SUBMIT[0], talk.SUBMIT[1], ("submit_b", "submit_s", "submit_h"), talk.SUBMIT[2:]))
+        for y, images, name in zip(talk.OPTION_Y, talk.option_images(part), names[part]):
+            caption = _text("caption", name, (talk.TAB_X[i] + 68, art.top_for_middle(1, y + talk.TAB_H // 2)), 1,
+                            art.PARCHMENT, 0, art.AMBER)
+            menu.add(_button("button", talk.TAB_X[i], y, images, size, caption))
+    sx, sy, sw, _ = talk.SUBMIT
+    say = _text("caption", "Say it", (sx + sw // 2, sy + 88), 3, art.PARCHMENT, 1, art.AMBER)
+    root.add(_button("submit", sx, sy, ("submit_b", "submit_s", "submit_h"), talk.SUBMIT[2:], say))
+    root.add(note("Headings over the tabs and the panels' titles."))
+    for i, label in enumerate(talk.TAB_LABELS):
+        root.add(_text("label", label, (talk.TAB_X[i] + talk.TAB_W // 2, talk.TAB_LABEL_Y), 2, art.CREAM, 1))
+    for (px, py, _, _), title in ((talk.HINTS_PANEL, "What you know"), (talk.CONTEXT_BOX, "The moment")):
+        root.add(_text("label", title, (px + 24, py + 20), 1, art.PARCHMENT, 0))
+    root.add(note("The help's notes, written over its picture while it is open."))
+    for words in help_words():
+        root.add(words)
     x, y, _, _ = talk.HINTS_PANEL
     tx, ty, inc = talk.HINTS_TEXT
     root.add(El("personality", [("x", x), ("y", y), ("bg", "talk_hints")], children=[
         El("text", [("x", tx), ("y", ty), ("inc", inc), ("font", 2)] + rgb("", art.CREAM))]))
+    mx, my, _, _ = talk.METER
+    root.add(note("The person's opinion of the player, with a mark at the opinion that wins the talk."))
+    root.add(El("meter", [("x", mx), ("y", my), ("bg", "talk_meter"), ("fill", "talk_meter_fill"),
+                          ("goal", "talk_meter_goal")], children=[
+        El("bar", [("x", talk.METER_BAR[0]), ("y", talk.METER_BAR[1]), ("w", talk.METER_BAR[2])]),
+        El("text", [("text", talk.METER_LABEL_TEXT), ("x", talk.METER_LABEL[0]), ("y", talk.METER_LABEL[1]),
+                    ("font", 2)] + rgb("", art.CREAM))]))
     cx, cy, _, _ = talk.CONTEXT_BOX
     dialog = El("dialog", [("line_width", talk.CONTEXT_LINE[0]), ("line_height", talk.CONTEXT_LINE[1]), ("font", 0),
                            ("bg", "talk_context")] + rgb("", art.PARCHMENT), children=[

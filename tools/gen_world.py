@@ -71,7 +71,8 @@ def thing(key, box_x, box_y):
     fw, fh = getattr(level_art, t["frame"])
     box = t["box"]
     el = El("person", [("name", t["name"]), ("x", box_x - box[0]), ("y", box_y - box[1]), ("w", fw), ("h", fh),
-                       ("img", key), ("moveset", 1)])
+                       ("img", key), ("moveset", 1)] +
+            ([("talk_margin", t["talk_margin"])] if "talk_margin" in t else []))
     el.add(rect("box_v", box))
     return el
 
@@ -79,7 +80,8 @@ def thing(key, box_x, box_y):
 def level_file(name):
     lv = levels.LEVELS[name]
     w, h = lv["size"]
-    root = El("level", [("w", w), ("h", h), ("map", "true" if lv["map"] else "false")])
+    root = El("level", [("w", w), ("h", h), ("map", "true" if lv["map"] else "false")] +
+              ([("talk_margin", lv["talk_margin"])] if lv.get("talk_margin") else []))
     root.add(rect("walk_area", lv["walk"]))
     layers = root.add(El("layers", [("obj", lv["obj"])]))
     for image, x, y, lw, lh, vx, vy, delay in lv["layers"]:
@@ -130,9 +132,10 @@ def level_images(name):
 
 def movement():
     root = El("movement")
-    for i, (title, repeat, steps) in enumerate(levels.MOVEMENT):
+    for i, (title, repeat, steps, *leave) in enumerate(levels.MOVEMENT):
         root.add(note(title))
-        s = root.add(El("set", [("id", i), ("repeat", "true" if repeat else "false")]))
+        s = root.add(El("set", [("id", i), ("repeat", "true" if repeat else "false")] +
+                        ([("leave", "true")] if leave else [])))
         for direction, count in steps:
             s.add(El("walk", [("dir", direction), ("steps", count)]))
     return root
@@ -151,6 +154,8 @@ def person(p, portraits_names):
     hints = el.add(El("hints"))
     for hint in p["hints"]:
         hints.add(El("hint", [("text", hint)]))
+    if p.get("pleased"):
+        el.add(El("pleased", [("text", p["pleased"])]))
     for kind in ("likes", "hates"):
         body, opinion, tone = p[kind]
         el.add(El(kind, [("body", body), ("opinion", opinion), ("tone", tone)]))
@@ -326,6 +331,8 @@ for _i in range(len(GROUPS)):
 # a fight he never throws a punch in.
 RIVERSIDE = "mods/riverside/"
 BRAZIER_BOX = (8, 80, 48, 14)       # the feet of its legs
+# Where the brazier spits its warning: the ground for a stride around it.
+BRAZIER_WARNING = (1000, 500, 230, 110)
 # What burns: the heat around its foot, a little wider than the legs, so that
 # whoever stands against it (walking boxes may not overlap) feels it.
 BRAZIER_HEAT = (-8, 56, 80, 38)
@@ -352,7 +359,11 @@ def riverside_riverbank():
     fire.attrs += [("damage", 3), ("effect", "hit"), ("sound", "swing")]
     brazier.add(fire)
     sprites.add(brazier)
-    sprites.add(character("person", "Crane", "thug", 1500, 600, 3))
+    # Sprawled on the traps, he has nothing to say; the first blow wakes him.
+    sprites.add(character("person", "Crane", "thug", 1500, 600, 3, {"talks": "false"}))
+    # Trigger 1: the ground around the brazier, where it warns before it burns.
+    triggers = [c for c in root.children if c.name == "trig_area"][0]
+    triggers.add(rect("trigger", BRAZIER_WARNING))
     return root
 
 
@@ -375,13 +386,13 @@ def riverside_people():
 def riverside_folk():
     brazier = {"name": "Brazier", "type": "obstacle", "opinion": 50, "hints": [], "likes": (-1, -1, -1),
                "hates": (-1, -1, -1), "stats": {"health": 1, "attack": 2, "defense": 0, "speed": 0}}
-    crane = {"name": "Crane", "type": "hostile", "opinion": 10, "likes": (-1, -1, -1), "hates": (-1, -1, -1),
+    crane = {"name": "Crane", "type": "neutral", "opinion": 10, "likes": (-1, -1, -1), "hates": (-1, -1, -1),
              "hints": ["Shouts a great deal", "Never lands a blow"],
              "stats": {"health": 30, "attack": 0, "defense": 2, "speed": 2}}
     return El("people", children=[
         note("The tar brazier by the jetty: stands in the way and burns whoever touches its fire."),
         person(brazier, cast.portrait_names("fisher")),
-        note("Crane, a drunk bargeman: hostile, but he has no attack to throw."),
+        note("Crane, a drunk bargeman: asleep on the traps until struck, then he fights with no attack to throw."),
         person(crane, cast.portrait_names("thug")),
     ])
 
@@ -433,7 +444,7 @@ def check_places():
         for key, x, y, extra, _ in lv["people"]:
             free(name, (x, y, bw, bh), key)
             if "movement" in extra:
-                _, repeat, route = levels.MOVEMENT[extra["movement"]]
+                _, repeat, route, *_ = levels.MOVEMENT[extra["movement"]]
                 for direction, count in route:
                     dx, dy = steps[direction]
                     for _ in range(count):

@@ -13,6 +13,7 @@ import os
 import sys
 
 import art
+import backgrounds
 import cast
 import help_slides
 import hud
@@ -84,10 +85,20 @@ CONTROLS = [
 ]
 
 
+# The pad button of each action, by the words the controls file uses: B is
+# Back everywhere and bound to nothing, the stick and hat walk as the d-pad.
+PAD = {
+    "Up": "dpup", "Down": "dpdown", "Right": "dpright", "Left": "dpleft",
+    "Punch": "x", "Kick": "y", "Special": "rightshoulder", "Mode": "leftshoulder",
+    "Activate": "a", "Map": "back", "Journal": "leftstick", "Inventory": "rightstick",
+    "Pause": "start",
+}
+
+
 def controls():
     root = El("controls")
     for label, key, alt in CONTROLS:
-        root.add(El(label, [("key", SDLK[key]), ("alt", SDLK[alt])]))
+        root.add(El(label, [("key", SDLK[key]), ("alt", SDLK[alt]), ("pad", PAD[label])]))
     return root
 
 
@@ -202,6 +213,9 @@ def button(tag, x, y, images, size, text=None, tip=None, tip_pos=None):
 
 def main_menu_layout():
     main = El("main", [("keyboard", "true")])
+    tx, ty = backgrounds.tagline_centre(layout.TITLE_X, layout.WIDE[0])
+    main.add(El("tagline", [("x", tx), ("y", ty), ("text", backgrounds.TAGLINE), ("font", 5)] + rgb("", art.CREAM)
+                + [("align", 1)]))
     for i, (text, tip) in enumerate(layout.MAIN_BUTTONS):
         x, y = layout.main_button_pos(i)
         main.add(button("button", x, y, "button", layout.WIDE, text, tip, layout.MAIN_TOOLTIP))
@@ -260,19 +274,31 @@ def text(tag, pos, words, font, color, align=0):
     return El(tag, [("x", pos[0]), ("y", pos[1]), ("text", words), ("font", font)] + rgb("", color) + [("align", align)])
 
 
+def add_words(el, words):
+    """The words a background leaves for the game to write, as "heading"s:
+    (text, x, y, font, colour, align), align 1 centred on (x, y), 0 from its
+    top left, 2 from its top right."""
+    for words_text, x, y, font, color, align in words:
+        el.add(text("heading", (x, y), words_text, font, color, align))
+    return el
+
+
 def options_layout():
     L = layout
     opt = El("option", [("bg", "opt_bg")])
+    add_words(opt, backgrounds.OPT_WORDS)
 
     keys = opt.add(El("keybind"))
     row = [("y", L.KEY_ROW_Y), ("inc", L.KEY_ROW_STEP)]
     keys.add(El("primary", [("x", L.KEY_PRIMARY_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     keys.add(El("alt", [("x", L.KEY_ALT_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
+    keys.add(El("pad", [("x", L.KEY_PAD_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     # Action names sit on the middle line of their row's buttons.
     keys.add(El("desc", [("x", L.KEY_DESC_X), ("y", L.KEY_ROW_Y + 5), ("inc", L.KEY_ROW_STEP), ("font", 0)]
                 + rgb("", art.CREAM)))
     keys.add(El("img", [("img_b", "key_b"), ("img_s", "key_s"), ("img_h", "key_h"), ("click", "click")]))
-    keys.add(El("prompt", [("text", "Press a key"), ("font", 2)] + rgb("", art.AMBER)))
+    keys.add(El("prompt", [("text", "Press a key"), ("pad_text", "Press a button"), ("font", 2)]
+                + rgb("", art.AMBER)))
 
     opt.add(button("save", L.OPT_SAVE[0], L.OPT_SAVE[1], "back", L.BACK, "Save"))
     opt.add(text("restart", L.OPT_RESTART, "Restart Tollbrook to use the new window settings", 0, art.AMBER, 1))
@@ -321,6 +347,7 @@ def mods_layout():
                       ("font", 1)] + rgb("", art.PARCHMENT)
               + [("x", L.MODS_GRID[0]), ("y", L.MODS_GRID[1]), ("w", L.MODS_STEP[0]), ("h", L.MODS_STEP[1])])
     mods.add(El("name", [("x", L.MOD_NAME[0]), ("y", L.MOD_NAME[1])]))
+    add_words(mods, backgrounds.MODS_WORDS)
     mods.add(button("prev", L.MODS_PREV[0], L.MODS_PREV[1], "prev", L.ARROW))
     mods.add(button("next", L.MODS_NEXT[0], L.MODS_NEXT[1], "next", L.ARROW))
     return mods
@@ -336,6 +363,7 @@ def load_layout():
                   + [("align", align)])
 
     load = El("load")
+    add_words(load, backgrounds.LOAD_WORDS)
     load.add(button("prev", L.SAVES_PREV[0], L.SAVES_PREV[1], "prev", L.ARROW))
     load.add(button("next", L.SAVES_NEXT[0], L.SAVES_NEXT[1], "next", L.ARROW))
     slot = load.add(El("slot", [("img_b", "slot_b"), ("img_s", "slot_s"), ("img_h", "slot_h"), ("click", "click"),
@@ -398,7 +426,7 @@ FILES = [
     ("res/levels/common.xml", common_images),
     ("res/layout/main_menu_r.xml", main_menu_images),
     ("res/layout/main_menu_l.xml", main_menu_layout),
-    ("res/layout/hud.xml", lambda: hud.layout_xml(El, rgb, button, caption, tooltip, text)),
+    ("res/layout/hud.xml", lambda: hud.layout_xml(El, rgb, button, caption, tooltip, text, add_words)),
     ("res/default.xml", default_index),
     ("mods/riverside.tbkmod", riverside_index),
     ("mods/lanternfair.tbkmod", lanternfair_index),

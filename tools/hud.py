@@ -73,6 +73,7 @@ SAVE_RULE_Y = 140
 SAVE_FIELD = (318, 172)
 SAVE_FIELD_BOX = (306, 160, 974, 212)
 SAVE_HINT = (640, 628)
+PAUSE_TITLE = (640, 100)
 SAVE_LENGTH = 24
 # Thirteen columns of letters; the last row holds Space, Delete and Done,
 # three cells wide each.
@@ -125,7 +126,7 @@ def image_path(name):
 
 # ---------------------------------------------------------------- layout
 
-def layout_xml(El, rgb, button, caption, tooltip, text):
+def layout_xml(El, rgb, button, caption, tooltip, text, add_words):
     """The "hud" layout, built with gen_xml's element helpers."""
     tray = El("tray")
     for i, (tag, images, tip) in enumerate(TRAY):
@@ -148,7 +149,7 @@ def layout_xml(El, rgb, button, caption, tooltip, text):
     save = pause.add(El("save", [("x", SAVE_FIELD[0]), ("y", SAVE_FIELD[1]), ("text", ""), ("size", SAVE_LENGTH),
                                  ("font", 1)] + rgb("", art.PARCHMENT)))
     save.add(text("caption", SAVE_CAPTION, "Save the game as", 6, art.PARCHMENT, 1))
-    save.add(El("bg", [("img", "save_bg"), ("x", 0), ("y", 0)]))
+    save.add(add_words(El("bg", [("img", "save_bg"), ("x", 0), ("y", 0)]), SAVE_WORDS))
     letters = save.add(El("letters", [("x", KEY_AT[0]), ("y", KEY_AT[1]), ("step_x", KEY_STEP[0]),
                                       ("step_y", KEY_STEP[1]), ("w", KEY[0]), ("h", KEY[1]), ("font", 1)]
                           + rgb("", art.PARCHMENT) + [("r_s", art.AMBER[0]), ("g_s", art.AMBER[1]), ("b_s", art.AMBER[2])]
@@ -163,11 +164,11 @@ def layout_xml(El, rgb, button, caption, tooltip, text):
     answers = question.add(El("menu", [("keyboard", "true")]))
     for i, label in enumerate(QUESTION_BUTTONS):
         answers.add(button("button", PAUSE_X, QUESTION_Y + i * QUESTION_STEP, "button", layout.WIDE, label))
-    pause.add(El("bg", [("img", "pause_bg"), ("x", 0), ("y", 0)]))
+    pause.add(add_words(El("bg", [("img", "pause_bg"), ("x", 0), ("y", 0)]), PAUSE_WORDS))
     pause.add(text("failed", PAUSE_FAILED, "Could not save", 0, art.AMBER, 1))
 
     over = El("game_over")
-    over.add(El("bg", [("img", "over_bg"), ("x", 0), ("y", 0)]))
+    over.add(add_words(El("bg", [("img", "over_bg"), ("x", 0), ("y", 0)]), OVER_WORDS))
     title = over.add(El("title", [("x", OVER_QUOTE[0]), ("y", OVER_QUOTE[1]), ("font", 5)] + rgb("", art.CREAM)
                         + [("align", 1)]))
     for quote in QUOTES:
@@ -330,8 +331,8 @@ def _screen_with_panel(box, dim_alpha):
     return base
 
 
-def _heading(img, xy, words, rule_y=None, half=180):
-    art.draw_text(img, xy, words, art.game_font(6), art.PARCHMENT, anchor="mm")
+def _heading(img, xy, rule_y=None, half=180):
+    """The rule under a heading centred on xy; the game writes the words."""
     if rule_y is not None:
         d = ImageDraw.Draw(img)
         d.line((xy[0] - half, rule_y, xy[0] - 10, rule_y), fill=art.rgba(art.COPPER), width=2)
@@ -339,9 +340,16 @@ def _heading(img, xy, words, rule_y=None, half=180):
         art.diamond(d, xy[0], rule_y, 5, art.rgba(art.AMBER))
 
 
+# The words the game writes over these pictures (see gen_xml.add_words).
+PAUSE_WORDS = [("Paused", PAUSE_TITLE[0], PAUSE_TITLE[1], 6, art.PARCHMENT, 1)]
+SAVE_WORDS = [("Type a name and press Return, or pick letters with the arrows. Esc goes back.", SAVE_HINT[0],
+               SAVE_HINT[1], 2, art.CREAM, 1)]
+OVER_WORDS = [("Knocked out", OVER_TITLE[0], OVER_TITLE[1], 6, art.PARCHMENT, 1)]
+
+
 def pause_bg():
     img = _screen_with_panel(PAUSE_PANEL, 110)
-    _heading(img, (640, 100), "Paused", rule_y=128, half=160)
+    _heading(img, PAUSE_TITLE, rule_y=128, half=160)
     return img
 
 
@@ -353,8 +361,6 @@ def save_bg():
     d.line((650, y, 640 + 200, y), fill=art.rgba(art.COPPER), width=2)
     art.diamond(d, 640, y, 5, art.rgba(art.AMBER))
     d.rounded_rectangle(SAVE_FIELD_BOX, radius=6, fill=art.rgba(art.INK, 240), outline=art.rgba(art.COPPER), width=2)
-    art.draw_text(img, SAVE_HINT, "Type a name and press Return, or pick letters with the arrows. Esc goes back.",
-                  art.game_font(2), art.CREAM, anchor="mm", shadow=False)
     return img
 
 
@@ -371,7 +377,7 @@ def key_picture(lit, cells=1):
 
 def over_bg():
     img = _screen_with_panel(OVER_PANEL, 170)
-    _heading(img, OVER_TITLE, "Knocked out", rule_y=OVER_TITLE[1] + 36, half=220)
+    _heading(img, OVER_TITLE, rule_y=OVER_TITLE[1] + 36, half=220)
     return img
 
 

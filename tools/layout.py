@@ -119,13 +119,15 @@ OPT_SAVE = (1280 - 40 - BACK[0], BACK_POS[1])
 OPT_RESTART = (640, 672)            # centred between the back and save buttons
 OPT_FAILED = (640, 644)
 
-# The key table: one row per action, a button for each of its two keys.
-KEY_BUTTON = (160, 32)
+# The key table: one row per action, a button for each of its two keys and
+# one for its pad button.
+KEY_BUTTON = (132, 32)
 KEY_ROW_Y = 134
 KEY_ROW_STEP = 36
 KEY_DESC_X = 656
-KEY_PRIMARY_X = 832
-KEY_ALT_X = 1016
+KEY_PRIMARY_X = 782
+KEY_ALT_X = 928
+KEY_PAD_X = 1074
 KEY_LABEL_Y = 118                   # column labels, centred
 
 # Mods: a grid of four columns and three rows on the framed panel.

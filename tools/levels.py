@@ -31,6 +31,37 @@ def entry(box_x, box_y):
 
 NO_ENTRY = (-1, -1)   # the "Map" exits: the map chooses where the player goes
 
+# An exit in the top or bottom edge of a walk area would be brushed by anyone
+# walking along that edge. Such exits lie in a doorway instead: the walk area
+# reaches DOORWAY px past the lane everyone walks, and a blocked strip fills
+# that margin except at the doorways, so only a player who turns into one
+# reaches its exit. The strips stop a pixel short of the lane (edges that
+# meet would count as touching).
+DOORWAY = 12
+
+
+def strip(x0, x1, y, gaps):
+    """Blocked rectangles covering x0..x1 at y (DOORWAY - 1 high), but for the
+    doorways (x, w) in `gaps`."""
+    rects, x = [], x0
+    for gx, gw in sorted(gaps):
+        if gx > x:
+            rects.append((x, y, gx - x, DOORWAY - 1))
+        x = gx + gw
+    if x < x1:
+        rects.append((x, y, x1 - x, DOORWAY - 1))
+    return rects
+
+
+def door_up(x, w, lane_top):
+    """The exit at the far end of a doorway in the top edge."""
+    return (x + 4, lane_top - DOORWAY, w - 8, 4)
+
+
+def door_down(x, w, lane_bottom):
+    """The exit at the far end of a doorway in the bottom edge."""
+    return (x + 4, lane_bottom + DOORWAY - 4, w - 8, 4)
+
 
 def from_tiled(tmx_path):
     """A level's places as these tables hold them, read from a Tiled map."""
@@ -82,10 +113,14 @@ def from_tiled(tmx_path):
 
 LEVELS = {}
 
+# How far from someone's feet the player may stand and still talk to them:
+# about half a stride, so nobody has to walk into a person to be heard.
+TALK_MARGIN = 24
+
 LEVELS["bridge"] = {
-    "size": (2560, 720), "map": True, "allow_switch": True, "music": ("town", "fight"),
+    "size": (2560, 720), "map": True, "allow_switch": True, "music": ("town", "fight"), "talk_margin": TALK_MARGIN,
     "marker": (28, 36, 76),
-    "walk": (0, 470, 2560, 190),
+    "walk": (0, 470 - DOORWAY, 2560, 190 + 2 * DOORWAY),
     "layers": [
         ("bridge_sky", 0, 0, 1280, 720, 100, 100, 0),
         ("bridge_far", 0, 160, 1920, 330, 50, 50, 0),
@@ -97,7 +132,7 @@ LEVELS["bridge"] = {
     "player": (344, 500, "right"),
     "people": [
         ("keeper", 1600, 548, {}, None),
-        ("lamplighter", 540, 596, {"movement": 0}, None),
+        ("lamplighter", 540, 596, {"movement": 0, "talks": "false"}, None),   # busy with his lamps
         ("guard", 2320, 560, {"movement": 1}, "guard_called"),
         ("cutpurse", 2200, 610, {}, [("mudge_jumps", ""), ("mudge_gone", "!")]),
     ],
@@ -106,8 +141,13 @@ LEVELS["bridge"] = {
     ],
     "blocked": [
         (880, 470, 120, 70),      # crates and a barrel against the far parapet
-        (1296, 470, 208, 60),     # the toll house
-    ],
+        # the toll house, either side of its door: a player walks up into
+        # the doorway to go in, never in passing along its front
+        (1296, 470, 72, 60),
+        (1432, 470, 72, 60),
+    ] + strip(0, 2560, 470 - DOORWAY, [(40, 100), (2380, 60)])       # the high road, the wharf steps
+      + strip(0, 2560, 661, [(650, 80)]),                            # the stairs down
+
     "triggers": [
         (1180, 470, 100, 190),    # 0: the approach to the toll gate
         (1900, 470, 100, 190),    # 1: the crown of the bridge, the market in sight
@@ -115,10 +155,10 @@ LEVELS["bridge"] = {
     "exits": [
         ((0, 470, 16, 190), "riverbank", "left", entry(2140, 560)),
         ((2544, 470, 16, 190), "market", "right", entry(60, 560)),
-        ((1372, 524, 56, 16), "toll_house", "up", entry(460, 496)),
-        ((650, 650, 80, 10), "riverbank", "down", entry(1720, 540)),
-        ((2380, 470, 60, 12), "market", None, entry(1590, 500)),     # the wharf steps, unmarked
-        ((40, 470, 100, 12), "Map", "up", NO_ENTRY),                 # the high road
+        ((1376, 470, 48, 24), "toll_house", "up", entry(460, 496)),  # the back of the doorway
+        (door_down(650, 80, 660), "riverbank", "down", entry(1720, 540)),
+        (door_up(2380, 60, 470), "market", "up", entry(1590, 500)),      # the wharf steps
+        (door_up(40, 100, 470), "Map", "up", NO_ENTRY),                  # the high road
     ],
     # fixed points the painter shares
     "toll_house": (1296, 1504),
@@ -130,9 +170,9 @@ LEVELS["bridge"] = {
 }
 
 LEVELS["market"] = {
-    "size": (1920, 720), "map": True, "allow_switch": True, "music": ("town", "fight"),
+    "size": (1920, 720), "map": True, "allow_switch": True, "music": ("town", "fight"), "talk_margin": TALK_MARGIN,
     "marker": (58, 34, 70),
-    "walk": (0, 480, 1920, 180),
+    "walk": (0, 480 - DOORWAY, 1920, 180 + DOORWAY),
     "layers": [
         ("market_sky", 0, 0, 1280, 720, 100, 100, 0),
         ("market_far", 0, 100, 1600, 380, 50, 50, 0),
@@ -153,14 +193,15 @@ LEVELS["market"] = {
     "blocked": [
         (600, 480, 220, 40),      # the apple stall's counter
         (1000, 480, 176, 60),     # the fountain
-    ],
+    ] + strip(0, 1920, 480 - DOORWAY, [(1560, 60)]),                  # the alley
+
     "triggers": [
         (600, 522, 240, 138),     # 0: in front of the apple stall
     ],
     "exits": [
         ((0, 480, 16, 180), "bridge", "left", entry(2480, 560)),
         ((1904, 480, 16, 180), "Map", "right", NO_ENTRY),             # the east gate and the roads
-        ((1560, 480, 60, 10), "bridge", None, entry(2300, 520)),      # the alley down to the wharf, unmarked
+        (door_up(1560, 60, 480), "bridge", "up", entry(2300, 520)),  # the alley down to the wharf
     ],
     "stall": (600, 820),
     "fountain": (1000, 1176),
@@ -175,7 +216,7 @@ LEVELS["toll_house"] = {
     # appears centred, framed by a surround fixed to the screen.
     "size": (1120, 640), "map": False, "allow_switch": False, "music": ("hearth", "brawl"),
     "marker": (40, 26, 20),
-    "walk": (40, 340, 880, 200),
+    "walk": (40, 340, 880, 200 + DOORWAY),
     "layers": [
         ("toll_surround", 0, 0, 1280, 720, 100, 100, 0),
         ("toll_room", 0, 0, 960, 560, 0, 0, 0),
@@ -188,12 +229,13 @@ LEVELS["toll_house"] = {
     "blocked": [
         (560, 340, 220, 50),      # the keeper's desk
         (60, 340, 180, 30),       # the hearth
-    ],
+    ] + strip(40, 920, 541, [(420, 120)]),                           # the door out
+
     "triggers": [
         (560, 392, 220, 60),      # 0: at the desk, by the ledger
     ],
     "exits": [
-        ((420, 528, 120, 12), "bridge", "down", entry(1380, 545)),
+        (door_down(420, 120, 540), "bridge", "down", entry(1380, 545)),
     ],
     "room": (960, 560),
     "desk": (560, 780),
@@ -201,9 +243,9 @@ LEVELS["toll_house"] = {
 }
 
 LEVELS["riverbank"] = {
-    "size": (2240, 720), "map": True, "allow_switch": True, "music": ("river", "fight"),
+    "size": (2240, 720), "map": True, "allow_switch": True, "music": ("river", "fight"), "talk_margin": TALK_MARGIN,
     "marker": (18, 46, 58),
-    "walk": (0, 500, 2240, 150),
+    "walk": (0, 500 - DOORWAY, 2240, 150 + DOORWAY),
     "layers": [
         ("river_sky", 0, 0, 1280, 720, 100, 100, 0),
         ("river_far", 0, 200, 1760, 300, 50, 50, 0),
@@ -218,13 +260,14 @@ LEVELS["riverbank"] = {
     ],
     "blocked": [
         (1200, 500, 180, 40),     # an upturned punt on the mud
-    ],
+    ] + strip(0, 2240, 500 - DOORWAY, [(1700, 80)]),                  # the stairs up
+
     "triggers": [
         (880, 500, 140, 150),     # 0: the jetty, where Tobin fishes
     ],
     "exits": [
         ((2224, 500, 16, 150), "bridge", "right", entry(60, 560)),
-        ((1700, 500, 80, 10), "bridge", "up", entry(670, 600)),        # the stairs up to the deck
+        (door_up(1700, 80, 500), "bridge", "up", entry(670, 600)),   # the stairs up to the deck
         ((0, 500, 16, 150), "Map", "left", NO_ENTRY),                  # the towpath out of town
     ],
     "jetty": (860, 1040),
@@ -260,7 +303,15 @@ MOVEMENT = [
     ("the watch marches to the gate", False, [("left", 60)]),
     ("pacing to and fro: Nell by the fountain, Piet at the fair", True, [("right", 12), ("left", 12)]),
     ("the watch goes back to his post", False, [("right", 60)]),
+    # Ways out, walked before going (leave="true"): the story hides the
+    # walker at once, but the game keeps them in sight to the end.
+    ("Brick limps off to the wharf alley", False, [("right", 30), ("up", 30)], "leave"),
+    ("Mudge scrambles over the parapet", False, [("up", 24)], "leave"),
 ]
+
+# The ways out above, by the story's name for them.
+BRICK_LEAVES = 4
+MUDGE_LEAVES = 5
 
 # Move sets by id: (file, description).
 MOVE_SETS = [

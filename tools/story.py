@@ -83,6 +83,13 @@ def give(item):
     return effect("item", "", item)
 
 
+def walks_off(name, path):
+    """Someone who leaves gets up and walks off along a way out (a movement
+    set with leave="true"), out of the fight and with nothing more to say;
+    the story may hide them at once: the game waits for the end of the walk."""
+    return [effect("state", name, "stand"), effect("status", name, "immobile"), effect("move", name, str(path))]
+
+
 def event(index, kind, title, dialog, triggers=(), effects=(), next_ids=(), alt=False, extra=(), mood=None):
     """An event; a title of "" is narration, and `mood` (friendly, middling,
     hostile) picks the speaker's portrait for this line whatever the opinion."""

@@ -16,10 +16,11 @@ on and Piet calls out.
 """
 
 import art
+import levels
 import story_art as sa
 from gen_xml import El, note
 from story import (aim, at, beaten, carries, clear_var, effect, end, event, give, in_area, is_set, mode, not_set,
-                   popup, replies, save, set_var, spoken_to, talk)
+                   popup, replies, save, set_var, spoken_to, talk, walks_off)
 
 QUEST = "Two coppers"
 
@@ -87,7 +88,8 @@ def watch():
     return El("events", children=[
         note("Hale walks up the bridge once Aldous calls him, and waits to be spoken to."),
         event(0, "", "Hale", "You there! The keeper says you refuse the toll.",
-              triggers=[is_set("guard_called"), spoken_to("Hale")], next_ids=[1]),
+              triggers=[is_set("guard_called"), spoken_to("Hale"), not_set("beat_hale")],
+              effects=[set_var("hale_talked")], next_ids=[1]),
         event(1, "talk", "Hale", "Hale rests a hand on his cudgel. \"Well? Explain yourself.\"",
               extra=[talk("The watch has been called. Hale wants a straight answer, and he is itching "
                           "for an excuse.", best=(2, 0, 0), worst=(1, 1, 2), branch=50, answers=[
@@ -103,14 +105,7 @@ def watch():
               next_ids=[3]),
         event(3, "", "Hale", "Enough... enough! Cross, then, and the keeper can whistle for his coppers. "
               "And take that dented helmet: I've a spare.",
-              triggers=[beaten("Hale")],
-              # Beaten, he keeps out of the next brawl: a stray blow must not
-              # start this one over.
-              effects=[mode("talk"), effect("state", "Hale", "stand"), effect("status", "Hale", "immobile"),
-                       effect("health", "Hale", "full"), set_var("toll_paid"), set_var("beat_hale"),
-                       give("watch_helmet"), effect("achievement", "", "BRIDGE_BRAWLER"),
-                       aim(QUEST, "I beat Hale of the watch. The bridge is mine to cross, toll or no toll."),
-                       end()]),
+              triggers=[beaten("Hale")], effects=hale_beaten() + [end()]),
         note("A good one: he goes back to his post and points the way to honest coppers."),
         event(4, "", "Hale", "Then earn your toll honestly. Tobin below the bridge owes the keeper two "
               "coppers, and the keeper hates to walk the stairs. Good night.",
@@ -119,6 +114,29 @@ def watch():
               next_ids=[5]),
         event(5, "", "Hale", "Tobin, below the bridge. Off you go.",
               triggers=[spoken_to("Hale")], next_ids=[5]),
+    ])
+
+
+def hale_beaten():
+    """What beating Hale wins, whether or not he was talked to first."""
+    # Beaten, he keeps out of the next brawl: a stray blow must not start
+    # this one over.
+    return [mode("talk"), effect("state", "Hale", "stand"), effect("status", "Hale", "immobile"),
+            effect("health", "Hale", "full"), set_var("toll_paid"), set_var("beat_hale"),
+            give("watch_helmet"), effect("achievement", "", "BRIDGE_BRAWLER"),
+            aim(QUEST, "I beat Hale of the watch. The bridge is mine to cross, toll or no toll.")]
+
+
+def watch_beaten():
+    return El("events", children=[
+        note("Hale struck and beaten before a word with him wins what beating him after his talk wins;"),
+        note("beaten either way, he has only a grumble left for the player."),
+        event(0, "silent", "", "", triggers=[is_set("guard_called")], next_ids=[1, 2]),
+        event(1, "", "Hale", "Enough... enough! You hit first, stranger, and you hit hard. Cross, then, and "
+              "the keeper can whistle for his coppers. And take that dented helmet: I've a spare.",
+              triggers=[not_set("hale_talked"), beaten("Hale")], effects=hale_beaten(), next_ids=[2]),
+        event(2, "", "Hale", "Hale rubs his jaw and looks away. \"Cross, I said. Before I change my mind.\"",
+              triggers=[is_set("beat_hale"), spoken_to("Hale")], next_ids=[2]),
     ])
 
 
@@ -148,7 +166,7 @@ def crossing():
               next_ids=[1]),
         event(1, "", "Mudge", "Ow! All right, all right! It was empty anyway! Have my knuckles, have anything!",
               triggers=[beaten("Mudge")],
-              effects=[mode("talk"), give("brass_knuckles"), set_var("mudge_gone"),
+              effects=[mode("talk")] + walks_off("Mudge", levels.MUDGE_LEAVES) + [give("brass_knuckles"), set_var("mudge_gone"),
                        effect("health", "Traveller", "rest"),
                        aim("Across the bridge", "Mudge fled over the parapet and left his brass knuckles behind. "
                                                 "The market is ahead.")],
@@ -165,6 +183,7 @@ SEQUENCES = [
     ("keeper", "keeper.xml", keeper),
     ("notice", "notice.xml", notice),
     ("watch", "watch.xml", watch),
+    ("watch_beaten", "watch_beaten.xml", watch_beaten),
     ("river", "river.xml", river),
     ("crossing", "crossing.xml", crossing),
 ]

@@ -16,7 +16,7 @@ from gen_xml import El, note
 from story import (aim, at, beaten, effect, end, event, has_type, in_area, in_state, is_set, mode, not_set, save,
                    set_var, spoken_to, talk)
 import art
-from story import popup, trigger
+from story import popup, trigger, walks_off
 
 QUEST = "Trouble in the market"
 CLOSING_QUEST = "The toll house"
@@ -49,7 +49,7 @@ def brawl():
         event(2, "talk", "Brick", "Brick doesn't move from the stall. \"Something to say, stranger?\"",
               triggers=[at("market"), spoken_to("Brick")],
               extra=[talk("A hired fist, planted in front of the apple stall. He respects nerve and "
-                          "has no use for sweet words.", best=(2, 0, 2), worst=(0, 2, 0), branch=40, answers=[
+                          "has no use for sweet words.", best=(2, 0, 2), worst=(0, 2, 0), branch=36, answers=[
                               "Brick cracks his knuckles, slowly, one by one.",
                               "Brick snorts. \"Is that all?\"",
                               "Brick looks you up and down, and laughs. \"You've got nerve.\"",
@@ -65,11 +65,11 @@ def brawl():
               next_ids=[5]),
         event(5, "", "Brick", "Brick spits, picks himself up and limps off towards the wharf. \"This isn't over.\"",
               triggers=[beaten("Brick")],
-              effects=[mode("talk"), effect("state", "Fennick", "stand"),
+              effects=[mode("talk"), effect("state", "Fennick", "stand")] + walks_off("Brick", levels.BRICK_LEAVES) + [
                        aim(QUEST, "I knocked Brick down. He limped off to the wharf.")] + after + [end()]),
         note("Talked well: he leaves of his own accord."),
         event(6, "", "Brick", "\"Keep your apples, little man.\" Brick shoulders off towards the wharf.",
-              effects=[aim(QUEST, "Brick left the stall without a blow struck.")] + after + [end()]),
+              effects=walks_off("Brick", levels.BRICK_LEAVES) + [aim(QUEST, "Brick left the stall without a blow struck.")] + after + [end()]),
     ])
 
 

@@ -8,8 +8,10 @@ it decides the reward. Then the story ends and the game returns to the main
 menu.
 """
 
+import art
 from gen_xml import El, note
-from story import aim, effect, event, give, in_state, is_set, mode, save, set_var, spoken_to, talk
+from story import (aim, at, effect, end, event, give, in_area, in_state, is_set, mode, popup, save, set_var,
+                   spoken_to, talk)
 
 DIR = "mods/riverside/"
 QUEST = "Tobin's traps"
@@ -47,8 +49,18 @@ def traps():
     ])
 
 
+def brazier():
+    return El("events", children=[
+        note("The brazier by the jetty warns whoever comes near (trigger 1) before its fire can burn them."),
+        event(0, "pop", "Brazier", "The tar brazier spits sparks. Keep clear of its fire!", alt=True,
+              triggers=[at("riverbank"), in_area(1)], extra=[popup(-40, -20, 0, 2600, 2, art.AMBER)],
+              effects=[end()]),
+    ])
+
+
 def event_list():
-    return El("event_list", children=[El("file", [("name", "traps"), ("path", DIR + "traps.xml")])])
+    return El("event_list", children=[El("file", [("name", "traps"), ("path", DIR + "traps.xml")]),
+                                      El("file", [("name", "brazier"), ("path", DIR + "brazier.xml")])])
 
 
-FILES = [(DIR + "events.xml", event_list), (DIR + "traps.xml", traps)]
+FILES = [(DIR + "events.xml", event_list), (DIR + "traps.xml", traps), (DIR + "brazier.xml", brazier)]

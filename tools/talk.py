@@ -44,6 +44,13 @@ MARKER_ROWS = 12
 
 HINTS_PANEL = (24, 24, 368, 272)        # x, y, w, h
 HINTS_TEXT = (48, 92, 34)               # x, y, line step
+# The opinion meter, in the foot of the hints panel: its frame (x, y, w, h),
+# where the bar starts inside it and how long it is, and the label above it.
+# It also shows, on its own, beside the answer to a reply.
+METER = (36, 206, 344, 78)
+METER_BAR = (16, 50, 312, 12)           # x, y (from the frame), w, h
+METER_LABEL = (16, 12)
+METER_LABEL_TEXT = "Their opinion of you"
 CONTEXT_BOX = (24, 312, 368, 144)
 CONTEXT_OFFSET = (22, 64)
 CONTEXT_LINE = (34, 26)                 # characters per line, line height
@@ -78,7 +85,7 @@ TALKS = [
         "triggers": [("loc", "", "bridge"), ("", "", "asked_knees"), ("", "!", "talked_keeper")],
         "dialog": "Aldous rubs his knee and eyes you. \"Every stranger has a story instead of two coppers. Well?\"",
         "context": "He has heard every excuse for not paying. He has not heard anyone ask after him in years.",
-        "best": (0, 2, 1), "worst": (2, 0, 2), "branch": 60,
+        "best": (0, 2, 1), "worst": (2, 0, 2), "branch": 55,
         "answers": [
             "Aldous bristles. \"Keep that tongue behind your teeth, or keep off my bridge.\"",
             "\"Hmph. Not the worst manners I have heard today.\"",
@@ -165,7 +172,8 @@ def option_images(part):
 
 def image_names():
     """Every picture of the conversation screen, by name: (name, file)."""
-    names = ["talk_bg", "talk_help", "talk_hints", "talk_context", "talk_composer", "talk_postures"]
+    names = ["talk_bg", "talk_help", "talk_hints", "talk_context", "talk_composer", "talk_postures",
+             "talk_meter", "talk_meter_fill", "talk_meter_goal"]
     # "talk_tab": the journal's and inventory's tabs are "tab_*" already.
     for part in ("talk_tab", "submit", "ask"):
         names += ["%s_%s" % (part, s) for s in ("b", "s", "h")]

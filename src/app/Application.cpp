@@ -25,6 +25,7 @@
 #include "core/VolumeSettings.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
+#include "engine/Gamepads.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
 #include "engine/MousePosition.h"
@@ -165,6 +166,7 @@ bool Application::Init() {
     // On a loaded machine the X server now and then refuses a connection
     // ("x11 not available") for a moment: a few tries over a second ride
     // that out; a machine without a display still fails within the second.
+    Gamepads::PreferStandardLayout();
     int tries = 0;
     while (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == -1 && ++tries < 5) SDL_Delay(250);
     if (tries == 5 || TTF_Init() == -1) {
@@ -217,6 +219,7 @@ bool Application::Init() {
 
     SDL_ShowCursor(SDL_DISABLE);
     SDL_EnableUNICODE(1);
+    Gamepads::OpenAll();
     OpenAudio(volume.music, volume.effects);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -328,5 +331,6 @@ void Application::Shutdown() {
     if (audioOpen_) Mix_CloseAudio();
     audioOpen_ = false;
     Mix_Quit();
+    Gamepads::CloseAll();
     SDL_Quit();
 }

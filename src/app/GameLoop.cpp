@@ -1,11 +1,14 @@
 #include "app/GameLoop.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/DisplaySettings.h"
 #include "engine/Clock.h"
 #include "engine/Diagnostics.h"
+#include "engine/Gamepads.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/Input.h"
 
 GameLoop::GameLoop(Factory factory, EventSource poll)
     : factory_(std::move(factory)), poll_(std::move(poll)) {}
@@ -37,16 +40,24 @@ bool GameLoop::Step() {
         change_ = false;
     }
 
+    Gamepads::Refresh(frameStart);
     current_->Update(change_, next_);
     SDL_Event event;
+    std::vector<SDL_Event> meant;
     while (poll_(event)) {
-        current_->HandleEvent(event, change_, next_);
+        // A pad's stick and hat reach the state as presses of directions.
+        meant.clear();
+        gInput.Expand(event, meant);
+        for (const SDL_Event& each : meant) current_->HandleEvent(each, change_, next_);
         if (IsQuitEvent(event)) {
             change_ = true;
             next_ = kStateQuit;
         }
         if (LosesPicture(event)) Graphics().Invalidate();
     }
+    meant.clear();
+    gInput.Repeats(Clock::Now(), meant);
+    for (const SDL_Event& each : meant) current_->HandleEvent(each, change_, next_);
     if (change_ && current_->LastPictureShown()) {
         gDiagnostics.Done();
         return true;

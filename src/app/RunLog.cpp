@@ -16,6 +16,9 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/Placeholders.h"
+#include "engine/Translation.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,7 +108,8 @@ std::string LogName() {
 }
 
 // Says where the last crash's report is, once; returns the same for the
-// main menu, with the home folder written as ~.
+// main menu, with the home folder written as ~ (the words for the player
+// come once the language is known).
 std::string ReportLastCrash(const fs::path& marker) {
     std::error_code error;
     if (!fs::exists(marker, error)) return {};
@@ -119,10 +123,15 @@ std::string ReportLastCrash(const fs::path& marker) {
     if (!prefix.empty() && prefix != "/" && report.starts_with(prefix)) {
         report = "~/" + report.substr(prefix.size());
     }
-    return "Tollbrook crashed last time: the report is " + report;
+    return report;
 }
 
 }  // namespace
+
+std::string RunLog::CrashNotice(const std::string& report) {
+    if (report.empty()) return {};
+    return Fill(Tr("Tollbrook crashed last time: the report is {report}"), {{"report", report}});
+}
 
 void RunLog::KeepNewest(const std::string& folder, size_t keep) {
     // The names sort by the time of the run.

@@ -13,9 +13,9 @@ public:
         // This run's log; empty when the folder cannot be written, and the
         // game runs on without one.
         std::string log;
-        // A word for the player when the last run crashed: where its report
-        // is. Empty otherwise.
-        std::string crashNotice;
+        // Where the report of the last run's crash is, shortened for the
+        // player ("~/..."); empty when it did not crash.
+        std::string crashReport;
     };
     // Starts the copy into a new log in `folder`.
     static Started Start(const std::string& folder, size_t keep = 5);
@@ -25,4 +25,7 @@ public:
     // so whoever reads the log after the game has ended finds them all. Also
     // runs at exit.
     static void Finish();
+    // The word for the player on the main menu about that report, in the
+    // language in force; empty without one.
+    static std::string CrashNotice(const std::string& report);
 };

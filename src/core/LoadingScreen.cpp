@@ -3,6 +3,18 @@
 #include "core/DisplaySettings.h"
 #include "engine/Clock.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/TextCache.h"
+#include "engine/Translation.h"
+
+namespace {
+
+// The word under the title, where the background leaves room for it: it is
+// written rather than painted so that it shows in the player's language.
+constexpr int16_t kWordY = 596;
+constexpr uint16_t kWordFont = 5;
+constexpr Color kWordColor{200, 184, 146, 0};
+
+}  // namespace
 
 LoadingScreen gLoadingScreen;
 
@@ -20,6 +32,8 @@ void LoadingScreen::Load() {
 void LoadingScreen::DrawFrame() {
     if (!loaded_) Load();
     background.Draw(0, 0);
+    gTextCache.DrawText(static_cast<int16_t>(background.w / 2), kWordY, kWordColor, kWordFont, 1,
+                        Tr("Loading"));
     const uint16_t halfWidth = gDisplaySettings.screenWidth / 2;
     frames[current].Draw(static_cast<float>(halfWidth) - offsetX,
                          static_cast<float>(gDisplaySettings.screenHeight) - offsetY);

@@ -4,6 +4,7 @@
 
 #include "engine/Complaint.h"
 #include "engine/Keyboard.h"
+#include "engine/PadButtons.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 
@@ -50,6 +51,24 @@ void ReportDefaults(const XmlNode* element, const std::string& path, const std::
     complaint << bad.said << "; its default, " << bad.fallback << ", is used";
 }
 
+// The pad button of a binding. Files from before pads have none, and keep
+// the shipped button without a word; a word that names no button is said.
+void ReadPad(const XmlNode* node, const std::string& path, const std::string& action, int32_t& pad,
+             int32_t fallback) {
+    pad = fallback;
+    const XmlAttr* found = FindAttr("pad", node, false);
+    if (found == nullptr) return;
+    const std::string word(found->value(), found->value_size());
+    const int32_t button = PadButtons::FromWord(word);
+    if (PadButtons::IsButton(button)) {
+        pad = button;
+        return;
+    }
+    Complaint(node, "binding-names-no-button")
+        << path << ": " << action << ": pad=\"" << word << "\" is no pad button; its default, "
+        << PadButtons::Word(fallback) << ", is used";
+}
+
 }  // namespace
 
 KeyBindings KeyBindings::Defaults() {
@@ -69,6 +88,13 @@ KeyBindings KeyBindings::Defaults() {
         {SDLK_i, SDLK_F3, "Inventory"},
         {SDLK_p, SDLK_PAUSE, "Pause"},
     }};
+    // B is Back everywhere and bound to nothing; the stick and the hat walk
+    // as the d-pad does.
+    using namespace PadButtons;
+    const int32_t pads[kCount] = {kDpadUp,    kDpadDown,      kDpadRight,    kDpadLeft, kX,
+                                  kY,         kRightShoulder, kLeftShoulder, kA,        kBack,
+                                  kLeftStick, kRightStick,    kStart};
+    for (int i = 0; i < kCount; ++i) d.entries[i].pad = pads[i];
     return d;
 }
 
@@ -110,6 +136,7 @@ bool KeyBindings::Read(const std::string& path, int& count) {
         ReadKey(child, key);
         ReadKey(child, alt);
         if (!key.ok || !alt.ok) ReportDefaults(child, path, entry.name, key, alt);
+        ReadPad(child, path, entry.name, entry.pad, shipped.pad);
     }
     return true;
 }
@@ -121,6 +148,7 @@ bool KeyBindings::SaveBindings(const std::string& path) const {
         XmlNode* node = writer.Add(root, entry.name.empty() ? "action" : entry.name.c_str());
         writer.Attr(node, "key", static_cast<int16_t>(entry.key));
         writer.Attr(node, "alt", static_cast<int16_t>(entry.alt));
+        if (PadButtons::IsButton(entry.pad)) writer.Attr(node, "pad", PadButtons::Word(entry.pad));
     }
     return writer.Save(path);
 }
@@ -136,4 +164,9 @@ bool KeyBindings::Matches(int index, int32_t key) const {
 bool KeyBindings::Held(int index) const {
     if (index < 0 || index >= kCount) return false;
     return Keyboard::IsDown(entries[index].key) || Keyboard::IsDown(entries[index].alt);
+}
+
+bool KeyBindings::MatchesPad(int index, int32_t button) const {
+    if (index < 0 || index >= kCount || !PadButtons::IsButton(button)) return false;
+    return entries[index].pad == button;
 }

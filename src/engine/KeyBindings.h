@@ -9,9 +9,12 @@ struct KeyBinding {
     int32_t alt = 0;
     // The element name in the controls file: the label players see.
     std::string name;
+    // The pad button (PadButtons), or -1 for none.
+    int32_t pad = -1;
 };
 
-// The 13 keyboard actions, each with a primary and an alternative key.
+// The 13 bound actions, each with a primary and an alternative key and a pad
+// button.
 class KeyBindings {
 public:
     static constexpr int kUp = 0, kDown = 1, kRight = 2, kLeft = 3;
@@ -33,6 +36,8 @@ public:
     static KeyBindings Defaults();
     bool SaveBindings(const std::string& path) const;
     bool Matches(int index, int32_t key) const;
+    // Whether the pad button is the one bound to the action.
+    bool MatchesPad(int index, int32_t button) const;
     // Whether SDL has a key of this code. 0 is none: it is what an event
     // without a key reads as.
     static bool IsKey(int32_t key);

@@ -15,7 +15,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/Placeholders.h"
 #include "engine/TextCache.h"
@@ -184,6 +184,16 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
         level = content_.startLevel;
     }
     if (!ChangeLevel(level, -1, -1)) return false;
+    // Back where the player stood, so a scene the story resumes is where it
+    // was left; a place the level no longer lets the player stand on gives
+    // the level's start.
+    const SavedPlace place = saved.Place();
+    if (place.known && level == saved.Header().level &&
+        !level_.PlacePlayer(place.x, place.y, place.facing, story_.GetPeople())) {
+        Complaint(path, "saved-place-blocked")
+            << path << ": the player cannot stand at " << place.x << ", " << place.y << " in \""
+            << level << "\"; starting at the level's start";
+    }
     StartPlayClock(saved.Header().playTime);
     return true;
 }
@@ -211,12 +221,17 @@ bool Game::Save(const std::string& name) {
     header.pack = contentPath_;
     header.packName = content_.name;
     header.place = CurrentPlaceName();
-    const bool written =
-        SavedGame::Write(SavedGame::PathOf(name), header, [this](XmlWriter& writer, XmlNode* root) {
-            story_.Save(writer, root);
-            journal_.Save(writer, root);
-            inventory_.Save(writer, root);
-        });
+    SavedPlace place;
+    if (const Sprite* player = level_.Player(); player != nullptr) {
+        place = SavedPlace{true, player->x, player->y, player->facing};
+    }
+    const bool written = SavedGame::Write(SavedGame::PathOf(name), header,
+                                          [this, &place](XmlWriter& writer, XmlNode* root) {
+                                              SavedGame::WritePlace(writer, root, place);
+                                              story_.Save(writer, root);
+                                              journal_.Save(writer, root);
+                                              inventory_.Save(writer, root);
+                                          });
     if (written) unsavedFrames_ = 0;
     if (!written)
         Complaint(std::string(), "save-unwritten")
@@ -357,6 +372,15 @@ std::optional<bool> Game::PlayerReady() const {
 
 std::optional<int32_t> Game::Music() const { return gAudioPlayer.askedSlot; }
 
+std::optional<int32_t> Game::MeterShown() const {
+    const Event* shown = story_.ShownEvent();
+    if (shown == nullptr || shown->type != EventType::kTalk ||
+        !story_.conversation.meter.Loaded()) {
+        return std::nullopt;
+    }
+    return story_.conversation.meter.Shown();
+}
+
 std::optional<bool> Game::Variable(const std::string& name) const {
     return story_.Variables().IsSet(name);
 }
@@ -461,6 +485,9 @@ bool Game::RunCommands() {
                 // The music follows the mode, as it does for the mode key.
                 const int32_t mode = command.name == "fight" ? kFight : kTalk;
                 if (mode != mode_) gAudioPlayer.FadeInMusic(mode);
+                // A fight the story starts is saved first, so a knock-out
+                // costs the fight and no more.
+                if (mode == kFight && mode_ != kFight) autosave = true;
                 mode_ = mode;
                 break;
             }
@@ -596,8 +623,7 @@ void Game::UpdateStory(const std::string& addressed) {
 }
 
 void Game::HandlePlay(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && mode_ == kTalk &&
-        gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
+    if (mode_ == kTalk && InputEvent::Of(event).Pressed(InputAction::kActivate)) {
         // Held until the next update takes it, so a press and release
         // within one frame still counts.
         interactPressed_ = true;
@@ -628,8 +654,10 @@ void Game::HandlePlay(const SDL_Event& event) {
 void Game::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
     TrackMouse(event);
     if (!ready_ || quitting_) return;
-    if (gDeveloperSettings.reload && screen_ == kPlay && event.type == SDL_KEYDOWN &&
-        event.key.keysym.sym == SDLK_F5) {
+    // F5 is the writer's own key, not an action a player binds.
+    const InputEvent in = InputEvent::Of(event);
+    if (gDeveloperSettings.reload && screen_ == kPlay && in.IsKey() && in.AnyPress() &&
+        in.key == SDLK_F5) {
         ReloadContent();
         return;
     }

@@ -104,6 +104,7 @@ public:
     std::optional<int32_t> Mode() const override { return mode_; }
     std::optional<bool> PlayerReady() const override;
     std::optional<int32_t> Music() const override;
+    std::optional<int32_t> MeterShown() const override;
     std::optional<bool> Variable(const std::string& name) const override;
     std::optional<int32_t> Person(const std::string& name, PersonField field) const override;
     std::optional<int32_t> QuestEntries(const std::string& title) const override;

@@ -6,6 +6,7 @@
 
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"
 #include "screens/SaveBrowser.h"
@@ -18,9 +19,7 @@ bool SaveExists(const std::string& name) {
     return std::filesystem::exists(SavedGame::PathOf(name), error);
 }
 
-bool Escape(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
-}
+bool Escape(const SDL_Event& event) { return InputEvent::Of(event).Pressed(InputAction::kBack); }
 
 }  // namespace
 

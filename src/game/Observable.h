@@ -48,6 +48,8 @@ public:
     // The music slot playing: 0 the level's peace music, 1 its fight music,
     // -1 none.
     virtual std::optional<int32_t> Music() const { return std::nullopt; }
+    // The opinion the conversation's meter shows, while a talk is on.
+    virtual std::optional<int32_t> MeterShown() const { return std::nullopt; }
     // Whether a story variable is set.
     virtual std::optional<bool> Variable(const std::string& /*name*/) const { return std::nullopt; }
     // One value of a person; std::nullopt too for a name the people table

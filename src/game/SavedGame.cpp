@@ -89,3 +89,34 @@ void SavedGame::ReadPlayerLook() const {
     LoadStr(p.face, "face", look);
     LoadStr(p.face_y, "face_y", look);
 }
+
+void SavedGame::WritePlace(XmlWriter& writer, XmlNode* root, const SavedPlace& place) {
+    if (!place.known) return;
+    writer.Attr(root, "x", place.x);
+    writer.Attr(root, "y", place.y);
+    writer.Attr(root, "facing", place.facing == Direction::kRight ? "right" : "left");
+}
+
+SavedPlace SavedGame::Place() const {
+    SavedPlace place;
+    if (root_ == nullptr) return place;
+    const XmlAttr* x = FindAttr("x", root_, false);
+    const XmlAttr* y = FindAttr("y", root_, false);
+    if (x == nullptr || y == nullptr) return place;
+    // A hand-edited place that is no number is no place: the level's start
+    // is better than the corner at 0, 0.
+    const std::string xs(x->value(), x->value_size());
+    const std::string ys(y->value(), y->value_size());
+    if (xs.find_first_of("0123456789") == std::string::npos ||
+        ys.find_first_of("0123456789") == std::string::npos) {
+        return place;
+    }
+    place.x = ReadNumber<int16_t>(x, root_, "x");
+    place.y = ReadNumber<int16_t>(y, root_, "y");
+    place.facing = Direction::FromName(Read<std::string>(root_, "facing", "left", false),
+                                       Direction::kLeft) == Direction::kRight
+                       ? Direction::kRight
+                       : Direction::kLeft;
+    place.known = true;
+    return place;
+}

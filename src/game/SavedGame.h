@@ -8,8 +8,20 @@
 
 #include "core/SaveHeader.h"
 #include "engine/XmlFile.h"
+#include "world/Direction.h"
 
 class XmlWriter;
+
+// Where the player stood when the game was saved: the level's place and the
+// way the figure faced. Saves from before it was kept have none, and load
+// at the level's start.
+struct SavedPlace {
+    bool known = false;
+    int16_t x = 0;
+    int16_t y = 0;
+    // Left or right, as sprites face.
+    int32_t facing = Direction::kLeft;
+};
 
 // One saved-game file: root "save" with the header, then the player's look
 // ("player_img_path"), then the parts the story, the journal and the
@@ -39,6 +51,12 @@ public:
     // The saved look replaces the player's paths; a save without one keeps
     // them (reported).
     void ReadPlayerLook() const;
+    // The player's place, written on the root beside the header (older
+    // readers pass over attributes they do not know).
+    static void WritePlace(XmlWriter& writer, XmlNode* root, const SavedPlace& place);
+    // The place read back; unknown when either coordinate is missing or is
+    // not a number.
+    SavedPlace Place() const;
     // Where the story, journal and inventory find their parts.
     const XmlNode* Root() const { return root_; }
 

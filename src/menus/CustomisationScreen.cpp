@@ -5,16 +5,8 @@
 
 #include "core/ResourcePaths.h"
 #include "engine/Complaint.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/XmlReaders.h"
-
-namespace {
-
-bool PageKeyUp(const SDL_Event& event, int binding) {
-    return event.type == SDL_KEYUP && gKeyBindings.Matches(binding, event.key.keysym.sym);
-}
-
-}  // namespace
 
 void CustomisationScreen::LoadLayout(const XmlNode* node) {
     pages_.assign(1, ButtonMenu{});
@@ -93,9 +85,10 @@ void CustomisationScreen::TurnTo(uint16_t page) {
 bool CustomisationScreen::HandleEvent(const SDL_Event& event) {
     const size_t last = pages_.size() - 1;
     const bool prev = prevButton_.HandleEvent(event) == Button::kLeftClick;
-    if (page_ > 0 && (prev || PageKeyUp(event, KeyBindings::kAttack1))) TurnTo(page_ - 1);
+    const InputEvent in = InputEvent::Of(event);
+    if (page_ > 0 && (prev || in.Released(InputAction::kPunch))) TurnTo(page_ - 1);
     const bool next = nextButton_.HandleEvent(event) == Button::kLeftClick;
-    if (page_ < last && (next || PageKeyUp(event, KeyBindings::kAttack2))) TurnTo(page_ + 1);
+    if (page_ < last && (next || in.Released(InputAction::kKick))) TurnTo(page_ + 1);
 
     const std::vector<PlayerLook>* looks = LooksOf(page_, pages_[page_].HandleEvent(event));
     if (looks == nullptr || looks->empty()) return false;

@@ -8,6 +8,7 @@
 #include "core/ResourcePaths.h"
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/PicturePrefetch.h"
 #include "engine/Placeholders.h"
@@ -43,7 +44,9 @@ void MainMenu::LoadLayout() {
     if (!file.Loaded()) return;
     const XmlNode* root = file.Root("main_menu");
     if (root == nullptr) return;
-    mainMenu_.Load(root->first_node("main"));
+    const XmlNode* main = root->first_node("main");
+    mainMenu_.Load(main);
+    if (main != nullptr) tagline_.Load(main->first_node("tagline"));
     const XmlNode* difficulty = root->first_node("difficulty");
     difficultyMenu_.Load(difficulty);
     if (difficulty != nullptr) difficultyTitle_.Load(difficulty->first_node("title"));
@@ -88,7 +91,7 @@ void MainMenu::Show(int screen) {
 bool MainMenu::Leaves(const SDL_Event& event) {
     const int32_t result = backButton_.HandleEvent(event);
     return result == Button::kLeftClick || result == Button::kRightClick ||
-           (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
+           InputEvent::Of(event).Pressed(InputAction::kBack);
 }
 
 void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) {
@@ -122,7 +125,7 @@ void MainMenu::HandleEvent(const SDL_Event& event, bool& change, StateId& next) 
             } else if (const int32_t index = difficultyMenu_.HandleEvent(event); index != -1) {
                 difficulty_ = index;
                 Show(kCustomise);
-            } else if (event.type == SDL_KEYDOWN && difficultyMenu_.hoverIndex != -1) {
+            } else if (InputEvent::Of(event).AnyPress() && difficultyMenu_.hoverIndex != -1) {
                 // The keyboard took the highlight: one lit button at a time.
                 backButton_.hover = false;
             }
@@ -204,6 +207,7 @@ void MainMenu::Draw() {
                 gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth - 20), 50,
                                     Color{255, 255, 255, 0}, 2, 2, packLabel_);
             }
+            tagline_.Draw();
             mainMenu_.Draw();
             // The version in the bottom right corner, small and quiet, for
             // a player reporting a problem.

@@ -53,6 +53,9 @@ private:
     ButtonMenu mainMenu_;
     ButtonMenu difficultyMenu_;
     TextElement difficultyTitle_;
+    // The line under the game's name, written by the game so that it shows
+    // in the player's language.
+    TextElement tagline_;
     Button backButton_;
     ModsMenu mods_;
     CustomisationScreen customisation_;

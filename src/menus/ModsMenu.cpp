@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 void ModsMenu::LoadLayout(const XmlNode* node) {
     if (NodeValid(node)) {
         LoadStr(background, "bg", node);
+        headings.LoadEach(node, "heading");
         grid.LoadCells(node);
         LoadNum(nameFont, "font", node);
         LoadColor(nameColour, node);
@@ -68,6 +69,7 @@ bool ModsMenu::HandleEvent(const SDL_Event& event) {
 
 void ModsMenu::Draw() const {
     gImageCache.GetImage(background).Draw(0, 0);
+    headings.Draw();
     grid.Draw([this](size_t entry, int16_t x, int16_t y, bool) {
         if (entry >= mods.size()) return;
         gTextCache.DrawText(static_cast<int16_t>(x + nameX), static_cast<int16_t>(y + nameY),

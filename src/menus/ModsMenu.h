@@ -8,6 +8,7 @@
 
 #include "engine/Color.h"
 #include "engine/XmlFile.h"
+#include "ui/LabelList.h"
 #include "ui/PagedGrid.h"
 
 // One content index on offer: its file name without the extension, and its
@@ -31,6 +32,8 @@ public:
     uint16_t PageCount() const { return grid.PageCount(); }
 
     std::string background;
+    // The screen's heading and the line under the packs.
+    LabelList headings;
     // Where an entry's name goes inside its cell.
     int16_t nameX = 0;
     int16_t nameY = 0;

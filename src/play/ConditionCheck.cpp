@@ -190,6 +190,13 @@ CheckResult Check(const ScriptCondition& c, const PlayView& view) {
                            : Unavailable("the music", view);
             break;
         }
+        case ScriptCondition::kMeter: {
+            const auto meter = observed != nullptr ? observed->MeterShown() : std::nullopt;
+            result = meter ? Result(Compared(*meter, c.compare, c.number),
+                                    "the opinion meter shows " + std::to_string(*meter))
+                           : Unavailable("the opinion meter", view);
+            break;
+        }
         case ScriptCondition::kDifficulty:
             result = Result(Compared(view.difficulty, c.compare, c.number),
                             "difficulty is " + DifficultyName(view.difficulty));

@@ -35,6 +35,20 @@ SDLKey SdlKeyByName(const std::string& name) {
     return found != table.end() ? found->second : SDLK_UNKNOWN;
 }
 
+bool ReadScriptPadButton(const std::string& text, const KeyBindings& bindings, ScriptKey& key) {
+    key = ScriptKey{};
+    key.name = text;
+    key.pad = true;
+    for (int i = 0; i < KeyBindings::kCount; ++i) {
+        if (!bindings.entries[i].name.empty() && bindings.entries[i].name == text) {
+            key.action = i;
+            return true;
+        }
+    }
+    key.padButton = PadButtons::FromWord(text);
+    return PadButtons::IsButton(key.padButton);
+}
+
 bool ReadScriptKey(const std::string& text, const KeyBindings& bindings, ScriptKey& key) {
     key = ScriptKey{};
     key.name = text;

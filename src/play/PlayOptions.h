@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // How to play a script, from the command line of tollbrook-play.
 struct PlayOptions {
@@ -16,6 +17,9 @@ struct PlayOptions {
     // The language to play in; empty for the English the scripts are
     // written against, whatever the system or the settings say.
     std::string language;
+    // Where the compiled catalogues are (as Translation::SetCatalogueRoots
+    // takes them); empty: the build's, beside the program.
+    std::vector<std::string> catalogueRoots;
     // The working folder for saves and settings; empty for a temporary one.
     std::string dir;
     // The folder holding res/ and mods/.

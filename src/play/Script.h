@@ -15,6 +15,10 @@ struct ScriptKey {
     int action = -1;
     SDLKey sym = SDLK_UNKNOWN;
     SDLMod mod = KMOD_NONE;
+    // A pad's button instead of a key: the action's pad button, or this
+    // one (PadButtons) when no action is named.
+    bool pad = false;
+    int32_t padButton = -1;
     // As written, for messages and traces.
     std::string name;
 };
@@ -53,6 +57,7 @@ struct ScriptCondition {
         kDifficulty,   // difficulty == hard
         kPlayerReady,  // player ready
         kMusic,        // music == fight
+        kMeter,        // meter >= 60
     };
 
     Subject subject = kState;
@@ -92,6 +97,8 @@ struct ScriptStep {
         kFace,     // face Guard: a tap of Left or Right towards the person
         kRepeat,   // repeat until CONDITION [timeout TIME] ... end
         kEnd,
+        kPadStick,  // pad stick X Y: the left stick leans (-1 to 1 each way) and stays
+        kPadHat,    // pad hat up: the pad's hat, until the next hat step
     };
 
     Kind kind = kWait;
@@ -101,6 +108,9 @@ struct ScriptStep {
     ScriptKey key;
     int32_t x = 0, y = 0;
     Uint8 button = SDL_BUTTON_LEFT;
+    // The stick's lean of pad stick (SDL's axis values), the hat's of pad hat.
+    int16_t stickX = 0, stickY = 0;
+    Uint8 hat = SDL_HAT_CENTERED;
     std::string typed;
     // The file steps: what is copied where, or the file and the words
     // replaced (`typed` by `replacement`).

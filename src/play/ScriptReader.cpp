@@ -124,6 +124,8 @@ public:
         } else if (v == "end") {
             step.kind = ScriptStep::kEnd;
             ok = true;
+        } else if (v == "pad") {
+            ok = ReadPad(step);
         } else if (v == "expect") {
             step.kind = ScriptStep::kExpect;
             ok = Condition(step.condition);
@@ -199,6 +201,73 @@ private:
         if (ReadScriptKey(name, bindings_, key)) return true;
         return Fail("unknown key \"" + name +
                     "\": neither an action of the controls file nor an SDL key name");
+    }
+
+    bool PadKey(ScriptKey& key, const char* example) {
+        if (i_ >= end_) return Fail(std::string("a pad button is missing, as in: ") + example);
+        const std::string& name = tokens_[i_++].text;
+        if (ReadScriptPadButton(name, bindings_, key)) return true;
+        return Fail("unknown pad button \"" + name +
+                    "\": neither an action of the controls file nor a pad button (a, b, x, y, "
+                    "back, start, leftshoulder, dpup, ...)");
+    }
+
+    // How far the stick leans one way: -1 to 1, as SDL's axis value.
+    bool Lean(int16_t& out, const char* what) {
+        const std::string bad = std::string("pad stick needs ") + what +
+                                " from -1 to 1, as in: pad stick 1 0 (right) or pad stick 0 -0.5";
+        if (i_ >= end_ || tokens_[i_].quoted) return Fail(bad);
+        const std::string& text = tokens_[i_++].text;
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !(value >= -1 && value <= 1)) return Fail(bad);
+        out = static_cast<int16_t>(std::lround(value * 32767));
+        return true;
+    }
+
+    // pad BUTTON [TIME] | pad press|release BUTTON | pad face NAME |
+    // pad stick X Y | pad hat DIRECTION
+    bool ReadPad(ScriptStep& step) {
+        if (At("stick")) {
+            step.kind = ScriptStep::kPadStick;
+            return Lean(step.stickX, "x") && Lean(step.stickY, "y");
+        }
+        if (At("hat")) {
+            step.kind = ScriptStep::kPadHat;
+            static const std::pair<const char*, Uint8> kHats[] = {
+                {"centre", SDL_HAT_CENTERED},    {"up", SDL_HAT_UP},
+                {"down", SDL_HAT_DOWN},          {"left", SDL_HAT_LEFT},
+                {"right", SDL_HAT_RIGHT},        {"upleft", SDL_HAT_LEFTUP},
+                {"upright", SDL_HAT_RIGHTUP},    {"downleft", SDL_HAT_LEFTDOWN},
+                {"downright", SDL_HAT_RIGHTDOWN}};
+            for (const auto& [word, value] : kHats) {
+                if (At(word)) {
+                    step.hat = value;
+                    return true;
+                }
+            }
+            return Fail(
+                "pad hat needs a direction: centre, up, down, left, right, upleft, "
+                "upright, downleft or downright");
+        }
+        if (At("face")) {
+            step.kind = ScriptStep::kFace;
+            step.key.pad = true;
+            return i_ < end_ ? (step.person = tokens_[i_++].text, true)
+                             : Fail("pad face needs a person, as in: pad face Guard");
+        }
+        const bool press = At("press");
+        if (press || At("release")) {
+            step.kind = press ? ScriptStep::kPress : ScriptStep::kRelease;
+            return PadKey(step.key, "pad press Right");
+        }
+        if (!PadKey(step.key, "pad Activate")) return false;
+        if (i_ >= end_) {
+            step.kind = ScriptStep::kTap;
+            return true;
+        }
+        step.kind = ScriptStep::kHold;
+        return Duration(step.duration, "pad Right 2s");
     }
 
     bool Coordinate(int32_t& out, const char* what) {
@@ -312,6 +381,9 @@ private:
         } else if (s == "music") {
             c.subject = ScriptCondition::kMusic;
             ok = Equality(c, "music == fight") && Value(c, kMusics, "music == fight");
+        } else if (s == "meter") {
+            c.subject = ScriptCondition::kMeter;
+            ok = Comparison(c, "meter >= 60") && Number(c, "meter >= 60");
         } else if (s == "player") {
             ok = Player(c);
         } else if (s == "drawn") {

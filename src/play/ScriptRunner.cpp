@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Keyboard.h"
+#include "engine/PadButtons.h"
 #include "play/ScriptFiles.h"
 
 namespace {
@@ -132,7 +133,26 @@ SDL_Event ScriptRunner::Mouse(Uint8 type, int32_t x, int32_t y, Uint8 button) {
     return e;
 }
 
+bool ScriptRunner::PadEvent(const ScriptKey& key, bool down, SDL_Event& event) {
+    int32_t button = key.padButton;
+    if (key.action >= 0) {
+        // An action is pressed through whatever pad button is bound to it now.
+        button = bindings_.entries[key.action].pad;
+        if (!PadButtons::IsButton(button)) {
+            Fail("action " + key.name + " has no pad button bound");
+            return false;
+        }
+    }
+    event = SDL_Event{};
+    event.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    event.jbutton.type = event.type;
+    event.jbutton.button = static_cast<Uint8>(button);
+    event.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return true;
+}
+
 bool ScriptRunner::KeyEvent(const ScriptKey& key, bool down, SDL_Event& event) {
+    if (key.pad) return PadEvent(key, down, event);
     SDLKey sym = key.sym;
     if (key.action >= 0) {
         // An action is pressed through whatever key is bound to it now.
@@ -220,6 +240,27 @@ bool ScriptRunner::Start(const ScriptStep& step) {
             // The frame that gets the request, then the one the loop ends in.
             wait(1);
             wait(1);
+            break;
+        }
+        case ScriptStep::kPadStick: {
+            std::vector<SDL_Event> lean;
+            for (Uint8 axis = 0; axis < 2; ++axis) {
+                SDL_Event e{};
+                e.type = SDL_JOYAXISMOTION;
+                e.jaxis.type = e.type;
+                e.jaxis.axis = axis;
+                e.jaxis.value = axis == 0 ? step.stickX : step.stickY;
+                lean.push_back(e);
+            }
+            events(std::move(lean));
+            break;
+        }
+        case ScriptStep::kPadHat: {
+            SDL_Event e{};
+            e.type = SDL_JOYHATMOTION;
+            e.jhat.type = e.type;
+            e.jhat.value = step.hat;
+            events({e});
             break;
         }
         case ScriptStep::kWait:
@@ -386,6 +427,7 @@ ScriptRunner::Status ScriptRunner::AfterFrame(uint64_t frame, const PlayView& vi
                                        : std::nullopt;
                 if (!where) return Fail("no person " + step_->person + " to face");
                 ScriptKey key;
+                key.pad = step_->key.pad;
                 key.action = *where < 0 ? KeyBindings::kLeft : KeyBindings::kRight;
                 key.name = *where < 0 ? "Left" : "Right";
                 SDL_Event down, up;

@@ -56,6 +56,8 @@ private:
 
     bool Start(const ScriptStep& step);
     bool KeyEvent(const ScriptKey& key, bool down, SDL_Event& event);
+    // The pad button event of a script key that names a pad control.
+    bool PadEvent(const ScriptKey& key, bool down, SDL_Event& event);
     SDL_Event Mouse(Uint8 type, int32_t x, int32_t y, Uint8 button);
     Status Fail(const std::string& message);
     void Trace(uint64_t frame, const PlayView& view, const std::string& what) const;

@@ -24,6 +24,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Clock.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/KeyBindings.h"
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
@@ -168,7 +169,9 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
         Mix_VolumeMusic(volume.music);
         gKeyBindings.LoadBindingsOrDefaults(gResourcePaths.controls);
     }
-    if (const std::string programs = ExecutableDir(); !programs.empty()) {
+    if (!options.catalogueRoots.empty()) {
+        gTranslation.SetCatalogueRoots(options.catalogueRoots);
+    } else if (const std::string programs = ExecutableDir(); !programs.empty()) {
         gTranslation.SetCatalogueRoots({programs + "/locale"});
     }
     const std::string language = options.language.empty() ? Translation::kSource : options.language;
@@ -196,6 +199,7 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
     FreeServices();
     std::srand(options.seed);
     Keyboard::UseScripted();
+    gInput.Reset();
     GraphicsDevice* previous = &Graphics();
     RecordingDevice recorder(options.window ? previous : nullptr);
     // With no window to show them, pictures are read for their size only.

@@ -11,6 +11,7 @@ void GameOverScreen::Load(const XmlNode* node) {
     if (!NodeValid(node)) return;
     if (const XmlNode* bg = RequireChild(node, "bg")) {
         LoadStr(background, "img", bg);
+        headings.LoadEach(bg, "heading");
         LoadNum(backgroundX, "x", bg);
         LoadNum(backgroundY, "y", bg);
     }
@@ -51,6 +52,7 @@ int32_t GameOverScreen::HandleEvent(const SDL_Event& event) { return menu.Handle
 
 void GameOverScreen::Draw() const {
     if (!background.empty()) gImageCache.GetImage(background).Draw(backgroundX, backgroundY);
+    headings.Draw();
     if (quoteIndex < quotes.size()) {
         gTextCache.DrawText(quoteX, quoteY, quoteColor, quoteFont, quoteAlign,
                             Tr(quotes[quoteIndex]));

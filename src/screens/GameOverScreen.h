@@ -10,6 +10,7 @@
 #include "engine/Color.h"
 #include "engine/XmlFile.h"
 #include "ui/ButtonMenu.h"
+#include "ui/LabelList.h"
 
 // What the player sees once knocked out: a backdrop, one quote drawn by
 // chance and a menu whose first button loads a saved game and whose second
@@ -31,6 +32,8 @@ public:
     std::string Quote() const;
 
     std::string background;
+    // The words written over the background: its title and headings.
+    LabelList headings;
     int16_t backgroundX = 0;
     int16_t backgroundY = 0;
     int16_t quoteX = 0;

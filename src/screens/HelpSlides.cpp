@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/KeyBindings.h"
 #include "engine/Placeholders.h"
 #include "engine/TextCache.h"
@@ -43,12 +44,12 @@ std::string HelpSlides::Footer() const {
     if (style.footerText.empty()) return "";
     const std::string page = std::to_string(show.current + 1);
     const std::string pages = std::to_string(show.slides.size());
-    return Fill(Tr(style.footerText),
-                {{"page", page},
-                 {"pages", pages},
-                 {"prev", KeyName(gKeyBindings.entries[KeyBindings::kLeft].key)},
-                 {"next", KeyName(gKeyBindings.entries[KeyBindings::kRight].key)},
-                 {"back", KeyName(SDLK_ESCAPE)}});
+    return Fill(Tr(style.footerText), {{"page", page},
+                                       {"pages", pages},
+                                       // The keys, or the pad's buttons once the player uses a pad.
+                                       {"prev", gInput.ControlName(InputAction::kMenuLeft)},
+                                       {"next", gInput.ControlName(InputAction::kMenuRight)},
+                                       {"back", gInput.ControlName(InputAction::kBack)}});
 }
 
 void HelpSlides::Draw(const Button& back) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
 #include "engine/XmlReaders.h"
@@ -64,24 +65,41 @@ void Hud::LoadTray(const XmlNode* tray) {
     }
 }
 
+void Hud::DrawPadHints(bool mapAllowed) const {
+    // The tray's buttons name their keys in their tooltips; a pad player
+    // sees each one's pad button where its tooltip would show.
+    if (gInput.LastDevice() != InputDevice::kPad) return;
+    const std::pair<const Button*, InputAction> tray[] = {
+        {&mapButton, InputAction::kMap},
+        {&journalButton, InputAction::kJournal},
+        {&inventoryButton, InputAction::kInventory},
+        {&optionsButton, InputAction::kPause}};
+    for (const auto& [button, action] : tray) {
+        if (!button->visible || !button->tooltip.enabled) continue;
+        if (button == &mapButton && !mapAllowed) continue;
+        const TextElement& tip = button->tooltip;
+        gTextCache.DrawText(tip.x, tip.y, tip.color, tip.font, 1, gInput.ControlName(action));
+    }
+}
+
 int32_t Hud::HandleEvent(const SDL_Event& event, bool mapAllowed) {
-    if (event.type == SDL_KEYDOWN) {
+    const InputEvent in = InputEvent::Of(event);
+    if (in.kind == InputEvent::kPress) {
         keyPressed = true;
         return kNothing;
     }
-    if (event.type == SDL_KEYUP) {
+    if (in.kind == InputEvent::kRelease) {
         if (!keyPressed) return kNothing;
         keyPressed = false;
-        const int32_t key = event.key.keysym.sym;
         // A map key where the map is not allowed falls through: the same key
         // may be bound to something else too.
-        if (mapAllowed && gKeyBindings.Matches(KeyBindings::kMap, key)) return kMap;
-        if (gKeyBindings.Matches(KeyBindings::kPause, key)) return kPause;
-        if (gKeyBindings.Matches(KeyBindings::kJournal, key)) {
+        if (mapAllowed && in.Has(InputAction::kMap)) return kMap;
+        if (in.Has(InputAction::kPause)) return kPause;
+        if (in.Has(InputAction::kJournal)) {
             gNewObjectiveFlag = false;
             return kJournal;
         }
-        if (gKeyBindings.Matches(KeyBindings::kInventory, key)) {
+        if (in.Has(InputAction::kInventory)) {
             gNewItemFlag = false;
             return kInventory;
         }
@@ -128,6 +146,7 @@ void Hud::Draw(bool threat, int32_t health, bool mapAllowed, const HudFoe* foe) 
     journalButton.Draw();
     inventoryButton.Draw();
     optionsButton.Draw();
+    DrawPadHints(mapAllowed);
     if (gNewObjectiveFlag) DrawImage(objectiveMarker.img, objectiveMarker.x, objectiveMarker.y);
     if (gNewItemFlag) DrawImage(itemMarker.img, itemMarker.x, itemMarker.y);
     DrawImage(threat ? fightImage : talkImage, modeX, modeY);

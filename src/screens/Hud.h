@@ -72,5 +72,6 @@ public:
 
 private:
     void LoadTray(const XmlNode* tray);
+    void DrawPadHints(bool mapAllowed) const;
     void DrawFoe(const HudFoe& foe) const;
 };

@@ -5,10 +5,12 @@
 
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "story/Person.h"
+#include "ui/PadPointer.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ void Inventory::Load(const std::string& path) {
     if (const XmlNode* bg = RequireChild(root, "bg")) {
         LoadStr(background, "img", bg);
         LoadXY(backgroundX, backgroundY, bg);
+        headings.LoadEach(bg, "heading");
     }
     descriptionStyle.Load(root->first_node("description"));
     nameStyle.Load(root->first_node("name"));
@@ -135,43 +138,19 @@ void Inventory::Open() {
 }
 
 void Inventory::Select(int32_t direction) {
-    const Button* current = SlotButton(selected_);
-    int32_t best = -1;
-    if (current == nullptr) {
-        best = SlotCount() > 0 ? 0 : -1;
-    } else {
-        // The nearest slot that way, straight lines counting over slanting
-        // ones, so a grid is walked by rows and columns.
-        int64_t bestScore = std::numeric_limits<int64_t>::max();
-        for (int32_t k = 0; k < static_cast<int32_t>(SlotCount()); ++k) {
-            const Button* other = SlotButton(k);
-            if (other == nullptr || k == selected_) continue;
-            const int64_t dx = other->x - current->x;
-            const int64_t dy = other->y - current->y;
-            int64_t along = 0, across = 0;
-            switch (direction) {
-                case KeyBindings::kRight:
-                    along = dx, across = dy;
-                    break;
-                case KeyBindings::kLeft:
-                    along = -dx, across = dy;
-                    break;
-                case KeyBindings::kDown:
-                    along = dy, across = dx;
-                    break;
-                default:
-                    along = -dy, across = dx;
-                    break;
-            }
-            if (along <= 0) continue;
-            const int64_t score = along + 3 * std::llabs(across);
-            if (score < bestScore) {
-                bestScore = score;
-                best = k;
-            }
-        }
-        if (best < 0) return;
+    // The nearest slot that way, as a pad's focus moves on any screen: the
+    // grid is walked by rows and columns.
+    std::vector<PadPointer::Target> slots;
+    for (int32_t k = 0; k < static_cast<int32_t>(SlotCount()); ++k) {
+        const Button* slot = SlotButton(k);
+        slots.push_back({slot != nullptr ? Rect{slot->x, slot->y, slot->w, slot->h} : Rect{}});
     }
+    const int dx = direction == KeyBindings::kRight ? 1 : direction == KeyBindings::kLeft ? -1 : 0;
+    const int dy = direction == KeyBindings::kDown ? 1 : direction == KeyBindings::kUp ? -1 : 0;
+    const int32_t best = SlotButton(selected_) == nullptr
+                             ? (slots.empty() ? -1 : 0)
+                             : PadPointer::Nearest(slots, selected_, dx, dy);
+    if (best < 0) return;
     for (Button& button : storage.buttons.buttons) button.hover = false;
     for (Button& button : equipment.buttons.buttons) button.hover = false;
     selected_ = best;
@@ -189,18 +168,22 @@ void Inventory::MoveFrom(bool fromStorage, size_t i, Person& player) {
 
 bool Inventory::HandleEvent(const SDL_Event& event, Person& player) {
     if (closeButton.HandleEvent(event) == Button::kLeftClick) return true;
-    if (event.type == SDL_MOUSEMOTION) selected_ = -1;
+    const InputEvent in = InputEvent::Of(event);
+    if (in.kind == InputEvent::kPointerMove) selected_ = -1;
     const int32_t stored = storage.HandleEvent(event);
     if (stored >= 0) MoveFrom(true, static_cast<size_t>(stored), player);
     const int32_t worn = equipment.HandleEvent(event);
     if (worn >= 0) MoveFrom(false, static_cast<size_t>(worn), player);
-    if (event.type == SDL_KEYDOWN) {
-        const int32_t key = event.key.keysym.sym;
-        for (int32_t direction :
-             {KeyBindings::kUp, KeyBindings::kDown, KeyBindings::kLeft, KeyBindings::kRight}) {
-            if (gKeyBindings.Matches(direction, key)) Select(direction);
+    if (in.AnyPress()) {
+        constexpr std::pair<InputAction, int32_t> kDirections[] = {
+            {InputAction::kMenuUp, KeyBindings::kUp},
+            {InputAction::kMenuDown, KeyBindings::kDown},
+            {InputAction::kMenuLeft, KeyBindings::kLeft},
+            {InputAction::kMenuRight, KeyBindings::kRight}};
+        for (const auto& [action, direction] : kDirections) {
+            if (in.Has(action)) Select(direction);
         }
-        if (selected_ >= 0 && gKeyBindings.Matches(KeyBindings::kActivate, key)) {
+        if (selected_ >= 0 && in.Has(InputAction::kActivate)) {
             const size_t index = static_cast<size_t>(selected_);
             if (index < storage.slots.size()) {
                 MoveFrom(true, index, player);
@@ -214,6 +197,7 @@ bool Inventory::HandleEvent(const SDL_Event& event, Person& player) {
 
 void Inventory::Draw(const Person& player) {
     gImageCache.GetImage(background).Draw(backgroundX, backgroundY);
+    headings.Draw();
     closeButton.Draw();
     for (size_t i = 0; i < stats.size(); ++i) {
         stats[i].Draw(Shown(player.stats, static_cast<int>(i)).text);

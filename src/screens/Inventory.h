@@ -14,6 +14,7 @@
 #include "story/InventoryAccess.h"
 #include "story/Stat.h"
 #include "ui/Button.h"
+#include "ui/LabelList.h"
 
 class Person;
 class XmlWriter;
@@ -61,6 +62,8 @@ public:
     size_t Count(const std::string& itemName) const;
 
     std::string background;
+    // The words written over the background: its title and headings.
+    LabelList headings;
     int16_t backgroundX = 0;
     int16_t backgroundY = 0;
     Button closeButton;

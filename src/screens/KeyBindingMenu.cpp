@@ -1,19 +1,16 @@
 #include "screens/KeyBindingMenu.h"
 
-#include "engine/EventKey.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
+#include "engine/PadButtons.h"
 #include "engine/Placeholders.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 
-std::string KeyName(int32_t key) {
-    // A hand-edited controls file can hold any number; SDL's name table only
-    // covers the real key codes.
-    if (key <= 0 || key >= SDLK_LAST) return Tr("unknown key");
-    return SDL_GetKeyName(static_cast<SDLKey>(key));
-}
+std::string KeyName(int32_t key) { return Input::KeyName(key); }
 
 void KeyBindingMenu::Column::Load(const XmlNode* node) {
     if (!NodeValid(node)) return;
@@ -40,11 +37,20 @@ void KeyBindingMenu::LoadLayout(const XmlNode* node) {
     buttonHeight = static_cast<uint16_t>(normal.h);
     if (const XmlNode* prompt = RequireChild(node, "prompt")) {
         LoadStr(promptText, "text", prompt);
+        // The pad column asks for a button; a layout without its words
+        // asks with the key column's.
+        padPromptText = promptText;
+        LoadStr(padPromptText, "pad_text", prompt, false);
         LoadNum(promptFont, "font", prompt);
         LoadColor(promptColor, prompt);
     }
+    // Layouts from before pads have no pad column: the table keeps two.
+    hasPadColumn = node->first_node("pad") != nullptr;
+    if (hasPadColumn) padColumn.Load(node->first_node("pad"));
     BuildButtons(primaryButtons, primaryColumn);
     BuildButtons(altButtons, altColumn);
+    padButtons = ButtonMenu{};
+    if (hasPadColumn) BuildButtons(padButtons, padColumn);
     Reset();
 }
 
@@ -74,12 +80,27 @@ bool KeyBindingMenu::HandleEvent(const SDL_Event& event) {
         if (row != -1) {
             state = kAlternative;
             notice.clear();
+            return false;
+        }
+        row = padButtons.HandleEvent(event);
+        if (row != -1) {
+            state = kPad;
+            notice.clear();
         }
         return false;
     }
     // Waiting: only a key press counts, and it goes no further.
-    if (event.type != SDL_KEYDOWN || row < 0 || row >= KeyBindings::kCount) return false;
-    const int32_t key = EventKey(event);
+    const InputEvent in = InputEvent::Of(event);
+    if (!in.AnyPress() || row < 0 || row >= KeyBindings::kCount) return false;
+    if (state == kPad) return WaitForPad(in);
+    if (!in.IsKey()) {
+        // A pad's Back gives up the wait as Escape does; its other buttons
+        // are no keys.
+        if (!in.Has(InputAction::kBack)) return false;
+        state = kIdle;
+        return true;
+    }
+    const int32_t key = in.key;
     // A key SDL cannot name would leave the action dead: the wait goes on.
     if (!KeyBindings::IsKey(key)) return false;
     // Escape leaves screens and Return confirms them: bound to an action
@@ -87,6 +108,34 @@ bool KeyBindingMenu::HandleEvent(const SDL_Event& event) {
     if (key != SDLK_ESCAPE && key != SDLK_RETURN) Bind(key);
     state = kIdle;
     return true;
+}
+
+bool KeyBindingMenu::WaitForPad(const InputEvent& in) {
+    // Escape gives up as in the key columns; other keys are no pad buttons.
+    if (in.IsKey()) {
+        if (!in.Has(InputAction::kBack)) return false;
+        state = kIdle;
+        return true;
+    }
+    // A stick or hat leaned is no button; B is Back everywhere.
+    if (!PadButtons::IsButton(in.padButton)) return false;
+    if (in.padButton != PadButtons::kB) BindPad(in.padButton);
+    state = kIdle;
+    return true;
+}
+
+void KeyBindingMenu::BindPad(int32_t button) {
+    int32_t& cell = gKeyBindings.entries[row].pad;
+    for (int r = 0; r < KeyBindings::kCount; ++r) {
+        KeyBinding& other = gKeyBindings.entries[r];
+        if (&other.pad == &cell || other.pad != button) continue;
+        other.pad = cell;
+        notice = Fill(Tr("{button} was {action}'s button: {action} now has {old}"),
+                      {{"button", PadButtons::DisplayName(button)},
+                       {"action", TrC("key binding", other.name)},
+                       {"old", PadButtons::DisplayName(cell)}});
+    }
+    cell = button;
 }
 
 void KeyBindingMenu::Bind(int32_t key) {
@@ -119,6 +168,7 @@ void KeyBindingMenu::Draw() const {
     if (primaryButtons.buttons.empty()) return;
     primaryButtons.Draw();
     altButtons.Draw();
+    padButtons.Draw();
     for (int r = 0; r < KeyBindings::kCount; ++r) {
         const KeyBinding& binding = gKeyBindings.entries[r];
         gTextCache.DrawText(descColumn.x, descColumn.RowY(r), descColumn.color, descColumn.font, 0,
@@ -132,6 +182,10 @@ void KeyBindingMenu::Draw() const {
             DrawCell(primaryColumn, r, primaryColumn.color, primaryColumn.font,
                      KeyName(binding.key));
         }
+        if (hasPadColumn && !(waiting && state == kPad)) {
+            DrawCell(padColumn, r, padColumn.color, padColumn.font,
+                     PadButtons::DisplayName(binding.pad));
+        }
     }
     if (!notice.empty()) {
         // Half a row lower than a fourteenth row would be: under the table's
@@ -142,4 +196,5 @@ void KeyBindingMenu::Draw() const {
     }
     if (state == kPrimary) DrawCell(primaryColumn, row, promptColor, promptFont, Tr(promptText));
     if (state == kAlternative) DrawCell(altColumn, row, promptColor, promptFont, Tr(promptText));
+    if (state == kPad) DrawCell(padColumn, row, promptColor, promptFont, Tr(padPromptText));
 }

@@ -1,8 +1,8 @@
 #include "screens/MapScreen.h"
 
 #include "engine/Complaint.h"
-#include "engine/EventKey.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/TextCache.h"
 #include "engine/Texture.h"
 #include "engine/Translation.h"
@@ -10,10 +10,11 @@
 
 namespace {
 
-bool IsCloseKey(const SDL_Event& event) {
-    // Fixed keys, whatever the map binding: M and Escape.
-    const int32_t key = EventKey(event);
-    return key == SDLK_m || key == SDLK_ESCAPE;
+bool IsCloseKey(const InputEvent& in) {
+    // Fixed keys, whatever the map binding: M and Escape; on a pad, Back
+    // (B) and the button that opened the map.
+    if (in.IsKey()) return in.key == SDLK_m || in.key == SDLK_ESCAPE;
+    return in.Has(InputAction::kBack) || in.Has(InputAction::kMap);
 }
 
 }  // namespace
@@ -27,6 +28,7 @@ void MapScreen::Load(const std::string& path) {
     if (root == nullptr) return;
     if (const XmlNode* node = RequireChild(root, "bg")) {
         LoadStr(background, "img", node);
+        headings.LoadEach(node, "heading");
     }
     if (const XmlNode* node = RequireChild(root, "load")) {
         LoadXY(noticeX, noticeY, node);
@@ -81,9 +83,10 @@ bool MapScreen::HandleEvent(const SDL_Event& event) {
         chosenId = locations[static_cast<size_t>(index)].id;
         chosen = true;
     }
-    if (event.type == SDL_KEYDOWN && IsCloseKey(event)) {
+    const InputEvent in = InputEvent::Of(event);
+    if (in.kind == InputEvent::kPress && IsCloseKey(in)) {
         closeKeyDown = true;
-    } else if (closeKeyDown && event.type == SDL_KEYUP && IsCloseKey(event)) {
+    } else if (closeKeyDown && in.kind == InputEvent::kRelease && IsCloseKey(in)) {
         closeKeyDown = false;
         // Closing is not travelling: a place clicked in the same moment
         // must not carry the player off the next time the map opens.
@@ -96,6 +99,7 @@ bool MapScreen::HandleEvent(const SDL_Event& event) {
 
 void MapScreen::Draw() {
     gImageCache.GetImage(background).Draw(0, 0);
+    headings.Draw();
     for (size_t i = 0; i < places.buttons.size() && i < locations.size(); ++i) {
         if (!places.buttons[i].hover) continue;
         const MapLocation& location = locations[i];

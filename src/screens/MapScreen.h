@@ -10,6 +10,7 @@
 #include "engine/Color.h"
 #include "engine/XmlFile.h"
 #include "ui/ButtonMenu.h"
+#include "ui/LabelList.h"
 
 // A place on the map: the level it leads to and the picture shown while
 // the pointer is on its button.
@@ -54,6 +55,8 @@ public:
     ButtonMenu places;
     std::vector<MapLocation> locations;
     std::string background;
+    // The words written over the background: its title and headings.
+    LabelList headings;
     int16_t noticeX = 0;
     int16_t noticeY = 0;
     uint16_t noticeFont = 0;

@@ -9,6 +9,7 @@
 #include "core/ResourcePaths.h"
 #include "core/VolumeSettings.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
 #include "engine/Translation.h"
 #include "engine/XmlReaders.h"
@@ -18,7 +19,7 @@ OptionsScreen gOptionsScreen;
 namespace {
 
 bool EscapePressed(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+    return InputEvent::Of(event).Pressed(InputAction::kBack);
 }
 
 // The volume of every mixing channel; without open audio there are none.
@@ -47,6 +48,7 @@ void OptionsScreen::LoadLayout(const XmlNode* node) {
     if (loaded || !NodeValid(node)) return;
     loaded = true;
     LoadStr(background, "bg", node);
+    headings.LoadEach(node, "heading");
     keyBindingMenu.LoadLayout(node->first_node("keybind"));
     saveButton.Load(node->first_node("save"));
     restartNotice.Load(node->first_node("restart"));
@@ -94,7 +96,63 @@ void OptionsScreen::ShowFullscreenChoice() {
     fullscreenButton.imgHover = images[2];
 }
 
+std::vector<PadPointer::Target> OptionsScreen::PadTargets(const Button& back) const {
+    std::vector<PadPointer::Target> targets;
+    if (resolutionMenu.state == ResolutionMenu::kList) {
+        // The size list covers the screen: its sizes, custom and cancel.
+        for (const Button& size : resolutionMenu.sizeMenu.buttons) {
+            if (size.visible && size.w > 0)
+                targets.push_back({Rect{size.x, size.y, size.w, size.h}});
+        }
+        for (const Button* button : {&resolutionMenu.customButton, &resolutionMenu.cancelButton}) {
+            if (button->visible && button->w > 0) {
+                targets.push_back({Rect{button->x, button->y, button->w, button->h}});
+            }
+        }
+        return targets;
+    }
+    for (const Slider* slider : {&musicSlider, &effectsSlider}) {
+        if (slider->imgBar.empty()) continue;
+        targets.push_back({Rect{slider->knobX, slider->knobY, slider->knobW, slider->knobH}, true});
+    }
+    auto add = [&targets](const Button& button) {
+        if (button.visible && button.w > 0)
+            targets.push_back({Rect{button.x, button.y, button.w, button.h}});
+    };
+    add(resolutionMenu.changeButton);
+    add(fullscreenButton);
+    add(languageButton);
+    for (const ButtonMenu* column :
+         {&keyBindingMenu.primaryButtons, &keyBindingMenu.altButtons, &keyBindingMenu.padButtons}) {
+        for (const Button& cell : column->buttons) add(cell);
+    }
+    add(back);
+    add(saveButton);
+    return targets;
+}
+
 bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
+    // The focus starts afresh when the size list opens or closes.
+    if (resolutionMenu.state != padTargetsOf_) padPointer.Reset();
+    padTargetsOf_ = resolutionMenu.state;
+    if (keyBindingMenu.state == KeyBindingMenu::kIdle &&
+        (resolutionMenu.state == ResolutionMenu::kClosed ||
+         resolutionMenu.state == ResolutionMenu::kList)) {
+        bool left = false;
+        const auto send = [&](const SDL_Event& made) { left = HandleEvent(made, back) || left; };
+        const auto adjust = [this](int target, int step) {
+            // The sliders come first among the targets, music before effects.
+            Slider& slider =
+                target == 0 && !musicSlider.imgBar.empty() ? musicSlider : effectsSlider;
+            slider.SetValue(slider.value + step * 8);
+            if (&slider == &musicSlider) {
+                Mix_VolumeMusic(slider.value);
+            } else {
+                SetEffectsVolume(slider.value);
+            }
+        };
+        if (padPointer.HandleEvent(event, PadTargets(back), send, adjust)) return left;
+    }
     const int32_t toggle = fullscreenButton.HandleEvent(event);
     if (toggle == Button::kLeftClick || toggle == Button::kRightClick) {
         pendingFullscreen = !pendingFullscreen;
@@ -111,6 +169,7 @@ bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
     resolutionMenu.HandleEvent(event);
     if (EscapePressed(event) || back.HandleEvent(event) == Button::kLeftClick) {
         keyBindingMenu.Reset();
+        padPointer.Reset();
         saveFailed = false;
         return true;
     }
@@ -136,6 +195,7 @@ bool OptionsScreen::RestartNeeded() const {
 
 void OptionsScreen::Draw(const Button& back) const {
     gImageCache.GetImage(background).Draw(0, 0);
+    headings.Draw();
     // A slider the layout leaves out has no pictures and is not drawn.
     for (const Slider* slider : {&musicSlider, &effectsSlider}) {
         if (!slider->imgBar.empty()) slider->Draw();

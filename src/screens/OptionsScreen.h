@@ -10,6 +10,8 @@
 #include "screens/KeyBindingMenu.h"
 #include "screens/ResolutionMenu.h"
 #include "ui/Button.h"
+#include "ui/LabelList.h"
+#include "ui/PadPointer.h"
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
 
@@ -26,6 +28,9 @@ public:
     void LoadLayout(const XmlNode* node);
     // True when the player leaves (Escape or a left click on `back`).
     bool HandleEvent(const SDL_Event& event, Button& back);
+    // What a pad's focus goes between: the volumes, the window's buttons,
+    // the key table, save and back.
+    std::vector<PadPointer::Target> PadTargets(const Button& back) const;
     void Draw(const Button& back) const;
     // A frame while it shows, for its text boxes.
     void Update() { resolutionMenu.Update(); }
@@ -38,6 +43,8 @@ public:
 
     bool loaded = false;
     std::string background;
+    // The panels' headings and the key table's column titles.
+    LabelList headings;
     KeyBindingMenu keyBindingMenu;
     Button saveButton;
     TextElement restartNotice;
@@ -56,6 +63,10 @@ public:
     Button languageButton;
     Slider musicSlider;
     Slider effectsSlider;
+    // The screen is made for the mouse; a pad moves this focus over it.
+    PadPointer padPointer;
+    // The size list's state the focus's targets were last taken in.
+    int padTargetsOf_ = 0;
     std::string settingsPath = kSettingsPath;
 
 private:

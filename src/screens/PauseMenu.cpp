@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/EventKey.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/Placeholders.h"
 #include "engine/Translation.h"
 #include "engine/Utf8.h"
@@ -18,7 +18,7 @@ constexpr int32_t kSaveButton = 0, kLoadButton = 1, kOptionsButton = 2, kHelpBut
                   kQuitButton = 4, kResumeButton = 5;
 
 bool EscapeDown(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+    return InputEvent::Of(event).Pressed(InputAction::kBack);
 }
 
 // What a key press means to the save box's letters: the arrows move the
@@ -26,6 +26,16 @@ bool EscapeDown(const SDL_Event& event) {
 // letters is here, so another source of moves can stand in for it.
 enum class BoxMove { kNone, kUp, kDown, kLeft, kRight, kChoose };
 BoxMove BoxMoveOf(const SDL_Event& event) {
+    // A pad has no letters to type: its directions and A work the grid.
+    if (const InputEvent in = InputEvent::Of(event);
+        in.device == InputDevice::kPad && in.AnyPress()) {
+        if (in.Has(InputAction::kMenuUp)) return BoxMove::kUp;
+        if (in.Has(InputAction::kMenuDown)) return BoxMove::kDown;
+        if (in.Has(InputAction::kMenuLeft)) return BoxMove::kLeft;
+        if (in.Has(InputAction::kMenuRight)) return BoxMove::kRight;
+        if (in.Has(InputAction::kConfirm)) return BoxMove::kChoose;
+        return BoxMove::kNone;
+    }
     if (event.type != SDL_KEYDOWN) return BoxMove::kNone;
     switch (event.key.keysym.sym) {
         case SDLK_UP:
@@ -65,6 +75,7 @@ void PauseMenu::Load(const XmlNode* node) {
     layoutName_ = saveName.GetText();
     if (save != nullptr) {
         saveBackground.Load(save->first_node("bg"));
+        saveHeadings.LoadEach(save->first_node("bg"), "heading");
         letters.Load(save->first_node("letters"));
     }
     const XmlNode* question = node->first_node("question");
@@ -75,6 +86,7 @@ void PauseMenu::Load(const XmlNode* node) {
         questionMenu.Load(question->first_node("menu"));
     }
     background.Load(node->first_node("bg"));
+    headings.LoadEach(node->first_node("bg"), "heading");
     saveFailedNotice.Load(node->first_node("failed"));
 }
 
@@ -204,11 +216,12 @@ int32_t PauseMenu::HandleQuestion(const SDL_Event& event) {
 }
 
 int32_t PauseMenu::HandleSaveName(const SDL_Event& event) {
-    const int32_t key = EventKey(event);
+    const InputEvent in = InputEvent::Of(event);
+    const int32_t key = in.Control();
     // The letters on screen: the arrows light them (left and right edit the
     // text instead until a letter is lit), Return picks the lit one. The
     // release of a key they took is theirs too.
-    if (event.type == SDL_KEYUP) {
+    if (in.kind == InputEvent::kRelease) {
         const auto taken = std::find(gridKeys_.begin(), gridKeys_.end(), key);
         if (taken != gridKeys_.end()) {
             gridKeys_.erase(taken);
@@ -250,13 +263,13 @@ int32_t PauseMenu::HandleSaveName(const SDL_Event& event) {
             readyShown_ = false;
         }
     }
-    if (event.type == SDL_KEYDOWN) {
+    if (in.kind == InputEvent::kPress) {
         keysDownInBox_.push_back(key);
         // Typing on a keyboard puts the letters' light out.
-        if (event.key.keysym.unicode != 0 && move == BoxMove::kNone) letters.Reset();
+        if (in.typed != 0 && move == BoxMove::kNone) letters.Reset();
     }
     bool confirmed = saveName.HandleEvent(event);
-    if (event.type == SDL_KEYUP) {
+    if (in.kind == InputEvent::kRelease) {
         const auto held = std::find(keysDownInBox_.begin(), keysDownInBox_.end(), key);
         if (held == keysDownInBox_.end()) {
             confirmed = false;
@@ -285,11 +298,13 @@ void PauseMenu::Draw() const {
     switch (screen) {
         case kMenu:
             DrawImage(background);
+            headings.Draw();
             menu.Draw();
             if (saveFailed) saveFailedNotice.Draw();
             break;
         case kSaveName:
             DrawImage(saveBackground);
+            saveHeadings.Draw();
             saveName.Draw();
             letters.Draw();
             break;

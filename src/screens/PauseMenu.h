@@ -11,6 +11,7 @@
 #include "ui/Button.h"
 #include "ui/ButtonMenu.h"
 #include "ui/ImageElement.h"
+#include "ui/LabelList.h"
 #include "ui/TextElement.h"
 #include "ui/TextInput.h"
 
@@ -50,11 +51,14 @@ public:
 
     int32_t screen = kMenu;
     ImageElement background;
+    // The words written over the background: its title and headings.
+    LabelList headings;
     // Save, Load, Options, Help, Quit to the main menu, Resume, in that order.
     ButtonMenu menu;
     Button backButton;
     TextInput saveName;
     ImageElement saveBackground;
+    LabelList saveHeadings;
     LetterGrid letters;
     // The question's background, its text and its two buttons (yes, no).
     ImageElement questionBackground;

@@ -95,6 +95,7 @@ std::string SaveBrowser::DateText(std::time_t when) {
 
 void SaveBrowser::LoadLayout(const XmlNode* node) {
     if (NodeValid(node)) {
+        headings.LoadEach(node, "heading");
         grid.LoadArrows(node);
         if (const XmlNode* slot = RequireChild(node, "slot")) {
             grid.LoadCells(slot);
@@ -152,6 +153,7 @@ bool SaveBrowser::HandleEvent(const SDL_Event& event) {
 }
 
 void SaveBrowser::Draw() const {
+    headings.Draw();
     grid.Draw([this](size_t entry, int16_t x, int16_t y, bool lit) {
         if (entry >= saves.size()) return;
         const SaveInfo& info = saves[entry];

@@ -9,6 +9,7 @@
 
 #include "engine/XmlFile.h"
 #include "ui/ButtonCaption.h"
+#include "ui/LabelList.h"
 #include "ui/PagedGrid.h"
 
 // One saved game as the browser lists it.
@@ -67,6 +68,8 @@ public:
     std::vector<SaveInfo> saves;
     // The pages of slots and their arrows.
     PagedGrid grid;
+    // The screen's heading.
+    LabelList headings;
     // Placed inside a slot, each drawn as its prefix and the value.
     ButtonCaption nameText;
     ButtonCaption locationText;

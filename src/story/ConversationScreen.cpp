@@ -5,7 +5,7 @@
 
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/XmlReaders.h"
 
 namespace {
@@ -16,11 +16,6 @@ int32_t Term(int32_t choice, int32_t good, int32_t bad, int32_t weight) {
     if (choice == good) return weight;
     if (choice == bad) return -weight;
     return 0;
-}
-
-bool IsActivate(const SDL_Event& event) {
-    return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
-           gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym);
 }
 
 }  // namespace
@@ -39,7 +34,10 @@ void ConversationScreen::Load(const std::string& conversationPath,
         opinionMenu.Load(root->first_node("opinion"));
         toneMenu.Load(root->first_node("tone"));
         submitButton.Load(root->first_node("submit"));
+        labels.LoadEach(root, "label");
+        helpNotes.LoadEach(root, "help_note");
         personality.Load(root->first_node("personality"));
+        meter.Load(root->first_node("meter"));
         contextBox.Load(root->first_node("context"));
         if (const XmlNode* value = RequireChild(root, "value")) {
             LoadNum(values.rBody, "r_body", value);
@@ -65,6 +63,10 @@ void ConversationScreen::Load(const std::string& conversationPath,
         if (!tabs.buttons.empty()) {
             const Button& first = tabs.buttons.front();
             defaultTabImages = {first.imgNormal, first.imgPressed, first.imgHover};
+        }
+        for (size_t i = 0; i < defaultTabCaptions.size(); ++i) {
+            defaultTabCaptions[i] =
+                i < tabs.buttons.size() ? tabs.buttons[i].caption : ButtonCaption{};
         }
         // Up and Down walk an open menu's options; Left and Right belong to
         // the tabs, so a keyboard player can go back and change a part.
@@ -120,6 +122,10 @@ void ConversationScreen::ShowChoiceOnTab(int32_t part, const Button& option) {
     tab.imgNormal = option.imgNormal;
     tab.imgPressed = option.imgPressed;
     tab.imgHover = option.imgHover;
+    // The option's caption sits on the tab where it sat on the option.
+    tab.caption = option.caption;
+    tab.caption.x = static_cast<int16_t>(option.caption.x + tab.x - option.x);
+    tab.caption.y = static_cast<int16_t>(option.caption.y + tab.y - option.y);
 }
 
 int32_t ConversationScreen::Score(const ReplyChoice& reply, const ReplyChoice& best,
@@ -142,7 +148,9 @@ uint16_t ConversationScreen::AnswerIndex(int32_t score) const {
 
 void ConversationScreen::ClearComposer() {
     composer.Clear();
-    for (Button& tab : tabs.buttons) {
+    for (size_t i = 0; i < tabs.buttons.size(); ++i) {
+        Button& tab = tabs.buttons[i];
+        if (i < defaultTabCaptions.size()) tab.caption = defaultTabCaptions[i];
         tab.imgNormal = defaultTabImages[0];
         tab.imgPressed = defaultTabImages[1];
         tab.imgHover = defaultTabImages[2];
@@ -156,12 +164,11 @@ TalkResult ConversationScreen::Submit() {
 }
 
 bool ConversationScreen::SwitchTab(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN) return false;
-    const int32_t key = event.key.keysym.sym;
+    const InputEvent in = InputEvent::Of(event);
     int32_t tab = step;
-    if (gKeyBindings.Matches(KeyBindings::kLeft, key)) {
+    if (in.Pressed(InputAction::kMenuLeft)) {
         tab = std::max(kBody, step - 1);
-    } else if (gKeyBindings.Matches(KeyBindings::kRight, key)) {
+    } else if (in.Pressed(InputAction::kMenuRight)) {
         // Past the last tab is the place where the activate key sends.
         tab = std::min(kNoMenu, step + 1);
     } else {
@@ -177,7 +184,7 @@ bool ConversationScreen::SwitchTab(const SDL_Event& event) {
 TalkResult ConversationScreen::HandleEvent(const SDL_Event& event) {
     if (helpShown) {
         // Help covers the screen; only its button (or Escape) takes it away.
-        const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+        const bool escape = InputEvent::Of(event).Pressed(InputAction::kBack);
         if (helpButton.HandleEvent(event) == Button::kLeftClick || escape) helpShown = false;
         return {};
     }
@@ -189,8 +196,9 @@ TalkResult ConversationScreen::HandleEvent(const SDL_Event& event) {
     }
     const bool complete = bodyChoice != -1 && opinionChoice != -1 && toneChoice != -1;
     if (submitButton.HandleEvent(event) == Button::kLeftClick && complete) return Submit();
-    if (step == kNoMenu && IsActivate(event)) {
-        if (event.type == SDL_KEYDOWN) {
+    if (const InputEvent in = InputEvent::Of(event);
+        step == kNoMenu && in.Is(InputAction::kActivate)) {
+        if (in.kind == InputEvent::kPress) {
             activatePressed_ = true;
         } else if (activatePressed_) {
             activatePressed_ = false;
@@ -231,8 +239,13 @@ void ConversationScreen::Draw(const std::vector<std::string>& hints,
     submitButton.Draw();
     composer.Draw();
     personality.Draw(hints);
+    meter.Draw();
     contextBox.Draw(false, contextText);
+    labels.Draw();
     if (const ButtonMenu* menu = Menu(step); menu != nullptr) menu->Draw();
-    if (helpShown) gImageCache.GetImage(helpOverlay).Draw(0, 0);
+    if (helpShown) {
+        gImageCache.GetImage(helpOverlay).Draw(0, 0);
+        helpNotes.Draw();
+    }
     helpButton.Draw();
 }

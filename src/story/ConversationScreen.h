@@ -9,11 +9,13 @@
 
 #include "story/DialogBox.h"
 #include "story/Event.h"
+#include "story/OpinionMeter.h"
 #include "story/PersonalityPanel.h"
 #include "story/ReplyChoice.h"
 #include "story/Wordsmith.h"
 #include "ui/Button.h"
 #include "ui/ButtonMenu.h"
+#include "ui/LabelList.h"
 
 // How much each part of a reply weighs: against the talk's best and worst
 // reply (r...) and against the person's likes and hates (l...).
@@ -74,7 +76,15 @@ public:
     ButtonMenu toneMenu;
     Button submitButton;
     std::array<std::string, 3> defaultTabImages;
+    // What each tab says before its part is chosen.
+    std::array<ButtonCaption, 3> defaultTabCaptions;
+    // The screen's headings and panel titles, drawn over the panels as text
+    // so that they show in the player's language.
+    LabelList labels;
+    // The help's notes, written over its picture while it is open.
+    LabelList helpNotes;
     PersonalityPanel personality;
+    OpinionMeter meter;
     DialogBox contextBox;
     ReplyValues values;
     std::vector<int32_t> thresholds;
@@ -97,7 +107,7 @@ public:
 private:
     // The option menu of a part, or null for kNoMenu.
     ButtonMenu* Menu(int32_t part);
-    // Tab `part` shows the pictures of its chosen option.
+    // Tab `part` shows the pictures and the caption of its chosen option.
     void ShowChoiceOnTab(int32_t part, const Button& option);
     // The three parts are chosen and sent: back to an empty composer.
     TalkResult Submit();

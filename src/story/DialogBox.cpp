@@ -2,7 +2,8 @@
 
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
@@ -42,6 +43,18 @@ void DialogBox::Draw(bool useAlt, const std::string& text) {
     drawnAlt = useAlt;
 }
 
+void DialogBox::DrawContinueHint() const {
+    // Keyboard and mouse players have always found their way on; a pad
+    // player is told which button goes on.
+    if (gInput.LastDevice() != InputDevice::kPad || w == 0 || h == 0) return;
+    const int16_t px = drawnAlt ? altX : x;
+    const int16_t py = drawnAlt ? altY : y;
+    const int16_t margin = static_cast<int16_t>(lineHeight > 0 ? lineHeight / 2 : 8);
+    gTextCache.DrawText(static_cast<int16_t>(px + w - margin - offsetX / 2),
+                        static_cast<int16_t>(py + h - margin - lineHeight), color, font, 2,
+                        gInput.ControlName(InputAction::kActivate) + " \u25B8");
+}
+
 int32_t DialogBox::WrapWidth() const {
     if (textWidth > 0) return textWidth;
     return lineWidth * gTextCache.AverageAdvance(font);
@@ -54,9 +67,9 @@ bool DialogBox::Inside(int16_t px, int16_t py) const {
 }
 
 bool DialogBox::HandleEvent(const SDL_Event& event) {
-    if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
-        gKeyBindings.Matches(KeyBindings::kActivate, event.key.keysym.sym)) {
-        if (event.type == SDL_KEYDOWN) {
+    const InputEvent in = InputEvent::Of(event);
+    if (in.Is(InputAction::kActivate)) {
+        if (in.kind == InputEvent::kPress) {
             pressed = true;
             return false;
         }
@@ -64,11 +77,11 @@ bool DialogBox::HandleEvent(const SDL_Event& event) {
         pressed = false;
         return confirmed;
     }
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
+    if (in.kind == InputEvent::kPointerDown) {
         if (Inside(gMousePosition.clickX, gMousePosition.clickY)) pressed = true;
         return false;
     }
-    if (event.type == SDL_MOUSEBUTTONUP && pressed) {
+    if (in.kind == InputEvent::kPointerUp && pressed) {
         pressed = false;
         return Inside(gMousePosition.clickX, gMousePosition.clickY);
     }

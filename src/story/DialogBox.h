@@ -18,6 +18,9 @@ public:
     // The box's clickable size is its background picture's size.
     void Load(const XmlNode* element);
     void Draw(bool useAlt, const std::string& text);
+    // The button that goes on, in the box's corner, when the player uses a
+    // pad; after Draw, which places the box.
+    void DrawContinueHint() const;
     // True when this event completes a press on the box: a press (key down
     // or mouse down on the box) followed by the activate key's release or a
     // mouse release on the box. A release elsewhere cancels the press.

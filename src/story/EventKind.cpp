@@ -25,16 +25,22 @@ void DrawSpeaker(EventManager& story, const Event& event, const Person& person, 
 
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
     story.dialogBox.Draw(event.alt, Tr(event.dialog));
+    story.dialogBox.DrawContinueHint();
     DrawSpeaker(story, event, person, event.alt);
 }
 
 // A line in the box beside the speaker's portrait, always in the first
 // placement: the reply menu, the conversation and the entry field are laid
-// out around it.
+// out around it. `shown` is already in the player's language.
+void DrawShownBoxed(EventManager& story, const Event& event, const std::string& shown,
+                    const Person& person) {
+    story.dialogBox.Draw(false, shown);
+    DrawSpeaker(story, event, person, false);
+}
+
 void DrawBoxed(EventManager& story, const Event& event, const std::string& text,
                const Person& person) {
-    story.dialogBox.Draw(false, Tr(text));
-    DrawSpeaker(story, event, person, false);
+    DrawShownBoxed(story, event, Tr(text), person);
 }
 
 }  // namespace
@@ -73,17 +79,24 @@ const EventKind& EventKind::Of(EventType type) {
                 [](EventManager& story, const Event& event, const UpdateContext&) {
                     const Person& partner = story.GetPeople()[event.title];
                     story.conversation.Start(event.talk, partner.likes, partner.hates);
+                    story.conversation.meter.Start(partner.opinion.number, event.talk.branch);
                 },
             .handle = [](EventManager& story, const SDL_Event& input,
                          const Event& event) { return story.HandleTalk(input, event); },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
                     if (story.AnswerShown()) {
-                        static const std::string kNoAnswer;
                         const std::vector<std::string>& answers = event.talk.answers;
                         const uint16_t index = story.AnswerIndex();
-                        DrawBoxed(story, event, index < answers.size() ? answers[index] : kNoAnswer,
-                                  person);
+                        // Each line is translated on its own, then joined.
+                        std::string answer = index < answers.size() ? Tr(answers[index]) : "";
+                        if (!story.AnswerNote().empty()) {
+                            const std::string note = Tr(story.AnswerNote());
+                            answer += answer.empty() ? note : " " + note;
+                        }
+                        DrawShownBoxed(story, event, answer, person);
+                        // The bar runs to the new opinion while the answer shows.
+                        story.conversation.meter.Draw();
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
                         DrawBoxed(story, event, event.dialog, person);
@@ -93,8 +106,12 @@ const EventKind& EventKind::Of(EventType type) {
         },
         // EventType::kText
         {
-            .start = [](EventManager& story, const Event& event,
-                        const UpdateContext&) { story.PlaceTextEntry(Tr(event.dialog)); },
+            .start =
+                [](EventManager& story, const Event& event, const UpdateContext& context) {
+                    story.PlaceTextEntry(Tr(event.dialog), context.level != nullptr
+                                                               ? context.level->PlayerName()
+                                                               : std::string());
+                },
             .advance =
                 [](EventManager& story) {
                     story.textEntry.Update();

@@ -73,6 +73,7 @@ void EventManager::Reset() {
     currentKey_.clear();
     answerShown_ = false;
     answerIndex_ = 0;
+    answerNote_.clear();
 }
 
 void EventManager::AddEvents(const std::string& name, std::vector<Event> events) {
@@ -258,7 +259,7 @@ void EventManager::Select(const UpdateContext& context) {
     }
 }
 
-void EventManager::PlaceTextEntry(const std::string& question) {
+void EventManager::PlaceTextEntry(const std::string& question, const std::string& offered) {
     // The field has no layout of its own; left in the screen's corner in
     // black it could not be read over a night sky. It goes on the dialog
     // box, under the question, in the box's own font and colour, and starts
@@ -267,6 +268,7 @@ void EventManager::PlaceTextEntry(const std::string& question) {
         1, static_cast<int32_t>(
                gTextCache.Wrap(dialogBox.font, dialogBox.WrapWidth(), question).size()));
     textEntry.text.clear();
+    textEntry.offered = offered;
     textEntry.x = static_cast<int16_t>(dialogBox.x + dialogBox.offsetX);
     textEntry.y = static_cast<int16_t>(dialogBox.y + dialogBox.offsetY +
                                        lines * dialogBox.lineHeight + dialogBox.lineHeight / 2);
@@ -299,8 +301,14 @@ int32_t EventManager::HandleTalk(const SDL_Event& event, const Event& shown) {
     // answer shows.
     answerShown_ = true;
     answerIndex_ = conversation.AnswerIndex(result.score);
-    people_[shown.title].ChangeOpinion(result.score);
+    Person& person = people_[shown.title];
+    person.ChangeOpinion(result.score);
     speaker.Notify(result.score);
+    conversation.meter.MoveTo(person.opinion.number);
+    // A warm answer followed by a refusal reads as a riddle; the person
+    // says it was liked, only not enough.
+    const bool shortOfGoal = shown.talk.branch != -1 && person.opinion.number < shown.talk.branch;
+    answerNote_ = result.score > 0 && shortOfGoal ? person.pleased : std::string();
     return -2;
 }
 

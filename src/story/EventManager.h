@@ -89,6 +89,9 @@ public:
     // for the player), and which of the talk's answers it is.
     bool AnswerShown() const { return answerShown_; }
     uint16_t AnswerIndex() const { return answerIndex_; }
+    // The person's own words for a reply that pleased without winning the
+    // talk, said after the answer; empty otherwise.
+    const std::string& AnswerNote() const { return answerNote_; }
 
     // The key of an event-list entry without a name, by its place in the list.
     static std::string UnnamedKey(size_t entry);
@@ -121,7 +124,8 @@ private:
     bool Finish(int32_t choice, JournalAccess* journal, std::vector<GameCommand>& commands);
     void EndSequence();
     // Puts the empty text entry on the dialog box, under the question.
-    void PlaceTextEntry(const std::string& question);
+    // `offered` is what a pad's Confirm writes into the empty box.
+    void PlaceTextEntry(const std::string& question, const std::string& offered);
     // The talk event's part of HandleEvent: the reply, then its answer.
     // Returns the choice that finishes the event, or -2 while it goes on.
     int32_t HandleTalk(const SDL_Event& event, const Event& shown);
@@ -138,4 +142,5 @@ private:
     StoreUserStats* stats_ = nullptr;
     bool answerShown_ = false;
     uint16_t answerIndex_ = 0;
+    std::string answerNote_;
 };

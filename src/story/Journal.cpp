@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
 #include "engine/XmlReaders.h"
@@ -16,6 +17,7 @@ void Journal::Load(const std::string& path) {
     if (const XmlNode* node = RequireChild(root, "bg")) {
         LoadStr(bg, "img", node);
         LoadXY(bgX, bgY, node);
+        headings.LoadEach(node, "heading");
     }
     if (const XmlNode* node = RequireChild(root, "text")) {
         LoadXY(textX, textY, node);
@@ -111,11 +113,21 @@ size_t Journal::FirstShown(const std::vector<std::vector<std::string>>& lines) c
 bool Journal::HandleEvent(const SDL_Event& event) {
     const int32_t index = tabs.HandleEvent(event);
     if (index != -1) selected = static_cast<uint16_t>(index);
+    // A pad turns from quest to quest with its directions; the tabs are
+    // the mouse's.
+    const InputEvent in = InputEvent::Of(event);
+    if (in.device == InputDevice::kPad && in.AnyPress() && !quests_.empty()) {
+        const bool next = in.Has(InputAction::kMenuDown) || in.Has(InputAction::kMenuRight);
+        const bool back = in.Has(InputAction::kMenuUp) || in.Has(InputAction::kMenuLeft);
+        if (next && selected + 1u < quests_.size()) ++selected;
+        if (back && selected > 0) --selected;
+    }
     return closeButton.HandleEvent(event) == Button::kLeftClick;
 }
 
 void Journal::Draw() const {
     gImageCache.GetImage(bg).Draw(bgX, bgY);
+    headings.Draw();
     for (size_t i = 0; i < tabs.buttons.size(); ++i) {
         Button tab = tabs.buttons[i];
         // The quest on show keeps its tab pressed, so the player sees which

@@ -12,6 +12,7 @@
 #include "story/JournalAccess.h"
 #include "ui/Button.h"
 #include "ui/ButtonMenu.h"
+#include "ui/LabelList.h"
 
 class XmlWriter;
 
@@ -48,6 +49,8 @@ public:
     const Quest* Find(const std::string& title) const;
 
     std::string bg;
+    // The words written over the background: its title and headings.
+    LabelList headings;
     int16_t bgX = 0, bgY = 0;
     int16_t textX = 0, textY = 0, textInc = 0;
     // The entries' box: lines wrap at textW pixels, lines of one entry are

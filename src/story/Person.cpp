@@ -52,6 +52,12 @@ void Person::Load(const XmlNode* element) {
         }
     }
 
+    // Optional: older people files have no such line.
+    pleased.clear();
+    if (const XmlNode* node = element->first_node("pleased")) {
+        pleased = Read<std::string>(node, "text", "");
+    }
+
     if (const XmlNode* node = RequireChild(element, "likes")) likes.Load(node);
     if (const XmlNode* node = RequireChild(element, "hates")) hates.Load(node);
 }

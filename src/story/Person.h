@@ -53,6 +53,9 @@ public:
     std::string img_f;  // friendly
     std::string img_e;  // hostile
     std::vector<std::string> hints;
+    // Said after the answer to a reply that pleased but did not win the
+    // talk; none when empty.
+    std::string pleased;
     ReplyChoice likes;
     ReplyChoice hates;
 

@@ -2,6 +2,7 @@
 
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/Rect.h"
 #include "engine/XmlReaders.h"
@@ -70,8 +71,9 @@ bool Button::Inside(int px, int py) const { return Rect{x, y, w, h}.Contains(px,
 
 int32_t Button::HandleEvent(const SDL_Event& event) {
     if (!visible) return kNothing;
-    switch (event.type) {
-        case SDL_MOUSEMOTION:
+    const InputEvent in = InputEvent::Of(event);
+    switch (in.kind) {
+        case InputEvent::kPointerMove:
             hover = Inside(gMousePosition.hoverX, gMousePosition.hoverY);
             if (draggable && pressed) {
                 x = static_cast<int16_t>(gMousePosition.hoverX - w / 2);
@@ -79,20 +81,20 @@ int32_t Button::HandleEvent(const SDL_Event& event) {
                 return kDragged;
             }
             return kNothing;
-        case SDL_MOUSEBUTTONDOWN:
+        case InputEvent::kPointerDown:
             if (Inside(gMousePosition.clickX, gMousePosition.clickY)) pressed = true;
             return kNothing;
-        case SDL_MOUSEBUTTONUP:
+        case InputEvent::kPointerUp:
             if (!pressed) return kNothing;
             // Releasing anywhere ends the press; only a release inside clicks.
             hover = false;
             pressed = false;
             if (!Inside(gMousePosition.clickX, gMousePosition.clickY)) return kNothing;
-            if (event.button.button == SDL_BUTTON_LEFT) {
+            if (in.mouseButton == SDL_BUTTON_LEFT) {
                 gAudioPlayer.PlayEffect(0, clickSound);
                 return kLeftClick;
             }
-            return event.button.button == SDL_BUTTON_RIGHT ? kRightClick : kNothing;
+            return in.mouseButton == SDL_BUTTON_RIGHT ? kRightClick : kNothing;
         default:
             return kNothing;
     }

@@ -1,6 +1,6 @@
 #include "ui/ButtonMenu.h"
 
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/XmlReaders.h"
 
 void ButtonMenu::Load(const XmlNode* node) {
@@ -49,18 +49,20 @@ int32_t ButtonMenu::HandleEvent(const SDL_Event& event) {
         if (buttons[i].HandleEvent(event) == Button::kLeftClick) return static_cast<int32_t>(i);
         if (buttons[i].hover) hoverIndex = static_cast<int32_t>(i);
     }
-    if (event.type == SDL_KEYDOWN && keyboard) {
-        const int32_t key = event.key.keysym.sym;
-        Navigate(key);
-        // Keyboard activation is silent, unlike a click.
-        if (hoverIndex != -1 && gKeyBindings.Matches(KeyBindings::kActivate, key)) {
+    const InputEvent in = InputEvent::Of(event);
+    if (in.AnyPress() && keyboard) {
+        Navigate(in);
+        // Keyboard activation is silent, unlike a click. A pad's A picks
+        // whatever Activate is bound to, so no rebinding locks a pad out.
+        const bool padConfirm = in.device == InputDevice::kPad && in.Has(InputAction::kConfirm);
+        if (hoverIndex != -1 && (in.Pressed(InputAction::kActivate) || padConfirm)) {
             return hoverIndex;
         }
     }
     return -1;
 }
 
-void ButtonMenu::Navigate(int32_t key) {
+void ButtonMenu::Navigate(const InputEvent& in) {
     if (buttons.empty() || !keyboard) return;
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i].hover) {
@@ -68,13 +70,13 @@ void ButtonMenu::Navigate(int32_t key) {
             break;
         }
     }
-    if (gKeyBindings.Matches(KeyBindings::kDown, key)) {
+    if (in.Pressed(InputAction::kMenuDown)) {
         Step(verticalOrder, true);
-    } else if (gKeyBindings.Matches(KeyBindings::kUp, key)) {
+    } else if (in.Pressed(InputAction::kMenuUp)) {
         Step(verticalOrder, false);
-    } else if (gKeyBindings.Matches(KeyBindings::kRight, key)) {
+    } else if (in.Pressed(InputAction::kMenuRight)) {
         Step(horizontalOrder, true);
-    } else if (gKeyBindings.Matches(KeyBindings::kLeft, key)) {
+    } else if (in.Pressed(InputAction::kMenuLeft)) {
         Step(horizontalOrder, false);
     }
     // The selection shows as the hover image until the pointer moves over

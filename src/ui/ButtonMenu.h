@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/InputEvent.h"
 #include "engine/XmlFile.h"
 #include "ui/Button.h"
 
@@ -34,7 +35,7 @@ public:
     std::vector<uint16_t> horizontalOrder;
 
 private:
-    void Navigate(int32_t key);
+    void Navigate(const InputEvent& in);
     // Moves the selection one visible button along `order`.
     void Step(const std::vector<uint16_t>& order, bool forward);
     bool Selectable(uint16_t index) const;

@@ -1,16 +1,8 @@
 #include "ui/PagedGrid.h"
 
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/XmlReaders.h"
-
-namespace {
-
-bool KeyUp(const SDL_Event& event, int binding) {
-    return event.type == SDL_KEYUP && gKeyBindings.Matches(binding, event.key.keysym.sym);
-}
-
-}  // namespace
 
 void PagedGrid::LoadCells(const XmlNode* cells) {
     if (!NodeValid(cells)) return;
@@ -57,12 +49,13 @@ void PagedGrid::Finish() {
 int32_t PagedGrid::HandleEvent(const SDL_Event& event) {
     // Nothing listed yet: a grid that was never filled.
     if (pages.empty()) return -1;
-    if (page > 0 && (prevButton.HandleEvent(event) == Button::kLeftClick ||
-                     KeyUp(event, KeyBindings::kAttack1))) {
+    const InputEvent in = InputEvent::Of(event);
+    if (page > 0 &&
+        (prevButton.HandleEvent(event) == Button::kLeftClick || in.Released(InputAction::kPunch))) {
         --page;
     }
-    if (page + 1 < PageCount() && (nextButton.HandleEvent(event) == Button::kLeftClick ||
-                                   KeyUp(event, KeyBindings::kAttack2))) {
+    if (page + 1 < PageCount() &&
+        (nextButton.HandleEvent(event) == Button::kLeftClick || in.Released(InputAction::kKick))) {
         ++page;
     }
     const int32_t index = pages[page].HandleEvent(event);

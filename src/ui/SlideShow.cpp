@@ -1,7 +1,7 @@
 #include "ui/SlideShow.h"
 
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/XmlReaders.h"
 
 void SlideShow::Load(const XmlNode* node) {
@@ -27,23 +27,22 @@ void SlideShow::Draw(const Button& back) const {
     back.Draw();
 }
 
-bool SlideShow::KeyDown(const SDL_Event& event, int binding) const {
-    return keyboard && event.type == SDL_KEYDOWN &&
-           gKeyBindings.Matches(binding, event.key.keysym.sym);
+bool SlideShow::Pressed(const SDL_Event& event, InputAction action) const {
+    return keyboard && InputEvent::Of(event).Pressed(action);
 }
 
 bool SlideShow::HandleEvent(const SDL_Event& event, Button& back) {
     // A paging button that is not shown gets no events, so it cannot be
     // clicked while hidden.
     if (current > 0 &&
-        (prev.HandleEvent(event) == Button::kLeftClick || KeyDown(event, KeyBindings::kLeft))) {
+        (prev.HandleEvent(event) == Button::kLeftClick || Pressed(event, InputAction::kMenuLeft))) {
         --current;
     }
-    if (current + 1u < slides.size() &&
-        (next.HandleEvent(event) == Button::kLeftClick || KeyDown(event, KeyBindings::kRight))) {
+    if (current + 1u < slides.size() && (next.HandleEvent(event) == Button::kLeftClick ||
+                                         Pressed(event, InputAction::kMenuRight))) {
         ++current;
     }
-    // Escape always leaves, whatever the bindings.
+    // Back (Escape) always leaves, whatever the bindings.
     return back.HandleEvent(event) == Button::kLeftClick ||
-           (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
+           InputEvent::Of(event).Pressed(InputAction::kBack);
 }

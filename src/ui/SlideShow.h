@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/InputEvent.h"
 #include "engine/XmlFile.h"
 #include "ui/Button.h"
 
@@ -28,5 +29,5 @@ public:
     bool keyboard = false;
 
 private:
-    bool KeyDown(const SDL_Event& event, int binding) const;
+    bool Pressed(const SDL_Event& event, InputAction action) const;
 };

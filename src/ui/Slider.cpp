@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/XmlReaders.h"
 
@@ -49,11 +50,11 @@ void Slider::DragTo(int32_t left) {
 }
 
 bool Slider::HandleEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_MOUSEMOTION:
+    switch (InputEvent::Of(event).kind) {
+        case InputEvent::kPointerMove:
             if (dragging) DragTo(gMousePosition.hoverX - x - grabX);
             return true;
-        case SDL_MOUSEBUTTONDOWN: {
+        case InputEvent::kPointerDown: {
             // Unlike buttons, the knob's border counts as on it.
             const int px = gMousePosition.clickX;
             const int py = gMousePosition.clickY;
@@ -71,7 +72,7 @@ bool Slider::HandleEvent(const SDL_Event& event) {
             }
             return false;
         }
-        case SDL_MOUSEBUTTONUP:
+        case InputEvent::kPointerUp:
             dragging = false;
             return false;
         default:

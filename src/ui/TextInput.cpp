@@ -1,6 +1,7 @@
 #include "ui/TextInput.h"
 
 #include "engine/Clock.h"
+#include "engine/InputEvent.h"
 #include "engine/TextCache.h"
 #include "engine/Utf8.h"
 #include "engine/XmlReaders.h"
@@ -114,11 +115,16 @@ bool TextInput::HandleEvent(const SDL_Event& event) {
             }
         }
     }
-    if (event.type != SDL_KEYUP) return false;
-    if (event.key.keysym.sym == held_) held_ = SDLK_UNKNOWN;
+    const InputEvent in = InputEvent::Of(event);
+    if (in.kind != InputEvent::kRelease) return false;
+    if (in.IsKey() && in.key == held_) held_ = SDLK_UNKNOWN;
+    if (text.empty() && in.device == InputDevice::kPad && in.Has(InputAction::kConfirm)) {
+        SetText(offered);
+    }
     if (text.empty()) return false;
-    // Return alone confirms: an activate key bound to a letter is typed.
-    return event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER;
+    // Confirm alone (Return, or A on a pad) confirms: an activate key bound
+    // to a letter is typed.
+    return in.Released(InputAction::kConfirm);
 }
 
 void TextInput::Update() {

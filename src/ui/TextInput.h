@@ -42,6 +42,9 @@ public:
     uint16_t font = 0;
     Color color;
     TextElement caption;
+    // What Confirm from a pad takes while the box is empty: a player with no
+    // keyboard still gets past the box. Empty: nothing is offered.
+    std::string offered;
 
     // A held key first repeats after this long, then every interval.
     static constexpr uint32_t kRepeatDelay = 400;

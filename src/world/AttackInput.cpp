@@ -1,22 +1,23 @@
 #include "world/AttackInput.h"
 
-#include "engine/KeyBindings.h"
+#include "engine/InputEvent.h"
 
 bool AttackInput::Record(const SDL_Event& event) {
-    static constexpr int kButtons[3] = {KeyBindings::kAttack1, KeyBindings::kAttack2,
-                                        KeyBindings::kAttack3};
-    if (event.type == SDL_KEYDOWN) {
+    const InputEvent in = InputEvent::Of(event);
+    static constexpr InputAction kButtons[3] = {InputAction::kPunch, InputAction::kKick,
+                                                InputAction::kSpecial};
+    if (in.kind == InputEvent::kPress) {
         for (int i = 0; i < 3; ++i) {
-            if (ready_[i] && gKeyBindings.Matches(kButtons[i], event.key.keysym.sym)) {
+            if (ready_[i] && in.Has(kButtons[i])) {
                 pressed_[i] = true;
                 ready_[i] = false;
                 pending_ = true;
                 return true;
             }
         }
-    } else if (event.type == SDL_KEYUP) {
+    } else if (in.kind == InputEvent::kRelease) {
         for (int i = 0; i < 3; ++i) {
-            if (gKeyBindings.Matches(kButtons[i], event.key.keysym.sym)) ready_[i] = true;
+            if (in.Has(kButtons[i])) ready_[i] = true;
         }
     }
     return pending_;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The player's attack buttons (key bindings 4, 5 and 6) between two frames.
+// The player's attack actions (Punch, Kick, Special) between two frames.
 // A button held down counts once; it must be released before it counts
 // again.
 class AttackInput {

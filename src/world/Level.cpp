@@ -7,7 +7,8 @@
 #include "engine/Complaint.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/ImageCache.h"
-#include "engine/KeyBindings.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
 #include "world/Overlap.h"
 
 namespace {
@@ -18,16 +19,9 @@ constexpr const char* kHitFlash = "hit_flash";
 constexpr uint32_t kHitBlinkMs = 60;
 constexpr const char* kMapExit = "Map";
 
-bool IsMouseEvent(const SDL_Event& event) {
-    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
-           event.type == SDL_MOUSEBUTTONUP;
-}
-
-bool IsAttackKey(const SDL_Event& event) {
-    for (int button : {KeyBindings::kAttack1, KeyBindings::kAttack2, KeyBindings::kAttack3}) {
-        if (gKeyBindings.Matches(button, event.key.keysym.sym)) return true;
-    }
-    return false;
+bool IsAttack(const InputEvent& in) {
+    return in.Has(InputAction::kPunch) || in.Has(InputAction::kKick) ||
+           in.Has(InputAction::kSpecial);
 }
 
 }  // namespace
@@ -52,6 +46,7 @@ void Level::Reset() {
     width_ = screenWidth;
     height_ = screenHeight;
     walkArea_ = Rect{0, 0, screenWidth, screenHeight};
+    talkMargin_ = 0;
     peaceMusic_.clear();
     fightMusic_.clear();
     mapFlag_ = true;
@@ -93,12 +88,12 @@ void Level::FollowHeldKeys(Sprite& player, PeopleAccess& people) {
     }
     const auto speed = static_cast<int16_t>(people.Stat(player.name, kSpeed, kCurrent));
     const auto back = static_cast<int16_t>(-speed);
-    player.dy = gKeyBindings.Held(KeyBindings::kUp)     ? back
-                : gKeyBindings.Held(KeyBindings::kDown) ? speed
-                                                        : int16_t{0};
-    player.dx = gKeyBindings.Held(KeyBindings::kLeft)    ? back
-                : gKeyBindings.Held(KeyBindings::kRight) ? speed
-                                                         : int16_t{0};
+    player.dy = gInput.Held(InputAction::kUp)     ? back
+                : gInput.Held(InputAction::kDown) ? speed
+                                                  : int16_t{0};
+    player.dx = gInput.Held(InputAction::kLeft)    ? back
+                : gInput.Held(InputAction::kRight) ? speed
+                                                   : int16_t{0};
     if (player.dx > 0) player.facing = Direction::kRight;
     if (player.dx < 0) player.facing = Direction::kLeft;
 }
@@ -138,6 +133,28 @@ const Sprite* Level::FindSprite(const std::string& name) const {
     return const_cast<Level*>(this)->FindSprite(name);
 }
 
+bool Level::PlacePlayer(int16_t x, int16_t y, int32_t facing, PeopleAccess& people) {
+    Sprite* player = Player();
+    if (player == nullptr) return false;
+    const int16_t startX = player->x;
+    const int16_t startY = player->y;
+    player->x = x;
+    player->y = y;
+    std::string obstacle;
+    if (Blocked(*player, people, obstacle, true)) {
+        player->x = startX;
+        player->y = startY;
+        return false;
+    }
+    player->settledX = x;
+    player->settledY = y;
+    player->facing = facing;
+    player->WalkAnimate(false);
+    // Saved standing in an exit, the player must step out before it works.
+    if (ExitAt() != nullptr) exitHold_ = mapExitHold_ = true;
+    return true;
+}
+
 std::string Level::PlayerName() const {
     const Sprite* player = Player();
     return player != nullptr ? player->name : std::string();
@@ -145,7 +162,10 @@ std::string Level::PlayerName() const {
 
 void Level::RefreshVisibility(const VisibilityTest& variables) {
     for (Sprite& sprite : sprites_) {
-        sprite.visible = sprite.conditions.empty() || variables.Holds(sprite.conditions);
+        // Someone the story has sent off walks out of sight before going.
+        if (sprite.visible && sprite.Leaving()) continue;
+        sprite.visible =
+            !sprite.left && (sprite.conditions.empty() || variables.Holds(sprite.conditions));
     }
 }
 
@@ -167,21 +187,21 @@ bool Level::SetSpritePath(const std::string& name, int32_t set) {
 }
 
 void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& event) {
+    const InputEvent in = InputEvent::Of(event);
     Sprite* player = Player();
     if (player == nullptr || player->currentMove.empty()) {
         if (player != nullptr) FollowHeldKeys(*player, people);
         // A tap turns the player at once, before any move it starts.
-        if (player != nullptr && event.type == SDL_KEYDOWN && !player->Stunned()) {
-            if (gKeyBindings.Matches(KeyBindings::kLeft, event.key.keysym.sym)) {
+        if (player != nullptr && in.kind == InputEvent::kPress && !player->Stunned()) {
+            if (in.Has(InputAction::kLeft)) {
                 player->facing = Direction::kLeft;
-            } else if (gKeyBindings.Matches(KeyBindings::kRight, event.key.keysym.sym)) {
+            } else if (in.Has(InputAction::kRight)) {
                 player->facing = Direction::kRight;
             }
         }
         // Where switching is refused the mode key does nothing; the story
         // may still change the mode.
-        if (event.type == SDL_KEYUP && allowSwitch_ &&
-            gKeyBindings.Matches(KeyBindings::kModeSwitch, event.key.keysym.sym)) {
+        if (allowSwitch_ && in.Released(InputAction::kMode)) {
             if (player != nullptr) {
                 player->RequestMove(mode == 1 ? "mode_talk" : "mode_fight");
                 player->dx = player->dy = 0;
@@ -190,7 +210,7 @@ void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& ev
             gAudioPlayer.FadeInMusic(mode);
         }
         // Standing still, the player fidgets through the sheet's columns.
-        if (player != nullptr && event.type != SDL_KEYDOWN && !IsMouseEvent(event) &&
+        if (player != nullptr && in.kind != InputEvent::kPress && !in.IsPointer() &&
             player->dx == 0 && player->dy == 0) {
             player->ColumnStep();
         }
@@ -201,7 +221,7 @@ void Level::HandleEvent(PeopleAccess& people, int32_t& mode, const SDL_Event& ev
     // there, with nobody to fight, its release puts the player back at
     // talking. A fight the story started stands.
     const bool attackPending = attackInput_.Record(event);
-    if (!allowSwitch_ && !threat_ && event.type == SDL_KEYUP && IsAttackKey(event)) mode = 0;
+    if (!allowSwitch_ && !threat_ && in.kind == InputEvent::kRelease && IsAttack(in)) mode = 0;
     if (attackPending) {
         if (mode != 1) {
             mode = 1;
@@ -256,14 +276,7 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
     // A knocked-out player lies where it fell.
     if (player != nullptr && !playerDown_) {
         FollowHeldKeys(*player, people);
-        const int16_t oldX = player->x;
-        player->x = static_cast<int16_t>(player->x + player->dx);
-        player->y = static_cast<int16_t>(player->y + player->dy);
-        if (Crowds(*player, oldX, people)) player->x = oldX;
-        if (Blocked(*player, people, result.name, mode != 0)) {
-            player->x = static_cast<int16_t>(player->x - player->dx);
-            player->y = static_cast<int16_t>(player->y - player->dy);
-        }
+        StepPlayer(*player, people, result.name, mode != 0);
     }
     triggerIndex = TriggerAt();
 
@@ -280,6 +293,34 @@ LevelUpdateResult Level::Update(PeopleAccess& people, int32_t mode, int32_t& tri
         result.kind = LevelUpdateResult::kInteraction;
     }
     return result;
+}
+
+void Level::StepPlayer(Sprite& player, PeopleAccess& people, std::string& name, bool silent) {
+    const int16_t oldX = player.x;
+    const int16_t oldY = player.y;
+    // A diagonal step that runs into something keeps whichever half of it
+    // is free, so the player slides along a wall or a crate instead of
+    // stopping dead; the sideways half is tried first.
+    const int16_t tries[3][2] = {{player.dx, player.dy}, {player.dx, 0}, {0, player.dy}};
+    const int count = player.dx != 0 && player.dy != 0 ? 3 : 1;
+    // An obstacle is named only when the player ends up stopped by it.
+    std::string touched;
+    for (int i = 0; i < count; ++i) {
+        player.x = static_cast<int16_t>(oldX + tries[i][0]);
+        player.y = static_cast<int16_t>(oldY + tries[i][1]);
+        if (Crowds(player, oldX, people)) player.x = oldX;
+        std::string blocker;
+        if (!Blocked(player, people, blocker, true)) return;
+        if (touched.empty()) touched = blocker;
+    }
+    player.x = oldX;
+    player.y = oldY;
+    if (!touched.empty()) {
+        name = touched;
+        if (!silent) {
+            if (const Sprite* obstacle = FindSprite(touched)) ShowTalkIcon(*obstacle);
+        }
+    }
 }
 
 bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& name, bool silent) {
@@ -305,8 +346,14 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
     if (player != nullptr) {
         const Rect box = player->WalkingBox();
         for (const Sprite& other : sprites_) {
-            if (!other.visible || &other == player) continue;
-            if (!Overlaps(box, other.WalkingBox())) continue;
+            if (!other.visible || &other == player || !other.talks || other.Leaving()) continue;
+            // A person is addressed from a step away, not only nose to nose.
+            // In int, so no margin a file gives can wrap the box round.
+            const int margin = other.talkMargin >= 0 ? other.talkMargin : talkMargin_;
+            const Rect him = other.WalkingBox();
+            const bool near = box.x + box.w >= him.x - margin && him.x + him.w + margin >= box.x &&
+                              box.y + box.h >= him.y - margin && him.y + him.h + margin >= box.y;
+            if (!near) continue;
             if (people.State(other.name) != kStand || people.Type(other.name) == kHostile) {
                 continue;
             }
@@ -323,7 +370,8 @@ bool Level::ThreatCheck(PeopleAccess& people) const {
     const Sprite* player = Player();
     for (const Sprite& other : sprites_) {
         if (!other.visible || &other == player) continue;
-        if (people.Type(other.name) == kHostile && people.State(other.name) != kKnockedOut) {
+        if (people.Type(other.name) == kHostile && people.State(other.name) != kKnockedOut &&
+            !(other.beaten && people.State(other.name) != kFight)) {
             return true;
         }
     }

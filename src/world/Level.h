@@ -48,6 +48,10 @@ public:
     LevelUpdateResult Update(PeopleAccess& people, int32_t mode, int32_t& triggerIndex);
     void Draw();
 
+    // Puts the player at (x, y) facing that way, as a saved game left it;
+    // false, and the player stays where it is, when it could not walk
+    // there (the level changed since) or the level has no player.
+    bool PlacePlayer(int16_t x, int16_t y, int32_t facing, PeopleAccess& people);
     // The player sprite's name (its person), empty without a player.
     std::string PlayerName() const;
     // Re-asks the story which sprites are visible.
@@ -99,6 +103,7 @@ public:
     const std::string& FightMusic() const { return fightMusic_; }
     const std::vector<Layer>& Layers() const { return layers_; }
     uint16_t SpriteLayer() const { return spriteLayer_; }
+    uint16_t TalkMargin() const { return talkMargin_; }
     const std::vector<Rect>& BlockedAreas() const { return blockedAreas_; }
     const std::vector<Rect>& TriggerAreas() const { return triggerAreas_; }
     const std::vector<LevelExit>& Exits() const { return exits_; }
@@ -145,6 +150,9 @@ private:
     // The player walks as the keys held now say, unless a move, a hit or
     // the story holds it: nothing waits for a key event or key repeat.
     void FollowHeldKeys(Sprite& player, PeopleAccess& people);
+    // The player's walk of this frame, as much of it as is free; an
+    // obstacle touched on the way goes to `name`.
+    void StepPlayer(Sprite& player, PeopleAccess& people, std::string& name, bool silent);
     // The player may not walk into a hostile: true when the step from
     // `oldX` brings its walking box to overlap a standing hostile's, or
     // nearer one it already overlaps.
@@ -165,6 +173,8 @@ private:
     uint16_t spriteLayer_ = 0;
     Rect walkArea_;
     int32_t difficulty_ = 1;
+    // How far from a person's walking box the player may talk to them.
+    uint16_t talkMargin_ = 0;
     std::vector<Rect> blockedAreas_;
     Rect camera_;
     // -1 when the level has no player.

@@ -1,5 +1,7 @@
 // The characters of a Level at work: behaviour every frame and the
 // animation and combat tick.
+#include <algorithm>
+
 #include "core/GameState.h"
 #include "engine/ImageCache.h"
 #include "world/Level.h"
@@ -15,6 +17,7 @@ bool Spent(PeopleAccess& people, const std::string& name) {
 // A swing hurts each character once; a standing hazard, which plays no
 // move, hurts again once the last hit's stun has worn off.
 bool Lands(const Sprite& attacker, const Sprite& victim) {
+    if (attacker.beaten || victim.beaten) return false;
     if (!victim.HitBy(attacker)) return false;
     if (attacker.moves.Current() == nullptr) return attacker.hasHazard && !victim.Stunned();
     return !attacker.HasStruck(victim.name);
@@ -39,7 +42,8 @@ void Level::UpdateCharacters(PeopleAccess& people) {
             sprite.settledY = sprite.y;
             continue;
         }
-        if (player != nullptr) {
+        if (sprite.beaten && people.State(sprite.name) == kFight) sprite.beaten = false;
+        if (player != nullptr && !sprite.beaten) {
             switch (people.Type(sprite.name)) {
                 case kNeutral:
                     if (sprite.HitBy(*player)) {
@@ -163,8 +167,14 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         if (player == nullptr) continue;
         // A player already down takes no more blows: the knock-out plays out.
         if (!playerDown_ && Lands(sprite, *player)) {
+            // A fire or a thorn hedge gives warning: its first touch only
+            // singes, and it burns in earnest from the next.
+            const bool warning = sprite.moves.Current() == nullptr && sprite.hasHazard &&
+                                 !sprite.HasStruck(player->name);
             sprite.MarkStruck(player->name);
-            people.ChangeStat(player->name, kHealth, kCurrent, player->TakeHit(sprite, people));
+            int32_t change = player->TakeHit(sprite, people);
+            if (warning) change = std::max(change, -1);
+            people.ChangeStat(player->name, kHealth, kCurrent, change);
             Landed(*player);
         }
         // Obstacles hurt but cannot be hurt.
@@ -176,6 +186,7 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         }
         if (Spent(people, sprite.name)) {
             people.SetState(sprite.name, kKnockedOut);
+            sprite.beaten = true;
             sprite.currentMove.clear();
             sprite.boxD.w = 0;
             sprite.boxD.h = 0;

@@ -58,6 +58,9 @@ bool Level::Load(const std::string& layout, int32_t mode, const VisibilityTest& 
     height_ = Read<uint16_t>(root, "h", height_);
     mapFlag_ = Read<std::string>(root, "map", "", false) != "false";
     mapAllowed_ = mapFlag_;
+    // Without a margin the player must touch a person to talk, as levels
+    // written before it expect.
+    talkMargin_ = Read<uint16_t>(root, "talk_margin", 0, false);
     const XmlNode* walk = Child(root, "walk_area");
     Rect walkArea;
     if (walk != nullptr && LoadRect(walkArea, walk)) walkArea_ = walkArea;

@@ -26,6 +26,7 @@ bool ReadMovementFile(const std::string& path, std::vector<MovementPath>& sets) 
         MovementPath& set = sets[id];
         set = MovementPath{};
         set.repeat = Read<bool>(node, "repeat", false);
+        set.leave = Read<bool>(node, "leave", false, false);
         for (const XmlNode* walk = node->first_node("walk"); walk != nullptr;
              walk = walk->next_sibling("walk")) {
             PathStep step;

@@ -17,6 +17,9 @@ struct MovementPath {
     std::vector<PathStep> steps;
     // Start again after the last step.
     bool repeat = false;
+    // The walker leaves the level by it: seen along the way even once the
+    // story has them gone, and gone at its end.
+    bool leave = false;
     // The step being walked and the ticks already spent on it.
     uint16_t index = 0;
     uint16_t done = 0;

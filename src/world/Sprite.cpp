@@ -55,7 +55,7 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
     const XmlNode* box = node != nullptr ? node->first_node("box_v") : nullptr;
     if (box != nullptr) {
         LoadRect(baseBox, box);
-        boxV = baseBox;
+        boxV = StandingBody();
     } else {
         baseBox = clip;
     }
@@ -69,6 +69,9 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
         hazard.effect = Read<std::string>(damage, "effect", "hit", false);
         hazard.sound = Read<std::string>(damage, "sound", "", false);
     }
+
+    talkMargin = Read<int16_t>(node, "talk_margin", talkMargin, false);
+    talks = Read<std::string>(node, "talks", "true", false) != "false";
 
     settledX = x;
     settledY = y;
@@ -181,6 +184,11 @@ void Sprite::FollowPath(int32_t speed) {
     dx = 0;
     dy = 0;
     followingPath = false;
+    // Walked off: whatever the story says of them now holds.
+    if (path.leave) {
+        left = true;
+        visible = false;
+    }
 }
 
 void Sprite::SetPath(const MovementPath& set) {

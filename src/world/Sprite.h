@@ -110,6 +110,9 @@ public:
     // `speed` pixels a frame.
     void Flee(const Sprite& target, int32_t speed, const Rect& walkArea);
 
+    // Where a character that plays no move can be struck: the walking box's
+    // width, from the frame's top down to its feet.
+    Rect StandingBody() const;
     // The walking box in level coordinates.
     Rect WalkingBox() const;
     // The lane the character walks on: the bottom of its walking box.
@@ -154,6 +157,11 @@ public:
     int16_t effectY = 0;
     bool effectShown = false;
     bool knockoutShown = false;
+    // Knocked out in this level: out of the fight even once the story has
+    // them stand again, so a stray blow meant for someone else neither
+    // hurts nor provokes them. The story sending them to fight again (state
+    // fight) brings them back in.
+    bool beaten = false;
     // What a standing damage box does (a brazier, a thorn hedge): hurts as
     // a move would, without ever playing one.
     bool hasHazard = false;
@@ -168,6 +176,16 @@ public:
 
     MovementPath path;
     bool followingPath = false;
+    // Walked to the end of a leaving path: gone from this level.
+    bool left = false;
+    // On a leaving path: still in sight, whatever the story says.
+    bool Leaving() const { return followingPath && path.leave && !left; }
+
+    // How far from its walking box the player may stand to talk to it, or
+    // -1 for the level's margin; and false for someone with nothing to say,
+    // who shows no talk bubble and is never addressed.
+    int16_t talkMargin = -1;
+    bool talks = true;
 
     // Shown, collided with and acting only while visible; the conditions
     // decide it whenever the level asks the story.

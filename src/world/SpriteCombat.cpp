@@ -42,7 +42,7 @@ void Sprite::StartMove(const std::string& type) {
         // box would go on hurting whoever touches it.
         currentMove.clear();
         moves.frameCount = 0;
-        boxV = baseBox;
+        boxV = StandingBody();
         boxD.w = 0;
         boxD.h = 0;
         return;
@@ -69,7 +69,7 @@ void Sprite::StartMoveAt(int32_t index) {
     moves.current = -1;
     currentMove.clear();
     moves.frameCount = 0;
-    boxV = baseBox;
+    boxV = StandingBody();
     boxD.w = 0;
     boxD.h = 0;
 }
@@ -130,7 +130,7 @@ void Sprite::EndMove(bool fightRows) {
     const bool left = facing == Direction::kLeft;
     const int row = fightRows ? (left ? 5 : 4) : (left ? 3 : 2);
     clip = Rect{0, static_cast<int16_t>(row * frameHeight), frameWidth, frameHeight};
-    boxV = baseBox;
+    boxV = StandingBody();
     boxD.w = 0;
     boxD.h = 0;
     effectShown = false;
@@ -143,6 +143,13 @@ bool Sprite::Act(bool fightRows) {
     }
     AdvanceFrame(fightRows, false);
     return lastStepX != 0 || lastStepY != 0;
+}
+
+Rect Sprite::StandingBody() const {
+    // The walking box is only the feet: between moves a blow at the body
+    // would pass through a figure that stands right there.
+    if (baseBox.y <= 0) return baseBox;
+    return Rect{baseBox.x, 0, baseBox.w, static_cast<uint16_t>(baseBox.y + baseBox.h)};
 }
 
 bool Sprite::HitBy(const Sprite& attacker) const {

@@ -320,6 +320,8 @@ for name, layout, missing, ref in [
 kind_of("save", "save/good.tbk", "continue", ("save", "loc"), ('loc="bridge"', 'loc="no_such"'), r"no_such",
         numbers_line=number_line("save/good.tbk"),
         negative_line=re.escape("save/good.tbk: difficulty -99999 plays as Easy"), outcome="damaged",
+        # cut in half, the save may end inside a closing tag as well as anywhere else
+        truncated_line=re.escape("save/good.tbk") + r": (expected|unexpected end of data|invalid closing tag name)",
         override={"directory": ("silent: a folder is not a saved game and is not listed", "menu")})
 
 # --- Running ------------------------------------------------------------------

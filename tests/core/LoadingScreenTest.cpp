@@ -4,8 +4,12 @@
 #include <filesystem>
 
 #include "core/DisplaySettings.h"
+#include "core/GameFolders.h"
 #include "core/LoadingScreen.h"
 #include "engine/Clock.h"
+#include "engine/TextCache.h"
+#include "engine/Translation.h"
+#include "support/FreshServices.h"
 #include "support/RecordingGraphics.h"
 #include "support/TestFiles.h"
 
@@ -81,6 +85,26 @@ TEST_F(LoadingScreenTest, FrameAdvancesOnlyAfterMoreThan125Milliseconds) {
     EXPECT_EQ(Show(), 3);
     Clock::Advance(200);
     EXPECT_EQ(Show(), 0);  // after the fourth frame comes the first
+}
+
+// The word under the title is written over the picture, centred on it, in
+// the player's language.
+TEST_F(LoadingScreenTest, TheWordUnderTheTitleIsWrittenInThePlayersLanguage) {
+    FreshServices services;
+    gTextCache.LoadFonts("res/fonts/fonts.xml");
+    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
+    ASSERT_TRUE(gTranslation.SetLanguage("de"));
+    services.graphics.draws.clear();
+    screen.DrawFrame();
+    ASSERT_EQ(services.graphics.draws.size(), 3u) << "background, word, animation";
+    const TextEntry* word = nullptr;
+    for (const TextEntry& entry : gTextCache.entries) {
+        if (!entry.empty && entry.text == "Wird geladen") word = &entry;
+    }
+    ASSERT_NE(word, nullptr);
+    const auto& drawn = services.graphics.draws[1];
+    EXPECT_EQ(drawn.texture, word->texture.id);
+    EXPECT_NEAR(drawn.x + drawn.w / 2.0, screen.background.w / 2.0, 1.0);
 }
 
 }  // namespace

@@ -70,8 +70,12 @@ coat_top=$BOX_Y0
 box_y=$(sprite Traveller box_v/@y) box_h=$(sprite Traveller box_v/@h)
 keeper_top=$(( $(sprite Aldous @y) + $(sprite Aldous box_v/@y) ))
 low=$(( keeper_top - box_h - box_y + 1 )) high=$(( keeper_top + $(sprite Aldous box_v/@h) - box_y - 1 ))
+# Only what stands above the keeper's lane is in the way (the strip that
+# borders the stairs' doorway lies below it).
 for (( i = 1; i <= $(e2e_xml "$layout" 'count(/level/nowalk_areas/area)'); i++ )); do
-    bottom=$(( $(e2e_xml "$layout" "string(/level/nowalk_areas/area[$i]/@y)") + $(e2e_xml "$layout" "string(/level/nowalk_areas/area[$i]/@h)") ))
+    top=$(e2e_xml "$layout" "string(/level/nowalk_areas/area[$i]/@y)")
+    (( top < keeper_top )) || continue
+    bottom=$(( top + $(e2e_xml "$layout" "string(/level/nowalk_areas/area[$i]/@h)") ))
     (( bottom + 1 - box_y > low )) && low=$(( bottom + 1 - box_y ))
 done
 (( low <= high )) || e2e_fail "the keeper stands where the player cannot reach him"

@@ -132,8 +132,12 @@ box_y=$(e2e_xml "$blocked" "string(/level/sprites/player/box_v/@y)")
 box_h=$(e2e_xml "$blocked" "string(/level/sprites/player/box_v/@h)")
 keeper_box_y=$(( ky + $(e2e_xml "$blocked" "string(/level/sprites/*[@name='Aldous']/box_v/@y)") ))
 lowest_block=0
+# Only what stands above the keeper's lane is in the way (the strip that
+# borders the stairs' doorway lies below it).
 for (( i = 1; i <= $(e2e_xml "$blocked" 'count(/level/nowalk_areas/area)'); i++ )); do
-    b=$(( $(e2e_xml "$blocked" "string(/level/nowalk_areas/area[$i]/@y)") + $(e2e_xml "$blocked" "string(/level/nowalk_areas/area[$i]/@h)") ))
+    top=$(e2e_xml "$blocked" "string(/level/nowalk_areas/area[$i]/@y)")
+    (( top < keeper_box_y )) || continue
+    b=$(( top + $(e2e_xml "$blocked" "string(/level/nowalk_areas/area[$i]/@h)") ))
     (( b > lowest_block )) && lowest_block=$b
 done
 low=$(( lowest_block + 1 - box_y )) high=$(( keeper_box_y + $(e2e_xml "$blocked" "string(/level/sprites/*[@name='Aldous']/box_v/@h)") - box_y ))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/KeyBindings.h"
+#include "engine/PadButtons.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -167,3 +168,40 @@ TEST(KeyBindingsTest, MatchesEitherKeyAndNeverKeyZero) {
 }
 
 }  // namespace
+
+TEST(KeyBindingsTest, PadButtonsAreReadByWordAndOlderFilesKeepTheDefaults) {
+    TempDir dir;
+    struct Case {
+        const char* pad;  // the Punch element's pad attribute, or none
+        int32_t button;
+        const char* line;  // what is said, or nothing
+    };
+    const Case cases[] = {
+        {nullptr, PadButtons::kX, nullptr},
+        {"b", PadButtons::kB, nullptr},
+        {"LeftShoulder", PadButtons::kLeftShoulder, nullptr},
+        {"jump", PadButtons::kX, "Punch: pad=\"jump\" is no pad button; its default, x, is used"},
+        {"", PadButtons::kX, "Punch: pad=\"\" is no pad button; its default, x, is used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pad == nullptr ? "(none)" : c.pad);
+        std::string text = "<controls><Up key=\"273\" alt=\"119\"/><Down/><Right/><Left/><Punch";
+        if (c.pad != nullptr) text += std::string(" pad=\"") + c.pad + "\"";
+        text += "/></controls>";
+        KeyBindings bindings = KeyBindings::Defaults();
+        CaptureStderr err;
+        ASSERT_TRUE(bindings.LoadBindings(dir.Write("c.xml", text)));
+        EXPECT_EQ(bindings.entries[KeyBindings::kAttack1].pad, c.button);
+        EXPECT_EQ(bindings.entries[KeyBindings::kUp].pad, PadButtons::kDpadUp);
+        const bool said = err.Text().find("pad=") != std::string::npos;
+        EXPECT_EQ(said, c.line != nullptr) << err.Text();
+        if (c.line != nullptr) {
+            EXPECT_NE(err.Text().find(c.line), std::string::npos) << err.Text();
+        }
+        // Written back, the button reads the same.
+        ASSERT_TRUE(bindings.SaveBindings(dir.Path("back.xml")));
+        KeyBindings again;
+        ASSERT_TRUE(again.LoadBindings(dir.Path("back.xml")));
+        EXPECT_EQ(again.entries[KeyBindings::kAttack1].pad, c.button);
+    }
+}

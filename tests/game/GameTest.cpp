@@ -337,14 +337,33 @@ TEST_F(GameTest, RunCommandsCarriesOutEachCommandType) {
              EXPECT_FALSE(g.GetLevel().Sprites()[2].visible);
              g.Variables().Set("ghost");
          }},
-        {"mode fight",
+        {"a fight the story starts is saved first",
          {Cmd(C::kMode, "fight")},
          false,
-         [](Game& g) { EXPECT_EQ(g.Mode(), Game::kFight); }},
+         [this](Game& g) {
+             EXPECT_EQ(g.Mode(), Game::kFight);
+             EXPECT_EQ(saved, std::vector<std::string>{"one"});
+         }},
+        {"a fight already on is not saved again",
+         {Cmd(C::kMode, "fight")},
+         false,
+         [this](Game& g) {
+             EXPECT_EQ(g.Mode(), Game::kFight);
+             EXPECT_TRUE(saved.empty());
+         },
+         [this](Game& g) {
+             g.Commands() = {Cmd(C::kMode, "fight")};
+             g.RunCommands();
+             saved.clear();
+         }},
         {"mode is exact",
          {Cmd(C::kMode, "fight"), Cmd(C::kMode, "Fight")},
          false,
          [](Game& g) { EXPECT_EQ(g.Mode(), Game::kTalk); }},
+        {"talk saves nothing",
+         {Cmd(C::kMode, "talk")},
+         false,
+         [this](Game&) { EXPECT_TRUE(saved.empty()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -795,7 +814,7 @@ TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
     // the save's card (a level of no title: its id in words).
     EXPECT_NE(first.find("<save loc=\"b\" diff=\"2\" time=\"12:34\" format=\"2\" pack=\"" +
                          gResourcePaths.modCurrent + "\" game_version=\"" + GameVersion() +
-                         "\" place=\"B\">"),
+                         "\" place=\"B\" x=\"50\" y=\"500\" facing=\"left\">"),
               std::string::npos)
         << first;
 
@@ -812,7 +831,8 @@ TEST_F(GameSaveTest, SaveLoadAndSaveAgainGiveTheSameFileButForTheTime) {
     EXPECT_EQ(loaded->Level(), "b");
     EXPECT_EQ(loaded->Mode(), Game::kTalk);
     ASSERT_TRUE(loaded->PlayerPosition());
-    EXPECT_EQ(loaded->PlayerPosition()->x, 300) << "the level's own place, not the saved one";
+    EXPECT_EQ(loaded->PlayerPosition()->x, 50) << "where it was saved, not the level's start";
+    EXPECT_EQ(loaded->PlayerPosition()->y, 500);
     EXPECT_EQ(loaded->Variable("paid_toll"), true);
     EXPECT_EQ(loaded->Person("Hero", PersonField::kOpinion), 64);
     EXPECT_EQ(loaded->Person("Hero", PersonField::kHealth), 40);
@@ -940,6 +960,43 @@ TEST_F(GameSaveTest, ASaveLoadsIntoItsOwnPack) {
     EXPECT_NE(SaveFile("again").find(" pack=\"" + renamed + "\" pack_name=\"mill\""),
               std::string::npos)
         << SaveFile("again");
+}
+
+TEST_F(GameSaveTest, AGameLoadsWhereThePlayerStoodUnlessItCannotStandThere) {
+    // Level b's walk area starts at y 300 and the player's walking box is
+    // 40 below its y; the level puts the player at (300, 400).
+    struct Case {
+        const char* what;
+        std::string place;
+        int x, y;
+        int32_t facing;
+        std::string said;
+    } cases[] = {
+        {"a save from before places were kept", "", 300, 400, Direction::kLeft, ""},
+        {"a place facing right", " x=\"50\" y=\"500\" facing=\"right\"", 50, 500, Direction::kRight,
+         ""},
+        {"a place without facing", " x=\"60\" y=\"520\"", 60, 520, Direction::kLeft, ""},
+        {"half a place", " x=\"60\"", 300, 400, Direction::kLeft, ""},
+        {"a place that is no number", " x=\"far\" y=\"500\"", 300, 400, Direction::kLeft, ""},
+        {"a place outside the walk area", " x=\"50\" y=\"100\"", 300, 400, Direction::kLeft,
+         "cannot stand at 50, 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSave("case", "<save loc=\"b\" diff=\"1\" time=\"0:5\"" + c.place + ">",
+                  Look(gPlayerImagePaths.face));
+        auto game = Loaded(dir.Path("save/case.tbk"));
+        ASSERT_TRUE(game->Ready()) << loadMessages;
+        ASSERT_TRUE(game->PlayerPosition());
+        EXPECT_EQ(game->PlayerPosition()->x, c.x);
+        EXPECT_EQ(game->PlayerPosition()->y, c.y);
+        EXPECT_EQ(game->GetLevel().Player()->facing, c.facing);
+        if (c.said.empty()) {
+            EXPECT_EQ(loadMessages.find("cannot stand"), std::string::npos) << loadMessages;
+        } else {
+            EXPECT_NE(loadMessages.find(c.said), std::string::npos) << loadMessages;
+        }
+    }
 }
 
 TEST_F(GameSaveTest, AutosavesAlternateBetweenTwoFiles) {

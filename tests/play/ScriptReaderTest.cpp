@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PadButtons.h"
 #include "play/KeyNames.h"
 #include "play/ScriptReader.h"
 
@@ -252,6 +253,51 @@ TEST(ScriptReaderTest, KeysByActionOrSdlName) {
     EXPECT_TRUE(ReadScriptKey("+", bindings, key));          // the plus key itself
     EXPECT_FALSE(ReadScriptKey("activate", bindings, key));  // actions are exact
     EXPECT_FALSE(ReadScriptKey("alt+", bindings, key));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptReaderTest, PadStepsNameActionsButtonsTheStickAndTheHat) {
+    struct Case {
+        const char* line;
+        ScriptStep::Kind kind;
+        int action;  // -1: a button by its word
+        int32_t button;
+    } cases[] = {
+        {"pad Activate", ScriptStep::kTap, KeyBindings::kActivate, -1},
+        {"pad a", ScriptStep::kTap, -1, PadButtons::kA},
+        {"pad START", ScriptStep::kTap, -1, PadButtons::kStart},
+        {"pad Right 2s", ScriptStep::kHold, KeyBindings::kRight, -1},
+        {"pad press dpleft", ScriptStep::kPress, -1, PadButtons::kDpadLeft},
+        {"pad release Left", ScriptStep::kRelease, KeyBindings::kLeft, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ScriptStep step = ReadOne(c.line);
+        EXPECT_EQ(step.kind, c.kind);
+        EXPECT_TRUE(step.key.pad);
+        EXPECT_EQ(step.key.action, c.action);
+        if (c.action < 0) {
+            EXPECT_EQ(step.key.padButton, c.button);
+        }
+    }
+    const ScriptStep stick = ReadOne("pad stick -1 0.5");
+    EXPECT_EQ(stick.kind, ScriptStep::kPadStick);
+    EXPECT_EQ(stick.stickX, -32767);
+    EXPECT_EQ(stick.stickY, 16384);
+    EXPECT_EQ(ReadOne("pad hat upleft").hat, SDL_HAT_LEFTUP);
+    const ScriptStep face = ReadOne("pad face Guard");
+    EXPECT_EQ(face.kind, ScriptStep::kFace);
+    EXPECT_TRUE(face.key.pad);
+
+    EXPECT_NE(ErrorOf("pad jump").find("unknown pad button \"jump\""), std::string::npos);
+    EXPECT_NE(ErrorOf("pad").find("a pad button is missing"), std::string::npos);
+    EXPECT_NE(ErrorOf("pad stick 2 0").find("from -1 to 1"), std::string::npos);
+    EXPECT_NE(ErrorOf("pad stick 0").find("from -1 to 1"), std::string::npos);
+    EXPECT_NE(ErrorOf("pad hat sideways").find("pad hat needs a direction"), std::string::npos);
+    EXPECT_NE(ErrorOf("pad a 2s extra").find("unexpected \"extra\""), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/GameLoop.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
+#include "engine/PadButtons.h"
 #include "play/ScriptReader.h"
 #include "play/ScriptRunner.h"
 #include "support/FreshServices.h"
@@ -36,6 +39,21 @@ public:
                 line += std::string(e.type == SDL_MOUSEBUTTONDOWN ? "button down " : "button up ") +
                         std::to_string(e.button.x) + "," + std::to_string(e.button.y);
                 break;
+            case SDL_JOYBUTTONDOWN:
+            case SDL_JOYBUTTONUP:
+                line += std::string(e.type == SDL_JOYBUTTONDOWN ? "pad down " : "pad up ") +
+                        PadButtons::Word(e.jbutton.button);
+                break;
+            case SDL_USEREVENT: {
+                const InputEvent in = InputEvent::Of(e);
+                line += std::string("pad ") + (in.repeat       ? "repeat "
+                                               : in.AnyPress() ? "push "
+                                                               : "let go ");
+                line += in.Has(InputAction::kMenuRight)  ? "right"
+                        : in.Has(InputAction::kMenuLeft) ? "left"
+                                                         : "other";
+                break;
+            }
             case SDL_QUIT:
                 line += "quit";
                 change = true;
@@ -46,8 +64,11 @@ public:
     }
     void Update(bool&, StateId&) override {
         ++frame_;
-        if (gKeyBindings.Held(KeyBindings::kRight))
+        if (gKeyBindings.Held(KeyBindings::kRight)) {
             log_.push_back("frame " + std::to_string(frame_) + ": right held");
+        } else if (gInput.Held(InputAction::kRight)) {
+            log_.push_back("frame " + std::to_string(frame_) + ": right held on the pad");
+        }
     }
     void Draw() override {}
     std::optional<std::string> SubScreen() const override { return "idle"; }
@@ -151,6 +172,34 @@ TEST_F(ScriptRunnerTest, ActionsUseTheKeyBoundWhenTheStepRuns) {
         ASSERT_EQ(Run("press Activate\nwait 1 frame"), ScriptRunner::Status::kFailed);
         EXPECT_EQ(runner->Failure(), "t.play:1: action Activate has no key bound");
     }
+}
+
+// Pad steps go through the same layer as a real pad: buttons as they are,
+// the stick and the bound d-pad as directions held for the frames between.
+TEST_F(ScriptRunnerTest, PadStepsReachTheStateThroughTheInputLayer) {
+    gKeyBindings.entries[KeyBindings::kRight].pad = PadButtons::kDpadRight;
+    gKeyBindings.entries[KeyBindings::kActivate].pad = PadButtons::kA;
+    ASSERT_EQ(Run("pad Activate\npad start\npad Right 2 frames\npad stick 1 0\nwait 1 frame\n"
+                  "pad stick 0 0\nwait 1 frame"),
+              ScriptRunner::Status::kPassed)
+        << runner->Failure();
+    const std::vector<std::string> expected = {
+        "frame 2: pad down a",
+        "frame 3: pad up a",
+        "frame 4: pad down start",
+        "frame 5: pad up start",
+        "frame 6: pad push right",
+        "frame 7: right held on the pad",
+        "frame 8: right held on the pad",
+        "frame 8: pad let go right",
+        "frame 9: pad push right",
+        "frame 10: right held on the pad",
+        "frame 10: pad let go right",
+    };
+    EXPECT_EQ(log, expected);
+    gKeyBindings.entries[KeyBindings::kActivate].pad = -1;
+    ASSERT_EQ(Run("pad Activate"), ScriptRunner::Status::kFailed);
+    EXPECT_EQ(runner->Failure(), "t.play:1: action Activate has no pad button bound");
 }
 
 TEST_F(ScriptRunnerTest, SaysWhichLineFailedAndWhy) {

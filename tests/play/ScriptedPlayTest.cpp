@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/GameFolders.h"
 #include "play/ScriptedPlay.h"
 #include "support/FreshServices.h"
 #include "support/TestFiles.h"
@@ -103,6 +104,35 @@ TEST_F(ScriptedPlayTest, FailuresGiveOneClearLine) {
     EXPECT_EQ(noScript.status, 1);
     EXPECT_EQ(noScript.err,
               "tollbrook-play: couldn't read the script " + dir.Path("none.play") + "\n");
+}
+
+// The test catalogues (tests/engine/translation): "xx" translates "Back" and
+// names itself "Xxisch".
+TEST_F(ScriptedPlayTest, PlaysInTheLanguageAskedFor) {
+    const std::string script = Write(
+        "wait until screen == main timeout 5s\n"
+        "click 260 407\n"
+        "expect screen == options\n"
+        "expect drawn text \"Zurück\"\n"
+        "expect drawn text \"Xxisch\"\n"
+        "expect not drawn text \"Back\"\n");
+    PlayOptions options;
+    options.catalogueRoots = {ExecutableDir() + "/locale/tests/engine/translation"};
+    options.language = "xx";
+    const Run translated = Play(script, options);
+    EXPECT_EQ(translated.status, 0) << translated.err;
+    // Without --language a script plays in English, whatever was chosen.
+    options.language.clear();
+    const Run english = Play(script, options);
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.err,
+              script + ":4: expected drawn text \"Zurück\" but text \"Zurück\" was not drawn\n");
+
+    options.language = "zz";
+    CaptureStderr quiet;
+    const Run missing = Play(script, options);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "tollbrook-play: no translation into \"zz\" is built\n");
 }
 
 TEST_F(ScriptedPlayTest, TheSameScriptAndSeedGiveTheSameTrace) {

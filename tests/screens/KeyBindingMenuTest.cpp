@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/PadButtons.h"
 #include "screens/KeyBindingMenu.h"
 #include "ui/UiTest.h"
 
@@ -165,6 +166,64 @@ TEST_F(KeyBindingMenuTest, KeyNamesOfCodesSdlHasNoNameFor) {
     for (int32_t code : {0, -5, static_cast<int32_t>(SDLK_LAST), 30000}) {
         EXPECT_EQ(KeyName(code), "unknown key") << code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The same table with a pad column at x 800.
+class PadColumnTest : public KeyBindingMenuTest {
+protected:
+    void SetUp() override {
+        KeyBindingMenuTest::SetUp();
+        std::string text = kLayout;
+        text.insert(text.find("<desc"),
+                    R"(<pad x="800" y="100" inc="40" font="0" r="1" g="2" b="3"/>)");
+        text.replace(text.find("text=\"Press a key\""), std::string("text=\"Press a key\"").size(),
+                     "text=\"Press a key\" pad_text=\"Press a button\"");
+        const KeyBindings shipped = KeyBindings::Defaults();
+        for (int r = 0; r < KeyBindings::kCount; ++r)
+            gKeyBindings.entries[r].pad = shipped.entries[r].pad;
+        Fixture layout(text.c_str());
+        menu.LoadLayout(layout.root);
+    }
+    void ClickPad(int row) { Click(880, 116 + 40 * row); }
+};
+
+TEST_F(PadColumnTest, APadButtonIsBoundLikeAKeyAndSwapsWithItsOldAction) {
+    LoadFont(0, 64);
+    Redraw();
+    EXPECT_EQ(graphics.DrawsOf(key).size(), 39u);
+    EXPECT_EQ(TextDraws("X").size(), 1u);  // Punch's button, in its cell
+
+    ClickPad(KeyBindings::kAttack1);
+    EXPECT_EQ(menu.state, KeyBindingMenu::kPad);
+    Redraw();
+    EXPECT_EQ(TextDraws("Press a button").size(), 1u);
+    // A key is no pad button: the wait goes on.
+    EXPECT_FALSE(menu.HandleEvent(events::Key(true, SDLK_q)));
+    EXPECT_EQ(menu.state, KeyBindingMenu::kPad);
+    // Y was Kick's: the two change places.
+    EXPECT_TRUE(menu.HandleEvent(events::PadButton(true, PadButtons::kY)));
+    EXPECT_EQ(menu.state, KeyBindingMenu::kIdle);
+    EXPECT_EQ(gKeyBindings.entries[KeyBindings::kAttack1].pad, PadButtons::kY);
+    EXPECT_EQ(gKeyBindings.entries[KeyBindings::kAttack2].pad, PadButtons::kX);
+    EXPECT_EQ(menu.notice, "Y was Action5's button: Action5 now has X");
+
+    // B, the pad's Back, and Escape give up the wait and bind nothing.
+    for (const SDL_Event& giveUp :
+         {events::PadButton(true, PadButtons::kB), events::Key(true, SDLK_ESCAPE)}) {
+        ClickPad(KeyBindingMenu::kIdle);
+        EXPECT_TRUE(menu.HandleEvent(giveUp));
+        EXPECT_EQ(menu.state, KeyBindingMenu::kIdle);
+        EXPECT_EQ(gKeyBindings.entries[0].pad, PadButtons::kDpadUp);
+    }
+    // And B gives up a key cell's wait too, for a player with only a pad.
+    ClickPrimary(0);
+    EXPECT_TRUE(menu.HandleEvent(events::PadButton(true, PadButtons::kB)));
+    EXPECT_EQ(menu.state, KeyBindingMenu::kIdle);
+    EXPECT_EQ(gKeyBindings.entries[0].key, SDLK_a);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 // A conversation layout for tests: tabs along the top at x 0, 100, 200; each part's three options
 // in a column under its tab, 50 apart from y 100; submit at (500, 500), help at (600, 0).
-inline std::string ConversationLayout(int tabCount = 3) {
+// `extra` goes inside the root, after everything else.
+inline std::string ConversationLayout(int tabCount = 3, const std::string& extra = "") {
     std::string tabs;
     for (int i = 0; i < tabCount; ++i) {
         tabs += "<button x=\"" + std::to_string(100 * i) +
@@ -31,8 +32,8 @@ inline std::string ConversationLayout(int tabCount = 3) {
            "<context><dialog line_width=\"300\" line_height=\"20\" font=\"0\" bg=\"ctx\" "
            "r=\"0\" g=\"0\" b=\"0\"><pos x=\"300\" y=\"300\"/><offset x=\"0\" y=\"0\"/>"
            "</dialog></context>"
-           "<threshold><neg val=\"5\"/><pos val=\"0\"/><pos val=\"5\"/></threshold>"
-           "</conversation>";
+           "<threshold><neg val=\"5\"/><pos val=\"0\"/><pos val=\"5\"/></threshold>" +
+           extra + "</conversation>";
 }
 
 inline constexpr int kOptionY[] = {120, 170, 220};

@@ -40,13 +40,20 @@ protected:
                                          "<people><person name=\"Keeper\" opinion=\"40\">"
                                          "<likes body=\"0\" opinion=\"1\" tone=\"2\"/>"
                                          "<hates body=\"2\" opinion=\"0\" tone=\"1\"/>"
+                                         "<pleased text=\"Nice, but no.\"/>"
                                          "</person></people>") +
                               "</group></characters>");
         const std::string list =
             dir_.Write("list.xml", "<event_list><file name=\"talk\" path=\"" +
                                        dir_.Write("t.xml", kTalk) + "\"/></event_list>");
         CaptureStderr quiet;  // the fixtures leave out what these tests don't need
-        manager_.Load(list, layout, people, dir_.Write("c.xml", ConversationLayout()),
+        // A meter 200 wide: 2 pixels an opinion point.
+        AddImage("meter_fill", 200, 10);
+        AddImage("meter_goal", 8, 16);
+        const std::string meter =
+            "<meter x=\"10\" y=\"400\" bg=\"meter_bg\" fill=\"meter_fill\" "
+            "goal=\"meter_goal\"><bar x=\"4\" y=\"6\" w=\"200\"/></meter>";
+        manager_.Load(list, layout, people, dir_.Write("c.xml", ConversationLayout(3, meter)),
                       dir_.Path("none.xml"));
     }
 
@@ -123,6 +130,59 @@ TEST_F(TalkEventTest, ReplyAnswerAndBranch) {
         EXPECT_FALSE(manager_.AnswerShown());
         Update();
         EXPECT_EQ(Shown(), c.branch);
+        Feed(events::Key(true, SDLK_RETURN));
+        Feed(events::Key(false, SDLK_RETURN));
+    }
+}
+
+// The meter stands at the opinion the talk opens with, marks the one that
+// wins it and slides to the new opinion after the reply; a reply that
+// pleased without winning has the person say so after the answer.
+TEST_F(TalkEventTest, TheMeterFollowsTheReplyAndAPleasingOneShortOfTheGoalSaysSo) {
+    struct Case {
+        const char* what;
+        int body, opinion, tone;
+        int32_t opinionAfter;
+        std::string note;
+    } cases[] = {
+        {"pleased, short of 60", 0, 2, 0, 51, "Nice, but no."},
+        {"won", 0, 1, 2, 69, ""},
+        {"no change", 1, 2, 0, 40, ""},
+        {"displeased", 2, 0, 1, 11, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager_.GetPeople()["Keeper"].SetOpinion(40);
+        manager_.Sequence("talk")->candidates = {0};
+        Update();
+        const OpinionMeter& meter = manager_.conversation.meter;
+        EXPECT_EQ(meter.Shown(), 40);
+        EXPECT_EQ(meter.Goal(), 60);
+        graphics.draws.clear();
+        manager_.Draw();
+        const auto goal = graphics.DrawsOf(ImageId("meter_goal"));
+        ASSERT_EQ(goal.size(), 1u);
+        EXPECT_EQ(goal[0].x, 10 + 4 + 120 - 4) << "centred on opinion 60";
+        const auto fill = graphics.DrawsOf(ImageId("meter_fill"));
+        ASSERT_EQ(fill.size(), 1u);
+        ASSERT_TRUE(fill[0].clip);
+        EXPECT_EQ(fill[0].clip->w, 80) << "filled to opinion 40";
+
+        Reply(c.body, c.opinion, c.tone);
+        ASSERT_TRUE(manager_.AnswerShown());
+        EXPECT_EQ(manager_.AnswerNote(), c.note);
+        EXPECT_EQ(meter.Shown(), 40) << "the bar sets off from the old opinion";
+        Clock::Advance(OpinionMeter::kSlideMs / 2);
+        EXPECT_EQ(meter.Shown(), 40 + (c.opinionAfter - 40) / 2);
+        Clock::Advance(OpinionMeter::kSlideMs / 2);
+        EXPECT_EQ(meter.Shown(), c.opinionAfter);
+        graphics.draws.clear();
+        manager_.Draw();
+        EXPECT_EQ(graphics.DrawsOf(ImageId("meter_fill")).size(), c.opinionAfter > 0 ? 1u : 0u)
+            << "the meter shows beside the answer";
+        Feed(events::Key(true, SDLK_RETURN));
+        Feed(events::Key(false, SDLK_RETURN));
+        Update();
         Feed(events::Key(true, SDLK_RETURN));
         Feed(events::Key(false, SDLK_RETURN));
     }

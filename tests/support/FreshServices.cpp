@@ -15,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/Diagnostics.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/KeyBindings.h"
 #include "engine/Keyboard.h"
 #include "engine/MousePosition.h"
@@ -45,6 +46,7 @@ void ResetAll() {
     gPlayerImagePaths = PlayerImagePaths{};
     gKeyBindings = KeyBindings{};
     gMousePosition = MousePosition{};
+    gInput.Reset();
     gOptionsScreen = OptionsScreen{};
     gSaveBrowser = SaveBrowser{};
     gHelpSlides = HelpSlides{};

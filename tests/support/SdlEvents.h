@@ -36,6 +36,32 @@ inline SDL_Event Key(bool down, SDLKey sym, Uint16 unicode = 0, SDLMod mod = KMO
     return e;
 }
 
+inline SDL_Event PadButton(bool down, Uint8 button) {
+    SDL_Event e{};
+    e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    e.jbutton.type = e.type;
+    e.jbutton.button = button;
+    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+inline SDL_Event PadAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_JOYAXISMOTION;
+    e.jaxis.type = e.type;
+    e.jaxis.axis = axis;
+    e.jaxis.value = value;
+    return e;
+}
+
+inline SDL_Event PadHat(Uint8 value) {
+    SDL_Event e{};
+    e.type = SDL_JOYHATMOTION;
+    e.jhat.type = e.type;
+    e.jhat.value = value;
+    return e;
+}
+
 inline SDL_Event Quit() {
     SDL_Event e{};
     e.type = SDL_QUIT;

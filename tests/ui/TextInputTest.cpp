@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/KeyBindings.h"
+#include "engine/PadButtons.h"
 #include "ui/TextInput.h"
 #include "ui/UiTest.h"
 
@@ -111,6 +112,30 @@ TEST_F(TextInputTest, AnActivateKeyOnALetterIsJustTyped) {
     EXPECT_FALSE(Send(input, events::Key(false, SDLK_e)));
     EXPECT_EQ(input.GetText(), "here");
     EXPECT_TRUE(Send(input, events::Key(false, SDLK_KP_ENTER)));
+}
+
+}  // namespace
+
+namespace {
+
+// A pad cannot type: its Confirm takes the offered text into an empty box.
+// A keyboard's Return on an empty box still confirms nothing.
+TEST_F(TextInputTest, APadsConfirmTakesTheOfferedTextIntoAnEmptyBox) {
+    const SDL_Event padUp = events::PadButton(false, PadButtons::kA);
+    const SDL_Event returnUp = events::Key(false, SDLK_RETURN);
+    input.offered = "Wren";
+    EXPECT_FALSE(input.HandleEvent(returnUp));
+    EXPECT_EQ(input.GetText(), "");
+    EXPECT_TRUE(input.HandleEvent(padUp));
+    EXPECT_EQ(input.GetText(), "Wren");
+    // What the player typed stands.
+    input.SetText("ab");
+    EXPECT_TRUE(input.HandleEvent(padUp));
+    EXPECT_EQ(input.GetText(), "ab");
+    // Nothing offered, nothing taken.
+    input.SetText("");
+    input.offered.clear();
+    EXPECT_FALSE(input.HandleEvent(padUp));
 }
 
 }  // namespace

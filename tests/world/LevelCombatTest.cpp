@@ -131,9 +131,13 @@ TEST_F(LevelCombatTest, AStandingDamageBoxHurtsThePlayerAndTheObstacleNeverFalls
     Sprite* hero = level.Player();
     hero->RequestMove("p");
     Ticks(1);
-    // Attack 5 + 3 against defense 5: 8 - 1 per tick of contact.
-    EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 43);
+    // The first touch only singes: 1.
+    EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 49);
     EXPECT_EQ(hero->currentMove, "hit");
+    // Once the stun wears off it burns: attack 5 + 3 against defense 5, 8 - 1.
+    Clock::Advance(300);
+    Ticks(3);
+    EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 42);
     EXPECT_EQ(people.table["brazier"].stats[kHealth][kCurrent], 1);
     EXPECT_EQ(people.table["brazier"].state, kStand);
 }
@@ -204,6 +208,44 @@ TEST_F(LevelCombatTest, BlockedCharactersStayPutAndTheKnockedOutProvokeNobody) {
     EXPECT_EQ(brute->behaviourState, 3);
     EXPECT_EQ(people.table["nell"].type, kNeutral);
     EXPECT_EQ(level.FindSprite("nell")->x, 240);
+}
+
+// Once knocked out, a person is out of this level's fight even after the
+// story stands them up again: a stray blow neither hurts nor provokes them,
+// until the story sends them to fight.
+TEST_F(LevelCombatTest, TheBeatenAreOutOfTheFightUntilTheStorySendsThemBack) {
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "guard", 240, 400, "", "moveset=\"2\" ");
+    Load(text, 1);
+    auto& guard = people.table["guard"];
+    guard.type = kHostile;
+    guard.stats[kHealth][kCurrent] = 0;
+    Ticks(2);
+    ASSERT_EQ(guard.state, kKnockedOut);
+
+    // The story has him get up, healed, as a bystander.
+    guard.state = kStand;
+    guard.type = kNeutral;
+    guard.stats[kHealth][kCurrent] = 100;
+    Sprite* hero = level.Player();
+    const auto punch = [&] {
+        hero->EndMove(true);
+        hero->RequestMove("p");
+        hero->AdvanceFrame(true, false);
+        Ticks(1);
+    };
+    punch();
+    EXPECT_EQ(guard.stats[kHealth][kCurrent], 100);
+    EXPECT_EQ(guard.type, kNeutral);
+    EXPECT_FALSE(level.Threat());
+
+    guard.type = kHostile;
+    EXPECT_FALSE((Frame(1), level.Threat())) << "hostile on paper, but beaten";
+    guard.state = kFight;
+    punch();
+    EXPECT_LT(guard.stats[kHealth][kCurrent], 100);
+    EXPECT_TRUE(level.Threat());
 }
 
 TEST_F(LevelCombatTest, AttackButtonsPunchAndAHostileFightsBack) {

@@ -319,6 +319,105 @@ TEST_F(LevelTest, HeldKeysWalkThePlayerUntilSomethingBlocksIt) {
     EXPECT_EQ(level.Player()->dy, -6);
 }
 
+TEST_F(LevelTest, ABlockedDiagonalStepSlidesAlongWhatBlocksIt) {
+    Load(Town());
+    people.table["hero"].stats[kSpeed][kCurrent] = 6;
+    people.SetType("crate", kObstacle);
+    // The hero's walking box is 32 x 8 at (x, y + 40); the blocked area is
+    // (400, 500) 100 x 100, the crate's box (600, 440) 32 x 8, the walk area
+    // starts at (0, 300).
+    struct Case {
+        const char* what;
+        int x, y;
+        std::vector<SDLKey> keys;
+        int toX, toY;
+        std::string named;
+    } cases[] = {
+        {"down the blocked area's left side", 366, 500, {SDLK_RIGHT, SDLK_DOWN}, 366, 506, ""},
+        {"along its top", 420, 446, {SDLK_RIGHT, SDLK_DOWN}, 426, 446, ""},
+        {"up past the crate", 638, 400, {SDLK_LEFT, SDLK_UP}, 638, 394, ""},
+        {"into the walk area's corner", 0, 260, {SDLK_LEFT, SDLK_UP}, 0, 260, ""},
+        {"straight into the crate", 566, 400, {SDLK_RIGHT}, 566, 400, "crate"},
+    };
+    for (const Case& c : cases) {
+        PlaceHero(c.x, c.y);
+        for (SDLKey key : c.keys) Hold(key);
+        const LevelUpdateResult r = Frame();
+        for (SDLKey key : c.keys) Hold(key, false);
+        EXPECT_EQ(level.Player()->x, c.toX) << c.what;
+        EXPECT_EQ(level.Player()->y, c.toY) << c.what;
+        if (!c.named.empty()) {
+            EXPECT_EQ(r.name, c.named) << c.what;
+        }
+    }
+}
+
+// The keeper's walking box is (300, 440) 32 x 8, the hero's 32 x 8 at
+// (x, y + 40): a margin lets the hero talk from that far off its edges.
+TEST_F(LevelTest, TalkRangeGrowsByTheMarginOfTheLevelOrThePerson) {
+    struct Case {
+        const char* what;
+        std::string levelMargin, keeperAttrs;
+        int x, y;
+        bool talks;
+    } cases[] = {
+        {"no margin: touching", "", "", 268, 400, true},
+        {"no margin: a pixel off", "", "", 267, 400, false},
+        {"the level's margin to the left", " talk_margin=\"20\"", "", 248, 400, true},
+        {"just beyond it", " talk_margin=\"20\"", "", 247, 400, false},
+        {"above", " talk_margin=\"20\"", "", 300, 372, true},
+        {"just above it", " talk_margin=\"20\"", "", 300, 371, false},
+        {"the person's own margin wins", " talk_margin=\"20\"", "talk_margin=\"0\" ", 248, 400,
+         false},
+        {"a person with nothing to say", " talk_margin=\"20\"", "talks=\"false\" ", 268, 400,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelText t = Town();
+        t.size += c.levelMargin;
+        t.sprites = Figure("npc", "keeper", 300, 400, "", c.keeperAttrs) +
+                    Figure("player", "hero", 100, 400);
+        Load(t);
+        PlaceHero(c.x, c.y);
+        const LevelUpdateResult r = Frame();
+        EXPECT_EQ(r.kind == LevelUpdateResult::kInteraction && r.name == "keeper", c.talks);
+        EXPECT_EQ(level.TalkIconShown(), c.talks);
+    }
+}
+
+// Sent along a way out, someone the story hides at once stays in sight
+// while walking it, is not talked to on the way, and is gone at its end.
+TEST_F(LevelTest, SomeoneWhoLeavesWalksOffBeforeGoing) {
+    const std::string paths =
+        dir.Write("movement.xml",
+                  "<movement><set id=\"0\" leave=\"true\"><walk dir=\"right\" steps=\"3\"/>"
+                  "</set></movement>");
+    ASSERT_TRUE(level.LoadMovementSets(paths));
+    variables.set.insert("brawl");
+    LevelText t = Town();
+    Load(t);
+    people.table["thug"].stats[kSpeed][kCurrent] = 4;
+    ASSERT_TRUE(level.FindSprite("thug")->visible);
+    PlaceHero(1200 - 32, 400);  // touching him
+    EXPECT_EQ(Frame().name, "thug");
+
+    ASSERT_TRUE(level.SetSpritePath("thug", 0));
+    variables.set.erase("brawl");
+    level.RefreshVisibility(variables);
+    const Sprite* thug = level.FindSprite("thug");
+    EXPECT_TRUE(thug->visible) << "in sight while walking off";
+    EXPECT_NE(Frame().name, "thug") << "nobody to talk to on the way";
+    for (int i = 0; i < 40 && thug->followingPath; ++i) Frame();
+    EXPECT_EQ(thug->x, 1212);
+    EXPECT_FALSE(thug->visible);
+    level.RefreshVisibility(variables);
+    EXPECT_FALSE(thug->visible);
+    variables.set.insert("brawl");
+    level.RefreshVisibility(variables);
+    EXPECT_FALSE(thug->visible) << "gone from this level for good";
+}
+
 TEST_F(LevelTest, TalkingTriggersAndPathWalkersEachFrame) {
     const std::string paths =
         dir.Write("movement.xml",

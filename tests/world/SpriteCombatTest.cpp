@@ -132,8 +132,10 @@ TEST_F(SpriteCombatTest, StartMoveAtHonoursAnyStateAndAFailedStartLeavesNoDamage
         start(t);
         EXPECT_TRUE(t.currentMove.empty());
         EXPECT_EQ(t.boxD.w, 0);
+        // Struck between moves on the whole standing figure, not the feet.
         EXPECT_EQ(t.boxV.w, t.baseBox.w);
-        EXPECT_EQ(t.boxV.h, t.baseBox.h);
+        EXPECT_EQ(t.boxV.y, 0);
+        EXPECT_EQ(t.boxV.h, t.baseBox.y + t.baseBox.h);
     }
 }
 

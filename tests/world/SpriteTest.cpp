@@ -157,7 +157,7 @@ TEST_F(SpriteTest, LoadReadsTheElementAndReportsSetsOutOfRange) {
         EXPECT_EQ(s.clip.w, 32);
         EXPECT_EQ(s.clip.h, 48);
         EXPECT_EQ(s.baseBox.y, 40);
-        EXPECT_EQ(s.boxV.h, 8);
+        EXPECT_EQ(s.boxV.h, 48) << "standing, the whole figure down to the feet";
         EXPECT_EQ(s.facing, Direction::kRight);
         EXPECT_EQ(s.moves.path, "fight/thug.xml");
         EXPECT_TRUE(s.followingPath);

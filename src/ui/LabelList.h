@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/XmlFile.h"
+#include "ui/TextElement.h"
+
+// The words a layout places over a screen's pictures: headings, panel and
+// column titles. They are text rather than paint so that they show in the
+// player's language. A screen without any simply has none.
+class LabelList {
+public:
+    // Every child of `parent` named `name`, in order.
+    void LoadEach(const XmlNode* parent, const char* name);
+    void Draw() const;
+
+    std::vector<TextElement> labels;
+};

@@ -1,0 +1,98 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameFolders.h"
+#include "engine/ImageCache.h"
+#include "engine/KeyLabel.h"
+#include "engine/TextCache.h"
+#include "engine/Translation.h"
+#include "engine/XmlFile.h"
+#include "story/ConversationScreen.h"
+#include "support/FreshServices.h"
+
+namespace {
+
+// The words that used to be painted are now text of any length a
+// translator writes; in every shipped language they must still sit inside
+// the plates and panels the pictures draw for them.
+class ShippedLabelsFitTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        graphics.SetSizesOnly(true);
+        gTextCache.LoadFonts("res/fonts/fonts.xml");
+        gImageCache.LoadImageList(false, ImageCache::kCommonSlot, "res/levels/common.xml");
+        gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
+        talk.Load("res/layout/conversation.xml", "res/events/sentences.xml");
+    }
+
+    int Width(const TextElement& text) const {
+        return gTextCache.TextWidth(text.font, text.Shown());
+    }
+
+    ConversationScreen talk;
+};
+
+TEST_F(ShippedLabelsFitTest, TheConversationsWordsFitTheirPlatesAndPanels) {
+    ASSERT_EQ(talk.labels.labels.size(), 5u) << "three headings over the tabs, two panel titles";
+    const int panelRight = talk.personality.x + gImageCache.GetImage(talk.personality.bg).w;
+    ASSERT_GT(panelRight, talk.personality.x);
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        for (const ButtonMenu* menu : {&talk.bodyMenu, &talk.opinionMenu, &talk.toneMenu}) {
+            for (const Button& option : menu->buttons) {
+                // Left-aligned after the glyph, with the plate's rim to spare.
+                EXPECT_LE(option.caption.x + Width(option.caption), option.x + option.w - 8)
+                    << option.caption.Shown();
+            }
+        }
+        for (const Button* centred : {&talk.tabs.buttons[0], &talk.submitButton}) {
+            EXPECT_LE(Width(centred->caption), centred->w - 16) << centred->caption.Shown();
+        }
+        for (const TextElement& label : talk.labels.labels) {
+            if (label.align == 1) {
+                // A tab's heading stands between two diamonds 120 apart.
+                EXPECT_LE(Width(label), 120 - 12) << label.Shown();
+            } else {
+                EXPECT_LE(label.x + Width(label), panelRight - 16) << label.Shown();
+            }
+        }
+    }
+}
+
+// The help's boxes are painted to the English notes' widths, so no
+// translation of a note may be wider than its English.
+TEST_F(ShippedLabelsFitTest, EveryHelpNoteIsNoWiderThanTheBoxPaintedForIt) {
+    ASSERT_FALSE(talk.helpNotes.labels.empty());
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        for (const TextElement& note : talk.helpNotes.labels) {
+            if (note.align != 0) continue;  // the right-aligned line has no box
+            EXPECT_LE(Width(note), gTextCache.TextWidth(note.font, note.text)) << note.Shown();
+        }
+    }
+}
+
+// Every key's name, in every language, fits the key-binding table's cells
+// and the help pages' key caps, which are drawn for the English names.
+TEST_F(ShippedLabelsFitTest, EveryKeyNameFitsAKeyCell) {
+    XmlFile menu("res/layout/main_menu_l.xml");
+    const XmlNode* keybind = menu.Root("main_menu")->first_node("option")->first_node("keybind");
+    const uint16_t font = static_cast<uint16_t>(
+        std::stoi(keybind->first_node("primary")->first_attribute("font")->value()));
+    const int cell =
+        gImageCache.GetImage(keybind->first_node("img")->first_attribute("img_b")->value()).w;
+    ASSERT_GT(cell, 0);
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        for (int32_t key = 1; key < SDLK_LAST; ++key) {
+            EXPECT_LE(gTextCache.TextWidth(font, KeyLabel(key)), cell - 12) << KeyLabel(key);
+        }
+    }
+}
+
+}  // namespace
