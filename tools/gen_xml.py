@@ -52,7 +52,8 @@ def settings():
     return El("settings", children=[
         El("fullscreen", text="false"),
         El("screen", [("w", art.SCREEN_W), ("h", art.SCREEN_H), ("bpp", 32), ("fps", 60)]),
-        El("resolution", [("w", art.SCREEN_W), ("h", art.SCREEN_H)]),
+        # The picture keeps its shape, between black bars on a screen of another.
+        El("resolution", [("w", art.SCREEN_W), ("h", art.SCREEN_H), ("aspect", "keep")]),
         El("volume", [("music", 100), ("effects", 100)]),
         paths,
     ])
@@ -201,6 +202,16 @@ def tooltip(pos, text):
     return El("tooltip", [("x", pos[0]), ("y", pos[1]), ("text", text), ("font", 2)] + rgb("", layout.TOOLTIP) + [("align", 1)])
 
 
+def toggle(tag, pos, text):
+    """A toggle: the hover picture is a rim drawn over the plate (type 1), so
+    the tick stays visible under the pointer."""
+    made = El(tag, [("x", pos[0]), ("y", pos[1]), ("img_b", "toggle_b"), ("img_s", "toggle_s"),
+                    ("img_h", "toggle_h"), ("type", 1), ("w", layout.TOGGLE[0]), ("h", layout.TOGGLE[1]),
+                    ("click", "click")])
+    made.add(caption(pos[0] + 140, pos[1] + layout.TOGGLE[1] // 2, text))
+    return made
+
+
 def button(tag, x, y, images, size, text=None, tip=None, tip_pos=None):
     el = El(tag, [("x", x), ("y", y), ("img_b", images + "_b"), ("img_s", images + "_s"), ("img_h", images + "_h"),
                   ("type", 0), ("w", size[0]), ("h", size[1]), ("click", "click")])
@@ -321,13 +332,9 @@ def options_layout():
                   ("click", "click")]))
     for w, h in L.OPT_SIZES:
         res.add(El("dim", [("x", w), ("y", h)]))
+    res.add(toggle("aspect", L.OPT_ASPECT, "Keep aspect"))
 
-    # A toggle: the hover picture is a rim drawn over the plate (type 1), so
-    # the tick stays visible under the pointer.
-    toggle = opt.add(El("fullscreen", [("x", L.OPT_FULLSCREEN[0]), ("y", L.OPT_FULLSCREEN[1]), ("img_b", "toggle_b"),
-                                       ("img_s", "toggle_s"), ("img_h", "toggle_h"), ("type", 1),
-                                       ("w", L.TOGGLE[0]), ("h", L.TOGGLE[1]), ("click", "click")]))
-    toggle.add(caption(L.OPT_FULLSCREEN[0] + 140, L.OPT_FULLSCREEN[1] + L.TOGGLE[1] // 2, "Full screen"))
+    opt.add(toggle("fullscreen", L.OPT_FULLSCREEN, "Full screen"))
     # The language, named in itself by the game; a click shows the next one.
     opt.add(button("language", L.OPT_LANGUAGE[0], L.OPT_LANGUAGE[1], "back", L.BACK, "",
                    "Language: click for the next one",

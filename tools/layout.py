@@ -105,16 +105,21 @@ OPT_SLIDER_X = 200
 OPT_INFO_Y = 300
 OPT_CHANGE = (OPT_LABEL_X, 340)     # "Change size", also the size grid origin
 SIZE_BUTTON = (116, 44)
-SIZE_STEP = (124, 52)
-OPT_SIZES = [(1024, 576), (1152, 648), (1280, 720), (1366, 768),
-             (1600, 900), (1920, 1080), (2560, 1440), (3840, 2160)]
-OPT_CUSTOM = (OPT_LABEL_X, 452)
-OPT_CANCEL = (304, 452)
+SIZE_STEP = (124, 48)
+# A row for each shape of screen: 16:9, 16:10, 4:3. The game leaves out what
+# the desktop cannot hold and puts the desktop's own size, when it is none of
+# these, in the cell after the last.
+OPT_SIZES = [(1024, 576), (1280, 720), (1600, 900), (1920, 1080),
+             (1280, 800), (1440, 900), (1680, 1050), (1920, 1200),
+             (1024, 768), (1280, 960), (1600, 1200)]
+OPT_CUSTOM = (OPT_LABEL_X, 486)
+OPT_CANCEL = (304, 486)
 OPT_TYPE_Y = 352                    # the width or height being typed
 OPT_RANGE_Y = 396
 TOGGLE = (240, 48)
 OPT_FULLSCREEN = (OPT_LABEL_X, 540)
 OPT_LANGUAGE = (OPT_LABEL_X + TOGGLE[0] + 24, 540)   # beside the toggle, a back-sized button
+OPT_ASPECT = (304, 340)             # beside "Change size", hidden while the list is open
 OPT_SAVE = (1280 - 40 - BACK[0], BACK_POS[1])
 OPT_RESTART = (640, 672)            # centred between the back and save buttons
 OPT_FAILED = (640, 644)

@@ -28,10 +28,8 @@
 #include "engine/Gamepads.h"
 #include "engine/ImageCache.h"
 #include "engine/KeyBindings.h"
-#include "engine/MousePosition.h"
 #include "engine/PicturePrefetch.h"
 #include "engine/PlayerContent.h"
-#include "engine/StillFrameFilter.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
 #include "game/Game.h"
@@ -105,24 +103,6 @@ void PinGlDriver() { dl_iterate_phdr(PinDriver, nullptr); }
 #else
 void PinGlDriver() {}
 #endif
-
-void SetUpGl() {
-    glEnable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
-    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-    glClearColor(0, 0, 0, 0);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // No viewport is set: the logical screen is stretched over the window.
-    glOrtho(0, gDisplaySettings.screenWidth, gDisplaySettings.screenHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-}
 
 }  // namespace
 
@@ -203,7 +183,8 @@ bool Application::Init() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 4);
     SDL_EnableKeyRepeat(0, 15);
 
-    if (!OpenWindow(videoFlags)) return false;
+    if (!window_.Open(videoFlags)) return false;
+    surface = window_.Surface();
     const GLenum glewError = glewInit();
     if (glewError != GLEW_OK) {
         Complaint(std::string(), "glew-init")
@@ -211,13 +192,17 @@ bool Application::Init() {
             << reinterpret_cast<const char*>(glewGetErrorString(glewError));
         return false;
     }
-    SetUpGl();
-    WindowFilter().SetScreen(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
+    window_.SetUpPicture();
     PinGlDriver();
-    SetMouseScale(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight,
-                  gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight);
+    // Alt+Enter and the options' switch change the mode while the game runs.
+    SetFullscreenSwitch([this](bool fullscreen) {
+        const bool done = window_.SetFullscreen(fullscreen);
+        surface = window_.Surface();
+        return done;
+    });
+    SetShapeChange([this] { window_.SetUpPicture(); });
 
-    SDL_ShowCursor(SDL_DISABLE);
+    window_.HidePointer();
     SDL_EnableUNICODE(1);
     Gamepads::OpenAll();
     OpenAudio(volume.music, volume.effects);
@@ -225,51 +210,6 @@ bool Application::Init() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     gKeyBindings.LoadBindingsOrDefaults(gResourcePaths.controls);
     return true;
-}
-
-bool Application::OpenWindow(uint32_t videoFlags) {
-    DisplaySettings& d = gDisplaySettings;
-    if (const SDL_VideoInfo* info = SDL_GetVideoInfo(); info != nullptr) {
-        d.desktopWidth = static_cast<uint16_t>(info->current_w);
-        d.desktopHeight = static_cast<uint16_t>(info->current_h);
-    }
-    const bool windowed = (videoFlags & SDL_FULLSCREEN) == 0;
-    const bool fits =
-        !windowed || d.desktopWidth == 0 || d.desktopHeight == 0 ||
-        (d.resolutionWidth <= d.desktopWidth && d.resolutionHeight <= d.desktopHeight);
-    if (fits) {
-        surface =
-            SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel, videoFlags);
-        if (surface != nullptr) return true;
-        Complaint(std::string(), "video-mode")
-            << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight << " "
-            << (windowed ? "window" : "full-screen mode") << ": " << SDL_GetError();
-    } else {
-        Complaint(std::string(), "video-too-large")
-            << "A " << d.resolutionWidth << "x" << d.resolutionHeight << " window does not fit the "
-            << d.desktopWidth << "x" << d.desktopHeight << " screen";
-    }
-
-    const DisplaySettings defaults;
-    if (windowed && d.resolutionWidth == defaults.resolutionWidth &&
-        d.resolutionHeight == defaults.resolutionHeight &&
-        d.bitsPerPixel == defaults.bitsPerPixel) {
-        return false;  // that was the fallback already
-    }
-    Complaint(std::string(), "video-fallback")
-        << "Trying a " << defaults.resolutionWidth << " by " << defaults.resolutionHeight
-        << " window instead (" << gGameFolders.SettingsFile() << " is left as it is)";
-    d.resolutionWidth = defaults.resolutionWidth;
-    d.resolutionHeight = defaults.resolutionHeight;
-    d.bitsPerPixel = defaults.bitsPerPixel;
-    d.fullscreen = false;
-    surface = SDL_SetVideoMode(d.resolutionWidth, d.resolutionHeight, d.bitsPerPixel,
-                               videoFlags & ~static_cast<uint32_t>(SDL_FULLSCREEN));
-    if (surface != nullptr) return true;
-    Complaint(std::string(), "video-mode")
-        << "Couldn't set a " << d.resolutionWidth << "x" << d.resolutionHeight
-        << " window either: " << SDL_GetError();
-    return false;
 }
 
 void Application::OpenAudio(int32_t musicVolume, int32_t effectsVolume) {
@@ -320,6 +260,8 @@ void Application::MainLoop(const std::string& notice) {
 }
 
 void Application::Shutdown() {
+    SetFullscreenSwitch(nullptr);
+    SetShapeChange(nullptr);
     gPicturePrefetch.Stop();
     SteamAPI_Shutdown();
     gImageCache.FreeAll();
@@ -332,5 +274,6 @@ void Application::Shutdown() {
     audioOpen_ = false;
     Mix_Quit();
     Gamepads::CloseAll();
+    window_.FreePointer();
     SDL_Quit();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameWindow.h"
 #include "core/GameState.h"
 #include "engine/MixerAudio.h"
 
@@ -25,13 +26,11 @@ public:
     SDL_Surface* surface = nullptr;
 
 private:
-    // Opens the window the settings ask for; a mode that fails, or a window
-    // larger than the desktop, gets one try at a 1280 by 720 window.
-    bool OpenWindow(uint32_t videoFlags);
     // Opens the sound device, or says in one line that the game plays
     // without sound.
     void OpenAudio(int32_t musicVolume, int32_t effectsVolume);
 
+    GameWindow window_;
     MixerAudio mixer_;
     bool audioOpen_ = false;
 };

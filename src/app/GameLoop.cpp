@@ -21,6 +21,27 @@ bool GameLoop::IsQuitEvent(const SDL_Event& event) {
            (event.key.keysym.mod & KMOD_ALT) != 0;
 }
 
+bool GameLoop::IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || (event.key.keysym.mod & KMOD_ALT) == 0) return false;
+    return event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER;
+}
+
+bool GameLoop::TakesEvent(const SDL_Event& event) {
+    // Alt+Enter is the window's own: a menu or a dialog on show must not
+    // take it as Enter too, neither its press nor the release that follows.
+    if (IsFullscreenToggle(event)) {
+        enterHeld_ = event.key.keysym.sym;
+        SwitchFullscreen(!gDisplaySettings.fullscreen);
+        return true;
+    }
+    if (event.type == SDL_KEYUP && enterHeld_ != SDLK_UNKNOWN &&
+        event.key.keysym.sym == enterHeld_) {
+        enterHeld_ = SDLK_UNKNOWN;
+        return true;
+    }
+    return false;
+}
+
 bool GameLoop::LosesPicture(const SDL_Event& event) {
     return event.type == SDL_VIDEOEXPOSE || event.type == SDL_VIDEORESIZE ||
            event.type == SDL_ACTIVEEVENT;
@@ -45,6 +66,7 @@ bool GameLoop::Step() {
     SDL_Event event;
     std::vector<SDL_Event> meant;
     while (poll_(event)) {
+        if (TakesEvent(event)) continue;
         // A pad's stick and hat reach the state as presses of directions.
         meant.clear();
         gInput.Expand(event, meant);

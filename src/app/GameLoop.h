@@ -28,14 +28,21 @@ public:
     // settings file would divide by zero, so it counts as the default 60.
     static uint32_t FrameBudget(uint16_t fps);
     static bool IsQuitEvent(const SDL_Event& event);
+    // Alt+Enter (either Enter key): window to full screen and back.
+    static bool IsFullscreenToggle(const SDL_Event& event);
     // Events after which the window's picture must be drawn again: it was
     // uncovered, resized, or shown after being hidden or minimised.
     static bool LosesPicture(const SDL_Event& event);
 
 private:
+    // Events the loop keeps from the state: Alt+Enter switches full screen.
+    bool TakesEvent(const SDL_Event& event);
+
     Factory factory_;
     EventSource poll_;
     std::unique_ptr<GameState> current_;
     bool change_ = true;
     StateId next_ = kStateSplash;
+    // The Enter key whose Alt+Enter press was taken, until it is released.
+    SDLKey enterHeld_ = SDLK_UNKNOWN;
 };

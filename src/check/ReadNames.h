@@ -6,13 +6,14 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 313> kReadNames = {
+inline constexpr std::array<std::string_view, 314> kReadNames = {
     "active",
     "align",
     "allow_switch",
     "alt",
     "animation",
     "area",
+    "aspect",
     "attack",
     "auto_1",
     "auto_2",

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "core/DeveloperSettings.h"
+#include "core/GameFolders.h"
 #include "core/LanguageSetting.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingNumber.h"
 #include "core/VolumeSettings.h"
+#include "engine/Complaint.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 
@@ -18,7 +22,42 @@ namespace {
 // mistakes of a hand-edited file: they take the default.
 constexpr int64_t kMaxSize = 16384;
 
+FullscreenSwitch gFullscreenSwitch;
+std::function<void()> gShapeChange;
+
+// "keep" shows the screen at its shape between bars, "stretch" fills the
+// window; without the attribute (an older file) the picture is stretched.
+bool ReadKeepShape(const XmlNode* resolution) {
+    const XmlAttr* aspect = FindAttr("aspect", resolution, false);
+    if (aspect == nullptr) return false;
+    const std::string value(aspect->value(), aspect->value_size());
+    if (value == "keep") return true;
+    if (value != "stretch") {
+        Complaint(resolution, "setting-unknown")
+            << gGameFolders.SettingsFile() << ": resolution aspect \"" << value
+            << "\" is neither keep nor stretch, stretching";
+    }
+    return false;
+}
+
 }  // namespace
+
+void SetFullscreenSwitch(FullscreenSwitch change) { gFullscreenSwitch = std::move(change); }
+
+void SetShapeChange(std::function<void()> reshape) { gShapeChange = std::move(reshape); }
+
+void SwitchKeepShape(bool keep) {
+    gDisplaySettings.keepShape = keep;
+    if (gShapeChange) gShapeChange();
+}
+
+bool SwitchFullscreen(bool fullscreen) {
+    if (!gFullscreenSwitch) {
+        gDisplaySettings.fullscreen = fullscreen;
+        return true;
+    }
+    return gFullscreenSwitch(fullscreen);
+}
 
 void ReadDisplaySettings(const XmlNode* settings, uint32_t& videoFlags) {
     const DisplaySettings defaults;
@@ -42,6 +81,7 @@ void ReadDisplaySettings(const XmlNode* settings, uint32_t& videoFlags) {
                           OutOfRange::kDefault);
         ReadSettingNumber(d.resolutionHeight, resolution, "h", 1, kMaxSize,
                           defaults.resolutionHeight, OutOfRange::kDefault);
+        d.keepShape = ReadKeepShape(resolution);
     }
 }
 
@@ -59,6 +99,7 @@ bool WriteSettings(bool fullscreen, uint16_t resolutionWidth, uint16_t resolutio
     XmlNode* resolution = writer.Add(root, "resolution");
     writer.Attr(resolution, "w", resolutionWidth);
     writer.Attr(resolution, "h", resolutionHeight);
+    writer.Attr(resolution, "aspect", d.keepShape ? "keep" : "stretch");
     XmlNode* volume = writer.Add(root, "volume");
     writer.Attr(volume, "music", musicVolume);
     writer.Attr(volume, "effects", effectsVolume);

@@ -168,6 +168,17 @@ void GlGraphicsDevice::EndBackdrop() {
     }
 }
 
+void GlGraphicsDevice::SetViewport(const Viewport& shown, int windowH) {
+    shown_ = shown;
+    windowH_ = windowH;
+    UseViewport();
+}
+
+void GlGraphicsDevice::UseViewport() const {
+    // GL counts rows from the bottom of the window.
+    glViewport(shown_.x, windowH_ - shown_.y - shown_.h, shown_.w, shown_.h);
+}
+
 void GlGraphicsDevice::Patch(BackdropCache& cache, const float area[4], uint32_t under) {
     float w = 0, h = 0;
     LogicalSize(w, h);

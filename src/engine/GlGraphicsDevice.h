@@ -7,6 +7,7 @@
 #include "engine/DrawBatch.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/TileCoverage.h"
+#include "engine/Viewport.h"
 
 // The OpenGL 1.x device: linear-filtered textures, client-side arrays drawn
 // as one quad per image, in the orthographic projection set at start-up.
@@ -23,6 +24,12 @@ public:
     void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) override;
     void Present() override;
     void EndBackdrop() override;
+
+    // Where the logical screen shows in a window `windowH` pixels high; kept,
+    // so that drawing that went to another target can come back to it.
+    void SetViewport(const Viewport& shown, int windowH);
+    void UseViewport() const;
+    const Viewport& Shown() const { return shown_; }
 
 private:
     // Adds `pieces_` of texture `id` (w by h texels) with its texel (0, 0)
@@ -61,4 +68,10 @@ private:
     bool culling_ = true;
     // The depth buffer holds the last flush's quads.
     bool depthDirty_ = false;
+    Viewport shown_{0, 0, 1280, 720};
+    int windowH_ = 720;
 };
+
+// The OpenGL device behind the window's filter, for the window to tell it
+// where the picture goes.
+GlGraphicsDevice& WindowDevice();

@@ -14,4 +14,6 @@ GraphicsDevice& Graphics() { return *current; }
 
 StillFrameFilter& WindowFilter() { return window; }
 
+GlGraphicsDevice& WindowDevice() { return glDevice; }
+
 void SetGraphics(GraphicsDevice* device) { current = device != nullptr ? device : &window; }

@@ -106,13 +106,16 @@ void ScriptRunner::Trace(uint64_t frame, const PlayView& view, const std::string
 
 SDL_Event ScriptRunner::Mouse(Uint8 type, int32_t x, int32_t y, Uint8 button) {
     // The first window pixel that the mouse tracker turns back into (x, y).
-    auto toWindow = [](int32_t logical, uint16_t logicalSize, uint16_t windowSize) {
-        if (logicalSize == 0 || windowSize == 0 || logical <= 0) return logical < 0 ? 0 : logical;
-        const int64_t scaled = static_cast<int64_t>(logical) * windowSize;
-        return static_cast<int32_t>((scaled + logicalSize - 1) / logicalSize);
+    auto toWindow = [](int32_t logical, uint16_t logicalSize, int origin, int shownSize) {
+        if (logicalSize == 0 || shownSize <= 0 || logical <= 0) {
+            return logical < 0 ? 0 : origin + logical;
+        }
+        const int64_t scaled = static_cast<int64_t>(logical) * shownSize;
+        return origin + static_cast<int32_t>((scaled + logicalSize - 1) / logicalSize);
     };
-    const int32_t px = toWindow(x, screen_.logicalW, screen_.windowW);
-    const int32_t py = toWindow(y, screen_.logicalH, screen_.windowH);
+    const Viewport& shown = screen_.shown;
+    const int32_t px = toWindow(x, screen_.logicalW, shown.x, shown.w);
+    const int32_t py = toWindow(y, screen_.logicalH, shown.y, shown.h);
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {

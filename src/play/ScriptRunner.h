@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/KeyBindings.h"
+#include "engine/Viewport.h"
 #include "play/ConditionCheck.h"
 #include "play/Script.h"
 
@@ -24,9 +25,10 @@ public:
 
     struct Screen {
         uint32_t frameBudgetMs = 16;
-        // Clicks are given in logical units and sent in window pixels.
+        // Clicks are given in logical units and sent in window pixels, in
+        // the rectangle of the window the logical screen shows in.
         uint16_t logicalW = 1280, logicalH = 720;
-        uint16_t windowW = 1280, windowH = 720;
+        Viewport shown{0, 0, 1280, 720};
     };
 
     // `trace`, when given, gets one line per step with the frame number.

@@ -211,8 +211,15 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
     screen.frameBudgetMs = GameLoop::FrameBudget(gDisplaySettings.framesPerSecond);
     screen.logicalW = gDisplaySettings.screenWidth;
     screen.logicalH = gDisplaySettings.screenHeight;
-    screen.windowW = gDisplaySettings.resolutionWidth;
-    screen.windowH = gDisplaySettings.resolutionHeight;
+    // A real window has its rectangle already; without one the game is
+    // played as if in a window of the settings' size.
+    if (!options.window) {
+        const DisplaySettings& d = gDisplaySettings;
+        SetMouseViewport(d.screenWidth, d.screenHeight,
+                         Viewport::Fit(d.screenWidth, d.screenHeight, d.resolutionWidth,
+                                       d.resolutionHeight, d.keepShape));
+    }
+    screen.shown = gMousePosition.shown;
     ScriptRunner runner(script, gKeyBindings, screen, options.trace ? &out : nullptr);
 
     FrameProfile profile;

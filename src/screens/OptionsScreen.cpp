@@ -120,6 +120,7 @@ std::vector<PadPointer::Target> OptionsScreen::PadTargets(const Button& back) co
             targets.push_back({Rect{button.x, button.y, button.w, button.h}});
     };
     add(resolutionMenu.changeButton);
+    add(resolutionMenu.aspectButton);
     add(fullscreenButton);
     add(languageButton);
     for (const ButtonMenu* column :
@@ -155,8 +156,8 @@ bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
     }
     const int32_t toggle = fullscreenButton.HandleEvent(event);
     if (toggle == Button::kLeftClick || toggle == Button::kRightClick) {
-        pendingFullscreen = !pendingFullscreen;
-        ShowFullscreenChoice();
+        SwitchFullscreen(!gDisplaySettings.fullscreen);
+        FollowFullscreen();
     }
     if (languageButton.visible && languageButton.HandleEvent(event) == Button::kLeftClick) {
         NextLanguage();
@@ -189,8 +190,18 @@ bool OptionsScreen::Save() {
 
 bool OptionsScreen::RestartNeeded() const {
     return resolutionMenu.chosen.w != gDisplaySettings.resolutionWidth ||
-           resolutionMenu.chosen.h != gDisplaySettings.resolutionHeight ||
-           pendingFullscreen != gDisplaySettings.fullscreen;
+           resolutionMenu.chosen.h != gDisplaySettings.resolutionHeight;
+}
+
+void OptionsScreen::Update() {
+    resolutionMenu.Update();
+    FollowFullscreen();
+}
+
+void OptionsScreen::FollowFullscreen() {
+    if (pendingFullscreen == gDisplaySettings.fullscreen) return;
+    pendingFullscreen = gDisplaySettings.fullscreen;
+    ShowFullscreenChoice();
 }
 
 void OptionsScreen::Draw(const Button& back) const {

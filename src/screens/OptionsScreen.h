@@ -15,10 +15,10 @@
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
 
-// Volumes, window size, full screen, language and keys. Volumes, keys and the
-// language apply at once;
-// the display choices at the next start, which a notice says while they
-// differ from those in use. Nothing reaches the disk until Save. One screen
+// Volumes, window size, full screen, language and keys. Volumes, keys, full
+// screen and the language apply at once; the window size at the next start,
+// which a notice says while it differs from the one in use. Nothing reaches
+// the disk until Save. One screen
 // serves the whole program: the main menu and the pause menu both show
 // `gOptionsScreen`, each passing its own back button.
 class OptionsScreen {
@@ -32,13 +32,14 @@ public:
     // the key table, save and back.
     std::vector<PadPointer::Target> PadTargets(const Button& back) const;
     void Draw(const Button& back) const;
-    // A frame while it shows, for its text boxes.
-    void Update() { resolutionMenu.Update(); }
+    // A frame while it shows, for its text boxes and for the full-screen
+    // switch to follow Alt+Enter.
+    void Update();
 
     // Writes the controls file and the settings file; false when either
     // could not be written (the old file then stays whole).
     bool Save();
-    // The window size or full screen chosen differs from the one in use.
+    // The window size chosen differs from the one in use.
     bool RestartNeeded() const;
 
     bool loaded = false;
@@ -57,6 +58,8 @@ public:
     // (the off set with normal and pressed exchanged).
     std::array<std::string, 3> offImages;
     std::array<std::string, 3> onImages;
+    // Follows the mode in force: the switch changes it at once, and Save
+    // keeps it for the next start.
     bool pendingFullscreen = false;
     // The language: its name in its own language; a click shows the next
     // one at once, and Save keeps it. Absent from older layouts.
@@ -71,6 +74,8 @@ public:
 
 private:
     void ShowFullscreenChoice();
+    // Alt+Enter or a refused mode may leave a mode other than the toggle's.
+    void FollowFullscreen();
     void ShowLanguage();
     void NextLanguage();
 };

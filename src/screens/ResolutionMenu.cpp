@@ -48,6 +48,12 @@ void ResolutionMenu::LoadLayout(const XmlNode* node) {
     widthInput.Load(node->first_node("width"));
     heightInput.Load(node->first_node("height"));
     chosen = {gDisplaySettings.resolutionWidth, gDisplaySettings.resolutionHeight};
+    if (const XmlNode* aspect = node->first_node("aspect"); aspect != nullptr) {
+        aspectButton.Load(aspect);
+        aspectOff_ = aspectButton.imgNormal;
+        aspectOn_ = aspectButton.imgPressed;
+        ShowAspect();
+    }
     info.Load(node->first_node("info"));
     info.text = Tr(info.text) + SizeText(chosen, " x ");
     info.translate = false;
@@ -88,15 +94,7 @@ void ResolutionMenu::LoadSizes(const XmlNode* node) {
     const Texture& normal = gImageCache.GetImage(images[0]);
     const ScreenSize desktop = Maximum();
 
-    int k = 0;
-    for (const XmlNode* dim = node->first_node("dim"); dim != nullptr;
-         dim = dim->next_sibling("dim"), ++k) {
-        ScreenSize size{1280, 720};
-        LoadNum(size.w, "x", dim, false);
-        LoadNum(size.h, "y", dim, false);
-        // A size the desktop cannot hold is left out, but keeps its cell so
-        // the grid looks the same on every machine.
-        if (size.w > desktop.w || size.h > desktop.h) continue;
+    auto offer = [&](ScreenSize size, int k) {
         sizes.push_back(size);
         Button& button = sizeMenu.buttons.emplace_back(Button::Made(
             static_cast<int16_t>(gridX + (k % 4) * stepW),
@@ -104,7 +102,29 @@ void ResolutionMenu::LoadSizes(const XmlNode* node) {
             static_cast<uint16_t>(normal.h), images, click));
         button.caption.Set(SizeText(size, "x"), static_cast<int16_t>(button.x + button.w / 2),
                            static_cast<int16_t>(button.y + button.h / 2), color, selColor, font, 1);
+    };
+    int k = 0;
+    bool desktopListed = false;
+    for (const XmlNode* dim = node->first_node("dim"); dim != nullptr;
+         dim = dim->next_sibling("dim"), ++k) {
+        ScreenSize size{1280, 720};
+        LoadNum(size.w, "x", dim, false);
+        LoadNum(size.h, "y", dim, false);
+        desktopListed = desktopListed || size == desktop;
+        // A size the desktop cannot hold is left out, but keeps its cell so
+        // the grid looks the same on every machine.
+        if (size.w > desktop.w || size.h > desktop.h) continue;
+        offer(size, k);
     }
+    // The monitor's own size is the one it shows best, whatever its shape
+    // (a 2560x1080 monitor, a 1366x768 laptop): it follows the layout's.
+    if (!desktopListed && desktop.w != 0 && desktop.h != 0) offer(desktop, k);
+}
+
+void ResolutionMenu::ShowAspect() {
+    const bool keep = gDisplaySettings.keepShape;
+    aspectButton.imgNormal = keep ? aspectOn_ : aspectOff_;
+    aspectButton.imgPressed = keep ? aspectOff_ : aspectOn_;
 }
 
 void ResolutionMenu::StartTyping() {
@@ -117,9 +137,15 @@ void ResolutionMenu::StartTyping() {
 void ResolutionMenu::HandleEvent(const SDL_Event& event) {
     const ScreenSize high = Maximum();
     switch (state) {
-        case kClosed:
+        case kClosed: {
             if (LeftClick(changeButton, event)) state = kList;
+            const int32_t aspect = aspectButton.HandleEvent(event);
+            if (aspect == Button::kLeftClick || aspect == Button::kRightClick) {
+                SwitchKeepShape(!gDisplaySettings.keepShape);
+                ShowAspect();
+            }
             return;
+        }
         case kList: {
             const int32_t index = sizeMenu.HandleEvent(event);
             if (index >= 0 && static_cast<size_t>(index) < sizes.size()) {
@@ -164,6 +190,7 @@ void ResolutionMenu::Draw() const {
     switch (state) {
         case kClosed:
             changeButton.Draw();
+            if (!aspectButton.imgNormal.empty()) aspectButton.Draw();
             break;
         case kList:
             sizeMenu.Draw();

@@ -19,8 +19,10 @@ struct ScreenSize {
 };
 
 // The window size part of the options: a grid of sizes from the layout
-// (those larger than the desktop left out) and a custom size typed in. The
-// choice takes effect at the next start.
+// (those larger than the desktop left out, the desktop's own added) and a
+// custom size typed in, which take effect at the next start; and a toggle
+// beside them that keeps the picture's shape between black bars or
+// stretches it over the window, at once.
 class ResolutionMenu {
 public:
     static constexpr int kClosed = 0, kList = 1, kWidth = 2, kHeight = 3;
@@ -45,6 +47,8 @@ public:
     Button cancelButton;
     TextInput widthInput;
     TextInput heightInput;
+    // Optional in a layout: without it the shape stays as the settings say.
+    Button aspectButton;
     TextElement info;
     // Shown while typing: the sizes a custom entry may have.
     TextElement range;
@@ -54,6 +58,10 @@ public:
 
 private:
     void LoadSizes(const XmlNode* node);
+    // The toggle's pictures for the shape in force: while on, its normal and
+    // pressed pictures swap, as the full-screen toggle's do.
+    void ShowAspect();
+    std::string aspectOff_, aspectOn_;
     void StartTyping();
     // A typed width waits here until a height completes it.
     uint16_t typedWidth_ = 0;

@@ -179,6 +179,30 @@ TEST_F(GameLoopTest, CloseBoxAndAltF4Quit) {
     }
 }
 
+TEST_F(GameLoopTest, AltEnterSwitchesFullScreenAndTheStateNeverSeesIt) {
+    std::vector<bool> asked;
+    SetFullscreenSwitch([&asked](bool on) {
+        asked.push_back(on);
+        gDisplaySettings.fullscreen = on;
+        return true;
+    });
+    GameLoop loop = MakeLoop();
+    pending = {events::Key(true, SDLK_RETURN, 0, KMOD_LALT),
+               events::Key(false, SDLK_RETURN, 0, KMOD_LALT),
+               events::Key(true, SDLK_KP_ENTER, 0, KMOD_RALT),
+               // Alt let go first: the Enter's release is still the switch's.
+               events::Key(false, SDLK_KP_ENTER),
+               // Enter alone, Alt+Enter released without its press, Alt+F4.
+               events::Key(true, SDLK_RETURN), events::Key(false, SDLK_RETURN, 0, KMOD_LALT)};
+    ASSERT_TRUE(loop.Step());
+    SetFullscreenSwitch(nullptr);
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(gDisplaySettings.fullscreen);
+    EXPECT_EQ(script.log, (std::vector<std::string>{"new -1", "update -1", "event 2 -1",
+                                                    "event 3 -1", "draw -1"}));
+    EXPECT_TRUE(loop.Step());
+}
+
 TEST_F(GameLoopTest, FrameBudget) {
     const std::pair<uint16_t, uint32_t> cases[] = {
         {60, 16}, {0, 16}, {30, 33}, {1000, 1}, {2000, 0}};

@@ -254,7 +254,7 @@ TEST_F(ContentTest, OptionsAndModsLayoutsAreComplete) {
     EXPECT_TRUE(options.loaded);
     EXPECT_TRUE(options.restartNotice.enabled);
     EXPECT_TRUE(options.saveFailedNotice.enabled);
-    EXPECT_EQ(options.resolutionMenu.sizes.size(), 3u) << "sizes up to the 1280x720 desktop";
+    EXPECT_EQ(options.resolutionMenu.sizes.size(), 2u) << "sizes up to the 1280x720 desktop";
     ModsMenu mods;
     mods.LoadLayout(root->first_node("mod"));
     EXPECT_EQ(err.Text(), "");

@@ -149,6 +149,46 @@ TEST_F(DisplaySettingsTest, OutOfRangeNumbersTakeTheDefault) {
     }
 }
 
+TEST_F(DisplaySettingsTest, TheResolutionSaysWhetherThePictureKeepsItsShape) {
+    struct Case {
+        const char* attribute;
+        bool keep;
+        bool complains;
+    };
+    // An older file, without the attribute, keeps the stretched picture.
+    const Case cases[] = {{"", false, false},
+                          {R"( aspect="keep")", true, false},
+                          {R"( aspect="stretch")", false, false},
+                          {R"( aspect="Keep")", false, true},
+                          {R"( aspect="")", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        gDisplaySettings = DisplaySettings{};
+        gDisplaySettings.keepShape = !c.keep;
+        CaptureStderr err;
+        Read(std::string(R"(<fullscreen>false</fullscreen><screen w="1280" h="720" bpp="32" )") +
+             R"(fps="60"/><resolution w="1280" h="800")" + c.attribute + "/>");
+        EXPECT_EQ(gDisplaySettings.keepShape, c.keep);
+        EXPECT_EQ(gDisplaySettings.resolutionHeight, 800);
+        EXPECT_EQ(err.Text().find("resolution aspect") != std::string::npos, c.complains)
+            << err.Text();
+    }
+}
+
+TEST_F(DisplaySettingsTest, TheFullScreenSwitchIsTheWindowsOnceInstalled) {
+    EXPECT_TRUE(SwitchFullscreen(true));
+    EXPECT_TRUE(gDisplaySettings.fullscreen);
+    std::vector<bool> asked;
+    SetFullscreenSwitch([&asked](bool on) {
+        asked.push_back(on);
+        return false;  // a mode the machine refused
+    });
+    EXPECT_FALSE(SwitchFullscreen(false));
+    SetFullscreenSwitch(nullptr);
+    EXPECT_EQ(asked, std::vector<bool>{false});
+    EXPECT_TRUE(gDisplaySettings.fullscreen);
+}
+
 // Every path field, so that a field the writer or the reader forgets shows.
 std::string ResourcePaths::*const kPathFields[] = {
     &ResourcePaths::common,       &ResourcePaths::modPath,        &ResourcePaths::modExt,
@@ -165,6 +205,7 @@ TEST_F(DisplaySettingsTest, WrittenSettingsReadBackTheSame) {
     gDisplaySettings.screenHeight = 1080;
     gDisplaySettings.bitsPerPixel = 24;
     gDisplaySettings.framesPerSecond = 30;
+    gDisplaySettings.keepShape = true;
     int n = 0;
     for (auto field : kPathFields) gResourcePaths.*field = "value_" + std::to_string(n++) + "&<";
     gResourcePaths.icon = "";
@@ -189,6 +230,7 @@ TEST_F(DisplaySettingsTest, WrittenSettingsReadBackTheSame) {
     EXPECT_EQ(d.framesPerSecond, 30);
     EXPECT_EQ(d.resolutionWidth, 1600);
     EXPECT_EQ(d.resolutionHeight, 900);
+    EXPECT_TRUE(d.keepShape);
     EXPECT_EQ(volume.music, 64);
     EXPECT_EQ(volume.effects, 32);
     for (auto field : kPathFields) EXPECT_EQ(gResourcePaths.*field, written.*field);

@@ -333,8 +333,9 @@ e2e_read_geometry() {
     E2E_WIN_X=$X E2E_WIN_Y=$Y E2E_WIN_W=$WIDTH E2E_WIN_H=$HEIGHT
 }
 
-# Points of the logical screen in window pixels: the game stretches its
-# logical screen over the whole window.
+# Points of the logical screen in window pixels: a 16:9 window is filled by
+# the logical screen (on other shapes the picture sits between black bars:
+# test_screen_shapes.sh works out its rectangle and puts it in E2E_WIN_*).
 e2e_window_x() { echo $(( $1 * E2E_WIN_W / E2E_LOGICAL_W )); }
 e2e_window_y() { echo $(( $1 * E2E_WIN_H / E2E_LOGICAL_H )); }
 # ... and in screen pixels, for reading screenshots.

@@ -63,14 +63,14 @@ open_main_button() {
 }
 open_main_button 4
 e2e_wait_picture options "$options_bg" "$menu_bg"
-# A smaller window chosen (the second size): the restart notice shows.
+# A smaller window chosen (the first size, 1024x576): the restart notice shows.
 change_x=$(( $(num /main_menu/option/resolution/change/@x) + 40 ))
 change_y=$(( $(num /main_menu/option/resolution/change/@y) + 20 ))
 slot=/main_menu/option/resolution/slot
-second_x=$(( $(num $slot/@x) + $(num $slot/@w) + 40 )) second_y=$(( $(num $slot/@y) + 20 ))
+first_x=$(( $(num $slot/@x) + 40 )) first_y=$(( $(num $slot/@y) + 20 ))
 e2e_click "$change_x" "$change_y"
 sleep 0.3
-e2e_click "$second_x" "$second_y"
+e2e_click "$first_x" "$first_y"
 e2e_move 1150 600
 sleep 0.5
 e2e_shot options
@@ -80,11 +80,12 @@ cp "$E2E_SHOT" "$out/options.png"
 # open and the pointer on a size.
 e2e_click "$change_x" "$change_y"
 e2e_click $(( $(num /main_menu/option/keybind/alt/@x) + 20 )) $(( $(num /main_menu/option/keybind/alt/@y) + 12 * $(num /main_menu/option/keybind/alt/@inc) + 10 ))
-e2e_move "$second_x" "$second_y"
+e2e_move "$first_x" "$first_y"
 sleep 0.5
 e2e_shot key-bindings
 cp "$E2E_SHOT" "$out/key_bindings.png"
-e2e_key Escape
+# The first Escape gives up waiting for the key, the second leaves.
+e2e_key Escape Escape
 
 e2e_move 1000 560
 e2e_wait_picture menu-for-mods "$menu_bg" "$options_bg"

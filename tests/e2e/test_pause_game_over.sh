@@ -34,7 +34,8 @@ save_region="$(( save_x + 6 )),$(( save_y + 6 )),90,36"
 over=$(image_at "$(e2e_xml "$hud" 'string(/hud/game_over/bg/@img)')" /hud/game_over/bg)
 quote_y=$(e2e_xml "$hud" 'string(/hud/game_over/title/@y)')
 quote_region="240,$quote_y,800,34"
-title_region="440,170,400,70"
+# A bare stretch of the panel: its heading is written over the picture now.
+title_region="220,330,200,60"
 
 # wait_for NAME PICTURE REGION [BELOW]: screenshots until the region looks
 # like the picture drawn alone (within BELOW, default 14).

@@ -24,16 +24,16 @@ res=/main_menu/option/resolution
 # The grid cell of the size list's entry k: four to a row.
 slot_x=$(num $res/slot/@x) slot_y=$(num $res/slot/@y) step_w=$(num $res/slot/@w) step_h=$(num $res/slot/@h)
 cell() { echo "$(( slot_x + ($1 % 4) * step_w )),$(( slot_y + ($1 / 4) * step_h )),$(( step_w - 16 )),$(( step_h - 16 ))"; }
-k_1600=-1 k_1920=-1 k_2560=-1
+k_1600=-1 k_1920=-1 k_big=-1
 n=$(num "count($res/dim)")
 for (( k = 0; k < n; k++ )); do
     case "$(num "$res/dim[$(( k + 1 ))]/@x")x$(num "$res/dim[$(( k + 1 ))]/@y")" in
         1600x900) k_1600=$k ;;
         1920x1080) k_1920=$k ;;
-        2560x1440) k_2560=$k ;;
+        1920x1200) k_big=$k ;;
     esac
 done
-(( k_1600 >= 0 && k_1920 >= 0 && k_2560 >= 0 )) || e2e_fail "the layout lacks 1600x900, 1920x1080 or 2560x1440"
+(( k_1600 >= 0 && k_1920 >= 0 && k_big >= 0 )) || e2e_fail "the layout lacks 1600x900, 1920x1080 or 1920x1200"
 notice="$(( $(num /main_menu/option/restart/@x) - 200 )),$(( $(num /main_menu/option/restart/@y) - 10 )),400,20"
 
 e2e_start
@@ -49,15 +49,15 @@ e2e_click $(( $(num $res/change/@x) + 40 )) $(( $(num $res/change/@y) + 20 ))
 e2e_move 1100 20
 e2e_wait_change list "$closed" "$(cell "$k_1920")"
 list=$E2E_SHOT
-# 1920x1080 fits the screen and has its button; 2560x1440 does not, and
+# 1920x1080 fits the screen and has its button; 1920x1200 does not, and
 # its cell shows the bare background.
-empty=$(e2e_away_from "$options_bg" "$(cell "$k_2560")")
-(( empty < 6 )) || e2e_fail "something is drawn in the cell of 2560x1440 (difference $empty)"
+empty=$(e2e_away_from "$options_bg" "$(cell "$k_big")")
+(( empty < 6 )) || e2e_fail "something is drawn in the cell of 1920x1200 (difference $empty)"
 shown=$(e2e_away_from "$options_bg" "$(cell "$k_1920")")
 (( shown >= 6 )) || e2e_fail "no button for 1920x1080 (difference $shown)"
 no_notice=$(e2e_away_from "$options_bg" "$notice")
 (( no_notice < 6 )) || e2e_fail "the restart notice shows before a change (difference $no_notice)"
-echo "   away from the background: 2560x1440 cell $empty, 1920x1080 cell $shown, notice $no_notice"
+echo "   away from the background: 1920x1200 cell $empty, 1920x1080 cell $shown, notice $no_notice"
 
 IFS=, read -r cx cy _ _ <<<"$(cell "$k_1600")"
 e2e_click $(( cx + 20 )) $(( cy + 16 ))

@@ -128,8 +128,7 @@ protected:
 // key is held for the updates of the frames it lasts, as SDL's table would be.
 TEST_F(ScriptRunnerTest, SendsEachStepsEventsInTheirFrames) {
     ScriptRunner::Screen window;
-    window.windowW = 1920;
-    window.windowH = 1080;
+    window.shown = {0, 0, 1920, 1080};
     ASSERT_EQ(Run("tap Activate\nhold Right 3 frames\nclick 640 360\nmove 600 380\ntype "
                   "\"Hi\"\nclose",
                   window),
@@ -156,6 +155,16 @@ TEST_F(ScriptRunnerTest, SendsEachStepsEventsInTheirFrames) {
         "frame 12: quit",
     };
     EXPECT_EQ(log, expected);
+}
+
+// Between black bars a logical point lies inside the picture's rectangle, so
+// the game's tracker turns the pixel back into the same point.
+TEST_F(ScriptRunnerTest, ClicksLandInTheRectangleThePictureShowsIn) {
+    ScriptRunner::Screen window;
+    window.shown = {320, 0, 1920, 1080};
+    ASSERT_EQ(Run("click 0 0\nclick 640 360", window), ScriptRunner::Status::kPassed);
+    EXPECT_EQ(log[1], "frame 2: button down 320,0");
+    EXPECT_EQ(log[4], "frame 4: button down 1280,540");
 }
 
 TEST_F(ScriptRunnerTest, ActionsUseTheKeyBoundWhenTheStepRuns) {

@@ -132,9 +132,10 @@ TEST_F(OptionsScreenTest, RestartNoticeWhileTheDisplayChoiceDiffersFromTheOneInU
         {"1600x900", 270, 320, true},
         {"open the list", 150, 220, true},
         {"1280x720, the size in use", 150, 320, false},
-        {"full screen on", 150, 520, true},
+        // Full screen needs no restart: the switch changes the mode at once.
+        {"full screen on", 150, 520, false},
         {"full screen off", 150, 520, false},
-        {"full screen on by a right click", 150, 520, true, SDL_BUTTON_RIGHT},
+        {"full screen on by a right click", 150, 520, false, SDL_BUTTON_RIGHT},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
@@ -145,13 +146,24 @@ TEST_F(OptionsScreenTest, RestartNoticeWhileTheDisplayChoiceDiffersFromTheOneInU
         EXPECT_EQ(NoticeDrawn(), s.notice);
     }
     // The toggle shows its pressed picture as its normal one while on.
+    EXPECT_TRUE(gDisplaySettings.fullscreen);
     EXPECT_TRUE(options.pendingFullscreen);
     EXPECT_EQ(options.fullscreenButton.imgNormal, "toggle_s");
     EXPECT_EQ(options.fullscreenButton.imgPressed, "toggle_b");
 
-    // Started in full screen, the same choice needs no restart.
-    gDisplaySettings.fullscreen = true;
-    EXPECT_FALSE(NoticeDrawn());
+    // Alt+Enter back to a window: the toggle follows on the next frame.
+    SwitchFullscreen(false);
+    options.Update();
+    EXPECT_FALSE(options.pendingFullscreen);
+    EXPECT_EQ(options.fullscreenButton.imgNormal, "toggle_b");
+}
+
+TEST_F(OptionsScreenTest, AFullScreenTheMachineRefusesLeavesTheToggleOff) {
+    SetFullscreenSwitch([](bool) { return false; });
+    EXPECT_FALSE(Click(150, 520));
+    EXPECT_FALSE(gDisplaySettings.fullscreen);
+    EXPECT_FALSE(options.pendingFullscreen);
+    EXPECT_EQ(options.fullscreenButton.imgNormal, "toggle_b");
 }
 
 // Escape while a key button waits gives up the wait and stays on the
@@ -366,7 +378,7 @@ TEST_F(OptionsSaveTest, AFullScreenOfOptionsFitsTheTextCache) {
     XmlFile layout(gResourcePaths.mainMenuLayout);
     OptionsScreen full;
     full.LoadLayout(layout.Root("main_menu")->first_node("option"));
-    ASSERT_EQ(full.resolutionMenu.sizes.size(), 8u);
+    ASSERT_EQ(full.resolutionMenu.sizes.size(), 12u);
     full.resolutionMenu.state = ResolutionMenu::kList;
     full.keyBindingMenu.state = KeyBindingMenu::kPrimary;
     full.keyBindingMenu.row = 0;

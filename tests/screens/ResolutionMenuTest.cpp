@@ -19,6 +19,7 @@ std::string ButtonXml(const char* tag, int x, int y) {
 std::string LayoutXml() {
     return "<resolution>" + ButtonXml("cancel", 500, 600) + ButtonXml("change", 100, 200) +
            ButtonXml("custom", 300, 600) + R"(
+        <aspect x="300" y="200" w="100" h="40" img_b="tog_b" img_s="tog_s" img_h="tog_h" type="1"/>
         <width x="100" y="400" text="" size="4" font="0" r="1" g="1" b="1"/>
         <height x="100" y="400" text="" size="4" font="0" r="1" g="1" b="1"/>
         <info x="10" y="10" text="Size: " font="0" r="1" g="1" b="1"/>
@@ -107,6 +108,59 @@ TEST_F(ResolutionMenuTest, SizesLargerThanTheDesktopAreLeftOutButKeepTheirCell) 
     EXPECT_EQ(menu.sizes, (std::vector<ScreenSize>{{1280, 720}, {1366, 768}, {1280, 720}}));
     EXPECT_EQ(menu.sizeMenu.buttons[1].x, 100);
     EXPECT_EQ(menu.sizeMenu.buttons[1].y, 350);
+}
+
+TEST_F(ResolutionMenuTest, TheDesktopsOwnSizeFollowsTheLayoutsWhenItIsNoneOfThem) {
+    struct Case {
+        ScreenSize desktop;
+        std::vector<ScreenSize> sizes;
+    };
+    const Case cases[] = {
+        {{2560, 1080},
+         {{1280, 720}, {1600, 900}, {1920, 1080}, {1366, 768}, {1280, 720}, {2560, 1080}}},
+        {{1280, 800}, {{1280, 720}, {1280, 720}, {1280, 800}}},
+        // Listed already: not twice.
+        {{1600, 900}, {{1280, 720}, {1600, 900}, {1366, 768}, {1280, 720}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.desktop.w << "x" << c.desktop.h);
+        gDisplaySettings.desktopWidth = c.desktop.w;
+        gDisplaySettings.desktopHeight = c.desktop.h;
+        Load();
+        EXPECT_EQ(menu.sizes, c.sizes);
+        if (c.sizes.back() == c.desktop && c.desktop.w != 1600) {
+            // The cell after the layout's six: the third of the second row.
+            EXPECT_EQ(menu.sizeMenu.buttons.back().x, 340);
+            EXPECT_EQ(menu.sizeMenu.buttons.back().y, 350);
+        }
+    }
+}
+
+TEST_F(ResolutionMenuTest, TheAspectToggleKeepsOrStretchesTheShapeAtOnce) {
+    int reshaped = 0;
+    SetShapeChange([&reshaped] { ++reshaped; });
+    EXPECT_EQ(menu.aspectButton.imgNormal, "tog_b");
+    Click(350, 220);
+    EXPECT_TRUE(gDisplaySettings.keepShape);
+    EXPECT_EQ(reshaped, 1);
+    // While on, its normal and pressed pictures swap.
+    EXPECT_EQ(menu.aspectButton.imgNormal, "tog_s");
+    EXPECT_EQ(menu.aspectButton.imgPressed, "tog_b");
+    // The size list covers it: there it answers nothing.
+    ClickChange();
+    Click(350, 220);
+    EXPECT_TRUE(gDisplaySettings.keepShape);
+    ClickCancel();
+    Click(350, 220);
+    EXPECT_FALSE(gDisplaySettings.keepShape);
+    EXPECT_EQ(reshaped, 2);
+    EXPECT_EQ(menu.aspectButton.imgNormal, "tog_b");
+    SetShapeChange(nullptr);
+
+    // Loaded when the shape is kept, it shows so.
+    gDisplaySettings.keepShape = true;
+    Load();
+    EXPECT_EQ(menu.aspectButton.imgNormal, "tog_s");
 }
 
 TEST_F(ResolutionMenuTest, ChoosingFromTheListAndCancelling) {

@@ -39,6 +39,8 @@ void ResetAll() {
     gLoadingScreen.FreeAll();
     gLoadingScreen = LoadingScreen{};
     gDisplaySettings = DisplaySettings{};
+    SetFullscreenSwitch(nullptr);
+    SetShapeChange(nullptr);
     gDeveloperSettings = DeveloperSettings{};
     gLanguageSetting = LanguageSetting{};
     gResourcePaths = ResourcePaths{};

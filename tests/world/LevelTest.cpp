@@ -389,11 +389,7 @@ TEST_F(LevelTest, TalkRangeGrowsByTheMarginOfTheLevelOrThePerson) {
 // Sent along a way out, someone the story hides at once stays in sight
 // while walking it, is not talked to on the way, and is gone at its end.
 TEST_F(LevelTest, SomeoneWhoLeavesWalksOffBeforeGoing) {
-    const std::string paths =
-        dir.Write("movement.xml",
-                  "<movement><set id=\"0\" leave=\"true\"><walk dir=\"right\" steps=\"3\"/>"
-                  "</set></movement>");
-    ASSERT_TRUE(level.LoadMovementSets(paths));
+    LoadPaths("<set id=\"0\" leave=\"true\"><walk dir=\"right\" steps=\"3\"/></set>");
     variables.set.insert("brawl");
     LevelText t = Town();
     Load(t);
@@ -419,11 +415,9 @@ TEST_F(LevelTest, SomeoneWhoLeavesWalksOffBeforeGoing) {
 }
 
 TEST_F(LevelTest, TalkingTriggersAndPathWalkersEachFrame) {
-    const std::string paths =
-        dir.Write("movement.xml",
-                  "<movement><set id=\"0\" repeat=\"true\"><walk dir=\"right\" steps=\"2\"/>"
-                  "<walk dir=\"left\" steps=\"2\"/></set></movement>");
-    ASSERT_TRUE(level.LoadMovementSets(paths));
+    LoadPaths(
+        "<set id=\"0\" repeat=\"true\"><walk dir=\"right\" steps=\"2\"/>"
+        "<walk dir=\"left\" steps=\"2\"/></set>");
     LevelText t = Town();
     t.sprites += Figure("npc", "walker", 800, 350, "", "movement=\"0\" ");
     EXPECT_EQ(Load(t), "");

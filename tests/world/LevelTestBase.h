@@ -72,6 +72,11 @@ protected:
         lastTrigger = trigger;
         return r;
     }
+    // The movement sets of the game: `sets` are the "set" elements.
+    void LoadPaths(const std::string& sets) {
+        ASSERT_TRUE(
+            level.LoadMovementSets(dir.Write("movement.xml", "<movement>" + sets + "</movement>")));
+    }
     void PlaceHero(int x, int y) {
         level.Player()->x = static_cast<int16_t>(x);
         level.Player()->y = static_cast<int16_t>(y);
