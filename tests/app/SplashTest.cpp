@@ -42,6 +42,7 @@ TEST_F(SplashTest, LoadsBehindTheSecondFrameThenHandsOverToTheMenu) {
 
     // Frame 1: the picture and its word, written rather than painted so it
     // reads in the player's language; nothing else is loaded yet.
+    EXPECT_FALSE(splash.LastPictureShown());
     splash.Update(change, next);
     EXPECT_FALSE(change);
     EXPECT_FALSE(gImageCache.Has(ImageCache::kCommonSlot, "mouse"));
@@ -55,7 +56,9 @@ TEST_F(SplashTest, LoadsBehindTheSecondFrameThenHandsOverToTheMenu) {
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(gpu.draws[1].texture, word->texture.id);
 
-    // Frame 2: the common resources load while the picture stays up.
+    // Frame 2: the common resources load while the picture stays up, and
+    // the card need not be drawn again.
+    EXPECT_TRUE(splash.LastPictureShown());
     splash.Update(change, next);
     EXPECT_TRUE(change);
     EXPECT_EQ(next, kStateMainMenu);
