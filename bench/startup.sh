@@ -77,9 +77,9 @@ for run in $(seq "$runs"); do
     log=$work/game-$run.log
     start=$(now_us)
     launch "$log" "$build/tollbrook"
-    # The menu is the third frame, and a still menu is not shown again: wait
+    # The menu is the second frame (after the card), and a still menu is not shown again: wait
     # for a frame that looks like it.
-    wait_frames "$log" 3
+    wait_frames "$log" 2
     menu=""
     for _ in $(seq 200); do
         menu=$($python bench/frame_log.py match "$log" "$menu_bg") && break

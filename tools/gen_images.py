@@ -50,8 +50,7 @@ def corvane_splash():
     name = art.font("EBGaramond12-Bold.otf", 64)
     spaced = "C O R V A N E"
     ImageDraw.Draw(img).text((w // 2, 500), spaced, font=name, fill=cream, anchor="mm")
-    small = art.font("DejaVuSansCondensed-Bold.ttf", 16)
-    ImageDraw.Draw(img).text((w // 2, 552), "P  R  E  S  E  N  T  S", font=small, fill=cream, anchor="mm")
+    # The game writes "presents" under the name, in the player's language.
     return img
 
 

@@ -350,7 +350,7 @@ MAP_WORDS = [
     ("Travel", 1060, 100, 6, art.PARCHMENT, 1),
     ("Choose a place on the map", 1060, 380, 0, art.CREAM, 1),
     ("to set out for it.", 1060, 412, 0, art.CREAM, 1),
-    ("M or Esc: back to the road", 1060, 640, 2, art.CREAM, 1),
+    ("{map} or {back}: back to the road", 1060, 640, 2, art.CREAM, 1),
 ]
 
 

@@ -230,7 +230,7 @@ HELP_NOTES = [
         ((HELP_RIGHT, talk.SUBMIT[1] + talk.SUBMIT[3] + 24), "4  Say it: their opinion moves at once.",
          "Keys: arrows and Return choose, Return says it."),
 ]
-HELP_BACK = "Click ? again to go back"
+HELP_BACK = "Click ? again (Y on a pad) to go back"
 
 
 def _help_boxes():
@@ -347,7 +347,11 @@ def conversation_layout():
         El("text", [("text", talk.METER_LABEL_TEXT), ("x", talk.METER_LABEL[0]), ("y", talk.METER_LABEL[1]),
                     ("font", 2)] + rgb("", art.CREAM))]))
     cx, cy, _, _ = talk.CONTEXT_BOX
-    dialog = El("dialog", [("line_width", talk.CONTEXT_LINE[0]), ("line_height", talk.CONTEXT_LINE[1]), ("font", 0),
+    # Wrapped by pixels to the panel's inner width, so a long word in a
+    # language with wider letters cannot run into the frame.
+    text_width = talk.CONTEXT_BOX[2] - 2 * talk.CONTEXT_OFFSET[0]
+    dialog = El("dialog", [("line_width", talk.CONTEXT_LINE[0]), ("text_width", text_width),
+                           ("line_height", talk.CONTEXT_LINE[1]), ("font", 0),
                            ("bg", "talk_context")] + rgb("", art.PARCHMENT), children=[
         El("pos", [("x", cx), ("y", cy)]),
         El("offset", [("x", talk.CONTEXT_OFFSET[0]), ("y", talk.CONTEXT_OFFSET[1])])])

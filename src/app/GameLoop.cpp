@@ -80,6 +80,10 @@ bool GameLoop::Step() {
     meant.clear();
     gInput.Repeats(Clock::Now(), meant);
     for (const SDL_Event& each : meant) current_->HandleEvent(each, change_, next_);
+    if (change_ && current_->LastPictureShown()) {
+        gDiagnostics.Done();
+        return true;
+    }
     current_->Draw();
     // A flood of problems found during the frame is summed up once it is over.
     gDiagnostics.Done();
@@ -88,6 +92,10 @@ bool GameLoop::Step() {
     if (change_) Graphics().Invalidate();
     Graphics().Present();
 
+    // The next state's first frame comes as soon as it can: the pace is
+    // kept between the frames of one state, and waiting out the budget here
+    // would only hold the loaded screen back (the card before the menu).
+    if (change_) return true;
     const uint32_t budget = FrameBudget(gDisplaySettings.framesPerSecond);
     const uint32_t spent = Clock::Now() - frameStart;
     if (spent < budget) Clock::Delay(budget - spent);

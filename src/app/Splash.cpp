@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/LoadingScreen.h"
@@ -9,9 +10,31 @@
 #include "engine/AudioPlayer.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
+#include "engine/Translation.h"
+#include "engine/Utf8.h"
+
+namespace {
+
+// The word under the studio's name, one space-and-a-half between its letters
+// as on the card, in whatever language the player reads.
+std::string Spaced(const std::string& word) {
+    std::string out;
+    for (size_t at = 0; at < word.size();) {
+        const size_t size = std::max<size_t>(1, DecodeUtf8(word, at).size);
+        if (!out.empty()) out += "  ";
+        out += word.substr(at, size);
+        at += size;
+    }
+    return out;
+}
+
+}  // namespace
 
 Splash::Splash(std::string notice) : notice_(std::move(notice)) {
     image.Load(kCard);
+    // The fonts come first so the card's word is written on its first frame;
+    // they are quick to open beside the pictures and sounds loaded later.
+    gTextCache.LoadFonts(gResourcePaths.fonts);
     music = Audio().LoadMusic("res/sounds/music/corvane.ogg");
     Audio().PlayMusic(music, 1);
 }
@@ -32,7 +55,6 @@ void Splash::Update(bool& change, StateId& next) {
         gImageCache.LoadCommonImages(paths.common, paths.mainMenuImages);
         gAudioPlayer.musicList = paths.soundMusic;
         gAudioPlayer.LoadEffects(paths.soundEffects);
-        gTextCache.LoadFonts(paths.fonts);
         // Decoding leaves megabytes of freed buffers in the heap; give them
         // back before the menu settles in.
         malloc_trim(0);
@@ -46,5 +68,7 @@ void Splash::Update(bool& change, StateId& next) {
 
 void Splash::Draw() {
     image.Draw(x, y);
+    gTextCache.DrawText(static_cast<int16_t>(x + kWordX), static_cast<int16_t>(y + kWordY),
+                        kWordColor, kWordFont, 1, Spaced(Tr("PRESENTS")));
     firstFrame = false;
 }

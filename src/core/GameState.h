@@ -40,5 +40,9 @@ public:
     // Just before the loop deletes it for the state it asked for: what that
     // state needs to know.
     virtual void HandOff(StateHandoff& /*handoff*/) const {}
+    // True when the picture on screen may stand as this state's last: a
+    // change it asks for then goes to the next state without drawing this
+    // one once more.
+    virtual bool LastPictureShown() const { return false; }
     virtual ~GameState() = default;
 };

@@ -53,6 +53,38 @@ bool BackdropCache::Differs(float area[4]) const {
     return any;
 }
 
+namespace {
+
+// Widens `area` (left, top, right, bottom) to take in where the quad shows.
+void Cover(const BackdropCache::Quad& quad, bool& any, float area[4]) {
+    const float right = quad.x + (quad.clipped ? quad.clip.w : quad.w);
+    const float bottom = quad.y + (quad.clipped ? quad.clip.h : quad.h);
+    if (!any) {
+        area[0] = quad.x, area[1] = quad.y, area[2] = right, area[3] = bottom;
+    } else {
+        area[0] = std::min(area[0], quad.x), area[1] = std::min(area[1], quad.y);
+        area[2] = std::max(area[2], right), area[3] = std::max(area[3], bottom);
+    }
+    any = true;
+}
+
+}  // namespace
+
+bool BackdropCache::Moved(float area[4]) const {
+    if (!valid_ || changed_ || viewport_ != keptViewport_ || drawing_.size() != kept_.size()) {
+        return false;
+    }
+    // Outside the area every pixel is painted by the same quads in the same
+    // order as the kept one was, so it is the kept one's.
+    bool any = false;
+    for (size_t i = 0; i < drawing_.size(); ++i) {
+        if (drawing_[i] == kept_[i]) continue;
+        Cover(drawing_[i], any, area);
+        Cover(kept_[i], any, area);
+    }
+    return any;
+}
+
 bool BackdropCache::WorthKeeping() const {
     return !changed_ && !drawing_.empty() && drawing_ == last_;
 }

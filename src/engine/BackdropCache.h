@@ -7,9 +7,9 @@
 #include "engine/Rect.h"
 
 // The picture of what lies behind the figures, kept while it is drawn the
-// same. A level standing still draws the same sky, roofs and deck frame after
-// frame; a software renderer fills them two and a half screens deep. Kept, a
-// frame costs one unblended copy of the window's pixels instead.
+// same; the device keeps a second one of the whole frame in front of it. A level standing still
+// draws the same sky, roofs and deck frame after frame; a software renderer fills them two and a
+// half screens deep. Kept, a frame costs one unblended copy of the window's pixels instead.
 //
 // The draws before the mark are compared, quad for quad, with those the kept
 // picture was made from; the window's pixels are only copied once the same
@@ -41,6 +41,11 @@ public:
     // frame); then `area` is where those lie, left, top, right and bottom in
     // logical units.
     bool Differs(float area[4]) const;
+    // Whether the draws since the frame began are the kept picture's but for
+    // some of them, whatever those show and wherever they lie (people
+    // walking their rounds); then `area` covers those at their old places and
+    // their new ones.
+    bool Moved(float area[4]) const;
     // The window's viewport at the mark: x, y, w, h in pixels.
     const std::array<int, 4>& Viewport() const { return viewport_; }
     // Whether the draws so far are worth keeping: the same as last frame's.

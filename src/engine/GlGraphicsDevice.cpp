@@ -49,6 +49,7 @@ uint32_t GlGraphicsDevice::Upload(SDL_Surface* surface) {
                  GL_UNSIGNED_BYTE, surface->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     backdrop_.Forget(id);
+    scene_.Forget(id);
     const int w = surface->w, h = surface->h;
     if (w >= 2 * TileCoverage::kTile && h >= 2 * TileCoverage::kTile) {
         if (bytes == 3) {
@@ -65,13 +66,17 @@ void GlGraphicsDevice::Delete(uint32_t id) {
     if (id == 0) return;
     Flush();
     backdrop_.Forget();
+    scene_.Forget();
     coverage_.erase(id);
     glDeleteTextures(1, &id);
 }
 
 void GlGraphicsDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) {
     const bool held = CanCull();
-    if (held) backdrop_.Record(id, clip, x, y, w, h);
+    if (held) {
+        backdrop_.Record(id, clip, x, y, w, h);
+        scene_.Record(id, clip, x, y, w, h);
+    }
     if (const auto found = coverage_.find(id); found != coverage_.end()) {
         const TileCoverage& coverage = found->second;
         const Rect whole{0, 0, static_cast<uint16_t>(w), static_cast<uint16_t>(h)};
@@ -115,6 +120,7 @@ void GlGraphicsDevice::AddPieces(uint32_t id, float x, float y, float w, float h
 
 void GlGraphicsDevice::Flush() {
     if (batch_.Empty()) return;
+    if (!patching_) flushedEarly_ = true;
     const bool depth = CanCull();
     if (depth) {
         // Every held quad lies nearer than anything drawn before, so the
@@ -152,8 +158,10 @@ void GlGraphicsDevice::EndBackdrop() {
         batch_.Clear();
         batch_.Add(backdrop_.Texture(), true, 0, 0, w, h, 0, 1, 1, 0);
         batch_.EndQuad();
+        backdropShown_ = true;
     } else if (backdrop_.Differs(area)) {
-        Patch(area);
+        Patch(backdrop_, area, 0);
+        backdropShown_ = true;
     } else if (backdrop_.WorthKeeping()) {
         Flush();
         backdrop_.Keep();
@@ -171,10 +179,10 @@ void GlGraphicsDevice::UseViewport() const {
     glViewport(shown_.x, windowH_ - shown_.y - shown_.h, shown_.w, shown_.h);
 }
 
-void GlGraphicsDevice::Patch(const float area[4]) {
+void GlGraphicsDevice::Patch(BackdropCache& cache, const float area[4], uint32_t under) {
     float w = 0, h = 0;
     LogicalSize(w, h);
-    const std::array<int, 4>& view = backdrop_.Viewport();
+    const std::array<int, 4>& view = cache.Viewport();
     // The window's pixels the area touches, rounded outwards (GL counts rows
     // from the bottom).
     const auto column = [&](float x, bool up) {
@@ -194,12 +202,15 @@ void GlGraphicsDevice::Patch(const float area[4]) {
     // The kept picture everywhere, unblended ...
     const GLfloat vertices[] = {0, 0, 0, w, 0, 0, w, h, 0, 0, h, 0};
     const GLfloat coords[] = {0, 1, 1, 1, 1, 0, 0, 0};
-    glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, backdrop_.Texture());
-    glVertexPointer(3, GL_FLOAT, 0, vertices);
-    glTexCoordPointer(2, GL_FLOAT, 0, coords);
-    glDrawArrays(GL_QUADS, 0, 4);
-    glEnable(GL_BLEND);
+    const auto copy = [&](uint32_t texture) {
+        glDisable(GL_BLEND);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glVertexPointer(3, GL_FLOAT, 0, vertices);
+        glTexCoordPointer(2, GL_FLOAT, 0, coords);
+        glDrawArrays(GL_QUADS, 0, 4);
+        glEnable(GL_BLEND);
+    };
+    copy(cache.Texture());
     // ... then inside the area, on black, every held quad as painting them
     // would leave it: outside it none of them changed.
     GLint box[4];
@@ -209,10 +220,43 @@ void GlGraphicsDevice::Patch(const float area[4]) {
     glScissor(x0, y0, x1 - x0, y1 - y0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     depthDirty_ = false;
+    if (under != 0) copy(under);
+    patching_ = true;
     Flush();
+    patching_ = false;
     glScissor(box[0], box[1], box[2], box[3]);
     if (!scissored) glDisable(GL_SCISSOR_TEST);
-    backdrop_.KeepArea(x0, y0, x1 - x0, y1 - y0);
+    cache.KeepArea(x0, y0, x1 - x0, y1 - y0);
+}
+
+void GlGraphicsDevice::FinishScene() {
+    float w = 0, h = 0;
+    LogicalSize(w, h);
+    float area[4];
+    // Quads already drawn (a full batch, a texture made) are not held any
+    // more, so the kept scene cannot be drawn over them.
+    const bool same = scene_.Matches() && !flushedEarly_;
+    if (same) {
+        batch_.Clear();
+        batch_.Add(scene_.Texture(), true, 0, 0, w, h, 0, 1, 1, 0);
+        batch_.EndQuad();
+        sceneMisses_ = 0;
+        return;
+    }
+    // Patching pays while what changed is a small part of the screen: a few
+    // walkers under a waiting dialog box, a flag in the wind.
+    const bool comparable = !flushedEarly_ && scene_.Moved(area);
+    if (comparable && (area[2] - area[0]) * (area[3] - area[1]) <= w * h / 2) {
+        Patch(scene_, area, backdrop_.Texture());
+        sceneMisses_ = 0;
+        return;
+    }
+    Flush();
+    // A frame that changes a lot, frame after frame, is not copied each
+    // time for nothing; one that could not be held against the kept one
+    // (other quads, a texture made) is the one to hold the next against.
+    if (!comparable || sceneMisses_ < 2 || scene_.WorthKeeping()) scene_.Keep();
+    ++sceneMisses_;
 }
 
 void GlGraphicsDevice::LogicalSize(float& w, float& h) {
@@ -223,10 +267,14 @@ void GlGraphicsDevice::LogicalSize(float& w, float& h) {
 }
 
 void GlGraphicsDevice::Present() {
+    if (backdropShown_) FinishScene();
+    backdropShown_ = false;
     Flush();
     SDL_GL_SwapBuffers();
     glClear(depthDirty_ ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT
                         : GL_COLOR_BUFFER_BIT);
     depthDirty_ = false;
     backdrop_.EndFrame();
+    scene_.EndFrame();
+    flushedEarly_ = false;
 }

@@ -15,7 +15,8 @@
 // as the pieces of it that show, blended only where something behind them
 // can show through. A frame's quads are held until a texture changes or the
 // frame is shown, so that what nearer opaque pieces hide is never filled,
-// and the backdrop of a still level is kept as one picture.
+// and the backdrop of a still level is kept as one picture, as is the frame
+// in front of it, drawn afresh only where something moved.
 class GlGraphicsDevice : public GraphicsDevice {
 public:
     uint32_t Upload(SDL_Surface* surface) override;
@@ -36,9 +37,13 @@ private:
     void AddPieces(uint32_t id, float x, float y, float w, float h);
     // Draws the held quads.
     void Flush();
-    // The kept backdrop, with what lies in `area` (logical units) of it
-    // drawn afresh from the held quads and kept in turn.
-    void Patch(const float area[4]);
+    // The cache's kept picture, with what lies in `area` (logical units) of
+    // it drawn afresh from the held quads, on the picture `under` (0 for
+    // none), and kept in turn.
+    void Patch(BackdropCache& cache, const float area[4], uint32_t under);
+    // At the frame's end, over a kept backdrop: the whole frame as kept
+    // last time, with only where its quads changed drawn afresh.
+    void FinishScene();
     // The logical screen's size, from the projection onto the viewport.
     static void LogicalSize(float& w, float& h);
     // Whether the window has the depth buffer the held quads need.
@@ -49,6 +54,15 @@ private:
     std::vector<TileCoverage::Piece> pieces_;
     DrawBatch batch_;
     BackdropCache backdrop_;
+    // The whole frame, figures, dialog and all, while the backdrop is kept.
+    BackdropCache scene_;
+    // This frame's backdrop was the kept picture.
+    bool backdropShown_ = false;
+    // Frames in a row that changed too much to patch the kept scene.
+    int sceneMisses_ = 0;
+    // Some of this frame's quads were drawn before its end, not by a patch.
+    bool flushedEarly_ = false;
+    bool patching_ = false;
     // Unknown until the first draw, when the window is open.
     int depthBits_ = -1;
     bool culling_ = true;

@@ -2,6 +2,7 @@
 
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/InputEvent.h"
 #include "engine/TextCache.h"
 #include "engine/Texture.h"
@@ -11,9 +12,8 @@
 namespace {
 
 bool IsCloseKey(const InputEvent& in) {
-    // Fixed keys, whatever the map binding: M and Escape; on a pad, Back
-    // (B) and the button that opened the map.
-    if (in.IsKey()) return in.key == SDLK_m || in.key == SDLK_ESCAPE;
+    // Back, or whatever opened the map (the player's own Map key or button),
+    // so the hint naming them stays true after a rebind.
     return in.Has(InputAction::kBack) || in.Has(InputAction::kMap);
 }
 
@@ -99,7 +99,10 @@ bool MapScreen::HandleEvent(const SDL_Event& event) {
 
 void MapScreen::Draw() {
     gImageCache.GetImage(background).Draw(0, 0);
-    headings.Draw();
+    // The hint names the keys (or the pad's buttons) as they are bound now.
+    const std::string mapControl = gInput.ControlName(InputAction::kMap);
+    const std::string backControl = gInput.ControlName(InputAction::kBack);
+    headings.Draw({{"map", mapControl}, {"back", backControl}});
     for (size_t i = 0; i < places.buttons.size() && i < locations.size(); ++i) {
         if (!places.buttons[i].hover) continue;
         const MapLocation& location = locations[i];

@@ -42,7 +42,7 @@ public:
     // Reads the layout: root "map". A place without its "info" is left out,
     // so every button keeps its own place.
     void Load(const std::string& path);
-    // True when the player closes the map: the release of M or Escape after
+    // True when the player closes the map: the release of Map or Back after
     // their press, so the press that opened the map does not close it.
     bool HandleEvent(const SDL_Event& event);
     void Draw();

@@ -6,6 +6,7 @@
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/InputEvent.h"
+#include "engine/PadButtons.h"
 #include "engine/XmlReaders.h"
 
 namespace {
@@ -182,10 +183,21 @@ bool ConversationScreen::SwitchTab(const SDL_Event& event) {
 }
 
 TalkResult ConversationScreen::HandleEvent(const SDL_Event& event) {
+    // A pad has no pointer for the "?": its Y opens the help and closes it,
+    // as B does. Y kicks in a fight, which a talk never has.
+    const InputEvent pressed = InputEvent::Of(event);
+    const bool padHelp = pressed.device == InputDevice::kPad && pressed.AnyPress() &&
+                         pressed.padButton == PadButtons::kY;
     if (helpShown) {
         // Help covers the screen; only its button (or Escape) takes it away.
-        const bool escape = InputEvent::Of(event).Pressed(InputAction::kBack);
-        if (helpButton.HandleEvent(event) == Button::kLeftClick || escape) helpShown = false;
+        const bool escape = pressed.Pressed(InputAction::kBack);
+        if (helpButton.HandleEvent(event) == Button::kLeftClick || escape || padHelp) {
+            helpShown = false;
+        }
+        return {};
+    }
+    if (padHelp) {
+        helpShown = true;
         return {};
     }
     if (SwitchTab(event)) return {};

@@ -1,5 +1,8 @@
 #include "ui/LabelList.h"
 
+#include "engine/Placeholders.h"
+#include "engine/TextCache.h"
+
 void LabelList::LoadEach(const XmlNode* parent, const char* name) {
     labels.clear();
     if (parent == nullptr) return;
@@ -11,4 +14,13 @@ void LabelList::LoadEach(const XmlNode* parent, const char* name) {
 
 void LabelList::Draw() const {
     for (const TextElement& label : labels) label.Draw();
+}
+
+void LabelList::Draw(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> values) const {
+    for (const TextElement& label : labels) {
+        if (!label.enabled) continue;
+        gTextCache.DrawText(label.x, label.y, label.color, label.font, label.align,
+                            Fill(label.Shown(), values));
+    }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/XmlFile.h"
@@ -14,6 +17,9 @@ public:
     // Every child of `parent` named `name`, in order.
     void LoadEach(const XmlNode* parent, const char* name);
     void Draw() const;
+    // The same, each "{name}" of `values` filled in after translating, for
+    // words that change while the screen is open (the current keys).
+    void Draw(std::initializer_list<std::pair<std::string_view, std::string_view>> values) const;
 
     std::vector<TextElement> labels;
 };

@@ -19,8 +19,9 @@ struct Script {
     std::vector<std::string> log;
     std::map<StateId, StateId> requestInUpdate;  // state id -> id it asks for
     std::map<StateId, StateId> requestOnEvent;
-    uint32_t updateCost = 0;  // milliseconds each Update takes
-    bool drawsQuad = false;   // Draw shows the same quad every frame
+    uint32_t updateCost = 0;     // milliseconds each Update takes
+    bool drawsQuad = false;      // Draw shows the same quad every frame
+    bool pictureStands = false;  // what LastPictureShown says
 };
 
 class ScriptedState : public GameState {
@@ -41,6 +42,8 @@ public:
         Log("draw");
         if (script_.drawsQuad) Graphics().DrawQuad(1, nullptr, 0, 0, 64, 64);
     }
+
+    bool LastPictureShown() const override { return script_.pictureStands; }
 
 private:
     void Log(const std::string& what) { script_.log.push_back(what + " " + std::to_string(id_)); }
@@ -95,6 +98,29 @@ TEST_F(GameLoopTest, ChangeTakesEffectAtTheStartOfTheNextFrame) {
                                         "delete -1", "new 2", "update 2", "draw 2",      //
                                         "delete 2", "new 2", "update 2", "draw 2"}));
     EXPECT_EQ(gpu.presents, 3);
+}
+
+// The frame that ends a state does not wait out the budget: the next
+// state's first frame follows at once. A state whose picture stands is not
+// drawn or shown once more before it goes.
+TEST_F(GameLoopTest, AChangeGoesOnWithoutWaiting) {
+    for (const bool stands : {false, true}) {
+        SCOPED_TRACE(stands ? "the picture stands" : "drawn once more");
+        script = Script{};
+        script.pictureStands = stands;
+        script.updateCost = 5;
+        script.requestInUpdate = {{kStateSplash, kStateMainMenu}};
+        gpu.presents = 0;
+        Clock::SetManual(1000);
+        GameLoop loop = MakeLoop();
+        ASSERT_TRUE(loop.Step());
+        EXPECT_EQ(Clock::Now(), 1005u);
+        EXPECT_EQ(gpu.presents, stands ? 0 : 1);
+        EXPECT_EQ(script.log.back(), stands ? "update -1" : "draw -1");
+        ASSERT_TRUE(loop.Step());  // the menu's first frame keeps the pace again
+        EXPECT_EQ(Clock::Now(), 1021u);
+        EXPECT_EQ(script.log.back(), "draw 0");
+    }
 }
 
 TEST_F(GameLoopTest, LaterRequestInTheSameFrameWins) {

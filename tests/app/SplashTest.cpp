@@ -21,7 +21,7 @@ protected:
         gResourcePaths.soundEffects = dir.Write("effects.xml", "<effects/>");
         gResourcePaths.fonts = dir.Write(
             "fonts.xml",
-            R"(<fonts cache_size="5"><font id="0" path="res/fonts/DejaVuSans.ttf" size="12"/></fonts>)");
+            R"(<fonts cache_size="5"><font id="2" path="res/fonts/DejaVuSans.ttf" size="12"/></fonts>)");
     }
     void TearDown() override {
         gImageCache.FreeAll();
@@ -40,15 +40,25 @@ TEST_F(SplashTest, LoadsBehindTheSecondFrameThenHandsOverToTheMenu) {
     bool change = false;
     StateId next = kStateNone;
 
-    // Frame 1: only the picture.
+    // Frame 1: the picture and its word, written rather than painted so it
+    // reads in the player's language; nothing else is loaded yet.
+    EXPECT_FALSE(splash.LastPictureShown());
     splash.Update(change, next);
     EXPECT_FALSE(change);
-    EXPECT_TRUE(gTextCache.entries.empty());
+    EXPECT_FALSE(gImageCache.Has(ImageCache::kCommonSlot, "mouse"));
     splash.Draw();
-    ASSERT_EQ(gpu.draws.size(), 1u);
+    ASSERT_EQ(gpu.draws.size(), 2u);
     EXPECT_EQ(gpu.draws[0].texture, splash.image.id);
+    const TextEntry* word = nullptr;
+    for (const TextEntry& e : gTextCache.entries) {
+        if (e.text == "P  R  E  S  E  N  T  S") word = &e;
+    }
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(gpu.draws[1].texture, word->texture.id);
 
-    // Frame 2: the common resources load while the picture stays up.
+    // Frame 2: the common resources load while the picture stays up, and
+    // the card need not be drawn again.
+    EXPECT_TRUE(splash.LastPictureShown());
     splash.Update(change, next);
     EXPECT_TRUE(change);
     EXPECT_EQ(next, kStateMainMenu);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/Input.h"
 #include "screens/MapScreen.h"
 #include "ui/UiTest.h"
 
@@ -19,6 +20,8 @@ class MapScreenTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        // The map closes with the Map key, as the player has it bound.
+        gKeyBindings.entries[KeyBindings::kMap].key = SDLK_m;
         LoadFont(0);
         AddImage("pin", 40, 40);
         AddImage("map_bg", 10, 10);
@@ -95,6 +98,26 @@ TEST_F(MapScreenTest, ClosingKeysAndAForgottenChoice) {
     map_.Draw();
     EXPECT_EQ(map_.TakeChoice(), std::nullopt);
     EXPECT_TRUE(TextDraws("Off we go").empty());
+}
+
+// After a rebind the map closes with the player's own Map key, no longer
+// with M, and its hint names the key bound now.
+TEST_F(MapScreenTest, TheReboundMapKeyClosesItAndTheHintSaysSo) {
+    gKeyBindings.entries[KeyBindings::kMap].key = SDLK_TAB;
+    map_.Load(dir_.Write("map.xml",
+                         "<map><bg img=\"map_bg\"><heading x=\"10\" y=\"10\" font=\"0\" "
+                         "text=\"{map} or {back}: back to the road\"/></bg><load x=\"900\" "
+                         "y=\"600\" font=\"0\" r=\"1\" g=\"1\" b=\"1\" text=\"Off\"/>" +
+                             Place(0, Info("bridge")) + "</map>"));
+    Send(map_, KeyDown(SDLK_m));
+    EXPECT_FALSE(Send(map_, events::Key(false, SDLK_m)));
+    Send(map_, KeyDown(SDLK_TAB));
+    EXPECT_TRUE(Send(map_, events::Key(false, SDLK_TAB)));
+    map_.Draw();
+    const std::string hint =
+        Input::KeyName(SDLK_TAB) + " or " + Input::KeyName(SDLK_ESCAPE) + ": back to the road";
+    EXPECT_FALSE(TextDraws(hint).empty()) << hint;
+    EXPECT_TRUE(TextDraws("{map} or {back}: back to the road").empty());
 }
 
 // The mark follows the level being played, and a map without one (or a

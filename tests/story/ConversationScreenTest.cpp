@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PadButtons.h"
 #include "story/ConversationFixture.h"
 #include "story/ConversationScreen.h"
 #include "ui/UiTest.h"
@@ -174,6 +175,19 @@ TEST_F(ConversationScreenTest, HelpBlocksTheRest) {
     Send(screen_, events::Key(true, SDLK_ESCAPE));
     EXPECT_FALSE(screen_.helpShown);
     EXPECT_TRUE(Click(510, 510).submitted);
+}
+
+// With a pad alone: Y opens the help and closes it, and B closes it too.
+TEST_F(ConversationScreenTest, APadOpensAndClosesTheHelp) {
+    Send(screen_, events::PadButton(true, PadButtons::kY));
+    ASSERT_TRUE(screen_.helpShown);
+    Send(screen_, events::PadButton(false, PadButtons::kY));
+    EXPECT_TRUE(screen_.helpShown) << "the release does not close it again";
+    Send(screen_, events::PadButton(true, PadButtons::kY));
+    EXPECT_FALSE(screen_.helpShown);
+    Send(screen_, events::PadButton(true, PadButtons::kY));
+    Send(screen_, events::PadButton(true, PadButtons::kB));
+    EXPECT_FALSE(screen_.helpShown);
 }
 
 // A layout with fewer than three tabs is reported; choosing a part whose
