@@ -306,4 +306,60 @@ TEST_F(LevelCombatTest, OneSwingHurtsOncePausesStunsAndASwingAtNothingIsHeard) {
     EXPECT_EQ(audio.effectsPlayed, std::vector<std::string>{"res/sounds/miss.wav"});
 }
 
+// A figure of the shipped size, on the shipped move sets.
+std::string Shipped(const std::string& tag, const std::string& name, int x, int set) {
+    return "<" + tag + " name=\"" + name + "\" x=\"" + std::to_string(x) +
+           "\" y=\"400\" w=\"128\" h=\"160\" img=\"sheet\" moveset=\"" + std::to_string(set) +
+           "\" dir=\"right\"><box_v x=\"44\" y=\"132\" w=\"40\" h=\"24\"/></" + tag + ">";
+}
+
+// Against the shipped townsfolk and brawler moves, a player who stands still,
+// walks into the foe or punches now and then loses one blow's health per
+// swing, never several blows in a burst.
+TEST_F(LevelCombatTest, AShippedFoeHurtsOnceASwingWhateverThePlayerDoes) {
+    ASSERT_TRUE(level.LoadMoveSets("res/fight/moves.xml"));
+    enum Player { kStands, kWalksIn, kPunchesSlowly };
+    for (const int set : {1, 2}) {
+        for (const Player does : {kStands, kWalksIn, kPunchesSlowly}) {
+            SCOPED_TRACE("set " + std::to_string(set) + ", player " + std::to_string(does));
+            LevelText text;
+            text.nowalk = "";
+            text.sprites = Shipped("player", "hero", 300, 0) + Shipped("person", "foe", 600, set);
+            Load(text, 1);
+            auto& foe = people.table["foe"].stats;
+            people.table["foe"].type = kHostile;
+            foe[kAttack][kCurrent] = 8;
+            foe[kHealth][kCurrent] = foe[kHealth][kFull] = 1000;
+            foe[kSpeed][kCurrent] = 4;
+            auto& hero = people.table["hero"].stats;
+            hero[kHealth][kCurrent] = hero[kHealth][kFull] = 100;
+            hero[kAttack][kCurrent] = 5;
+            hero[kDefense][kCurrent] = 3;
+            int32_t mode = 1;
+            if (does == kWalksIn) level.HandleEvent(people, mode, events::Key(true, SDLK_RIGHT));
+            int health = 100;
+            int blows = 0;
+            int lastBlow = -1000;
+            for (int frame = 0; frame < 600 && health > 0; ++frame) {
+                Clock::Advance(16);
+                if (does == kPunchesSlowly && frame % 40 == 0) {
+                    level.HandleEvent(people, mode, events::Key(true, SDLK_z));
+                    level.HandleEvent(people, mode, events::Key(false, SDLK_z));
+                }
+                Frame(mode);
+                const int now = hero[kHealth][kCurrent];
+                if (now == health) continue;
+                // The brawler's kick, its hardest blow: 8 + 6, less a tenth.
+                EXPECT_LE(health - now, 13) << "frame " << frame;
+                // A swing is five ticks of four frames.
+                EXPECT_GE(frame - lastBlow, 20) << "frame " << frame;
+                ++blows;
+                lastBlow = frame;
+                health = now;
+            }
+            EXPECT_GT(blows, 2);
+        }
+    }
+}
+
 }  // namespace
