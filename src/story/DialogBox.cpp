@@ -26,6 +26,8 @@ void DialogBox::Load(const XmlNode* element) {
         w = static_cast<uint16_t>(picture.w);
         h = static_cast<uint16_t>(picture.h);
     }
+    narrationBg.clear();
+    LoadStr(narrationBg, "narration_bg", dialog, false);
     LoadColor(color, dialog);
     if (lineWidth == 0 && textWidth == 0) {
         Complaint(dialog, "no-line-width")
@@ -36,7 +38,7 @@ void DialogBox::Load(const XmlNode* element) {
 void DialogBox::Draw(bool useAlt, const std::string& text) {
     const int16_t px = useAlt ? altX : x;
     const int16_t py = useAlt ? altY : y;
-    gImageCache.GetImage(bg).Draw(px, py);
+    gImageCache.GetImage(narration && !narrationBg.empty() ? narrationBg : bg).Draw(px, py);
     gTextCache.DrawWrappedText(static_cast<int16_t>(px + offsetX),
                                static_cast<int16_t>(py + offsetY), color, font, WrapWidth(),
                                lineHeight, text);
