@@ -217,7 +217,7 @@ def stat_element(tag, label, row):
 def inventory_layout():
     return El("inventory", children=[
         add_words(El("bg", [("img", "inventory_bg"), ("x", 0), ("y", 0)]), INVENTORY_WORDS),
-        El("description", [("x", TEXT_X), ("y", DESC_Y), ("font", 0)] + rgb("", art.CREAM)),
+        El("description", [("x", TEXT_X), ("y", DESC_Y), ("w", 1104 - TEXT_X), ("font", 0)] + rgb("", art.CREAM)),
         El("name", [("x", TEXT_X), ("y", NAME_Y), ("font", 1)] + rgb("", art.AMBER)),
         back_button(),
         El("equip", children=[slot_button(*s) for s in EQUIP]),
@@ -310,6 +310,14 @@ JOURNAL_WORDS = [title_words("Journal"),
 def journal_bg():
     img = screen_panel()
     rule(img, 176, 1104, TAB_Y + TAB[1] + 4)
+    return img
+
+
+def backlog_bg():
+    """What was said: the lines go between the rule and the hint (the game
+    writes the title and the hint)."""
+    img = screen_panel()
+    rule(img, 176, 1104, 152)
     return img
 
 
@@ -477,6 +485,7 @@ def image_names():
     these screens open over any level."""
     names = [("inventory_bg", "res/gfx/screens/inventory_bg.png"),
              ("journal_bg", "res/gfx/screens/journal_bg.png"),
+             ("backlog_bg", "res/gfx/screens/backlog_bg.png"),
              ("map_bg", "res/gfx/screens/map_bg.png")]
     for suffix in ("b", "s", "h"):
         for kind in ("hand", "head", "body", "charm"):
@@ -511,6 +520,7 @@ def main():
 
     save(inventory_bg(), "screens/inventory_bg.png")
     save(journal_bg(), "screens/journal_bg.png")
+    save(backlog_bg(), "screens/backlog_bg.png")
     save(map_bg(), "screens/map_bg.png")
     for state, suffix in (("normal", "b"), ("pressed", "s"), ("hover", "h")):
         for kind in ("hand", "head", "body", "charm"):

@@ -62,10 +62,10 @@ def settings():
 # SDL 1.2 key symbols used by the default bindings.
 SDLK = {
     "tab": 9, "return": 13, "pause": 19, "space": 32,
-    "a": 97, "c": 99, "d": 100, "i": 105, "j": 106, "k": 107, "l": 108, "m": 109,
+    "a": 97, "b": 98, "c": 99, "d": 100, "h": 104, "i": 105, "j": 106, "k": 107, "l": 108, "m": 109,
     "o": 111, "p": 112, "q": 113, "s": 115, "w": 119, "x": 120, "z": 122,
-    "kp_enter": 271, "up": 273, "down": 274, "right": 275, "left": 276,
-    "f1": 282, "f2": 283, "f3": 284,
+    "kp_minus": 269, "kp_plus": 270, "kp_enter": 271, "up": 273, "down": 274, "right": 275, "left": 276,
+    "f1": 282, "f2": 283, "f3": 284, "f6": 287, "f9": 290,
 }
 
 # In action order; the element name is the label shown in the key menu.
@@ -83,11 +83,16 @@ CONTROLS = [
     ("Journal", "o", "f2"),
     ("Inventory", "i", "f3"),
     ("Pause", "p", "pause"),
+    ("Backlog", "b", "h"),
+    ("QuickSave", "f6", "kp_plus"),
+    ("QuickLoad", "f9", "kp_minus"),
 ]
 
 
 # The pad button of each action, by the words the controls file uses: B is
 # Back everywhere and bound to nothing, the stick and hat walk as the d-pad.
+# The backlog and the quick save and load have none: every button is taken,
+# and a player can give them one in the key table.
 PAD = {
     "Up": "dpup", "Down": "dpdown", "Right": "dpright", "Left": "dpleft",
     "Punch": "x", "Kick": "y", "Special": "rightshoulder", "Mode": "leftshoulder",
@@ -99,7 +104,10 @@ PAD = {
 def controls():
     root = El("controls")
     for label, key, alt in CONTROLS:
-        root.add(El(label, [("key", SDLK[key]), ("alt", SDLK[alt]), ("pad", PAD[label])]))
+        attrs = [("key", SDLK[key]), ("alt", SDLK[alt])]
+        if label in PAD:
+            attrs.append(("pad", PAD[label]))
+        root.add(El(label, attrs))
     return root
 
 
@@ -305,7 +313,7 @@ def options_layout():
     keys.add(El("alt", [("x", L.KEY_ALT_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     keys.add(El("pad", [("x", L.KEY_PAD_X)] + row + [("font", 0)] + rgb("", art.PARCHMENT)))
     # Action names sit on the middle line of their row's buttons.
-    keys.add(El("desc", [("x", L.KEY_DESC_X), ("y", L.KEY_ROW_Y + 5), ("inc", L.KEY_ROW_STEP), ("font", 0)]
+    keys.add(El("desc", [("x", L.KEY_DESC_X), ("y", L.KEY_ROW_Y + 2), ("inc", L.KEY_ROW_STEP), ("font", 0)]
                 + rgb("", art.CREAM)))
     keys.add(El("img", [("img_b", "key_b"), ("img_s", "key_s"), ("img_h", "key_h"), ("click", "click")]))
     keys.add(El("prompt", [("text", "Press a key"), ("pad_text", "Press a button"), ("font", 2)]
@@ -345,6 +353,14 @@ def options_layout():
         slider = volume.add(El(tag, [("x", L.OPT_SLIDER_X), ("y", y), ("bar", "bar"), ("knob", "knob"),
                                      ("knob_s", "knob_s")]))
         slider.add(text("caption", (L.OPT_LABEL_X, y + 10), label, 0, art.PARCHMENT))
+
+    # The caption shows the choice; the game writes it in.
+    reading = opt.add(El("reading"))
+    w, h = L.KEY_BUTTON
+    for tag, label, y in L.OPT_READING:
+        choice = reading.add(button(tag, L.OPT_SLIDER_X, y, "key", L.KEY_BUTTON))
+        choice.add(caption(L.OPT_SLIDER_X + w // 2, y + h // 2, "", 0))
+        choice.add(text("label", (L.OPT_LABEL_X, y + 2), label, 0, art.PARCHMENT))
     return opt
 
 

@@ -95,15 +95,17 @@ def diff_button_pos(i):
 # Options: sound and window size on the left panel, the keys on the right.
 OPT_LEFT_PANEL = (48, 40, 592, 616)
 OPT_KEYS_PANEL = (624, 40, 1232, 616)
-OPT_HEADINGS = [("Sound", 320, 66), ("Window", 320, 254), ("Keys", 928, 66)]  # centred
+OPT_HEADINGS = [("Sound and text", 320, 66), ("Window", 320, 286), ("Keys", 928, 66)]  # centred
 OPT_RULE_BELOW = 26                 # the rule under a heading, from its centre
 OPT_LABEL_X = 88                    # left edge of the labels in the left panel
 SLIDER_BAR = (360, 40)              # the track is drawn across the middle
 SLIDER_KNOB = (24, 40)
-OPT_SLIDERS = [("music", "Music", 124), ("effects", "Effects", 180)]   # bar top y
+OPT_SLIDERS = [("music", "Music", 108), ("effects", "Effects", 150)]   # bar top y
+# The text speed and size: a button each that steps through the choices.
+OPT_READING = [("speed", "Text speed", 198), ("size", "Text size", 230)]  # button top y
 OPT_SLIDER_X = 200
-OPT_INFO_Y = 300
-OPT_CHANGE = (OPT_LABEL_X, 340)     # "Change size", also the size grid origin
+OPT_INFO_Y = 326
+OPT_CHANGE = (OPT_LABEL_X, 362)     # "Change size", also the size grid origin
 SIZE_BUTTON = (116, 44)
 SIZE_STEP = (124, 48)
 # A row for each shape of screen: 16:9, 16:10, 4:3. The game leaves out what
@@ -112,23 +114,23 @@ SIZE_STEP = (124, 48)
 OPT_SIZES = [(1024, 576), (1280, 720), (1600, 900), (1920, 1080),
              (1280, 800), (1440, 900), (1680, 1050), (1920, 1200),
              (1024, 768), (1280, 960), (1600, 1200)]
-OPT_CUSTOM = (OPT_LABEL_X, 486)
-OPT_CANCEL = (304, 486)
-OPT_TYPE_Y = 352                    # the width or height being typed
-OPT_RANGE_Y = 396
+OPT_CUSTOM = (OPT_LABEL_X, 510)
+OPT_CANCEL = (304, 510)
+OPT_TYPE_Y = 374                    # the width or height being typed
+OPT_RANGE_Y = 418
 TOGGLE = (240, 48)
-OPT_FULLSCREEN = (OPT_LABEL_X, 540)
-OPT_LANGUAGE = (OPT_LABEL_X + TOGGLE[0] + 24, 540)   # beside the toggle, a back-sized button
-OPT_ASPECT = (304, 340)             # beside "Change size", hidden while the list is open
+OPT_FULLSCREEN = (OPT_LABEL_X, 562)
+OPT_LANGUAGE = (OPT_LABEL_X + TOGGLE[0] + 24, 562)   # beside the toggle, a back-sized button
+OPT_ASPECT = (304, 362)             # beside "Change size", hidden while the list is open
 OPT_SAVE = (1280 - 40 - BACK[0], BACK_POS[1])
 OPT_RESTART = (640, 672)            # centred between the back and save buttons
 OPT_FAILED = (640, 644)
 
 # The key table: one row per action, a button for each of its two keys and
 # one for its pad button.
-KEY_BUTTON = (132, 32)
+KEY_BUTTON = (132, 26)   # 16 rows at KEY_ROW_STEP fit the panel
 KEY_ROW_Y = 134
-KEY_ROW_STEP = 36
+KEY_ROW_STEP = 28
 KEY_DESC_X = 656
 KEY_PRIMARY_X = 782
 KEY_ALT_X = 928

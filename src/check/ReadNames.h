@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 315> kReadNames = {
+inline constexpr std::array<std::string_view, 319> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -23,6 +23,7 @@ inline constexpr std::array<std::string_view, 315> kReadNames = {
     "b_s",
     "back",
     "backgrounds",
+    "backlog",
     "bar",
     "best",
     "bg",
@@ -227,6 +228,7 @@ inline constexpr std::array<std::string_view, 315> kReadNames = {
     "player_img_path",
     "pleased",
     "popup",
+    "portrait",
     "pos",
     "prefix",
     "prev",
@@ -245,6 +247,7 @@ inline constexpr std::array<std::string_view, 315> kReadNames = {
     "r_s",
     "r_tone",
     "range",
+    "reading",
     "rel",
     "reload",
     "repeat",
@@ -270,6 +273,7 @@ inline constexpr std::array<std::string_view, 315> kReadNames = {
     "slot",
     "sound",
     "space",
+    "speaker",
     "speed",
     "sprites",
     "start",

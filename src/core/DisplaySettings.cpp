@@ -7,6 +7,7 @@
 #include "core/DeveloperSettings.h"
 #include "core/GameFolders.h"
 #include "core/LanguageSetting.h"
+#include "core/ReadingSettings.h"
 #include "core/ResourcePaths.h"
 #include "core/SettingNumber.h"
 #include "core/VolumeSettings.h"
@@ -105,6 +106,7 @@ bool WriteSettings(bool fullscreen, uint16_t resolutionWidth, uint16_t resolutio
     writer.Attr(volume, "effects", effectsVolume);
     WritePaths(writer, writer.Add(root, "paths"));
     WriteDeveloperSettings(writer, root);
+    WriteReadingSettings(writer, root, gReadingSettings);
     WriteLanguageSetting(writer, root);
     return writer.Save(path);
 }

@@ -9,6 +9,7 @@
 #include "core/DisplaySettings.h"
 #include "core/GameFolders.h"
 #include "core/LanguageSetting.h"
+#include "core/ReadingSettings.h"
 #include "core/ResourcePaths.h"
 #include "core/VolumeSettings.h"
 #include "engine/Complaint.h"
@@ -46,6 +47,7 @@ void ReadPlayerSettings(const std::string& path, uint32_t& videoFlags, VolumeSet
     ReadDisplaySettings(root, videoFlags);
     volume.Read(root);
     ReadDeveloperSettings(root);
+    ReadReadingSettings(root);
     ReadLanguageSetting(root);
     const XmlNode* paths = root->first_node("paths");
     const XmlNode* mod = paths != nullptr ? paths->first_node("mod") : nullptr;
@@ -65,6 +67,7 @@ bool ReadSettingsFile(const std::string& path, uint32_t& videoFlags, VolumeSetti
     volume.Read(root);
     LoadPaths(root->first_node("paths"));
     ReadDeveloperSettings(root);
+    ReadReadingSettings(root);
     ReadLanguageSetting(root);
     return true;
 }

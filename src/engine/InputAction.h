@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// What the player means, whatever they pressed it with. The first thirteen
+// What the player means, whatever they pressed it with. The first sixteen
 // are the bound actions, in the order of the controls file (and of the
 // KeyBindings indices); the rest are fixed: Confirm and Back are Return and
 // Escape on the keyboard, A and B on a pad, and the menu directions are the
@@ -21,6 +21,9 @@ enum class InputAction : uint8_t {
     kJournal,
     kInventory,
     kPause,
+    kBacklog,
+    kQuickSave,
+    kQuickLoad,
     kConfirm,
     kBack,
     kMenuUp,
@@ -30,7 +33,7 @@ enum class InputAction : uint8_t {
     kCount
 };
 
-inline constexpr int kBoundActions = 13;
+inline constexpr int kBoundActions = 16;
 
 // Where the last input came from, so hints can name the right buttons.
 enum class InputDevice : uint8_t { kKeyboard, kMouse, kPad };

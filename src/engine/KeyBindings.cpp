@@ -87,13 +87,16 @@ KeyBindings KeyBindings::Defaults() {
         {SDLK_o, SDLK_F2, "Journal"},
         {SDLK_i, SDLK_F3, "Inventory"},
         {SDLK_p, SDLK_PAUSE, "Pause"},
+        {SDLK_b, SDLK_h, "Backlog"},
+        {SDLK_F6, SDLK_KP_PLUS, "QuickSave"},
+        {SDLK_F9, SDLK_KP_MINUS, "QuickLoad"},
     }};
     // B is Back everywhere and bound to nothing; the stick and the hat walk
     // as the d-pad does.
     using namespace PadButtons;
-    const int32_t pads[kCount] = {kDpadUp,    kDpadDown,      kDpadRight,    kDpadLeft, kX,
-                                  kY,         kRightShoulder, kLeftShoulder, kA,        kBack,
-                                  kLeftStick, kRightStick,    kStart};
+    const int32_t pads[kCount] = {
+        kDpadUp, kDpadDown, kDpadRight, kDpadLeft,   kX,     kY,    kRightShoulder, kLeftShoulder,
+        kA,      kBack,     kLeftStick, kRightStick, kStart, kNone, kNone,          kNone};
     for (int i = 0; i < kCount; ++i) d.entries[i].pad = pads[i];
     return d;
 }
@@ -106,7 +109,7 @@ void KeyBindings::LoadBindingsOrDefaults(const std::string& path) {
         Complaint(path, "default-bindings") << path << ": using the default key bindings";
         return;
     }
-    if (count < kCount) {
+    if (count < kCount && count != kFirstCount) {
         Complaint(path, "bindings-missing") << path << ": " << count << " of " << kCount
                                             << " actions found, the others keep their default keys";
     }

@@ -1,5 +1,6 @@
 #include "engine/TextCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -50,11 +51,23 @@ void TextCache::LoadFonts(const std::string& path) {
     nextVictim = 0;
 
     wrapped_.clear();
-    std::vector<std::string> fallbackPaths;
+    // The other sizes were opened from the list being replaced.
+    for (const auto& [key, id] : sized_) {
+        if (id < fonts.size()) {
+            if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
+            fonts[id] = nullptr;
+            for (TTF_Font* fallback : fallbacks[id]) TTF_CloseFont(fallback);
+            fallbacks[id].clear();
+        }
+    }
+    sized_.clear();
+    fonts.resize(sources_.size());
+    fallbacks.resize(sources_.size());
+    fallbackPaths_.clear();
     for (const XmlNode* node = root->first_node("fallback"); node != nullptr;
          node = node->next_sibling("fallback")) {
         std::string fallbackPath;
-        if (LoadStr(fallbackPath, "path", node)) fallbackPaths.push_back(fallbackPath);
+        if (LoadStr(fallbackPath, "path", node)) fallbackPaths_.push_back(fallbackPath);
     }
     for (const XmlNode* node = root->first_node("font"); node != nullptr;
          node = node->next_sibling("font")) {
@@ -68,22 +81,44 @@ void TextCache::LoadFonts(const std::string& path) {
         if (fonts.size() < static_cast<size_t>(id) + 1) {
             fonts.resize(id + 1, nullptr);
             fallbacks.resize(id + 1);
+            sources_.resize(id + 1);
         }
-        if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
-        for (TTF_Font* fallback : fallbacks[id]) TTF_CloseFont(fallback);
-        fallbacks[id].clear();
-        fonts[id] = OpenFont(fontPath, size);
-        if (fonts[id] == nullptr) continue;
-        TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
-        for (const std::string& fallbackPath : fallbackPaths) {
-            // A font never stands in for itself.
-            if (fallbackPath == fontPath) continue;
-            if (TTF_Font* fallback = OpenFont(fallbackPath, size)) {
-                TTF_SetFontHinting(fallback, TTF_HINTING_LIGHT);
-                fallbacks[id].push_back(fallback);
-            }
+        sources_[id] = Source{fontPath, size};
+        Open(id, fontPath, size);
+    }
+}
+
+void TextCache::Open(uint16_t id, const std::string& path, int size) {
+    if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
+    for (TTF_Font* fallback : fallbacks[id]) TTF_CloseFont(fallback);
+    fallbacks[id].clear();
+    fonts[id] = OpenFont(path, size);
+    if (fonts[id] == nullptr) return;
+    TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
+    for (const std::string& fallbackPath : fallbackPaths_) {
+        // A font never stands in for itself.
+        if (fallbackPath == path) continue;
+        if (TTF_Font* fallback = OpenFont(fallbackPath, size)) {
+            TTF_SetFontHinting(fallback, TTF_HINTING_LIGHT);
+            fallbacks[id].push_back(fallback);
         }
     }
+}
+
+uint16_t TextCache::Sized(uint16_t font, int32_t percent) {
+    if (percent == 100 || font >= sources_.size() || fonts[font] == nullptr) return font;
+    const uint32_t key = (uint32_t{font} << 16) | static_cast<uint16_t>(percent);
+    for (const auto& [known, id] : sized_) {
+        if (known == key) return id;
+    }
+    if (fonts.size() >= 0xffff) return font;
+    const auto id = static_cast<uint16_t>(fonts.size());
+    fonts.push_back(nullptr);
+    fallbacks.emplace_back();
+    const Source& source = sources_[font];
+    Open(id, source.path, std::max(1, (source.size * percent + 50) / 100));
+    sized_.emplace_back(key, id);
+    return fonts[id] != nullptr ? id : font;
 }
 
 std::vector<TTF_Font*> TextCache::Chain(uint16_t font) const {
@@ -106,6 +141,11 @@ SDL_Surface* TextCache::Render(uint16_t font, Color color, const std::string& te
 
 int32_t TextCache::TextWidth(uint16_t font, const std::string& text) const {
     return RunsWidth(SplitRuns(Chain(font), text));
+}
+
+int32_t TextCache::LineHeight(uint16_t font) const {
+    if (font >= fonts.size() || fonts[font] == nullptr) return 0;
+    return TTF_FontLineSkip(fonts[font]);
 }
 
 int32_t TextCache::AverageAdvance(uint16_t font) const {
@@ -218,6 +258,9 @@ std::string TextCache::Fit(uint16_t font, const std::string& text, int32_t width
 }
 
 void TextCache::FreeAll() {
+    sized_.clear();
+    sources_.clear();
+    fallbackPaths_.clear();
     for (TTF_Font*& font : fonts) {
         if (font != nullptr) TTF_CloseFont(font);
         font = nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -35,6 +36,9 @@ public:
     void DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font, int32_t width,
                          uint16_t lineHeight, const std::string& text);
     std::vector<std::string> Wrap(uint16_t font, int32_t width, const std::string& text) const;
+    // The distance from one line of the font to the next; 0 when the font
+    // is not loaded.
+    int32_t LineHeight(uint16_t font) const;
     // In pixels, with the fallbacks' letters; 0 when the font is not loaded.
     int32_t TextWidth(uint16_t font, const std::string& text) const;
     // The mean advance of the letters of the alphabet and the space: what
@@ -44,6 +48,11 @@ public:
     bool Provides(uint16_t font, char32_t code) const;
     // The text rendered as DrawText shows it, or null without the font.
     SDL_Surface* Render(uint16_t font, Color color, const std::string& text) const;
+    // The id of font `font` at `percent` of its size, opened the first time
+    // it is asked for with the same fallbacks; the font itself at 100 or
+    // when it is not loaded. Rendered strings are kept by font id, so each
+    // size has its own.
+    uint16_t Sized(uint16_t font, int32_t percent);
     // The text as it fits in `width` pixels of that font: whole, or cut
     // short with "..." at its end. Unchanged when the font is not loaded.
     std::string Fit(uint16_t font, const std::string& text, int32_t width) const;
@@ -58,6 +67,18 @@ public:
     unsigned renderCount = 0;
 
 private:
+    // Where each font of the list came from, for its other sizes.
+    struct Source {
+        std::string path;
+        int size = 0;
+    };
+    std::vector<Source> sources_;
+    std::vector<std::string> fallbackPaths_;
+    // (font, percent) and the id of that size.
+    std::vector<std::pair<uint32_t, uint16_t>> sized_;
+    // Opens the font file and its fallbacks at `size` into slot `id`.
+    void Open(uint16_t id, const std::string& path, int size);
+
     // The font, then its fallbacks; empty when the font is not loaded.
     std::vector<TTF_Font*> Chain(uint16_t font) const;
 

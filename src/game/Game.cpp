@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -132,6 +133,7 @@ bool Game::LoadContent(const std::string& path) {
     story_.GetPeople().Clear();
     story_.Variables().Clear();
     journal_.Clear();
+    story_.backlog.Clear();
     // What was new in the last game is nothing to look at in this one.
     gNewItemFlag = false;
     gNewObjectiveFlag = false;
@@ -174,6 +176,7 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     story_.LoadSave(saved.Root());
     journal_.LoadSave(saved.Root());
     inventory_.LoadSave(saved.Root());
+    story_.backlog.LoadSave(saved.Root());
     std::string level = saved.Header().level;
     if (levels_.count(level) == 0) {
         // The story is worth more than the place: start it over where a new
@@ -231,6 +234,7 @@ bool Game::Save(const std::string& name) {
                                               story_.Save(writer, root);
                                               journal_.Save(writer, root);
                                               inventory_.Save(writer, root);
+                                              story_.backlog.Save(writer, root);
                                           });
     if (written) unsavedFrames_ = 0;
     if (!written)
@@ -420,6 +424,14 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
 std::optional<int32_t> Game::QuestEntries(const std::string& title) const {
     const Quest* quest = journal_.Find(title);
     return quest == nullptr ? 0 : static_cast<int32_t>(quest->entries.size());
+}
+
+std::optional<int32_t> Game::BacklogLines() const {
+    return static_cast<int32_t>(story_.backlog.Lines().size());
+}
+
+std::optional<bool> Game::BacklogHas(const std::string& speaker, const std::string& part) const {
+    return story_.backlog.Has(speaker, part);
 }
 
 std::optional<int32_t> Game::ItemCount(const std::string& name) const {
@@ -620,6 +632,39 @@ void Game::UpdateStory(const std::string& addressed) {
     UpdateContext context{addressed, currentLevel_, &journal_, &inventory_,
                           commands_, triggerIndex_, &level_};
     story_.Update(context);
+}
+
+std::string Game::QuickRefusal() const {
+    if (PlayerIsDown()) return Tr("Can't save or load while you are down");
+    if (StoryHoldsPlayer()) return Tr("Can't save or load while someone waits for you");
+    return std::string();
+}
+
+bool Game::HandleShortcut(const SDL_Event& event) {
+    const InputEvent in = InputEvent::Of(event);
+    if (in.kind != InputEvent::kPress) return false;
+    // Letters typed into an answer are the answer's, even a bound one.
+    if (const Event* shown = story_.ShownEvent();
+        shown != nullptr && shown->type == EventType::kText && in.typed >= ' ') {
+        return false;
+    }
+    if (in.Has(InputAction::kBacklog)) {
+        OpenScreen(kBacklog);
+        return true;
+    }
+    const bool save = in.Has(InputAction::kQuickSave);
+    if (!save && !in.Has(InputAction::kQuickLoad)) return false;
+    if (const std::string refusal = QuickRefusal(); !refusal.empty()) {
+        Notify(refusal);
+    } else if (save) {
+        outlets_.save(content_.quickSave);
+    } else if (std::error_code error;
+               std::filesystem::is_regular_file(SavedGame::PathOf(content_.quickSave), error)) {
+        OpenScreen(kQuickLoad);
+    } else {
+        Notify(Tr("There is no quick save yet"));
+    }
+    return true;
 }
 
 void Game::HandlePlay(const SDL_Event& event) {

@@ -15,6 +15,7 @@
 #include "game/LevelCatalogue.h"
 #include "game/Observable.h"
 #include "game/ReloadOverlay.h"
+#include "screens/BacklogScreen.h"
 #include "screens/Hud.h"
 #include "screens/Inventory.h"
 #include "screens/LevelFade.h"
@@ -35,7 +36,7 @@ class Game : public GameState, public Observable {
 public:
     // Sub-screens.
     static constexpr int32_t kPlay = 0, kMap = 1, kPause = 2, kJournal = 3, kInventory = 4,
-                             kGameOver = 5, kLoadBrowser = 6;
+                             kGameOver = 5, kLoadBrowser = 6, kBacklog = 7, kQuickLoad = 8;
     // Game modes.
     static constexpr int32_t kTalk = 0, kFight = 1;
 
@@ -110,6 +111,9 @@ public:
     std::optional<int32_t> QuestEntries(const std::string& title) const override;
     std::optional<int32_t> ItemCount(const std::string& name) const override;
     std::optional<int32_t> Difficulty() const override { return difficulty_; }
+    std::optional<int32_t> BacklogLines() const override;
+    std::optional<bool> BacklogHas(const std::string& speaker,
+                                   const std::string& part) const override;
 
     // The knock-out: the game-over screen with a quote drawn by chance.
     void EnterGameOver();
@@ -179,6 +183,13 @@ private:
     void HandlePlay(const SDL_Event& event);
     // One frame of the level and the story.
     void UpdatePlay(bool& change, StateId& next);
+    // The backlog, quick save and quick load keys during play, also while
+    // the story shows something; true when the event was one of them.
+    bool HandleShortcut(const SDL_Event& event);
+    // Why a quick save or load cannot be made now, or empty when it can: the
+    // pause menu's rule, which only opens while the player is up and the
+    // story asks nothing.
+    std::string QuickRefusal() const;
     // Where an exit or the story sends the player: level `id` at (x, y), or
     // the map when the id is "Map".
     void Travel(const std::string& id, int16_t x, int16_t y);
@@ -250,6 +261,7 @@ private:
     ContentWatch watch_;
     Timer watchClock_;
     ReloadOverlay overlay_;
+    BacklogScreen backlogScreen_;
     // Where leaving the load browser goes back to: the pause menu or the
     // game-over screen, whichever opened it.
     int32_t loadReturn_ = kGameOver;

@@ -3,10 +3,15 @@
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/ResourcePaths.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/InputEvent.h"
+#include "engine/TextCache.h"
+#include "engine/Translation.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"
 #include "screens/SaveBrowser.h"
@@ -20,6 +25,21 @@ bool SaveExists(const std::string& name) {
 }
 
 bool Escape(const SDL_Event& event) { return InputEvent::Of(event).Pressed(InputAction::kBack); }
+
+// A question in the story's dialog box, at its place, in its font and colour.
+void DrawQuestion(const DialogBox& box, const std::string& text) {
+    gImageCache.GetImage(box.bg).Draw(box.x, box.y);
+    gTextCache.DrawWrappedText(static_cast<int16_t>(box.x + box.offsetX),
+                               static_cast<int16_t>(box.y + box.offsetY), box.color,
+                               box.DrawnFont(), box.WrapWidth(),
+                               static_cast<uint16_t>(box.DrawnLineHeight()), text);
+}
+
+void Replace(std::string& text, std::string_view word, const std::string& with) {
+    if (const size_t at = text.find(word); at != std::string::npos) {
+        text.replace(at, word.size(), with);
+    }
+}
 
 }  // namespace
 
@@ -38,6 +58,7 @@ const GameScreen* GameScreen::Of(int32_t screen) {
             .name = [](const Game&) -> std::string { return "play"; },
             .handle =
                 [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
+                    if (game.HandleShortcut(event)) return;
                     if (game.StoryHoldsPlayer()) {
                         // The story takes every event while it asks something.
                         game.story_.HandleEvent(event, &game.journal_, game.commands_);
@@ -230,8 +251,43 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                     LoadBack(game).Draw();
                 },
         },
+        // Game::kBacklog
+        {
+            .name = [](const Game&) -> std::string { return "backlog"; },
+            .open = [](Game& game) { game.backlogScreen_.Open(game.story_.backlog); },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool&, StateId&) {
+                    if (game.backlogScreen_.HandleEvent(event)) game.screen_ = Game::kPlay;
+                },
+            .draw = [](Game& game) { game.backlogScreen_.Draw(game.story_.backlog); },
+        },
+        // Game::kQuickLoad: the question before the quick save replaces this game
+        {
+            .name = [](const Game&) -> std::string { return "quick_load"; },
+            .handle =
+                [](Game& game, const SDL_Event& event, bool& change, StateId& next) {
+                    const InputEvent in = InputEvent::Of(event);
+                    if (in.Pressed(InputAction::kConfirm) || in.Pressed(InputAction::kActivate)) {
+                        game.pickedSave_ = SavedGame::PathOf(game.content_.quickSave);
+                        change = true;
+                        next = kStateLoadGame;
+                    } else if (Escape(event)) {
+                        game.screen_ = Game::kPlay;
+                    }
+                },
+            .draw =
+                [](Game& game) {
+                    std::string question =
+                        Tr("Load the quick save? What you did since it was "
+                           "made is lost. CONFIRM loads it, BACK plays on.");
+                    // The buttons of the device in the player's hands.
+                    Replace(question, "CONFIRM", gInput.ControlName(InputAction::kConfirm));
+                    Replace(question, "BACK", gInput.ControlName(InputAction::kBack));
+                    DrawQuestion(game.story_.dialogBox, question);
+                },
+        },
     };
-    static_assert(std::size(kScreens) == Game::kLoadBrowser + 1, "one row per sub-screen");
+    static_assert(std::size(kScreens) == Game::kQuickLoad + 1, "one row per sub-screen");
     if (screen < 0 || screen >= static_cast<int32_t>(std::size(kScreens))) return nullptr;
     return &kScreens[screen];
 }

@@ -28,8 +28,9 @@ public:
 
     // The sub-screen on show, by name: "main", "options", "credits", "load",
     // "difficulty", "customise", "mods", "help" in the main menu; "play",
-    // "map", "pause", "journal", "inventory", "game_over", "load" in a game,
-    // where the pause menu's own screens are "save", "options" and "help".
+    // "map", "pause", "journal", "inventory", "game_over", "load", "backlog",
+    // "quick_load" in a game, where the pause menu's own screens are "save",
+    // "options" and "help".
     virtual std::optional<std::string> SubScreen() const { return std::nullopt; }
     // The id of the level being played.
     virtual std::optional<std::string> Level() const { return std::nullopt; }
@@ -65,6 +66,14 @@ public:
     }
     // How many items of this name the player carries, equipped or stored.
     virtual std::optional<int32_t> ItemCount(const std::string& /*name*/) const {
+        return std::nullopt;
+    }
+    // How many lines the backlog holds.
+    virtual std::optional<int32_t> BacklogLines() const { return std::nullopt; }
+    // Whether the backlog has a line by `speaker` ("You" for the player's)
+    // that holds `part`.
+    virtual std::optional<bool> BacklogHas(const std::string& /*speaker*/,
+                                           const std::string& /*part*/) const {
         return std::nullopt;
     }
 };

@@ -236,6 +236,22 @@ CheckResult Check(const ScriptCondition& c, const PlayView& view) {
                            : Unavailable("the inventory", view);
             break;
         }
+        case ScriptCondition::kBacklogLines: {
+            const auto lines = observed != nullptr ? observed->BacklogLines() : std::nullopt;
+            result = lines ? Result(Compared(*lines, c.compare, c.number),
+                                    "the backlog has " + std::to_string(*lines) +
+                                        (*lines == 1 ? " line" : " lines"))
+                           : Unavailable("the backlog", view);
+            break;
+        }
+        case ScriptCondition::kBacklogLine: {
+            const auto has =
+                observed != nullptr ? observed->BacklogHas(c.name, c.word) : std::nullopt;
+            result = has ? Result(*has, "the backlog " + std::string(*has ? "has" : "has no") +
+                                            " line of " + c.name + " containing \"" + c.word + "\"")
+                         : Unavailable("the backlog", view);
+            break;
+        }
         case ScriptCondition::kSave: {
             const std::string file = view.saveDir + c.name + view.saveExt;
             std::error_code error;

@@ -38,26 +38,28 @@ enum class Compare { kEq, kNe, kLt, kLe, kGt, kGe };
 // One question about the running game.
 struct ScriptCondition {
     enum Subject {
-        kState,        // state == menu
-        kScreen,       // screen == help
-        kLevel,        // level == bridge
-        kPack,         // pack == res/default.xml
-        kMode,         // mode == talk
-        kPlayerX,      // player x > 300
-        kPlayerY,      // player y <= 500
-        kPlayerIn,     // player in 0 400 200 100
-        kDrawnImage,   // drawn image talk_notify [at 100 200]
-        kDrawnText,    // drawn text "New game" [at 260 291]
-        kTextPart,     // drawn text containing "game"
-        kVariable,     // var met_keeper
-        kPerson,       // person Keeper opinion >= 10
-        kQuest,        // quest "Lost ring" [entries >= 2]
-        kItem,         // item "Lantern" [>= 2]
-        kSave,         // save quick
-        kDifficulty,   // difficulty == hard
-        kPlayerReady,  // player ready
-        kMusic,        // music == fight
-        kMeter,        // meter >= 60
+        kState,         // state == menu
+        kScreen,        // screen == help
+        kLevel,         // level == bridge
+        kPack,          // pack == res/default.xml
+        kMode,          // mode == talk
+        kPlayerX,       // player x > 300
+        kPlayerY,       // player y <= 500
+        kPlayerIn,      // player in 0 400 200 100
+        kDrawnImage,    // drawn image talk_notify [at 100 200]
+        kDrawnText,     // drawn text "New game" [at 260 291]
+        kTextPart,      // drawn text containing "game"
+        kVariable,      // var met_keeper
+        kPerson,        // person Keeper opinion >= 10
+        kQuest,         // quest "Lost ring" [entries >= 2]
+        kItem,          // item "Lantern" [>= 2]
+        kSave,          // save quick
+        kDifficulty,    // difficulty == hard
+        kPlayerReady,   // player ready
+        kMusic,         // music == fight
+        kBacklogLines,  // backlog lines >= 3
+        kBacklogLine,   // backlog Aldous containing "two coppers"
+        kMeter,         // meter >= 60
     };
 
     Subject subject = kState;

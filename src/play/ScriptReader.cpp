@@ -407,6 +407,16 @@ private:
             if (ok && i_ < end_) {
                 ok = Comparison(c, "item Lantern >= 2") && Number(c, "item Lantern >= 2");
             }
+        } else if (s == "backlog" && At("lines")) {
+            c.subject = ScriptCondition::kBacklogLines;
+            ok = Comparison(c, "backlog lines >= 3") && Number(c, "backlog lines >= 3");
+        } else if (s == "backlog") {
+            const char* example = "backlog Aldous containing \"two coppers\"";
+            c.subject = ScriptCondition::kBacklogLine;
+            ok =
+                Name(c, example) &&
+                (At("containing") || Fail(std::string("expected containing, as in: ") + example)) &&
+                Word(c, example);
         } else if (s == "save") {
             c.subject = ScriptCondition::kSave;
             ok = Name(c, "save quick");

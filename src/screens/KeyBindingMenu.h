@@ -10,7 +10,7 @@
 #include "engine/XmlFile.h"
 #include "ui/ButtonMenu.h"
 
-// The thirteen actions of the key table, one row each, with a button for the
+// The actions of the key table, one row each, with a button for the
 // primary and one for the alternative key, and (where the layout has its
 // column) one for the pad button. A click on a button waits for the next key
 // press, or pad button press in the pad column, which becomes that key or
@@ -34,7 +34,7 @@ public:
         int16_t RowY(int row) const { return static_cast<int16_t>(y + row * inc); }
     };
 
-    // Reads the "keybind" layout and builds the 26 key buttons.
+    // Reads the "keybind" layout and builds two key buttons per action.
     void LoadLayout(const XmlNode* node);
     // True when the event was the key press a waiting button took: the
     // options screen passes it on no further.

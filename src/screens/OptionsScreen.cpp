@@ -72,6 +72,7 @@ void OptionsScreen::LoadLayout(const XmlNode* node) {
         musicSlider.Load(volume->first_node("music"), volumes.music);
         effectsSlider.Load(volume->first_node("effects"), volumes.effects);
     }
+    reading.LoadLayout(node->first_node("reading"));
 }
 
 void OptionsScreen::ShowLanguage() {
@@ -119,6 +120,8 @@ std::vector<PadPointer::Target> OptionsScreen::PadTargets(const Button& back) co
         if (button.visible && button.w > 0)
             targets.push_back({Rect{button.x, button.y, button.w, button.h}});
     };
+    add(reading.speedButton);
+    add(reading.sizeButton);
     add(resolutionMenu.changeButton);
     add(resolutionMenu.aspectButton);
     add(fullscreenButton);
@@ -167,6 +170,7 @@ bool OptionsScreen::HandleEvent(const SDL_Event& event, Button& back) {
     if (keyBindingMenu.HandleEvent(event)) return false;
     if (musicSlider.HandleEvent(event)) Mix_VolumeMusic(musicSlider.value);
     if (effectsSlider.HandleEvent(event)) SetEffectsVolume(effectsSlider.value);
+    reading.HandleEvent(event);
     resolutionMenu.HandleEvent(event);
     if (EscapePressed(event) || back.HandleEvent(event) == Button::kLeftClick) {
         keyBindingMenu.Reset();
@@ -212,6 +216,7 @@ void OptionsScreen::Draw(const Button& back) const {
         if (!slider->imgBar.empty()) slider->Draw();
     }
     fullscreenButton.Draw();
+    reading.Draw();
     if (languageButton.visible) languageButton.Draw();
     keyBindingMenu.Draw();
     resolutionMenu.Draw();

@@ -8,6 +8,7 @@
 #include "core/DisplaySettings.h"
 #include "engine/XmlFile.h"
 #include "screens/KeyBindingMenu.h"
+#include "screens/ReadingChoices.h"
 #include "screens/ResolutionMenu.h"
 #include "ui/Button.h"
 #include "ui/LabelList.h"
@@ -15,12 +16,12 @@
 #include "ui/Slider.h"
 #include "ui/TextElement.h"
 
-// Volumes, window size, full screen, language and keys. Volumes, keys, full
-// screen and the language apply at once; the window size at the next start,
-// which a notice says while it differs from the one in use. Nothing reaches
-// the disk until Save. One screen
-// serves the whole program: the main menu and the pause menu both show
-// `gOptionsScreen`, each passing its own back button.
+// Volumes, text speed and size, window size, full screen, language and keys.
+// Volumes, text, keys, full screen and the language apply at once; the window
+// size at the next start, which a notice says while it differs from the one in
+// use. Nothing reaches the disk until Save. One screen serves the whole
+// program: the main menu and the pause menu both show `gOptionsScreen`, each
+// passing its own back button.
 class OptionsScreen {
 public:
     // Reads the "option" layout the first time only; later calls do nothing,
@@ -66,6 +67,7 @@ public:
     Button languageButton;
     Slider musicSlider;
     Slider effectsSlider;
+    ReadingChoices reading;
     // The screen is made for the mouse; a pad moves this focus over it.
     PadPointer padPointer;
     // The size list's state the focus's targets were last taken in.

@@ -13,8 +13,11 @@ struct TextStyle {
     int16_t y = 0;
     uint16_t font = 0;
     Color color{255, 255, 255, 0};
+    // Optional "w": the text wraps at this width, at the player's text
+    // size; without it the line is drawn as it is.
+    uint16_t width = 0;
 
-    // "x", "y", "font" and "r", "g", "b" of the element; a missing element
+    // "x", "y", "font", "w" and "r", "g", "b" of the element; a missing element
     // is reported and changes nothing.
     void Load(const XmlNode* element);
     void Draw(const std::string& text) const;

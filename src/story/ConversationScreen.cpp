@@ -252,7 +252,8 @@ void ConversationScreen::Draw(const std::vector<std::string>& hints,
     composer.Draw();
     personality.Draw(hints);
     meter.Draw();
-    contextBox.Draw(false, contextText);
+    // Read while the reply is composed: no page to turn.
+    contextBox.Draw(false, contextText, 0);
     labels.Draw();
     if (const ButtonMenu* menu = Menu(step); menu != nullptr) menu->Draw();
     if (helpShown) {

@@ -34,15 +34,15 @@ void DrawLine(EventManager& story, const Event& event, const Person& person) {
 // placement: the reply menu, the conversation and the entry field are laid
 // out around it. `shown` is already in the player's language.
 void DrawShownBoxed(EventManager& story, const Event& event, const std::string& shown,
-                    const Person& person) {
+                    const Person& person, int32_t onePageRoom = DialogBox::kPaged) {
     story.dialogBox.narration = event.title.empty();
-    story.dialogBox.Draw(false, shown);
+    story.dialogBox.Draw(false, shown, onePageRoom);
     DrawSpeaker(story, event, person, false);
 }
 
 void DrawBoxed(EventManager& story, const Event& event, const std::string& text,
-               const Person& person) {
-    DrawShownBoxed(story, event, Tr(text), person);
+               const Person& person, int32_t onePageRoom = DialogBox::kPaged) {
+    DrawShownBoxed(story, event, Tr(text), person, onePageRoom);
 }
 
 }  // namespace
@@ -66,13 +66,16 @@ const EventKind& EventKind::Of(EventType type) {
                 // With no reply to pick the event would hold the game for ever:
                 // the dialog box's confirmation finishes it instead.
                 if (story.replyMenu.VisibleCount() == 0) return Confirmed(story, input, event);
+                // The replies wait for the whole line: a press while it
+                // appears shows it whole.
+                if (!story.dialogBox.Complete()) return Confirmed(story, input, event);
                 const int32_t picked = story.replyMenu.HandleEvent(input);
                 return picked >= 0 ? picked : -2;
             },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
                     DrawBoxed(story, event, event.dialog, person);
-                    story.replyMenu.Draw();
+                    if (story.dialogBox.Complete()) story.replyMenu.Draw();
                 },
         },
         // EventType::kTalk
@@ -101,7 +104,8 @@ const EventKind& EventKind::Of(EventType type) {
                         story.conversation.meter.Draw();
                     } else {
                         gImageCache.GetImage(story.conversation.background).Draw(0, 0);
-                        DrawBoxed(story, event, event.dialog, person);
+                        // The conversation takes the keys: no page to turn.
+                        DrawBoxed(story, event, event.dialog, person, 0);
                         story.conversation.Draw(person.hints, Tr(event.talk.context));
                     }
                 },
@@ -123,7 +127,8 @@ const EventKind& EventKind::Of(EventType type) {
                          const Event&) { return story.textEntry.HandleEvent(input) ? -1 : -2; },
             .draw =
                 [](EventManager& story, const Event& event, const Person& person) {
-                    DrawBoxed(story, event, event.dialog, person);
+                    // The answer takes the keys, on the line kept under the question.
+                    DrawBoxed(story, event, event.dialog, person, 1);
                     story.textEntry.Draw();
                 },
         },

@@ -116,6 +116,10 @@ void EventManager::Load(const std::string& listPath, const std::string& layoutPa
     if (layout.Load(layoutPath)) {
         if (const XmlNode* root = layout.Root("layout"); root != nullptr) {
             dialogBox.Load(root->first_node("dialogbox"));
+            // The story's own box follows the player's text speed and marks
+            // a whole line; the conversation's context box is shown at once.
+            dialogBox.letterByLetter = true;
+            dialogBox.marker = true;
             speaker.Load(root->first_node("character"));
             if (!conversationPath.empty() || !sentencePath.empty()) {
                 conversation.Load(conversationPath, sentencePath);
@@ -254,6 +258,8 @@ void EventManager::Select(const UpdateContext& context) {
         if (!sequence.active || sequence.current >= sequence.events.size()) continue;
         currentKey_ = entry.first;
         const Event& event = sequence.events[sequence.current];
+        // A new event's line appears anew, whatever the one before said.
+        dialogBox.Restart();
         EventKind::Of(event.type).start(*this, event, context);
         return;
     }
@@ -264,15 +270,18 @@ void EventManager::PlaceTextEntry(const std::string& question, const std::string
     // black it could not be read over a night sky. It goes on the dialog
     // box, under the question, in the box's own font and colour, and starts
     // empty for every question.
+    // Drawn whole with a line free for the answer, as the text kind does.
+    const int32_t size = dialogBox.SizeFor(question, 1);
     const int32_t lines = std::max<int32_t>(
         1, static_cast<int32_t>(
-               gTextCache.Wrap(dialogBox.font, dialogBox.WrapWidth(), question).size()));
+               gTextCache.Wrap(dialogBox.DrawnFont(size), dialogBox.WrapWidth(), question).size()));
+    const int32_t lineHeight = dialogBox.DrawnLineHeight(size);
     textEntry.text.clear();
     textEntry.offered = offered;
     textEntry.x = static_cast<int16_t>(dialogBox.x + dialogBox.offsetX);
-    textEntry.y = static_cast<int16_t>(dialogBox.y + dialogBox.offsetY +
-                                       lines * dialogBox.lineHeight + dialogBox.lineHeight / 2);
-    textEntry.font = dialogBox.font;
+    textEntry.y =
+        static_cast<int16_t>(dialogBox.y + dialogBox.offsetY + lines * lineHeight + lineHeight / 2);
+    textEntry.font = dialogBox.DrawnFont(size);
     textEntry.color = dialogBox.color;
 }
 
@@ -283,7 +292,49 @@ void EventManager::HandleEvent(const SDL_Event& event, JournalAccess* journal,
     const Event& shown = sequence->events[sequence->current];
     // -2: the event goes on.
     const int32_t choice = EventKind::Of(shown.type).handle(*this, event, shown);
-    if (choice != -2 && Finish(choice, journal, commands)) EndSequence();
+    if (choice == -2) return;
+    Remember(shown, choice);
+    if (Finish(choice, journal, commands)) EndSequence();
+}
+
+BacklogLine EventManager::LineOf(const Event& shown, const std::string& text) const {
+    BacklogLine line;
+    line.text = text;
+    // One the people table lacks is shown under the event's title.
+    line.speaker = shown.title;
+    if (const Person* person = people_.Find(shown.title); person != nullptr) {
+        if (!person->name.empty()) line.speaker = person->name;
+        line.portrait = SpeakerDisplay::Portrait(*person, shown.mood);
+    }
+    return line;
+}
+
+void EventManager::Remember(const Event& shown, int32_t choice) {
+    const auto player = [](const std::string& text) { return BacklogLine{"", "", text, true}; };
+    switch (shown.type) {
+        case EventType::kDialog:
+        case EventType::kAnimation:
+            backlog.Add(LineOf(shown, shown.dialog));
+            break;
+        case EventType::kReply:
+            backlog.Add(LineOf(shown, shown.dialog));
+            if (choice >= 0 && static_cast<size_t>(choice) < shown.replies.size()) {
+                backlog.Add(player(shown.replies[choice]));
+            }
+            break;
+        case EventType::kText:
+            backlog.Add(LineOf(shown, shown.dialog));
+            backlog.Add(player(textEntry.text));
+            break;
+        case EventType::kTalk:
+            // The question and the sentence went in as it was sent.
+            if (answerIndex_ < shown.talk.answers.size()) {
+                backlog.Add(LineOf(shown, shown.talk.answers[answerIndex_]));
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 int32_t EventManager::HandleTalk(const SDL_Event& event, const Event& shown) {
@@ -295,8 +346,12 @@ int32_t EventManager::HandleTalk(const SDL_Event& event, const Event& shown) {
         if (shown.talk.branch == -1) return 0;
         return people_[shown.title].opinion.number >= shown.talk.branch ? 1 : 0;
     }
+    // Sending the reply empties the composer.
+    const std::string sentence = conversation.composer.sentence;
     const TalkResult result = conversation.HandleEvent(event);
     if (!result.submitted) return -2;
+    backlog.Add(LineOf(shown, shown.dialog));
+    backlog.Add(BacklogLine{"", "", sentence, true});
     // The reply counts at once: the opinion moves and is announced while the
     // answer shows.
     answerShown_ = true;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "story/Backlog.h"
 #include "story/ConversationScreen.h"
 #include "story/DialogBox.h"
 #include "story/EventSequence.h"
@@ -107,6 +108,8 @@ public:
     TextInput textEntry;
     PopupPlayer popup;
     AnimationPlayer animation;
+    // What was said in this game, as each line is confirmed.
+    Backlog backlog;
 
 private:
     // Each kind of event drives the widgets above, and the talk and the text
@@ -129,6 +132,11 @@ private:
     // The talk event's part of HandleEvent: the reply, then its answer.
     // Returns the choice that finishes the event, or -2 while it goes on.
     int32_t HandleTalk(const SDL_Event& event, const Event& shown);
+    // Puts what the finished event said, and the player's `choice`, into
+    // the backlog.
+    void Remember(const Event& shown, int32_t choice);
+    // A line of the event's person, with the portrait shown for it now.
+    BacklogLine LineOf(const Event& shown, const std::string& text) const;
     // Reports events whose choices cannot all be followed.
     // Problems are said in `path`, the file the sequence was first read from.
     void CheckSequence(const std::string& name, const EventSequence& sequence,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/ReadingSettings.h"
 #include "engine/ImageCache.h"
 #include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
@@ -105,7 +106,8 @@ size_t Journal::FirstShown(const std::vector<std::vector<std::string>>& lines) c
     int32_t used = 0;
     while (first > 0) {
         const int32_t height =
-            textInc + static_cast<int32_t>(lines[first - 1].size() - 1) * textLine;
+            gReadingSettings.Scaled(textInc) +
+            static_cast<int32_t>(lines[first - 1].size() - 1) * gReadingSettings.Scaled(textLine);
         // The newest entry shows even when it alone is taller than the box.
         if (first < lines.size() && used + height > textH) break;
         used += height;
@@ -217,19 +219,22 @@ void Journal::Draw() const {
     }
     if (selected < quests_.size()) {
         const std::vector<std::string>& entries = quests_[selected].entries;
+        // At the player's text size, the spacing growing with it.
+        const uint16_t font = gTextCache.Sized(textFont, gReadingSettings.textSize);
+        const int32_t line = gReadingSettings.Scaled(textLine);
         std::vector<std::vector<std::string>> lines;
         for (const std::string& entry : entries) {
-            lines.push_back(gTextCache.Wrap(textFont, textW, Tr(entry)));
+            lines.push_back(gTextCache.Wrap(font, textW, Tr(entry)));
             if (lines.back().empty()) lines.back().emplace_back();
         }
         int32_t y = textY;
         for (size_t k = FirstShown(lines); k < entries.size(); ++k) {
             const Color color = k + 1 == entries.size() ? activeColor : doneColor;
-            for (const std::string& line : lines[k]) {
-                gTextCache.DrawText(textX, static_cast<int16_t>(y), color, textFont, 0, line);
-                y += textLine;
+            for (const std::string& text : lines[k]) {
+                gTextCache.DrawText(textX, static_cast<int16_t>(y), color, font, 0, text);
+                y += line;
             }
-            y += textInc - textLine;
+            y += gReadingSettings.Scaled(textInc) - line;
         }
     }
     closeButton.Draw();

@@ -1,5 +1,6 @@
 #include "story/ReplyMenu.h"
 
+#include "core/ReadingSettings.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
@@ -17,6 +18,9 @@ void LoadChildColor(const XmlNode* element, const char* name, Color& color) {
 void ReplyMenu::Load(const XmlNode* element) {
     if (!NodeValid(element)) return;
     menu.Load(element);
+    // Each button takes the size of the reply rendered into it.
+    layoutWidths.clear();
+    for (const Button& button : menu.buttons) layoutWidths.push_back(button.w);
     LoadChildColor(element, "col_b", colB);
     LoadChildColor(element, "col_s", colS);
     LoadChildColor(element, "col_h", colH);
@@ -47,9 +51,12 @@ void ReplyMenu::SetReplies(const std::vector<std::string>& replies) {
         button.pressed = false;
         if (i >= replies.size()) continue;
         const std::string text = replies[i].empty() ? " " : replies[i];
-        SDL_Surface* normal = gTextCache.Render(font, colB, text);
-        SDL_Surface* selected = gTextCache.Render(font, colS, text);
-        SDL_Surface* hover = gTextCache.Render(font, colH, text);
+        // A reply is one line in its button.
+        const uint16_t drawn =
+            FittingFont(font, text, i < layoutWidths.size() ? layoutWidths[i] : button.w);
+        SDL_Surface* normal = gTextCache.Render(drawn, colB, text);
+        SDL_Surface* selected = gTextCache.Render(drawn, colS, text);
+        SDL_Surface* hover = gTextCache.Render(drawn, colH, text);
         if (normal == nullptr || selected == nullptr || hover == nullptr) {
             Complaint(std::string(), "reply-unrendered")
                 << "Couldn't render the reply \"" << text << "\" in font " << font;

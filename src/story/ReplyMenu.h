@@ -40,6 +40,8 @@ public:
     Color colS{};
     Color colH{};
     uint16_t font = 0;
+    // The buttons' widths as laid out: a reply must fit in its button's.
+    std::vector<uint16_t> layoutWidths;
     std::string bullet;
     int16_t bulletX = 0;
     int16_t bulletY = 0;

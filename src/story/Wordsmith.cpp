@@ -1,5 +1,6 @@
 #include "story/Wordsmith.h"
 
+#include "core/ReadingSettings.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
@@ -69,5 +70,8 @@ void Wordsmith::Draw() const {
     if (bodyIndex < clips.size()) {
         gImageCache.GetImage(bodyImage).Draw(bodyX, bodyY, &clips[bodyIndex]);
     }
-    gTextCache.DrawText(textX, textY, textColor, textFont, 0, sentence);
+    // One line across its panel, which it must not leave.
+    const int32_t room = bgX + gImageCache.GetImage(bg).w - textX - (textX - bgX) / 4;
+    gTextCache.DrawText(textX, textY, textColor, FittingFont(textFont, sentence, room), 0,
+                        sentence);
 }

@@ -105,6 +105,21 @@ e2e_story() {
 XML
 }
 
+# e2e_new_game: from the main menu, which shows the main background, a new
+# game on Normal in the second look, as every test that plays begins.
+e2e_new_game() {
+    local menu_bg diff_bg skin_bg
+    menu_bg=$(e2e_background main) || exit 1
+    diff_bg=$(e2e_background diff) || exit 1
+    skin_bg=$(e2e_background skin) || exit 1
+    e2e_wait_picture menu "$menu_bg" "$diff_bg"
+    e2e_key Down Return
+    e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
+    e2e_key Down Down Return
+    e2e_wait_picture customise "$skin_bg" "$diff_bg"
+    e2e_key Right Return
+}
+
 # e2e_xml FILE XPATH: the value of a string(...) or count(...) XPath
 # expression over an XML file; empty when the file cannot be read.
 e2e_xml() {

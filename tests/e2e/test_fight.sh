@@ -47,12 +47,7 @@ e2e_start
 e2e_wait_window 20
 e2e_focus
 e2e_move 1270 10
-e2e_wait_picture menu "$menu_bg" "$diff_bg"
-e2e_key Down Return
-e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
-e2e_key Down Down Return
-e2e_wait_picture customise "$skin_bg" "$diff_bg"
-e2e_key Right Return
+e2e_new_game
 e2e_wait_picture yard "$yard" "$loading" "$skin_bg"
 
 e2e_step "punch to start the fight and catch Rook's blow"

@@ -73,15 +73,8 @@ e2e_start
 e2e_wait_window 20
 e2e_focus
 e2e_move 1270 10
-menu_bg=$(e2e_background main) || exit 1
-diff_bg=$(e2e_background diff) || exit 1
 skin_bg=$(e2e_background skin) || exit 1
-e2e_wait_picture menu "$menu_bg" "$diff_bg"
-e2e_key Down Return
-e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
-e2e_key Down Down Return
-e2e_wait_picture customise "$skin_bg" "$diff_bg"
-e2e_key Right Return
+e2e_new_game
 
 e2e_step "the conversation opens"
 e2e_wait_picture conversation "$bg" "$skin_bg"

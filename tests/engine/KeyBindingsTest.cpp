@@ -82,7 +82,7 @@ TEST(KeyBindingsTest, StartUpFallsBackToTheDefaultBindings) {
         {"truncated", dir.Write("cut.xml", "<controls><Up key=\"273\" alt=\"119\"/><Do"),
          "using the default key bindings", SDLK_UP},
         {"partial", dir.Write("part.xml", "<controls><Up key=\"97\" alt=\"0\"/></controls>"),
-         "1 of 13 actions found, the others keep their default keys", SDLK_a},
+         "1 of 16 actions found, the others keep their default keys", SDLK_a},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,3 +205,29 @@ TEST(KeyBindingsTest, PadButtonsAreReadByWordAndOlderFilesKeepTheDefaults) {
         EXPECT_EQ(again.entries[KeyBindings::kAttack1].pad, c.button);
     }
 }
+
+namespace {
+
+// A controls file of the thirteen actions every earlier version wrote is
+// no mistake: the newer actions quietly get their own keys.
+TEST(KeyBindingsTest, AnOlderFileGetsTheNewerActionsQuietly) {
+    TempDir dir;
+    std::string text = "<controls>";
+    const KeyBindings defaults = KeyBindings::Defaults();
+    for (int i = 0; i < KeyBindings::kFirstCount; ++i) {
+        text += "<" + defaults.entries[i].name + " key=\"" +
+                std::to_string(i == 0 ? SDLK_u : defaults.entries[i].key) + "\" alt=\"" +
+                std::to_string(defaults.entries[i].alt) + "\"/>";
+    }
+    KeyBindings bindings;
+    CaptureStderr err;
+    bindings.LoadBindingsOrDefaults(dir.Write("old.xml", text + "</controls>"));
+    EXPECT_EQ(err.Text(), "");
+    EXPECT_EQ(bindings.entries[KeyBindings::kUp].key, SDLK_u);
+    for (int i = KeyBindings::kFirstCount; i < KeyBindings::kCount; ++i) {
+        EXPECT_EQ(bindings.entries[i].key, defaults.entries[i].key) << i;
+        EXPECT_EQ(bindings.entries[i].name, defaults.entries[i].name) << i;
+    }
+}
+
+}  // namespace

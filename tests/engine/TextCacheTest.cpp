@@ -182,3 +182,35 @@ TEST_F(TextCacheTest, NothingToDrawWithDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's text size opens the same font larger under an id of its
+// own, once, so its rendered strings never pass for the smaller ones; a
+// new font list starts the sizes over.
+TEST_F(TextCacheTest, LargerSizesOfAFontHaveIdsOfTheirOwn) {
+    LoadFonts("8");
+    EXPECT_EQ(cache.Sized(0, 100), 0);
+    EXPECT_EQ(cache.Sized(1, 150), 1) << "a font that did not load stays as it is";
+    EXPECT_EQ(cache.Sized(7, 150), 7);
+    const uint16_t large = cache.Sized(0, 150);
+    ASSERT_NE(large, 0);
+    EXPECT_EQ(cache.Sized(0, 150), large);
+    const uint16_t middle = cache.Sized(0, 125);
+    EXPECT_NE(middle, large);
+    const int32_t width = cache.TextWidth(0, "Two coppers");
+    EXPECT_GT(cache.TextWidth(middle, "Two coppers"), width);
+    EXPECT_NEAR(cache.TextWidth(large, "Two coppers"), width * 3 / 2, width / 10);
+    EXPECT_GT(cache.LineHeight(large), cache.LineHeight(0));
+    cache.DrawText(0, 0, kWhite, 0, 0, "Two coppers");
+    cache.DrawText(0, 0, kWhite, large, 0, "Two coppers");
+    EXPECT_EQ(Texts().size(), 2u);
+    EXPECT_GT(SizeOf("Two coppers").second, 0);
+
+    LoadFonts("8");
+    const uint16_t again = cache.Sized(0, 150);
+    EXPECT_NE(again, 0);
+    EXPECT_NEAR(cache.TextWidth(again, "Two coppers"), width * 3 / 2, width / 10);
+}
+
+}  // namespace

@@ -69,6 +69,9 @@ protected:
         gKeyBindings.entries[KeyBindings::kJournal].key = SDLK_o;
         gKeyBindings.entries[KeyBindings::kInventory].key = SDLK_i;
         gKeyBindings.entries[KeyBindings::kPause].key = SDLK_p;
+        gKeyBindings.entries[KeyBindings::kBacklog].key = SDLK_b;
+        gKeyBindings.entries[KeyBindings::kQuickSave].key = SDLK_F6;
+        gKeyBindings.entries[KeyBindings::kQuickLoad].key = SDLK_F9;
         gImageCache.defaultImage.Load(SourcePath("res/gfx/default.png"));
 
         const std::string images =
@@ -167,6 +170,14 @@ protected:
         auto game = std::make_unique<Game>(outlets);
         loadMessages = quiet.Text();
         return game;
+    }
+
+    // A new game whose story is one sequence of these events.
+    std::unique_ptr<Game> StoryGame(const std::string& events) {
+        dir.Write("walker.xml", "<events>" + events + "</events>");
+        dir.Write("events.xml", "<event_list><file name=\"walker\" path=\"" +
+                                    dir.Path("walker.xml") + "\"/></event_list>");
+        return NewGame();
     }
 
     struct Request {
@@ -477,6 +488,44 @@ TEST_F(GameTest, SubScreensOpenFromTheirKeysAndCloseWithEscape) {
     EXPECT_EQ(game->Screen(), Game::kPlay);
 }
 
+// While someone waits for the player's answer the backlog key is a letter
+// of it and a quick save is refused, said on screen; once the story lets go
+// the quick save is written under the content's name and the backlog holds
+// the question and the answer.
+TEST_F(GameTest, ReadingKeysWaitForTheAnswer) {
+    auto game = StoryGame(
+        "<event id=\"0\" type=\"text\" title=\"Walker\" dialog=\"Your name?\">"
+        "<trigger type=\"obj\" subject=\"\" val=\"Walker\"/></event>");
+    ASSERT_TRUE(game->Ready()) << loadMessages;
+    Update(*game);
+    Tap(*game, SDLK_RETURN);
+    Update(*game);
+    ASSERT_NE(game->Story().ShownEvent(), nullptr);
+    Send(*game, events::Key(true, SDLK_b, 'b'));
+    Send(*game, events::Key(false, SDLK_b));
+    EXPECT_EQ(game->Screen(), Game::kPlay);
+    EXPECT_EQ(game->Story().textEntry.text, "b");
+    Tap(*game, SDLK_F6);
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(game->Notice(), "Can't save or load while someone waits for you");
+    Tap(*game, SDLK_RETURN);
+    Update(*game);
+    ASSERT_FALSE(game->Story().IsBusy());
+
+    Tap(*game, SDLK_F6);
+    EXPECT_EQ(saved, std::vector<std::string>{"q"});
+    Tap(*game, SDLK_F9);
+    EXPECT_EQ(game->Screen(), Game::kPlay) << "the outlet wrote no file to load";
+    EXPECT_EQ(game->Notice(), "There is no quick save yet");
+    Tap(*game, SDLK_b);
+    EXPECT_EQ(game->Screen(), Game::kBacklog);
+    EXPECT_EQ(game->BacklogLines(), 2);
+    EXPECT_EQ(game->BacklogHas("Walker", "Your name?"), true);
+    EXPECT_EQ(game->BacklogHas("You", "b"), true);
+    Tap(*game, SDLK_b);
+    EXPECT_EQ(game->Screen(), Game::kPlay);
+}
+
 // The sub-screens' rows stand in the order of their numbers, each with the
 // name scripted play knows it by; past them there is none.
 TEST_F(GameTest, EverySubScreenNumberHasItsRow) {
@@ -485,14 +534,15 @@ TEST_F(GameTest, EverySubScreenNumberHasItsRow) {
         {Game::kPlay, "play"},           {Game::kMap, "map"},
         {Game::kPause, "pause"},         {Game::kJournal, "journal"},
         {Game::kInventory, "inventory"}, {Game::kGameOver, "game_over"},
-        {Game::kLoadBrowser, "load"}};
+        {Game::kLoadBrowser, "load"},    {Game::kBacklog, "backlog"},
+        {Game::kQuickLoad, "quick_load"}};
     for (const auto& [screen, name] : names) {
         const GameScreen* row = GameScreen::Of(screen);
         ASSERT_NE(row, nullptr) << name;
         EXPECT_EQ(row->name(*game), name);
     }
     EXPECT_EQ(GameScreen::Of(-1), nullptr);
-    EXPECT_EQ(GameScreen::Of(Game::kLoadBrowser + 1), nullptr);
+    EXPECT_EQ(GameScreen::Of(Game::kQuickLoad + 1), nullptr);
 }
 
 TEST_F(GameTest, WalkingIntoExitsChangesLevelOrOpensTheMap) {
@@ -545,14 +595,11 @@ TEST_F(GameTest, ActivatingATouchedPersonHandsTheNameOnOnce) {
 // Addressing Walker starts his event: the story takes the input, the player
 // stands, and confirming it runs its effects through the game's commands.
 TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
-    dir.Write("walker.xml",
-              "<events><event id=\"0\" title=\"Walker\" dialog=\"Evening.\">"
-              "<trigger type=\"obj\" subject=\"\" val=\"Walker\"/>"
-              "<effect subject=\"\" val=\"ghost\"/><effect type=\"move\" subject=\"Walker\" "
-              "val=\"0\"/></event></events>");
-    dir.Write("events.xml", "<event_list><file name=\"walker\" path=\"" + dir.Path("walker.xml") +
-                                "\"/></event_list>");
-    auto game = NewGame();
+    auto game = StoryGame(
+        "<event id=\"0\" title=\"Walker\" dialog=\"Evening.\">"
+        "<trigger type=\"obj\" subject=\"\" val=\"Walker\"/>"
+        "<effect subject=\"\" val=\"ghost\"/><effect type=\"move\" subject=\"Walker\" "
+        "val=\"0\"/></event>");
     ASSERT_TRUE(game->Ready()) << loadMessages;
     Update(*game);
     EXPECT_FALSE(game->Story().IsBusy());

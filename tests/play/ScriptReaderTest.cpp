@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@ namespace {
 
 KeyBindings Bindings() {
     KeyBindings b;
-    const char* names[] = {"Up",   "Down",     "Right", "Left",    "Punch",     "Kick", "Special",
-                           "Mode", "Activate", "Map",   "Journal", "Inventory", "Pause"};
+    const char* names[] = {"Up",      "Down",    "Right",     "Left",     "Punch",   "Kick",
+                           "Special", "Mode",    "Activate",  "Map",      "Journal", "Inventory",
+                           "Pause",   "Backlog", "QuickSave", "QuickLoad"};
+    static_assert(std::size(names) == KeyBindings::kCount);
     for (int i = 0; i < KeyBindings::kCount; ++i) b.entries[i].name = names[i];
     return b;
 }

@@ -126,13 +126,13 @@ TEST(HelpPageTest, AListNamingNoActionIsReportedAndTheRestShown) {
     FreshServices services;
     gKeyBindings = KeyBindings::Defaults();
     CaptureStderr err;
-    Fixture slide(R"(<slide><row keys="0 13 2" text="a"/><row keys="1 x" text="b"/></slide>)");
+    Fixture slide(R"(<slide><row keys="0 16 2" text="a"/><row keys="1 x" text="b"/></slide>)");
     HelpPage page;
     page.Load(slide.root);
     ASSERT_EQ(page.rows.size(), 2u);
     EXPECT_EQ(page.rows[0].bindings, (std::vector<int>{0, 2}));
     EXPECT_EQ(page.rows[1].bindings, (std::vector<int>{1}));
-    EXPECT_NE(err.Text().find("names 13"), std::string::npos) << err.Text();
+    EXPECT_NE(err.Text().find("names 16"), std::string::npos) << err.Text();
     EXPECT_NE(err.Text().find("not a list of numbers: 1 x"), std::string::npos) << err.Text();
 }
 

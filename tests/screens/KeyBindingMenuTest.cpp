@@ -54,18 +54,18 @@ protected:
     uint32_t key = 0;
 };
 
-TEST_F(KeyBindingMenuTest, ThirteenRowsOfButtonsNamesAndKeys) {
+TEST_F(KeyBindingMenuTest, ARowOfButtonsNameAndKeysPerAction) {
     LoadFont(0, 64);
     Redraw();
     const auto buttons = graphics.DrawsOf(key);
-    ASSERT_EQ(buttons.size(), 26u);
+    ASSERT_EQ(buttons.size(), 2u * KeyBindings::kCount);
     for (int r = 0; r < KeyBindings::kCount; ++r) {
         SCOPED_TRACE(r);
         // All primaries first, then all alternatives.
         EXPECT_EQ(buttons[r].x, 400);
         EXPECT_EQ(buttons[r].y, 100 + 40 * r);
-        EXPECT_EQ(buttons[13 + r].x, 600);
-        EXPECT_EQ(buttons[13 + r].y, 100 + 40 * r);
+        EXPECT_EQ(buttons[KeyBindings::kCount + r].x, 600);
+        EXPECT_EQ(buttons[KeyBindings::kCount + r].y, 100 + 40 * r);
         const auto name = TextDraws("Action" + std::to_string(r));
         ASSERT_EQ(name.size(), 1u);
         EXPECT_EQ(name[0].x, 100);
@@ -194,7 +194,7 @@ protected:
 TEST_F(PadColumnTest, APadButtonIsBoundLikeAKeyAndSwapsWithItsOldAction) {
     LoadFont(0, 64);
     Redraw();
-    EXPECT_EQ(graphics.DrawsOf(key).size(), 39u);
+    EXPECT_EQ(graphics.DrawsOf(key).size(), 3u * KeyBindings::kCount);  // three cells a row
     EXPECT_EQ(TextDraws("X").size(), 1u);  // Punch's button, in its cell
 
     ClickPad(KeyBindings::kAttack1);

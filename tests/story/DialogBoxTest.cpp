@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ReadingSettings.h"
+#include "engine/Clock.h"
 #include "engine/TextCache.h"
 #include "story/DialogBox.h"
 #include "ui/UiTest.h"
@@ -102,6 +104,67 @@ TEST_F(DialogBoxTest, ConfirmationTable) {
         box_.Draw(c.alt, "text");
         EXPECT_EQ(Feed(c.events), c.confirmed) << c.what;
     }
+}
+
+// At a text speed the line appears a letter at a time by the game's clock;
+// a confirmation shows it whole and marks it, the next one goes on.
+TEST_F(DialogBoxTest, ALineAppearsLetterByLetterAndActivateShowsItWhole) {
+    LoadFont(0);
+    gReadingSettings.textSpeed = 20;
+    box_.letterByLetter = true;
+    const auto drawn = [this](const std::string& text) {
+        graphics.draws.clear();
+        box_.Draw(false, "Hello there");
+        return !TextDraws(text).empty();
+    };
+    EXPECT_FALSE(drawn("H"));
+    Clock::Advance(100);
+    EXPECT_TRUE(drawn("He"));
+    EXPECT_FALSE(box_.Complete());
+    EXPECT_FALSE(Feed({events::Key(true, SDLK_RETURN), events::Key(false, SDLK_RETURN)}));
+    EXPECT_TRUE(drawn("Hello there"));
+    EXPECT_TRUE(box_.Complete());
+    EXPECT_TRUE(Feed({events::Key(true, SDLK_RETURN), events::Key(false, SDLK_RETURN)}));
+    // The same words shown again start from their first letter.
+    EXPECT_FALSE(drawn("H"));
+    // Instant, the line is whole at once and one confirmation goes on.
+    gReadingSettings.textSpeed = 0;
+    EXPECT_TRUE(drawn("Hello there"));
+    EXPECT_TRUE(Feed({events::Key(true, SDLK_RETURN), events::Key(false, SDLK_RETURN)}));
+}
+
+// Text taller than the box at a large text size goes a page at a time: no
+// line is drawn below the box's picture, and each confirmation turns a page
+// until the last.
+TEST_F(DialogBoxTest, TextTallerThanTheBoxGoesAPageAtATime) {
+    LoadFont(0);
+    gReadingSettings.textSize = 150;
+    const std::string text =
+        "one two three four five six seven eight nine ten eleven twelve thirteen fourteen "
+        "fifteen sixteen seventeen eighteen nineteen twenty twenty-one twenty-two twenty-three";
+    const size_t lines = gTextCache.Wrap(box_.DrawnFont(), box_.WrapWidth(), text).size();
+    // 100 high, the text 12 below its top, 30 between lines: two a page.
+    ASSERT_EQ(box_.DrawnLineHeight(), 30);
+    ASSERT_GT(lines, 4u);
+    const size_t pages = (lines + 1) / 2;
+    size_t shown = 0;
+    for (size_t page = 0; page < pages; ++page) {
+        SCOPED_TRACE(page);
+        graphics.draws.clear();
+        box_.Draw(false, text);
+        size_t onPage = 0;
+        for (const auto& draw : graphics.draws) {
+            if (draw.y < 500 + 12) continue;  // the box's own picture
+            EXPECT_LE(draw.y + 30, 500 + 100);
+            ++onPage;
+        }
+        EXPECT_GE(onPage, 1u);
+        EXPECT_LE(onPage, 2u);
+        shown += onPage;
+        const bool last = page + 1 == pages;
+        EXPECT_EQ(Feed({events::Key(true, SDLK_RETURN), events::Key(false, SDLK_RETURN)}), last);
+    }
+    EXPECT_EQ(shown, lines);
 }
 
 }  // namespace

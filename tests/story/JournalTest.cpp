@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ReadingSettings.h"
+#include "engine/TextCache.h"
 #include "engine/XmlWriter.h"
 #include "story/Journal.h"
 #include "ui/UiTest.h"
@@ -54,6 +56,28 @@ TEST_F(JournalTest, EntriesGatherUnderTheirQuest) {
     EXPECT_TRUE(DrewText("Pay the keeper.", Color{100, 100, 100, 0}, 20, 100));
     EXPECT_TRUE(DrewText("Paid.", Color{250, 250, 250, 0}, 20, 130));
     EXPECT_TRUE(TextDraws("A different quest: titles are exact.").empty());
+}
+
+// At a larger text size the entries are drawn in the larger font and their
+// spacing grows with it, still wrapped within the box's width.
+TEST_F(JournalTest, EntriesFollowTheTextSize) {
+    Journal large;
+    std::string layout = kLayout;
+    layout.replace(layout.find("inc="), 4, "w=\"200\" h=\"1000\" line=\"20\" inc=");
+    large.Load(dir_.Write("large.xml", layout));
+    gReadingSettings.textSize = 150;
+    const std::string older = "Older words about the ferry and the mill, too wide for one line.";
+    large.AddEntry("Toll", older);
+    large.AddEntry("Toll", "Newest.");
+    large.Draw();
+    const uint16_t font = gTextCache.Sized(0, 150);
+    const std::vector<std::string> lines = gTextCache.Wrap(font, 200, older);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(DrewText(lines[0], Color{100, 100, 100, 0}, 20, 100));
+    EXPECT_TRUE(DrewText(lines[1], Color{100, 100, 100, 0}, 20, 130));
+    const float newest = 100 + static_cast<float>((lines.size() - 1) * 30) + 45;
+    EXPECT_TRUE(DrewText("Newest.", Color{250, 250, 250, 0}, 20, newest));
+    for (const auto& draw : graphics.draws) EXPECT_LE(draw.w, 200 + 1);
 }
 
 TEST_F(JournalTest, TabsRunInARowAndChooseTheQuest) {

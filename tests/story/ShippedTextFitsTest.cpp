@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameFolders.h"
+#include "core/ReadingSettings.h"
 #include "engine/ImageCache.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
@@ -51,18 +52,22 @@ protected:
         context.Load(talk.Root("conversation")->first_node("context"));
     }
 
-    // The lines below the box's top that its text takes, one more for a
-    // typed answer, must end within its picture.
-    void ExpectFits(const DialogBox& where, const std::string& text, int extraLines,
+    // Every line of the text must end within the box's picture; so must
+    // all of its lines and `room` more (a typed answer) where the box is
+    // drawn whole, at the size it takes then, or its last page where it
+    // shows a page at a time.
+    void ExpectFits(const DialogBox& where, const std::string& text, int room, bool paged,
                     const std::string& file) {
-        const std::vector<std::string> lines = gTextCache.Wrap(where.font, where.WrapWidth(), text);
-        const int bottom =
-            where.offsetY + (static_cast<int>(lines.size()) + extraLines) * where.lineHeight;
+        const int32_t size = paged ? gReadingSettings.textSize : where.SizeFor(text, room);
+        const uint16_t font = where.DrawnFont(size);
+        const std::vector<std::string> lines = gTextCache.Wrap(font, where.WrapWidth(), text);
+        const int shown = paged ? where.LastPageLines(text) : static_cast<int>(lines.size());
+        const int bottom = where.offsetY + (shown + room) * where.DrawnLineHeight(size);
         EXPECT_LE(bottom, where.h)
-            << file << ": \"" << text << "\" takes " << lines.size() << " lines";
+            << file << " at " << size << "%: \"" << text << "\" takes " << lines.size() << " lines";
         for (const std::string& line : lines) {
-            EXPECT_LE(where.offsetX + gTextCache.TextWidth(where.font, line), where.w)
-                << file << ": " << line;
+            EXPECT_LE(where.offsetX + gTextCache.TextWidth(font, line), where.w)
+                << file << " at " << size << "%: " << line;
         }
     }
 
@@ -73,9 +78,10 @@ protected:
 };
 
 // The widths the layouts give in characters, now measured in pixels of the
-// font: every line the shipped story says, in every language it ships in,
-// still fits the box it is said in, and every reply its button. A pack's
-// lines are read through its own catalogue first, as the game reads them.
+// font: every line the shipped story says, in every language it ships in and
+// at every text size, still fits the box it is said in, and every reply its
+// button. A pack's lines are read through its own catalogue first, as the
+// game reads them.
 TEST_F(ShippedTextFitsTest, EveryDialogLineAndReplyFitsItsBox) {
     ASSERT_GT(box.w, 0);
     ASSERT_GT(replyWidth, 0);
@@ -83,37 +89,47 @@ TEST_F(ShippedTextFitsTest, EveryDialogLineAndReplyFitsItsBox) {
     gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
     const std::vector<std::string> languages = gTranslation.Languages();
     ASSERT_GT(languages.size(), 1u) << "no translation shipped";
-    for (const std::string& language : languages) {
-        SCOPED_TRACE("language " + language);
-        ASSERT_TRUE(gTranslation.SetLanguage(language));
-        size_t checked = 0;
-        for (const std::string& path : EventFiles()) {
-            const fs::path pack = fs::path(path).parent_path();
-            gTranslation.SetPackFolder(path.rfind("mods/", 0) == 0 ? (pack / "po").string() : "");
-            XmlFile file(path);
-            for (const XmlNode* event = file.Root("events")->first_node("event"); event != nullptr;
-                 event = event->next_sibling("event")) {
-                const XmlAttr* dialog = event->first_attribute("dialog");
-                if (dialog == nullptr) continue;
-                const XmlAttr* type = event->first_attribute("type");
-                const std::string kind = type != nullptr ? type->value() : "";
-                ExpectFits(box, Tr(dialog->value()), kind == "text" ? 1 : 0, path);
-                if (const XmlAttr* talk = event->first_attribute("context")) {
-                    ExpectFits(context, Tr(talk->value()), 0, path);
+    for (const std::string& language : languages)
+        for (const int32_t size : ReadingSettings::kSizes) {
+            SCOPED_TRACE("language " + language + " at " + std::to_string(size) + "%");
+            ASSERT_TRUE(gTranslation.SetLanguage(language));
+            gReadingSettings.textSize = size;
+            size_t checked = 0;
+            for (const std::string& path : EventFiles()) {
+                const fs::path pack = fs::path(path).parent_path();
+                gTranslation.SetPackFolder(path.rfind("mods/", 0) == 0 ? (pack / "po").string()
+                                                                       : "");
+                XmlFile file(path);
+                for (const XmlNode* event = file.Root("events")->first_node("event");
+                     event != nullptr; event = event->next_sibling("event")) {
+                    const XmlAttr* dialog = event->first_attribute("dialog");
+                    if (dialog == nullptr) continue;
+                    const XmlAttr* type = event->first_attribute("type");
+                    const std::string kind = type != nullptr ? type->value() : "";
+                    // What a talk or a typed answer asks, and a talk's context,
+                    // is drawn whole, the keys being theirs; the rest turns pages.
+                    const bool whole = kind == "text" || kind == "talk";
+                    ExpectFits(box, Tr(dialog->value()), kind == "text" ? 1 : 0, !whole, path);
+                    if (const XmlAttr* talk = event->first_attribute("context")) {
+                        ExpectFits(context, Tr(talk->value()), 0, false, path);
+                    }
+                    for (const XmlNode* reply = event->first_node("reply"); reply != nullptr;
+                         reply = reply->next_sibling("reply")) {
+                        const XmlAttr* text = reply->first_attribute("text");
+                        if (text == nullptr) continue;
+                        // At a larger size a reply too long for its button is set
+                        // smaller; at the fonts' own size it must fit.
+                        const std::string shown = Tr(text->value());
+                        if (size == 100) {
+                            EXPECT_LE(gTextCache.TextWidth(replyFont, shown), replyWidth)
+                                << path << ": reply \"" << shown << "\"";
+                        }
+                    }
+                    ++checked;
                 }
-                for (const XmlNode* reply = event->first_node("reply"); reply != nullptr;
-                     reply = reply->next_sibling("reply")) {
-                    const XmlAttr* text = reply->first_attribute("text");
-                    if (text == nullptr) continue;
-                    const std::string shown = Tr(text->value());
-                    EXPECT_LE(gTextCache.TextWidth(replyFont, shown), replyWidth)
-                        << path << ": reply \"" << shown << "\"";
-                }
-                ++checked;
             }
+            EXPECT_GT(checked, 50u);
         }
-        EXPECT_GT(checked, 50u);
-    }
 }
 
 // What the player knows of a person is one line each on the conversation

@@ -9,6 +9,7 @@
 #include "core/GameState.h"
 #include "core/LanguageSetting.h"
 #include "core/LoadingScreen.h"
+#include "core/ReadingSettings.h"
 #include "core/ResourcePaths.h"
 #include "core/StoreClient.h"
 #include "engine/AudioPlayer.h"
@@ -42,6 +43,7 @@ void ResetAll() {
     SetFullscreenSwitch(nullptr);
     SetShapeChange(nullptr);
     gDeveloperSettings = DeveloperSettings{};
+    gReadingSettings = ReadingSettings{};
     gLanguageSetting = LanguageSetting{};
     gResourcePaths = ResourcePaths{};
     gGameFolders = GameFolders{};
