@@ -280,6 +280,8 @@ def slot_picture(kind, state):
 
 TAB = (192, 48)
 TAB_X, TAB_Y, TAB_STEP = 176, 148, 200
+# The row of tabs ends with the rule under it: more quests than fit scroll.
+TAB_ROW_W = 928
 ENTRY_X, ENTRY_Y, ENTRY_STEP = 192, 232, 40
 # The entries wrap inside the panel, above its hint line.
 ENTRY_BOX, ENTRY_LINE = (912, 320), 26
@@ -294,7 +296,7 @@ def journal_layout():
             El("done", rgb("", (150, 140, 120))),
         ]),
         El("tab", [("img_b", "tab_b"), ("img_s", "tab_s"), ("img_h", "tab_h"), ("x", TAB_X), ("y", TAB_Y),
-                   ("font", 2), ("inc", TAB_STEP)] + rgb("", art.CREAM)
+                   ("font", 2), ("inc", TAB_STEP), ("w", TAB_ROW_W)] + rgb("", art.CREAM)
            + _selected(art.AMBER) + [("align", 1)]),
         back_button(),
     ])

@@ -56,7 +56,7 @@ def dialog_layout():
     # Names are drawn centred on their point, both ways.
     tab_centre = ((sa.TAB[0] + sa.TAB[2]) // 2, (sa.TAB[1] + sa.TAB[3]) // 2)
     dialog = El("dialog", [("line_width", sa.LINE_WIDTH), ("line_height", sa.LINE_HEIGHT), ("font", 0),
-                           ("bg", "dialog_box")] + rgb("", art.INK),
+                           ("bg", "dialog_box"), ("narration_bg", "dialog_box_narration")] + rgb("", art.INK),
                 children=[xy("pos", sa.BOX_POS), xy("alt", sa.BOX_ALT), xy("offset", sa.TEXT_OFFSET)])
     character = El("character", children=[
         El("image", children=[xy("pos", sa.PORTRAIT_POS), xy("alt", sa.PORTRAIT_ALT)]),

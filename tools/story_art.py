@@ -53,13 +53,16 @@ GFX = "res/gfx/story/"
 
 def image_names():
     """(name, path) of every picture here, for the common image list."""
-    names = [("dialog_box", GFX + "dialog_box.png"), ("reply_bg", GFX + "reply_bg.png"),
+    names = [("dialog_box", GFX + "dialog_box.png"), ("dialog_box_narration", GFX + "dialog_box_narration.png"),
+             ("reply_bg", GFX + "reply_bg.png"),
              ("reply_bullet", GFX + "reply_bullet.png")]
     names += [("toll_coins_%d" % i, GFX + "toll_coins_%d.png" % i) for i in range(COIN_FRAMES)]
     return names
 
 
-def dialog_box():
+def dialog_box(name_plate=True):
+    """The box a line is read in; narration, which nobody speaks, has it
+    without the plate the speaker's name is written on."""
     w, h = BOX_W, BOX_H
 
     def paint(img, d, k):
@@ -70,10 +73,12 @@ def dialog_box():
         inset = 8 * k
         d.rounded_rectangle((sheet[0] + inset, sheet[1] + inset, sheet[2] - inset, sheet[3] - inset),
                             radius=7 * k, outline=art.rgba(art.CREAM), width=k)
-        x0, y0, x1, y1 = [v * k for v in TAB]
-        d.rounded_rectangle((x0, y0, x1, y1), radius=9 * k, fill=art.rgba(art.EMBER), outline=art.rgba(art.COPPER), width=2 * k)
-        for cx in (x0 + 14 * k, x1 - 14 * k):
-            art.diamond(d, cx, (y0 + y1) // 2, 4 * k, art.rgba(art.GLOW))
+        if name_plate:
+            x0, y0, x1, y1 = [v * k for v in TAB]
+            d.rounded_rectangle((x0, y0, x1, y1), radius=9 * k, fill=art.rgba(art.EMBER), outline=art.rgba(art.COPPER),
+                                width=2 * k)
+            for cx in (x0 + 14 * k, x1 - 14 * k):
+                art.diamond(d, cx, (y0 + y1) // 2, 4 * k, art.rgba(art.GLOW))
         for cx, cy in ((0, BODY_TOP * k), ((w - 4) * k, BODY_TOP * k), (0, (h - 5) * k), ((w - 4) * k, (h - 5) * k)):
             art.diamond(d, cx + (6 * k if cx == 0 else -6 * k), cy + (6 * k if cy == BODY_TOP * k else -6 * k), 5 * k, art.rgba(art.COPPER))
 
@@ -121,6 +126,7 @@ def toll_coins(frame):
 
 def write_pictures(out):
     art.save_png(dialog_box(), out + "/" + GFX + "dialog_box.png")
+    art.save_png(dialog_box(name_plate=False), out + "/" + GFX + "dialog_box_narration.png")
     art.save_png(reply_panel(), out + "/" + GFX + "reply_bg.png")
     art.save_png(reply_bullet(), out + "/" + GFX + "reply_bullet.png")
     for i in range(COIN_FRAMES):

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 318> kReadNames = {
+inline constexpr std::array<std::string_view, 319> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -191,6 +191,7 @@ inline constexpr std::array<std::string_view, 318> kReadNames = {
     "moveset",
     "music",
     "name",
+    "narration_bg",
     "neg",
     "newest",
     "next",

@@ -42,6 +42,8 @@ void DialogBox::Load(const XmlNode* element) {
         w = static_cast<uint16_t>(picture.w);
         h = static_cast<uint16_t>(picture.h);
     }
+    narrationBg.clear();
+    LoadStr(narrationBg, "narration_bg", dialog, false);
     LoadColor(color, dialog);
     if (lineWidth == 0 && textWidth == 0) {
         Complaint(dialog, "no-line-width")
@@ -94,7 +96,7 @@ bool DialogBox::Complete() const { return page_ + 1 >= pages_ && LettersShown() 
 void DialogBox::Draw(bool useAlt, const std::string& text, int32_t onePageRoom) {
     const int16_t px = useAlt ? altX : x;
     const int16_t py = useAlt ? altY : y;
-    gImageCache.GetImage(bg).Draw(px, py);
+    gImageCache.GetImage(narration && !narrationBg.empty() ? narrationBg : bg).Draw(px, py);
     drawnAlt = useAlt;
     const int32_t width = WrapWidth();
     // A box of no width shows nothing rather than a letter a line.

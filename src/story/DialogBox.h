@@ -68,6 +68,10 @@ public:
     int16_t offsetX = 35;
     int16_t offsetY = 35;
     std::string bg;
+    // The box without a name plate, for narration (optional), and whether
+    // the line drawn next is narration: nobody speaks it.
+    std::string narrationBg;
+    bool narration = false;
     Color color{};
     bool drawnAlt = false;
     // The text appears at the text speed; off, it shows whole at once.

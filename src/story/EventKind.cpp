@@ -24,6 +24,7 @@ void DrawSpeaker(EventManager& story, const Event& event, const Person& person, 
 }
 
 void DrawLine(EventManager& story, const Event& event, const Person& person) {
+    story.dialogBox.narration = event.title.empty();
     story.dialogBox.Draw(event.alt, Tr(event.dialog));
     story.dialogBox.DrawContinueHint();
     DrawSpeaker(story, event, person, event.alt);
@@ -34,6 +35,7 @@ void DrawLine(EventManager& story, const Event& event, const Person& person) {
 // out around it. `shown` is already in the player's language.
 void DrawShownBoxed(EventManager& story, const Event& event, const std::string& shown,
                     const Person& person, int32_t onePageRoom = DialogBox::kPaged) {
+    story.dialogBox.narration = event.title.empty();
     story.dialogBox.Draw(false, shown, onePageRoom);
     DrawSpeaker(story, event, person, false);
 }

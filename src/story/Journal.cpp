@@ -1,10 +1,12 @@
 #include "story/Journal.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/ReadingSettings.h"
 #include "engine/ImageCache.h"
 #include "engine/InputEvent.h"
+#include "engine/MousePosition.h"
 #include "engine/TextCache.h"
 #include "engine/Translation.h"
 #include "engine/XmlReaders.h"
@@ -50,6 +52,8 @@ void Journal::Load(const std::string& path) {
         LoadXY(tabX, tabY, node);
         LoadNum(tabFont, "font", node);
         LoadNum(tabInc, "inc", node);
+        tabRowW = 0;
+        LoadNum(tabRowW, "w", node, false);
         LoadColor(tabColor, node);
         LoadColor(tabSelectedColor, node, "r_s", "g_s", "b_s");
         tabAlign = 0;
@@ -112,9 +116,68 @@ size_t Journal::FirstShown(const std::vector<std::vector<std::string>>& lines) c
     return first;
 }
 
+size_t Journal::TabsInRow() const {
+    if (tabRowW <= 0 || tabInc <= 0) return SIZE_MAX;
+    const int32_t tabW = gImageCache.GetImage(tabImages[0]).w;
+    return static_cast<size_t>(std::max<int32_t>(1, (tabRowW - tabW) / tabInc + 1));
+}
+
+size_t Journal::FirstTab() const {
+    const size_t room = TabsInRow();
+    if (room >= quests_.size()) return firstTab_ = 0;
+    if (selected < firstTab_) firstTab_ = selected;
+    if (selected >= firstTab_ + room) firstTab_ = selected - room + 1;
+    firstTab_ = std::min(firstTab_, quests_.size() - room);
+    return firstTab_;
+}
+
+void Journal::PlaceTabs() {
+    const size_t first = FirstTab(), room = TabsInRow();
+    const Texture& normal = gImageCache.GetImage(tabImages[0]);
+    for (size_t i = 0; i < tabs.buttons.size() && i < quests_.size(); ++i) {
+        Button& tab = tabs.buttons[i];
+        tab.visible = i >= first && i - first < room;
+        const auto slot = static_cast<int32_t>(i) - static_cast<int32_t>(first);
+        tab.x = static_cast<int16_t>(tabX + slot * tabInc);
+        tab.caption.Set(quests_[i].title, static_cast<int16_t>(tab.x + normal.w / 2),
+                        static_cast<int16_t>(tab.y + normal.h / 2), tabColor, tabSelectedColor,
+                        tabFont, tabAlign);
+        tab.caption.translate = true;
+    }
+}
+
+SDL_Rect Journal::ArrowRect(bool right) const {
+    // In the margins beside the row, as tall as a tab.
+    const int16_t tabH = static_cast<int16_t>(gImageCache.GetImage(tabImages[0]).h);
+    const int16_t x =
+        right ? static_cast<int16_t>(tabX + tabRowW + 2) : static_cast<int16_t>(tabX - 24);
+    return SDL_Rect{x, tabY, 22, static_cast<uint16_t>(tabH)};
+}
+
+bool Journal::ArrowShows(bool right) const {
+    const size_t room = TabsInRow();
+    if (room >= quests_.size()) return false;
+    const size_t first = FirstTab();
+    return right ? first + room < quests_.size() : first > 0;
+}
+
 bool Journal::HandleEvent(const SDL_Event& event) {
+    PlaceTabs();
     const int32_t index = tabs.HandleEvent(event);
     if (index != -1) selected = static_cast<uint16_t>(index);
+    const InputEvent pointer = InputEvent::Of(event);
+    if (pointer.kind == InputEvent::kPointerDown && pointer.mouseButton == SDL_BUTTON_LEFT) {
+        for (const bool right : {false, true}) {
+            const SDL_Rect r = ArrowRect(right);
+            const int32_t mx = gMousePosition.hoverX, my = gMousePosition.hoverY;
+            if (ArrowShows(right) && mx >= r.x && mx < r.x + r.w && my >= r.y && my < r.y + r.h) {
+                // The first quest hidden on that side comes into the row.
+                const size_t first = FirstTab();
+                selected = static_cast<uint16_t>(right ? first + TabsInRow() : first - 1);
+                PlaceTabs();
+            }
+        }
+    }
     // A pad turns from quest to quest with its directions; the tabs are
     // the mouse's.
     const InputEvent in = InputEvent::Of(event);
@@ -130,12 +193,29 @@ bool Journal::HandleEvent(const SDL_Event& event) {
 void Journal::Draw() const {
     gImageCache.GetImage(bg).Draw(bgX, bgY);
     headings.Draw();
+    const size_t first = FirstTab(), room = TabsInRow();
+    const Texture& normal = gImageCache.GetImage(tabImages[0]);
     for (size_t i = 0; i < tabs.buttons.size(); ++i) {
+        if (i < first || i - first >= room) continue;
         Button tab = tabs.buttons[i];
+        tab.x = static_cast<int16_t>(tabX + static_cast<int32_t>(i - first) * tabInc);
+        if (i < quests_.size()) {
+            tab.caption.Set(quests_[i].title, static_cast<int16_t>(tab.x + normal.w / 2),
+                            static_cast<int16_t>(tab.y + normal.h / 2), tabColor, tabSelectedColor,
+                            tabFont, tabAlign);
+            tab.caption.translate = true;
+        }
         // The quest on show keeps its tab pressed, so the player sees which
         // one the entries belong to.
         if (i == selected) tab.pressed = true;
         tab.Draw();
+    }
+    for (const bool right : {false, true}) {
+        if (!ArrowShows(right)) continue;
+        const SDL_Rect r = ArrowRect(right);
+        gTextCache.DrawText(static_cast<int16_t>(r.x + r.w / 2),
+                            static_cast<int16_t>(r.y + r.h / 2), tabSelectedColor, tabFont, 1,
+                            right ? "›" : "‹");
     }
     if (selected < quests_.size()) {
         const std::vector<std::string>& entries = quests_[selected].entries;
@@ -166,6 +246,7 @@ void Journal::Clear() {
     tabs.hoverIndex = -1;
     selected = 0;
     newest_ = 0;
+    firstTab_ = 0;
 }
 
 void Journal::Save(XmlWriter& writer, XmlNode* saveElement) const {

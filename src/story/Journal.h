@@ -61,6 +61,10 @@ public:
     Color doneColor{0, 0, 0, 0};
     std::array<std::string, 3> tabImages;  // normal, pressed, hovered
     int16_t tabX = 0, tabY = 0, tabInc = 0;
+    // The width of the row of tabs; 0 for no limit. When more quests than
+    // fit have come, the row shows a window of them around the one on show,
+    // with an arrow at each end that has more behind it.
+    int16_t tabRowW = 0;
     uint16_t tabFont = 0;
     Color tabColor{255, 255, 255, 0};
     Color tabSelectedColor{0, 0, 0, 0};
@@ -72,7 +76,17 @@ public:
 private:
     // The first entry of `entries` that fits the box with all after it.
     size_t FirstShown(const std::vector<std::vector<std::string>>& lines) const;
+    // How many tabs the row holds, and the first one it shows: the window
+    // moves only as far as it must to keep the quest on show in it.
+    size_t TabsInRow() const;
+    size_t FirstTab() const;
+    // Places the tabs of the window and hides the others.
+    void PlaceTabs();
+    // The arrows at the row's ends: where each is, and whether it shows.
+    SDL_Rect ArrowRect(bool right) const;
+    bool ArrowShows(bool right) const;
 
     std::vector<Quest> quests_;
     size_t newest_ = 0;
+    mutable size_t firstTab_ = 0;
 };

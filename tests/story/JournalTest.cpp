@@ -109,6 +109,39 @@ TEST_F(JournalTest, TabsRunInARowAndChooseTheQuest) {
     EXPECT_TRUE(Send(journal_, events::Button(false, 605, 605)));
 }
 
+TEST_F(JournalTest, MoreQuestsThanTheRowHoldsScrollItAroundTheOneOnShow) {
+    // Room for three tabs (100 wide, 120 apart) in a row 340 wide.
+    const std::string layout = std::string(kLayout).replace(
+        std::string(kLayout).find("inc=\"120\""), 9, "inc=\"120\" w=\"340\"");
+    Journal journal;
+    journal.Load(dir_.Write("row.xml", layout));
+    for (const char* title : {"A", "B", "C", "D", "E", "F"}) journal.AddEntry(title, title);
+    journal.ShowNewest();
+    graphics.draws.clear();
+    journal.Draw();
+    // The newest in the row's last place, the first three left out, and
+    // nothing drawn past the row's end.
+    EXPECT_FALSE(TextDraws("F").empty());
+    EXPECT_TRUE(TextDraws("A").empty());
+    EXPECT_FALSE(TextDraws("‹").empty()) << "an arrow shows there are more on the left";
+    EXPECT_TRUE(TextDraws("›").empty());
+    for (const auto& d : graphics.DrawsOf(gImageCache.GetImage("tab").id)) {
+        if (d.y == 40) {
+            EXPECT_LE(d.x + 100, 10 + 340);
+        }
+    }
+    // A click on the left arrow (in the margin before the row) brings the
+    // quest before the window in; the tabs answer where they are drawn.
+    Send(journal, events::Motion(0, 50));
+    Send(journal, events::Button(true, 0, 50));
+    Send(journal, events::Button(false, 0, 50));
+    EXPECT_EQ(journal.selected, 2);
+    Send(journal, events::Motion(255, 45));
+    Send(journal, events::Button(true, 255, 45));
+    Send(journal, events::Button(false, 255, 45));
+    EXPECT_EQ(journal.selected, 4) << "the row's third place now holds E";
+}
+
 TEST_F(JournalTest, LongEntriesWrapInTheBoxAndTheOldestGiveWay) {
     const std::string longEntry = "one two three four five six seven eight nine ten";
     const std::vector<std::string> lines = gTextCache.Wrap(0, 300, longEntry);
