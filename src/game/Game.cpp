@@ -31,6 +31,9 @@ namespace {
 
 // How long the word about a save stays on screen.
 constexpr uint32_t kNoticeMs = 2500;
+// Where a notice ("Game saved") is centred: below the opponent's name and
+// health bar, which hold the top of the screen in a fight.
+constexpr int16_t kNoticeY = 88;
 // How often, in play time, the files of the content are looked at for
 // changes: a writer's save shows within a second.
 constexpr uint32_t kWatchMs = 1000;
@@ -725,7 +728,7 @@ void Game::Draw() {
     overlay_.Draw();
     if (!notice_.empty()) {
         if (noticeClock_.GetTicks() < kNoticeMs) {
-            gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), 40,
+            gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), kNoticeY,
                                 Color{242, 169, 80, 0}, 1, 1, notice_);
         } else {
             notice_.clear();
