@@ -131,18 +131,22 @@ size_t Journal::FirstTab() const {
     return firstTab_;
 }
 
+void Journal::PlaceTab(Button& tab, size_t index, size_t first) const {
+    const Texture& normal = gImageCache.GetImage(tabImages[0]);
+    const auto slot = static_cast<int32_t>(index) - static_cast<int32_t>(first);
+    tab.x = static_cast<int16_t>(tabX + slot * tabInc);
+    tab.caption.Set(quests_[index].title, static_cast<int16_t>(tab.x + normal.w / 2),
+                    static_cast<int16_t>(tab.y + normal.h / 2), tabColor, tabSelectedColor, tabFont,
+                    tabAlign);
+    tab.caption.translate = true;
+}
+
 void Journal::PlaceTabs() {
     const size_t first = FirstTab(), room = TabsInRow();
-    const Texture& normal = gImageCache.GetImage(tabImages[0]);
     for (size_t i = 0; i < tabs.buttons.size() && i < quests_.size(); ++i) {
         Button& tab = tabs.buttons[i];
         tab.visible = i >= first && i - first < room;
-        const auto slot = static_cast<int32_t>(i) - static_cast<int32_t>(first);
-        tab.x = static_cast<int16_t>(tabX + slot * tabInc);
-        tab.caption.Set(quests_[i].title, static_cast<int16_t>(tab.x + normal.w / 2),
-                        static_cast<int16_t>(tab.y + normal.h / 2), tabColor, tabSelectedColor,
-                        tabFont, tabAlign);
-        tab.caption.translate = true;
+        PlaceTab(tab, i, first);
     }
 }
 
@@ -194,17 +198,10 @@ void Journal::Draw() const {
     gImageCache.GetImage(bg).Draw(bgX, bgY);
     headings.Draw();
     const size_t first = FirstTab(), room = TabsInRow();
-    const Texture& normal = gImageCache.GetImage(tabImages[0]);
     for (size_t i = 0; i < tabs.buttons.size(); ++i) {
         if (i < first || i - first >= room) continue;
         Button tab = tabs.buttons[i];
-        tab.x = static_cast<int16_t>(tabX + static_cast<int32_t>(i - first) * tabInc);
-        if (i < quests_.size()) {
-            tab.caption.Set(quests_[i].title, static_cast<int16_t>(tab.x + normal.w / 2),
-                            static_cast<int16_t>(tab.y + normal.h / 2), tabColor, tabSelectedColor,
-                            tabFont, tabAlign);
-            tab.caption.translate = true;
-        }
+        if (i < quests_.size()) PlaceTab(tab, i, first);
         // The quest on show keeps its tab pressed, so the player sees which
         // one the entries belong to.
         if (i == selected) tab.pressed = true;

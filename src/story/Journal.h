@@ -80,6 +80,9 @@ private:
     // moves only as far as it must to keep the quest on show in it.
     size_t TabsInRow() const;
     size_t FirstTab() const;
+    // Puts quest `index`'s tab in its place in a row that starts at `first`,
+    // its caption with it.
+    void PlaceTab(Button& tab, size_t index, size_t first) const;
     // Places the tabs of the window and hides the others.
     void PlaceTabs();
     // The arrows at the row's ends: where each is, and whether it shows.
