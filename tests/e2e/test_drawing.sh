@@ -87,12 +87,22 @@ shoot() {
         e2e_before "$deadline" || e2e_fail "$name ($mode) never reached its level"
         sleep 0.2
     done
-    # The level's first frames, then two looks a moment apart.
+    # The level's first frames, then more looks a moment apart until one
+    # shows something moving (a fire's next flame, a figure's fidget) or a
+    # few seconds have shown nothing does: on a busy machine the game may
+    # not draw a new frame between two quick looks.
     local shot=$E2E_TMP/$name-$mode.png again=$E2E_TMP/$name-$mode-again.png
     sleep 1.5
     $E2E_SCREEN shot "$shot" || e2e_fail "could not take a screenshot"
-    sleep 0.3
-    $E2E_SCREEN shot "$again" || e2e_fail "could not take a screenshot"
+    deadline=$(e2e_deadline 5)
+    local looks=0
+    while :; do
+        sleep 0.3
+        $E2E_SCREEN shot "$again" || e2e_fail "could not take a screenshot"
+        looks=$((looks + 1))
+        (( looks >= 3 )) && ! cmp -s <(convert "$shot" rgb:-) <(convert "$again" rgb:-) && break
+        e2e_before "$deadline" || break
+    done
     E2E_SHOTS+=("$shot" "$again")
     e2e_kill
 }
