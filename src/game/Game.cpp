@@ -722,6 +722,7 @@ void Game::Draw() {
         return;
     }
     const GameScreen* screen = GameScreen::Of(screen_);
+    level_.ShowExitArrows(!StoryHoldsPlayer());
     if (screen == nullptr || screen->overLevel) level_.Draw();
     if (screen != nullptr) screen->draw(*this);
     if (screen_ == kPlay) fade_.Draw(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
