@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 320> kReadNames = {
+inline constexpr std::array<std::string_view, 322> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -152,6 +152,7 @@ inline constexpr std::array<std::string_view, 320> kReadNames = {
     "keybind",
     "keyboard",
     "keys",
+    "kind",
     "knob",
     "knob_s",
     "l",
@@ -224,6 +225,7 @@ inline constexpr std::array<std::string_view, 320> kReadNames = {
     "person",
     "personality",
     "place",
+    "played",
     "player",
     "player_img_path",
     "pleased",

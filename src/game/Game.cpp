@@ -227,6 +227,12 @@ bool Game::Save(const std::string& name) {
     header.pack = contentPath_;
     header.packName = content_.name;
     header.place = CurrentPlaceName();
+    // The load screen names these as the player knows them, not by file.
+    if (name == content_.quickSave) {
+        header.kind = "quick";
+    } else if (name == content_.autosave1 || name == content_.autosave2) {
+        header.kind = "auto";
+    }
     SavedPlace place;
     if (const Sprite* player = level_.Player(); player != nullptr) {
         place = SavedPlace{true, player->x, player->y, player->facing};
