@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 322> kReadNames = {
+inline constexpr std::array<std::string_view, 324> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -147,6 +147,7 @@ inline constexpr std::array<std::string_view, 322> kReadNames = {
     "inventory",
     "item",
     "items",
+    "keep_clear",
     "key",
     "key_lit",
     "keybind",
@@ -323,6 +324,7 @@ inline constexpr std::array<std::string_view, 322> kReadNames = {
     "wide",
     "wide_lit",
     "width",
+    "within",
     "wordsmith",
     "world",
     "worst",
