@@ -76,6 +76,20 @@ TEST_F(ShippedLabelsFitTest, EveryHelpNoteIsNoWiderThanTheBoxPaintedForIt) {
     }
 }
 
+// The help explains the screen without hiding it: the opinion meter, which
+// moves as the player answers, stays in sight beside every note.
+TEST_F(ShippedLabelsFitTest, NoHelpNoteCoversTheOpinionMeter) {
+    const Texture& meter = gImageCache.GetImage(talk.meter.bg);
+    ASSERT_GT(meter.w, 0);
+    for (const TextElement& note : talk.helpNotes.labels) {
+        if (note.align != 0) continue;
+        const int right = note.x + Width(note), bottom = note.y + gTextCache.LineHeight(note.font);
+        const bool apart = right <= talk.meter.x || note.x >= talk.meter.x + meter.w ||
+                           bottom <= talk.meter.y || note.y >= talk.meter.y + meter.h;
+        EXPECT_TRUE(apart) << note.Shown();
+    }
+}
+
 // Every key's name, in every language, fits the key-binding table's cells
 // and the help pages' key caps, which are drawn for the English names.
 TEST_F(ShippedLabelsFitTest, EveryKeyNameFitsAKeyCell) {
