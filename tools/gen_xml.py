@@ -394,7 +394,7 @@ def load_layout():
                                 ("w", L.SAVES_STEP[0]), ("h", L.SAVES_STEP[1])]))
     slot.add(slot_text("name", L.SAVE_NAME, "", 1, art.PARCHMENT, 0))
     slot.add(slot_text("loc", L.SAVE_LOC, "", 0, art.CREAM, 0))
-    slot.add(slot_text("played", L.SAVE_PLAYED, "Played {time}", 2, art.CREAM, 0))
+    slot.add(slot_text("played", L.SAVE_PLAYED, "{time}", 2, art.CREAM, 2))
     slot.add(slot_text("diff", L.SAVE_DIFF, "", 2, art.CREAM, 0))
     slot.add(slot_text("time", L.SAVE_TIME, "", 2, art.CREAM, 2))
     return load
