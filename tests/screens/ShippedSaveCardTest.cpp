@@ -15,15 +15,7 @@
 
 namespace {
 
-class ShippedSaveCardTest : public ServicesTest {
-protected:
-    void SetUp() override {
-        graphics.SetSizesOnly(true);
-        gTextCache.LoadFonts("res/fonts/fonts.xml");
-        gImageCache.LoadImageList(false, ImageCache::kCommonSlot, "res/levels/common.xml");
-        gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
-    }
-};
+using ShippedSaveCardTest = ShippedWordsTest;
 
 // A save card's rows, in every language, at their longest: the difficulty
 // and the time played share one, the date has its own.

@@ -17,13 +17,10 @@ namespace {
 // The words that used to be painted are now text of any length a
 // translator writes; in every shipped language they must still sit inside
 // the plates and panels the pictures draw for them.
-class ShippedLabelsFitTest : public ServicesTest {
+class ShippedLabelsFitTest : public ShippedWordsTest {
 protected:
     void SetUp() override {
-        graphics.SetSizesOnly(true);
-        gTextCache.LoadFonts("res/fonts/fonts.xml");
-        gImageCache.LoadImageList(false, ImageCache::kCommonSlot, "res/levels/common.xml");
-        gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
+        ShippedWordsTest::SetUp();
         talk.Load("res/layout/conversation.xml", "res/events/sentences.xml");
     }
 
