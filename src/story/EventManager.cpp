@@ -278,10 +278,14 @@ void EventManager::Select(const UpdateContext& context) {
     // A new event's line appears anew, whatever the one before said.
     dialogBox.Restart();
     // Only a question or a talk can be walked away from, and only from
-    // someone who stays to be asked again.
-    mayLeave_ = (event.type == EventType::kReply || event.type == EventType::kTalk) &&
-                !event.title.empty() &&
-                (context.level == nullptr || context.level->FindSprite(event.title) != nullptr);
+    // someone who stays to be asked again: there, willing to talk.
+    const Sprite* sprite =
+        context.level != nullptr ? context.level->FindSprite(event.title) : nullptr;
+    mayLeave_ =
+        (event.type == EventType::kReply || event.type == EventType::kTalk) &&
+        !event.title.empty() &&
+        (context.level == nullptr || (sprite != nullptr && sprite->visible && sprite->talks)) &&
+        people_.State(event.title) == kStand && people_.Type(event.title) != kHostile;
     EventKind::Of(event.type).start(*this, event, context);
 }
 
