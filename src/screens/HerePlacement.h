@@ -6,9 +6,10 @@
 #include "engine/Rect.h"
 
 // Where the map's "you are here" goes: the face and its label as one group
-// beside the pin, on the first side (right, left, above, below) where the
-// group stays inside the map and covers none of the places' pictures, pins
-// or names; where every side covers something, the side that covers least.
+// beside the pin, on the first side (right, left, each level with the pin or
+// slid a little up or down, then above, below) where the group stays inside
+// the map and covers none of the places' pictures, pins or names; where
+// every side covers something, the side that covers least.
 struct HerePlacement {
     Rect face;
     Rect label;
