@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "core/GameFolders.h"
@@ -55,6 +56,37 @@ TEST_F(ShippedLabelsFitTest, TheConversationsWordsFitTheirPlatesAndPanels) {
             } else {
                 EXPECT_LE(label.x + Width(label), panelRight - 16) << label.Shown();
             }
+        }
+    }
+}
+
+// One word for one thing: the help pages name the three parts of a reply as
+// the conversation's headings over its tabs do, in every language.
+TEST_F(ShippedLabelsFitTest, TheHelpNamesTheRepliesPartsAsTheConversationDoes) {
+    XmlFile menu("res/layout/main_menu_l.xml");
+    const XmlNode* parts = nullptr;
+    for (const XmlNode* slide = menu.Root("main_menu")->first_node("help")->first_node("slide");
+         slide != nullptr && parts == nullptr; slide = slide->next_sibling("slide")) {
+        for (const XmlNode* row = slide->first_node("row"); row != nullptr;
+             row = row->next_sibling("row")) {
+            if (row->first_node("cap") != nullptr && row->first_node("cap")->next_sibling("cap")) {
+                parts = row;
+            }
+        }
+    }
+    ASSERT_NE(parts, nullptr) << "the help's row of the reply's parts";
+    const auto upper = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        const XmlNode* cap = parts->first_node("cap");
+        for (size_t i = 0; i < 3; ++i, cap = cap->next_sibling("cap")) {
+            ASSERT_NE(cap, nullptr);
+            EXPECT_EQ(upper(Tr(cap->first_attribute("text")->value())),
+                      upper(talk.labels.labels[i].Shown()));
         }
     }
 }
