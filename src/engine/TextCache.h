@@ -84,7 +84,8 @@ private:
     std::vector<std::string> fallbackPaths_;
     // (font, percent) and the id of that size.
     std::vector<std::pair<uint32_t, uint16_t>> sized_;
-    // Opens the font file and its fallbacks at `size` into slot `id`.
+    // Opens the font file at `size` into slot `id`; its fallbacks wait until
+    // a text needs them.
     void Open(uint16_t id, const std::string& path, int size);
 
     // The font, then its fallbacks if `text` needs them; empty when the
