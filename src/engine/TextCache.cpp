@@ -92,17 +92,25 @@ void TextCache::Open(uint16_t id, const std::string& path, int size) {
     if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
     for (TTF_Font* fallback : fallbacks[id]) TTF_CloseFont(fallback);
     fallbacks[id].clear();
+    if (opened_.size() < fonts.size()) opened_.resize(fonts.size());
+    opened_[id] = Opened{path, size, 0};
     fonts[id] = OpenFont(path, size);
-    if (fonts[id] == nullptr) return;
-    TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
-    for (const std::string& fallbackPath : fallbackPaths_) {
+    if (fonts[id] != nullptr) TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
+}
+
+bool TextCache::OpenNextFallback(uint16_t font) const {
+    Opened& opened = opened_[font];
+    while (opened.fallbacksTried < fallbackPaths_.size()) {
+        const std::string& fallbackPath = fallbackPaths_[opened.fallbacksTried++];
         // A font never stands in for itself.
-        if (fallbackPath == path) continue;
-        if (TTF_Font* fallback = OpenFont(fallbackPath, size)) {
+        if (fallbackPath == opened.path) continue;
+        if (TTF_Font* fallback = OpenFont(fallbackPath, opened.size)) {
             TTF_SetFontHinting(fallback, TTF_HINTING_LIGHT);
-            fallbacks[id].push_back(fallback);
+            fallbacks[font].push_back(fallback);
+            return true;
         }
     }
+    return false;
 }
 
 uint16_t TextCache::Sized(uint16_t font, int32_t percent) {
@@ -121,17 +129,27 @@ uint16_t TextCache::Sized(uint16_t font, int32_t percent) {
     return fonts[id] != nullptr ? id : font;
 }
 
-std::vector<TTF_Font*> TextCache::Chain(uint16_t font) const {
+std::vector<TTF_Font*> TextCache::Chain(uint16_t font, std::string_view text) const {
     std::vector<TTF_Font*> chain;
     if (font >= fonts.size() || fonts[font] == nullptr) return chain;
     chain.push_back(fonts[font]);
-    if (font < fallbacks.size())
-        chain.insert(chain.end(), fallbacks[font].begin(), fallbacks[font].end());
+    chain.insert(chain.end(), fallbacks[font].begin(), fallbacks[font].end());
+    for (size_t pos = 0; pos < text.size();) {
+        const Utf8Char c = DecodeUtf8(text, pos);
+        // Control characters are never drawn, so they need no font.
+        if (c.code < 0x20 || ChainProvides(chain, c.code)) {
+            pos += c.size;
+        } else if (OpenNextFallback(font)) {
+            chain.push_back(fallbacks[font].back());
+        } else {
+            pos += c.size;
+        }
+    }
     return chain;
 }
 
 SDL_Surface* TextCache::Render(uint16_t font, Color color, const std::string& text) const {
-    const std::vector<TTF_Font*> chain = Chain(font);
+    const std::vector<TTF_Font*> chain = Chain(font, text);
     if (chain.empty()) return nullptr;
     std::vector<GlyphRun> runs = SplitRuns(chain, text);
     // An empty texture would have no size to place by.
@@ -140,7 +158,7 @@ SDL_Surface* TextCache::Render(uint16_t font, Color color, const std::string& te
 }
 
 int32_t TextCache::TextWidth(uint16_t font, const std::string& text) const {
-    return RunsWidth(SplitRuns(Chain(font), text));
+    return RunsWidth(SplitRuns(Chain(font, text), text));
 }
 
 int32_t TextCache::LineHeight(uint16_t font) const {
@@ -156,7 +174,9 @@ int32_t TextCache::AverageAdvance(uint16_t font) const {
 }
 
 bool TextCache::Provides(uint16_t font, char32_t code) const {
-    return ChainProvides(Chain(font), code);
+    std::string letter;
+    AppendUtf8(letter, code);
+    return ChainProvides(Chain(font, letter), code);
 }
 
 std::vector<std::string> TextCache::Wrap(uint16_t font, int32_t width,
@@ -164,7 +184,7 @@ std::vector<std::string> TextCache::Wrap(uint16_t font, int32_t width,
     for (const Wrapped& done : wrapped_) {
         if (done.font == font && done.width == width && done.text == text) return done.lines;
     }
-    const std::vector<TTF_Font*> chain = Chain(font);
+    const std::vector<TTF_Font*> chain = Chain(font, text);
     Wrapped done{font, width, text, WrapText(text, width, [&chain](const std::string& line) {
                      return RunsWidth(SplitRuns(chain, line));
                  })};
@@ -270,6 +290,7 @@ void TextCache::FreeAll() {
         for (TTF_Font* font : chain) TTF_CloseFont(font);
     }
     fallbacks.clear();
+    opened_.clear();
     wrapped_.clear();
     for (TextEntry& entry : entries) {
         if (!entry.empty) entry.texture.Free();

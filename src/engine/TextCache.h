@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,8 +60,11 @@ public:
     void FreeAll();
 
     std::vector<TTF_Font*> fonts;
-    // The fallbacks of each font, at its size, in the font list's order.
-    std::vector<std::vector<TTF_Font*>> fallbacks;
+    // The fallbacks of each font opened so far, at its size, in the font
+    // list's order: a fallback is opened the first time a text needs a
+    // letter that the font and the ones before it lack (a large CJK font
+    // held open at every size would take megabytes for no English text).
+    mutable std::vector<std::vector<TTF_Font*>> fallbacks;
     std::vector<TextEntry> entries;
     unsigned nextVictim = 0;
     // How many strings were rendered so far (a cache miss each).
@@ -79,8 +83,20 @@ private:
     // Opens the font file and its fallbacks at `size` into slot `id`.
     void Open(uint16_t id, const std::string& path, int size);
 
-    // The font, then its fallbacks; empty when the font is not loaded.
-    std::vector<TTF_Font*> Chain(uint16_t font) const;
+    // The font, then as many of its fallbacks as draw every letter of
+    // `text`, opening the next while one is missing; empty when the font is
+    // not loaded.
+    std::vector<TTF_Font*> Chain(uint16_t font, std::string_view text) const;
+    // Opens the next fallback of `font` into its chain; false when none is left.
+    bool OpenNextFallback(uint16_t font) const;
+    // What each font id was opened from, and how many of the fallback list
+    // it has tried (a fallback is never the font itself).
+    struct Opened {
+        std::string path;
+        int size = 0;
+        size_t fallbacksTried = 0;
+    };
+    mutable std::vector<Opened> opened_;
 
     // The last texts wrapped: a dialog box wraps the same text every frame,
     // and measuring it anew each time would cost a frame dozens of sizings.

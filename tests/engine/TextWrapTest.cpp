@@ -109,6 +109,25 @@ TEST_F(TextWrapTest, MissingGlyphsComeFromTheFallbacks) {
     bare.FreeAll();
 }
 
+// Fallbacks open only when a text needs a letter the fonts before them lack:
+// plain English opens none, and a CJK letter the fonts up to the one that
+// has it, once.
+TEST_F(TextWrapTest, FallbacksOpenWhenATextFirstNeedsThem) {
+    EXPECT_GT(cache.TextWidth(0, "Two coppers, said the keeper."), 0);
+    EXPECT_TRUE(cache.fallbacks[0].empty());
+    EXPECT_GT(cache.TextWidth(0, "Brücke"), 0);  // DejaVu has its own umlauts
+    EXPECT_TRUE(cache.fallbacks[0].empty());
+
+    const int32_t bridge = cache.TextWidth(0, "橋");
+    EXPECT_GT(bridge, 0);
+    const size_t opened = cache.fallbacks[0].size();
+    EXPECT_GE(opened, 1u);
+    EXPECT_EQ(cache.TextWidth(0, "a橋"), cache.TextWidth(0, "a") + bridge);
+    EXPECT_FALSE(cache.Provides(0, 0x1F600));
+    EXPECT_EQ(cache.fallbacks[0].size(), opened);  // the rest of the list lacked it too
+    EXPECT_TRUE(cache.fallbacks[1].empty());       // another font opened none of its own
+}
+
 TEST(Utf8Test, InvalidSequencesReadAsReplacementCharacters) {
     const struct {
         std::string bytes;
