@@ -149,6 +149,23 @@ const Texture& ImageCache::GetImage(const std::string& name) const {
     return defaultImage;
 }
 
+void ImageCache::Size(const std::string& name, float& w, float& h) const {
+    for (int slot : {kScreenSlot, kCommonSlot}) {
+        if (slots_[slot].count(name) > 0) break;
+        auto waiting = waiting_[slot].find(name);
+        if (waiting == waiting_[slot].end()) continue;
+        const DecodedPicture measured = DecodePicture(waiting->second, true);
+        // A file that does not read is left to the lookup, which reports it.
+        if (!measured.Ok()) break;
+        w = static_cast<float>(measured.width);
+        h = static_cast<float>(measured.height);
+        return;
+    }
+    const Texture& texture = GetImage(name);
+    w = texture.w;
+    h = texture.h;
+}
+
 void ImageCache::DrawExitCursor(int16_t x, int16_t y, uint32_t index) {
     if (index > 3) return;
     ExitCursor& cursor = exitCursors[index];
