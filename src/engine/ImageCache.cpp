@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CropMap.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/MousePosition.h"
 #include "engine/PictureDecoder.h"
@@ -157,8 +158,9 @@ void ImageCache::Size(const std::string& name, float& w, float& h) const {
         const DecodedPicture measured = DecodePicture(waiting->second, true);
         // A file that does not read is left to the lookup, which reports it.
         if (!measured.Ok()) break;
-        w = static_cast<float>(measured.width);
-        h = static_cast<float>(measured.height);
+        const auto crop = CropMap::For(waiting->second, measured.width, measured.height);
+        w = static_cast<float>(crop != nullptr ? crop->Width() : measured.width);
+        h = static_cast<float>(crop != nullptr ? crop->Height() : measured.height);
         return;
     }
     const Texture& texture = GetImage(name);
