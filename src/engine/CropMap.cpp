@@ -1,6 +1,7 @@
 #include "engine/CropMap.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Complaint.h"
 #include "engine/FileProblem.h"
@@ -39,10 +40,12 @@ std::shared_ptr<const CropMap> CropMap::For(const std::string& picturePath, int 
             !LoadNum(piece.atX, "at_x", node) || !LoadNum(piece.atY, "at_y", node)) {
             return nullptr;
         }
-        const bool inPicture = piece.w > 0 && piece.h > 0 && piece.x >= 0 && piece.y >= 0 &&
-                               piece.x + piece.w <= map->w_ && piece.y + piece.h <= map->h_;
-        const bool inFile = piece.atX >= 0 && piece.atY >= 0 && piece.atX + piece.w <= fileW &&
-                            piece.atY + piece.h <= fileH;
+        // Sums in 64 bits: a map may give any number.
+        const auto fits = [](int at, int size, int limit) {
+            return at >= 0 && size > 0 && int64_t{at} + size <= limit;
+        };
+        const bool inPicture = fits(piece.x, piece.w, map->w_) && fits(piece.y, piece.h, map->h_);
+        const bool inFile = fits(piece.atX, piece.w, fileW) && fits(piece.atY, piece.h, fileH);
         if (!inPicture || !inFile) {
             Complaint(node, "crop-piece")
                 << path << ": piece " << piece.x << "," << piece.y << " " << piece.w << "x"

@@ -101,6 +101,9 @@ TEST_F(CropMapTest, ABrokenMapIsReportedAndTheFileDrawsWhole) {
         {"piece outside the picture",
          "<crop w=\"64\" h=\"32\"><piece x=\"50\" y=\"0\" w=\"20\" h=\"24\" at_x=\"0\" "
          "at_y=\"0\"/></crop>"},
+        {"piece past the end of the numbers",
+         "<crop w=\"64\" h=\"32\"><piece x=\"2147483647\" y=\"0\" w=\"20\" h=\"24\" "
+         "at_x=\"0\" at_y=\"0\"/></crop>"},
         {"piece of no size",
          "<crop w=\"64\" h=\"32\"><piece x=\"0\" y=\"0\" w=\"0\" h=\"24\" at_x=\"0\" "
          "at_y=\"0\"/></crop>"},
