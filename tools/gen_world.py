@@ -502,8 +502,8 @@ def write_pictures(out):
     def save(img, rel):
         art.save_png(img, os.path.join(out, rel), compress_level=6)
 
-    def save_sheet(img, rel):
-        art.save_cropped_sheet(img, os.path.join(out, rel), figures.FRAME_W, figures.FRAME_H)
+    def save_sheet(img, rel, frame=(figures.FRAME_W, figures.FRAME_H)):
+        art.save_cropped_sheet(img, os.path.join(out, rel), *frame)
 
     for name in levels.ORDER:
         pictures = [getattr(level_art, layer[0])() for layer in levels.LEVELS[name]["layers"]]
@@ -519,7 +519,7 @@ def write_pictures(out):
         save(portraits.portrait(entry["look"], ""), paths["face"])
         save(portraits.portrait(figures.young(entry["look"]), "", child=True), paths["face_y"])
     for t in cast.THINGS:
-        save(getattr(level_art, t["painter"])(), cast.sheet_path(t["key"]))
+        save_sheet(getattr(level_art, t["painter"])(), cast.sheet_path(t["key"]), getattr(level_art, t["frame"]))
     for p in cast.PEOPLE:
         save_sheet(figures.sheet(p["look"]), cast.sheet_path(p["key"]))
         for image, mood in zip(cast.portrait_names(p["key"]), ("", "f", "e")):
