@@ -56,18 +56,25 @@ void TextCache::LoadFonts(const std::string& path) {
         if (id < fonts.size()) {
             if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
             fonts[id] = nullptr;
-            for (TTF_Font* fallback : fallbacks[id]) TTF_CloseFont(fallback);
-            fallbacks[id].clear();
+            CloseFallbacks(id);
         }
     }
     sized_.clear();
     fonts.resize(sources_.size());
-    fallbacks.resize(sources_.size());
+    fallbacks_.resize(sources_.size());
+    fallbacksOpen_.resize(sources_.size());
+    opened_.resize(sources_.size());
     fallbackPaths_.clear();
     for (const XmlNode* node = root->first_node("fallback"); node != nullptr;
          node = node->next_sibling("fallback")) {
         std::string fallbackPath;
-        if (LoadStr(fallbackPath, "path", node)) fallbackPaths_.push_back(fallbackPath);
+        if (!LoadStr(fallbackPath, "path", node)) continue;
+        // Opened when first needed, but a file that is not there is said now.
+        if (const std::string problem = FileProblem(ContentFile(fallbackPath)); !problem.empty()) {
+            ReportUnreadable(fallbackPath, problem);
+            continue;
+        }
+        fallbackPaths_.push_back(fallbackPath);
     }
     for (const XmlNode* node = root->first_node("font"); node != nullptr;
          node = node->next_sibling("font")) {
@@ -80,7 +87,9 @@ void TextCache::LoadFonts(const std::string& path) {
         }
         if (fonts.size() < static_cast<size_t>(id) + 1) {
             fonts.resize(id + 1, nullptr);
-            fallbacks.resize(id + 1);
+            fallbacks_.resize(id + 1);
+            fallbacksOpen_.resize(id + 1);
+            opened_.resize(id + 1);
             sources_.resize(id + 1);
         }
         sources_[id] = Source{fontPath, size};
@@ -90,27 +99,39 @@ void TextCache::LoadFonts(const std::string& path) {
 
 void TextCache::Open(uint16_t id, const std::string& path, int size) {
     if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
-    for (TTF_Font* fallback : fallbacks[id]) TTF_CloseFont(fallback);
-    fallbacks[id].clear();
-    if (opened_.size() < fonts.size()) opened_.resize(fonts.size());
-    opened_[id] = Opened{path, size, 0};
+    CloseFallbacks(id);
+    opened_[id] = Source{path, size};
     fonts[id] = OpenFont(path, size);
-    if (fonts[id] != nullptr) TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
+    if (fonts[id] == nullptr) return;
+    TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
 }
 
-bool TextCache::OpenNextFallback(uint16_t font) const {
-    Opened& opened = opened_[font];
-    while (opened.fallbacksTried < fallbackPaths_.size()) {
-        const std::string& fallbackPath = fallbackPaths_[opened.fallbacksTried++];
+void TextCache::OpenFallbacks(uint16_t id) const {
+    if (fallbacksOpen_[id]) return;
+    fallbacksOpen_[id] = true;
+    const Source& source = opened_[id];
+    for (const std::string& fallbackPath : fallbackPaths_) {
         // A font never stands in for itself.
-        if (fallbackPath == opened.path) continue;
-        if (TTF_Font* fallback = OpenFont(fallbackPath, opened.size)) {
+        if (fallbackPath == source.path) continue;
+        if (TTF_Font* fallback = OpenFont(fallbackPath, source.size)) {
             TTF_SetFontHinting(fallback, TTF_HINTING_LIGHT);
-            fallbacks[font].push_back(fallback);
-            return true;
+            fallbacks_[id].push_back(fallback);
         }
     }
-    return false;
+}
+
+void TextCache::CloseFallbacks(uint16_t id) {
+    if (id >= fallbacks_.size()) return;
+    for (TTF_Font* fallback : fallbacks_[id]) TTF_CloseFont(fallback);
+    fallbacks_[id].clear();
+    fallbacksOpen_[id] = false;
+}
+
+size_t TextCache::OpenFaces() const {
+    size_t open = 0;
+    for (TTF_Font* font : fonts) open += font != nullptr ? 1 : 0;
+    for (const std::vector<TTF_Font*>& chain : fallbacks_) open += chain.size();
+    return open;
 }
 
 uint16_t TextCache::Sized(uint16_t font, int32_t percent) {
@@ -122,29 +143,22 @@ uint16_t TextCache::Sized(uint16_t font, int32_t percent) {
     if (fonts.size() >= 0xffff) return font;
     const auto id = static_cast<uint16_t>(fonts.size());
     fonts.push_back(nullptr);
-    fallbacks.emplace_back();
+    fallbacks_.emplace_back();
+    fallbacksOpen_.push_back(false);
+    opened_.emplace_back();
     const Source& source = sources_[font];
     Open(id, source.path, std::max(1, (source.size * percent + 50) / 100));
     sized_.emplace_back(key, id);
     return fonts[id] != nullptr ? id : font;
 }
 
-std::vector<TTF_Font*> TextCache::Chain(uint16_t font, std::string_view text) const {
+std::vector<TTF_Font*> TextCache::Chain(uint16_t font, const std::string& text) const {
     std::vector<TTF_Font*> chain;
     if (font >= fonts.size() || fonts[font] == nullptr) return chain;
     chain.push_back(fonts[font]);
-    chain.insert(chain.end(), fallbacks[font].begin(), fallbacks[font].end());
-    for (size_t pos = 0; pos < text.size();) {
-        const Utf8Char c = DecodeUtf8(text, pos);
-        // Control characters are never drawn, so they need no font.
-        if (c.code < 0x20 || ChainProvides(chain, c.code)) {
-            pos += c.size;
-        } else if (OpenNextFallback(font)) {
-            chain.push_back(fallbacks[font].back());
-        } else {
-            pos += c.size;
-        }
-    }
+    if (ProvidesAll(fonts[font], text)) return chain;
+    OpenFallbacks(font);
+    chain.insert(chain.end(), fallbacks_[font].begin(), fallbacks_[font].end());
     return chain;
 }
 
@@ -174,9 +188,9 @@ int32_t TextCache::AverageAdvance(uint16_t font) const {
 }
 
 bool TextCache::Provides(uint16_t font, char32_t code) const {
-    std::string letter;
-    AppendUtf8(letter, code);
-    return ChainProvides(Chain(font, letter), code);
+    std::string text;
+    AppendUtf8(text, code);
+    return ChainProvides(Chain(font, text), code);
 }
 
 std::vector<std::string> TextCache::Wrap(uint16_t font, int32_t width,
@@ -286,10 +300,11 @@ void TextCache::FreeAll() {
         font = nullptr;
     }
     fonts.clear();
-    for (std::vector<TTF_Font*>& chain : fallbacks) {
+    for (std::vector<TTF_Font*>& chain : fallbacks_) {
         for (TTF_Font* font : chain) TTF_CloseFont(font);
     }
-    fallbacks.clear();
+    fallbacks_.clear();
+    fallbacksOpen_.clear();
     opened_.clear();
     wrapped_.clear();
     for (TextEntry& entry : entries) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,15 +59,12 @@ public:
     void FreeAll();
 
     std::vector<TTF_Font*> fonts;
-    // The fallbacks of each font opened so far, at its size, in the font
-    // list's order: a fallback is opened the first time a text needs a
-    // letter that the font and the ones before it lack (a large CJK font
-    // held open at every size would take megabytes for no English text).
-    mutable std::vector<std::vector<TTF_Font*>> fallbacks;
     std::vector<TextEntry> entries;
     unsigned nextVictim = 0;
     // How many strings were rendered so far (a cache miss each).
     unsigned renderCount = 0;
+    // The font files open, fallbacks included.
+    size_t OpenFaces() const;
 
 private:
     // Where each font of the list came from, for its other sizes.
@@ -77,26 +73,26 @@ private:
         int size = 0;
     };
     std::vector<Source> sources_;
+    // What each font id was opened from, for its fallbacks at its size.
+    std::vector<Source> opened_;
+    // The fallbacks of each font, at its size, in the font list's order.
+    // Opened the first time a text of the font has a character it lacks:
+    // most never need them, and a font of every script is megabytes to open
+    // at each size before the first frame.
+    mutable std::vector<std::vector<TTF_Font*>> fallbacks_;
+    mutable std::vector<bool> fallbacksOpen_;
     std::vector<std::string> fallbackPaths_;
     // (font, percent) and the id of that size.
     std::vector<std::pair<uint32_t, uint16_t>> sized_;
-    // Opens the font file and its fallbacks at `size` into slot `id`.
+    // Opens the font file at `size` into slot `id`; its fallbacks wait until
+    // a text needs them.
     void Open(uint16_t id, const std::string& path, int size);
 
-    // The font, then as many of its fallbacks as draw every letter of
-    // `text`, opening the next while one is missing; empty when the font is
-    // not loaded.
-    std::vector<TTF_Font*> Chain(uint16_t font, std::string_view text) const;
-    // Opens the next fallback of `font` into its chain; false when none is left.
-    bool OpenNextFallback(uint16_t font) const;
-    // What each font id was opened from, and how many of the fallback list
-    // it has tried (a fallback is never the font itself).
-    struct Opened {
-        std::string path;
-        int size = 0;
-        size_t fallbacksTried = 0;
-    };
-    mutable std::vector<Opened> opened_;
+    // The font, then its fallbacks if `text` needs them; empty when the
+    // font is not loaded.
+    std::vector<TTF_Font*> Chain(uint16_t font, const std::string& text) const;
+    void OpenFallbacks(uint16_t font) const;
+    void CloseFallbacks(uint16_t font);
 
     // The last texts wrapped: a dialog box wraps the same text every frame,
     // and measuring it anew each time would cost a frame dozens of sizings.

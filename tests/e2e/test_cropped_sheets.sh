@@ -4,8 +4,9 @@
 # the whole sheets showed. Each shipped level, the player at its start and at
 # its far end and nobody walking, is played in a real window twice: from the
 # game's own content, and from a copy in which every cropped sheet is put
-# back whole (tools' art.open_picture) and its map removed. The two
-# screenshots must agree on every pixel that held still.
+# back whole (tools' art.open_picture) and its map removed, each frozen at
+# the same moment of a clock that moves a fixed step a frame. The two
+# screenshots must be the same picture.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 [[ -x $(dirname "$E2E_BIN")/tollbrook-play ]] || { echo "no tollbrook-play beside $E2E_BIN" >&2; exit 2; }
@@ -37,7 +38,7 @@ while read -r name; do
     e2e_still_shoot "$name" cropped "$E2E_REPO"
     e2e_still_shoot "$name" whole "$whole"
     verdict=$($E2E_PYTHON "$E2E_DIR/still_compare.py" "$E2E_TMP/$name-cropped.png" \
-        "$E2E_TMP/$name-cropped-again.png" "$E2E_TMP/$name-whole.png" "$E2E_TMP/$name-whole-again.png") ||
+        "$E2E_TMP/$name-whole.png") ||
         e2e_fail "the cropped sheets draw differently from the whole ones: $verdict"
     echo "   $verdict"
 done <"$E2E_TMP/cases"

@@ -80,6 +80,21 @@ TEST_F(TextWrapTest, LinesFitTheBoxAndKeepEveryCharacter) {
     }
 }
 
+// The fallbacks of a font are opened the first time one of its texts has a
+// character it lacks, and only for that font: the card and the menu need none.
+TEST_F(TextWrapTest, FallbacksOpenOnlyForATextThatNeedsThem) {
+    const size_t fonts = cache.OpenFaces();
+    EXPECT_EQ(fonts, 7u);
+    cache.TextWidth(1, "Zwei Kupfer für die Brücke");
+    cache.Wrap(0, 200, "Tobin keeps the toll, and the toll keeps Tobin.");
+    EXPECT_EQ(cache.OpenFaces(), fonts);
+    const int32_t bridge = cache.TextWidth(1, "a橋");
+    EXPECT_GT(bridge, cache.TextWidth(1, "a"));
+    EXPECT_EQ(cache.OpenFaces(), fonts + 2);  // DejaVu Sans and the Droid font, at its size
+    EXPECT_EQ(cache.TextWidth(1, "a橋"), bridge);
+    EXPECT_EQ(cache.OpenFaces(), fonts + 2);
+}
+
 // A glyph the font lacks is taken from the next font of the list, and one
 // that no font has is left out rather than drawn as a box.
 TEST_F(TextWrapTest, MissingGlyphsComeFromTheFallbacks) {
@@ -107,25 +122,6 @@ TEST_F(TextWrapTest, MissingGlyphsComeFromTheFallbacks) {
     EXPECT_FALSE(bare.Provides(0, U'橋'));
     EXPECT_EQ(bare.TextWidth(0, "a橋"), bare.TextWidth(0, "a"));
     bare.FreeAll();
-}
-
-// Fallbacks open only when a text needs a letter the fonts before them lack:
-// plain English opens none, and a CJK letter the fonts up to the one that
-// has it, once.
-TEST_F(TextWrapTest, FallbacksOpenWhenATextFirstNeedsThem) {
-    EXPECT_GT(cache.TextWidth(0, "Two coppers, said the keeper."), 0);
-    EXPECT_TRUE(cache.fallbacks[0].empty());
-    EXPECT_GT(cache.TextWidth(0, "Brücke"), 0);  // DejaVu has its own umlauts
-    EXPECT_TRUE(cache.fallbacks[0].empty());
-
-    const int32_t bridge = cache.TextWidth(0, "橋");
-    EXPECT_GT(bridge, 0);
-    const size_t opened = cache.fallbacks[0].size();
-    EXPECT_GE(opened, 1u);
-    EXPECT_EQ(cache.TextWidth(0, "a橋"), cache.TextWidth(0, "a") + bridge);
-    EXPECT_FALSE(cache.Provides(0, 0x1F600));
-    EXPECT_EQ(cache.fallbacks[0].size(), opened);  // the rest of the list lacked it too
-    EXPECT_TRUE(cache.fallbacks[1].empty());       // another font opened none of its own
 }
 
 TEST(Utf8Test, InvalidSequencesReadAsReplacementCharacters) {
