@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 324> kReadNames = {
+inline constexpr std::array<std::string_view, 328> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -14,6 +14,8 @@ inline constexpr std::array<std::string_view, 324> kReadNames = {
     "animation",
     "area",
     "aspect",
+    "at_x",
+    "at_y",
     "attack",
     "auto_1",
     "auto_2",
@@ -59,6 +61,7 @@ inline constexpr std::array<std::string_view, 324> kReadNames = {
     "controls",
     "conversation",
     "cred",
+    "crop",
     "cur",
     "current",
     "custom",
@@ -225,6 +228,7 @@ inline constexpr std::array<std::string_view, 324> kReadNames = {
     "people",
     "person",
     "personality",
+    "piece",
     "place",
     "played",
     "player",
