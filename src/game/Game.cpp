@@ -54,6 +54,7 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
         };
     }
     SetDifficulty(beginning.difficulty);
+    level_.SetTalkTest(&talkTest_);
     ready_ = Begin(beginning);
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.

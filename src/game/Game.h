@@ -24,6 +24,7 @@
 #include "story/GameCommand.h"
 #include "story/Journal.h"
 #include "story/People.h"
+#include "story/StoryTalkTest.h"
 #include "story/StoryVariables.h"
 #include "world/Level.h"
 
@@ -265,4 +266,6 @@ private:
     // Where leaving the load browser goes back to: the pause menu or the
     // game-over screen, whichever opened it.
     int32_t loadReturn_ = kGameOver;
+    // The level asks it who has something to say.
+    StoryTalkTest talkTest_{story_, &inventory_, currentLevel_, triggerIndex_};
 };

@@ -318,7 +318,7 @@ void Level::StepPlayer(Sprite& player, PeopleAccess& people, std::string& name, 
     if (!touched.empty()) {
         name = touched;
         if (!silent) {
-            if (const Sprite* obstacle = FindSprite(touched)) ShowTalkIcon(*obstacle);
+            if (const Sprite* obstacle = FindSprite(touched)) OfferTalk(*obstacle);
         }
     }
 }
@@ -333,7 +333,7 @@ bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& nam
         if (!Overlaps(box, other.WalkingBox())) continue;
         if (people.Type(other.name) != kObstacle) continue;
         name = other.name;
-        if (!silent) ShowTalkIcon(other);
+        if (!silent) OfferTalk(other);
         return true;
     }
     if (!Inside(box, walkArea_)) return true;
@@ -343,6 +343,7 @@ bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& nam
 
 bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
     const Sprite* player = Player();
+    const Sprite* nearest = nullptr;
     if (player != nullptr) {
         const Rect box = player->WalkingBox();
         for (const Sprite& other : sprites_) {
@@ -357,13 +358,32 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
             if (people.State(other.name) != kStand || people.Type(other.name) == kHostile) {
                 continue;
             }
-            name = other.name;
-            if (!silent) ShowTalkIcon(other);
-            return true;
+            // Of two within reach, the one with something to say is the
+            // one addressed.
+            if (nearest == nullptr) nearest = &other;
+            if (Answers(other.name)) {
+                name = other.name;
+                if (!silent) ShowTalkIcon(other);
+                return true;
+            }
         }
     }
     talkIconShown_ = false;
-    return false;
+    if (nearest == nullptr) return false;
+    name = nearest->name;
+    return true;
+}
+
+bool Level::Answers(const std::string& name) {
+    return talkTest_ == nullptr || talkTest_->WouldAnswer(name);
+}
+
+void Level::OfferTalk(const Sprite& over) {
+    if (Answers(over.name)) {
+        ShowTalkIcon(over);
+    } else {
+        talkIconShown_ = false;
+    }
 }
 
 bool Level::ThreatCheck(PeopleAccess& people) const {

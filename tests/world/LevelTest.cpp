@@ -386,6 +386,52 @@ TEST_F(LevelTest, TalkRangeGrowsByTheMarginOfTheLevelOrThePerson) {
     }
 }
 
+// The bubble shows only over someone whom talking to would start something:
+// of two within reach the one with words is addressed; with nobody's, the
+// nearest is still named (an "obj" trigger may wait on him) but no bubble
+// shows. An obstacle's bubble asks the same.
+TEST_F(LevelTest, TheBubbleShowsOnlyWhereTalkStartsSomething) {
+    struct Words : TalkTest {
+        std::vector<std::string> who;
+        bool WouldAnswer(const std::string& name) override {
+            return std::find(who.begin(), who.end(), name) != who.end();
+        }
+    } words;
+    LevelText t = Town();
+    t.sprites = Figure("npc", "keeper", 300, 400) + Figure("npc", "seller", 310, 400) +
+                Figure("npc", "crate", 600, 400) + Figure("player", "hero", 100, 400);
+    Load(t);
+    people.SetType("crate", kObstacle);
+    level.SetTalkTest(&words);
+    struct Case {
+        const char* what;
+        std::vector<std::string> who;
+        int x;
+        std::string named;
+        bool bubble;
+    } cases[] = {
+        {"the second has words", {"seller"}, 290, "seller", true},
+        {"both have", {"keeper", "seller"}, 290, "keeper", true},
+        {"nobody has", {}, 290, "keeper", false},
+        {"the crate has nothing", {}, 566, "crate", false},
+        {"the crate has", {"crate"}, 566, "crate", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        words.who = c.who;
+        PlaceHero(c.x, 400);
+        if (c.named == "crate") Hold(SDLK_RIGHT);
+        const LevelUpdateResult r = Frame();
+        Hold(SDLK_RIGHT, false);
+        EXPECT_EQ(r.kind, LevelUpdateResult::kInteraction);
+        EXPECT_EQ(r.name, c.named);
+        EXPECT_EQ(level.TalkIconShown(), c.bubble);
+        if (c.bubble) {
+            EXPECT_EQ(level.TalkIconX(), level.FindSprite(c.named)->x + 16 - 20);
+        }
+    }
+}
+
 // Sent along a way out, someone the story hides at once stays in sight
 // while walking it, is not talked to on the way, and is gone at its end.
 TEST_F(LevelTest, SomeoneWhoLeavesWalksOffBeforeGoing) {
