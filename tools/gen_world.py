@@ -511,6 +511,8 @@ def write_pictures(out):
         paths = cast.player_paths(entry["id"])
         normal = figures.sheet(entry["look"])
         save(normal, paths["normal"])
+        for worn in figures.WORN:
+            save(figures.sheet(entry["look"], worn=worn), cast.worn_path(entry["id"], worn))
         save(figures.digital(normal), paths["digital"])
         save(figures.sheet(figures.young(entry["look"])), paths["young"])
         save(portraits.portrait(entry["look"], ""), paths["face"])

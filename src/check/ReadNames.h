@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 319> kReadNames = {
+inline constexpr std::array<std::string_view, 320> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -322,6 +322,7 @@ inline constexpr std::array<std::string_view, 319> kReadNames = {
     "width",
     "wordsmith",
     "world",
+    "worn",
     "worst",
     "x",
     "y",

@@ -286,6 +286,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
     if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
+        DressPlayer();
         WatchContent();
         fade_.Start();
         return true;
@@ -304,6 +305,12 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     currentLevel_.clear();
     if (!ChangeLevel(previous, -1, -1)) ready_ = false;
     return false;
+}
+
+void Game::DressPlayer() {
+    if (Sprite* player = level_.Player(); player != nullptr) {
+        worn_.Dress(*player, inventory_.equipment.slots, gPlayerImagePaths.normal);
+    }
 }
 
 void Game::WatchContent() {
@@ -582,6 +589,7 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     // A few seconds of play is worth asking about; the frames between a
     // save and quitting are not.
     if (unsavedFrames_ < kUnsavedFrames) ++unsavedFrames_;
+    DressPlayer();
     level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
     switch (result.kind) {
