@@ -155,6 +155,11 @@ private:
     // The player walks as the keys held now say, unless a move, a hit or
     // the story holds it: nothing waits for a key event or key repeat.
     void FollowHeldKeys(Sprite& player, PeopleAccess& people);
+    // Walking straight up or down into a wall a few pixels beside a gap
+    // (a doorway, the stairs), the player is eased sideways into it, so a
+    // door need not be met to the pixel; walking along a wall eases nothing.
+    static constexpr int kDoorwayEase = 16;
+    void EaseIntoDoorway(Sprite& player, PeopleAccess& people);
     // The player's walk of this frame, as much of it as is free; an
     // obstacle touched on the way goes to `name`.
     void StepPlayer(Sprite& player, PeopleAccess& people, std::string& name, bool silent);

@@ -352,6 +352,37 @@ TEST_F(LevelTest, ABlockedDiagonalStepSlidesAlongWhatBlocksIt) {
     }
 }
 
+// A wall across the level with a doorway 40 wide: walking straight up a
+// few pixels beside it eases the player in; further off, or walking along
+// the wall, nothing moves it sideways.
+TEST_F(LevelTest, WalkingUpBesideADoorwayEasesThePlayerIn) {
+    struct Case {
+        const char* what;
+        int x;
+        bool through;
+    } cases[] = {
+        {"in the doorway", 504, true},     {"6 px to its left", 495, true},
+        {"16 px to its left", 485, true},  {"17 px to its left", 484, false},
+        {"16 px to its right", 523, true}, {"17 px to its right", 524, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelText t = Town();
+        t.nowalk =
+            "<nowalk_areas><area x=\"0\" y=\"400\" w=\"500\" h=\"20\"/>"
+            "<area x=\"540\" y=\"400\" w=\"1460\" h=\"20\"/></nowalk_areas>";
+        Load(t);
+        PlaceHero(c.x, 381);  // the walking box just below the wall
+        Hold(SDLK_UP);
+        for (int i = 0; i < 30; ++i) Frame();
+        Hold(SDLK_UP, false);
+        EXPECT_EQ(level.Player()->y < 340, c.through) << "y " << level.Player()->y;
+        if (!c.through) {
+            EXPECT_EQ(level.Player()->x, c.x);
+        }
+    }
+}
+
 // The keeper's walking box is (300, 440) 32 x 8, the hero's 32 x 8 at
 // (x, y + 40): a margin lets the hero talk from that far off its edges.
 TEST_F(LevelTest, TalkRangeGrowsByTheMarginOfTheLevelOrThePerson) {
