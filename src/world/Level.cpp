@@ -371,7 +371,7 @@ bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& nam
 
 bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
     const Sprite* player = Player();
-    const Sprite* nearest = nullptr;
+    const Sprite* first = nullptr;
     if (player != nullptr) {
         const Rect box = player->WalkingBox();
         for (const Sprite& other : sprites_) {
@@ -388,7 +388,7 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
             }
             // Of two within reach, the one with something to say is the
             // one addressed.
-            if (nearest == nullptr) nearest = &other;
+            if (first == nullptr) first = &other;
             if (Answers(other.name)) {
                 name = other.name;
                 if (!silent) ShowTalkIcon(other);
@@ -397,8 +397,8 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
         }
     }
     talkIconShown_ = false;
-    if (nearest == nullptr) return false;
-    name = nearest->name;
+    if (first == nullptr) return false;
+    name = first->name;
     return true;
 }
 
