@@ -180,6 +180,8 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     story_.LoadSave(saved.Root());
     journal_.LoadSave(saved.Root());
     inventory_.LoadSave(saved.Root());
+    WornSheets::Recall(inventory_.equipment.slots, content_.itemList);
+    WornSheets::Recall(inventory_.storage.slots, content_.itemList);
     story_.backlog.LoadSave(saved.Root());
     std::string level = saved.Header().level;
     if (levels_.count(level) == 0) {

@@ -1,10 +1,12 @@
 #include "game/WornSheets.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
 #include "engine/PlayerContent.h"
+#include "engine/XmlReaders.h"
 #include "world/Sprite.h"
 
 std::string WornSheets::PathOf(const std::string& lookSheet, const std::string& worn) {
@@ -13,6 +15,30 @@ std::string WornSheets::PathOf(const std::string& lookSheet, const std::string& 
     const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
     const std::string stem = extension ? lookSheet.substr(0, dot) : lookSheet;
     return stem + "_" + worn + (extension ? lookSheet.substr(dot) : std::string(".png"));
+}
+
+void WornSheets::Recall(std::vector<ItemSlot>& slots, const std::string& itemList) {
+    const bool missing = std::any_of(slots.begin(), slots.end(), [](const ItemSlot& slot) {
+        return !slot.empty && slot.item.worn.empty();
+    });
+    if (!missing) return;
+    // The list's own faults were said when the story gave its items.
+    Diagnostics::Quiet quiet;
+    XmlFile file;
+    if (!file.Load(itemList)) return;
+    const XmlNode* root = file.Root("items");
+    if (root == nullptr) return;
+    for (const XmlNode* node = root->first_node("item"); node != nullptr;
+         node = node->next_sibling("item")) {
+        const std::string worn = Read<std::string>(node, "worn", "", false);
+        if (worn.empty()) continue;
+        const std::string name = Read<std::string>(node, "name", "", false);
+        for (ItemSlot& slot : slots) {
+            if (!slot.empty && slot.item.worn.empty() && slot.item.name == name) {
+                slot.item.worn = worn;
+            }
+        }
+    }
 }
 
 void WornSheets::Dress(Sprite& player, const std::vector<ItemSlot>& equipment,

@@ -19,6 +19,9 @@ public:
     // sheet is `lookSheet`.
     void Dress(Sprite& player, const std::vector<ItemSlot>& equipment,
                const std::string& lookSheet);
+    // Items of a save from before items were drawn come back without their
+    // "worn" word: each takes it from the item of the same name in the list.
+    static void Recall(std::vector<ItemSlot>& slots, const std::string& itemList);
     // The sheet of `worn` beside `lookSheet`.
     static std::string PathOf(const std::string& lookSheet, const std::string& worn);
 

@@ -56,4 +56,23 @@ TEST_F(WornSheetsDressTest, WhatIsWornAndHasASheetIsDrawn) {
     EXPECT_TRUE(player.worn.empty());
 }
 
+// A save from before items were drawn: the helmet takes its word from the
+// list by its name; what the list draws nothing of stays as it was.
+TEST(WornSheetsTest, AnOlderSavesItemsTakeTheirWordFromTheList) {
+    TempDir dir;
+    const std::string list =
+        dir.Write("items.xml",
+                  "<items><item id=\"watch_helmet\" name=\"Watch helmet\" worn=\"helmet\"/>"
+                  "<item id=\"wool_coat\" name=\"Wool coat\"/></items>");
+    Item helmet, coat;
+    helmet.name = "Watch helmet";
+    coat.name = "Wool coat";
+    std::vector<ItemSlot> slots{
+        {"head", false, helmet}, {"body", false, coat}, {"hand", true, Item{}}};
+    WornSheets::Recall(slots, list);
+    EXPECT_EQ(slots[0].item.worn, "helmet");
+    EXPECT_EQ(slots[1].item.worn, "");
+    EXPECT_TRUE(slots[2].item.Empty());
+}
+
 }  // namespace
