@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 320> kReadNames = {
+inline constexpr std::array<std::string_view, 324> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -14,6 +14,8 @@ inline constexpr std::array<std::string_view, 320> kReadNames = {
     "animation",
     "area",
     "aspect",
+    "at_x",
+    "at_y",
     "attack",
     "auto_1",
     "auto_2",
@@ -59,6 +61,7 @@ inline constexpr std::array<std::string_view, 320> kReadNames = {
     "controls",
     "conversation",
     "cred",
+    "crop",
     "cur",
     "current",
     "custom",
@@ -223,6 +226,7 @@ inline constexpr std::array<std::string_view, 320> kReadNames = {
     "people",
     "person",
     "personality",
+    "piece",
     "place",
     "player",
     "player_img_path",
