@@ -514,6 +514,8 @@ def write_pictures(out):
         paths = cast.player_paths(entry["id"])
         normal = figures.sheet(entry["look"])
         save_sheet(normal, paths["normal"])
+        for worn in figures.WORN:
+            save_sheet(figures.sheet(entry["look"], worn=worn), cast.worn_path(entry["id"], worn))
         save_sheet(figures.digital(normal), paths["digital"])
         save_sheet(figures.sheet(figures.young(entry["look"])), paths["young"])
         save(portraits.portrait(entry["look"], ""), paths["face"])

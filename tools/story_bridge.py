@@ -29,13 +29,11 @@ def keeper():
     coins = El("animation", [("x", sa.COIN_POS[0]), ("y", sa.COIN_POS[1]), ("delay", 180)],
                children=[El("img", text="toll_coins_%d" % i) for i in range(sa.COIN_FRAMES)])
     return El("events", children=[
-        note("Aldous keeps the bridge. The first words with him open the chapter (and save it)."),
-        event(0, "", "Aldous", "Evening, stranger. This is the Tollbrook bridge, and I keep it. "
-              "Nobody crosses without paying the toll.",
-              triggers=[spoken_to("Aldous"), not_set("toll_paid")],
-              effects=[aim(QUEST, "I reached Tollbrook at dusk with an empty purse. Aldous, the keeper, "
-                              "wants two coppers before anyone crosses to the market."), save()],
-              next_ids=[2]),
+        note("The act's first goal is in the journal from the first moment of a new game."),
+        event(0, "silent", "", "",
+              effects=[aim(QUEST, "I reached Tollbrook at dusk with an empty purse. The toll to cross the "
+                              "bridge to the market is two coppers, and the keeper takes it at his gate.")],
+              next_ids=[14]),
         event(1, "", "Aldous", "Still here? Two coppers, stranger, or off my bridge.",
               triggers=[spoken_to("Aldous"), not_set("toll_paid")], next_ids=[2]),
         event(2, "reply", "Aldous", "Two coppers to cross. What will it be?",
@@ -68,6 +66,10 @@ def keeper():
         event(12, "", "Aldous", "Say it again and see. The watch is on its way: you can explain yourself to Hale.",
               alt=True, triggers=[is_set("guard_called")], next_ids=[1]),
         event(13, "silent", "Aldous", "", effects=[effect("opinion", "Aldous", "15")], next_ids=[8]),
+        note("Aldous keeps the bridge. The first words with him open the chapter (and save it)."),
+        event(14, "", "Aldous", "Evening, stranger. This is the Tollbrook bridge, and I keep it. "
+              "Nobody crosses without paying the toll.",
+              triggers=[spoken_to("Aldous"), not_set("toll_paid")], effects=[save()], next_ids=[2]),
     ])
 
 
@@ -179,6 +181,18 @@ def crossing():
     ])
 
 
+def gate():
+    return El("events", children=[
+        note("Whether the player, toll unpaid, has walked on past the gate: the crown of the bridge (trigger"),
+        note("area 1) marks it, the approach to the gate (area 0) takes it back, so the market hears which"),
+        note("way the player came."),
+        event(0, "silent", "", "", triggers=[at("bridge"), not_set("toll_paid"), in_area(1)],
+              effects=[set_var(levels.PAST_THE_GATE)], next_ids=[1]),
+        event(1, "silent", "", "", triggers=[at("bridge"), in_area(0)],
+              effects=[clear_var(levels.PAST_THE_GATE)], next_ids=[0]),
+    ])
+
+
 SEQUENCES = [
     ("keeper", "keeper.xml", keeper),
     ("notice", "notice.xml", notice),
@@ -186,4 +200,5 @@ SEQUENCES = [
     ("watch_beaten", "watch_beaten.xml", watch_beaten),
     ("river", "river.xml", river),
     ("crossing", "crossing.xml", crossing),
+    ("gate", "gate.xml", gate),
 ]

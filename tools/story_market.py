@@ -13,8 +13,8 @@ at the stall: the watch walks them back to the gate.
 
 import levels
 from gen_xml import El, note
-from story import (aim, at, beaten, effect, end, event, has_type, in_area, in_state, is_set, mode, not_set, save,
-                   set_var, spoken_to, talk)
+from story import (aim, at, beaten, clear_var, effect, end, event, has_type, in_area, in_state, is_set, mode,
+                   not_set, save, set_var, spoken_to, talk)
 import art
 from story import popup, trigger, walks_off
 
@@ -24,14 +24,23 @@ CLOSING_QUEST = "The toll house"
 
 def turned_away():
     back = "%d,%d" % levels.entry(1100, 560)
+    unpaid = " No toll, no trade. The watch would close my stall!\""
     return El("events", children=[
-        note("At the stall without having paid: back to the gate."),
-        event(0, "", "Fennick", "Fennick backs away from the counter. \"You came round by the high road, "
-              "didn't you? No toll, no trade. The watch would close my stall!\"",
-              triggers=[at("market"), not_set("toll_paid"), in_area(0)], next_ids=[1]),
+        note("At the stall without having paid: Fennick says how the player got past the toll (the"),
+        note("bridge chapter's gate sequence marks a walk past the gate), then back to the gate."),
+        event(0, "silent", "Fennick", "", triggers=[at("market"), not_set("toll_paid"), in_area(0)],
+              next_ids=[2, 3, 4]),
         event(1, "", "Hale", "Hale of the watch takes you by the elbow. \"The bridge is that way, and so is "
               "the keeper.\"",
-              effects=[effect("level", "bridge", back)], next_ids=[0]),
+              effects=[effect("level", "bridge", back), clear_var(levels.PAST_THE_GATE)], next_ids=[0]),
+        event(2, "", "Fennick", "Fennick backs away from the counter. \"The watch is out on the bridge for "
+              "someone who won't pay the keeper, and you walked right past Hale, didn't you?" + unpaid,
+              triggers=[is_set(levels.PAST_THE_GATE), is_set("guard_called")], next_ids=[1]),
+        event(3, "", "Fennick", "Fennick backs away from the counter. \"You walked straight past the keeper's "
+              "gate without paying, didn't you?" + unpaid,
+              triggers=[is_set(levels.PAST_THE_GATE)], next_ids=[1]),
+        event(4, "", "Fennick", "Fennick backs away from the counter. \"You came round by the high road, "
+              "didn't you?" + unpaid, next_ids=[1]),
     ])
 
 

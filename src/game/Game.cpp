@@ -54,6 +54,7 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
         };
     }
     SetDifficulty(beginning.difficulty);
+    level_.SetTalkTest(&talkTest_);
     ready_ = Begin(beginning);
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.
@@ -179,6 +180,8 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     story_.LoadSave(saved.Root());
     journal_.LoadSave(saved.Root());
     inventory_.LoadSave(saved.Root());
+    WornSheets::Recall(inventory_.equipment.slots, content_.itemList);
+    WornSheets::Recall(inventory_.storage.slots, content_.itemList);
     story_.backlog.LoadSave(saved.Root());
     std::string level = saved.Header().level;
     if (levels_.count(level) == 0) {
@@ -291,6 +294,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
     if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
+        DressPlayer();
         WatchContent();
         fade_.Start();
         // A full-screen picture not to hold while the level plays: the next
@@ -312,6 +316,12 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     currentLevel_.clear();
     if (!ChangeLevel(previous, -1, -1)) ready_ = false;
     return false;
+}
+
+void Game::DressPlayer() {
+    if (Sprite* player = level_.Player(); player != nullptr) {
+        worn_.Dress(*player, inventory_.equipment.slots, gPlayerImagePaths.normal);
+    }
 }
 
 void Game::WatchContent() {
@@ -590,6 +600,7 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     // A few seconds of play is worth asking about; the frames between a
     // save and quitting are not.
     if (unsavedFrames_ < kUnsavedFrames) ++unsavedFrames_;
+    DressPlayer();
     level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
     switch (result.kind) {

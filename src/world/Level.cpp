@@ -1,5 +1,6 @@
 #include "world/Level.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/DisplaySettings.h"
@@ -315,12 +316,39 @@ void Level::StepPlayer(Sprite& player, PeopleAccess& people, std::string& name, 
     }
     player.x = oldX;
     player.y = oldY;
+    if (touched.empty() && player.dx == 0 && player.dy != 0) {
+        EaseIntoDoorway(player, people);
+        return;
+    }
     if (!touched.empty()) {
         name = touched;
         if (!silent) {
-            if (const Sprite* obstacle = FindSprite(touched)) ShowTalkIcon(*obstacle);
+            if (const Sprite* obstacle = FindSprite(touched)) OfferTalk(*obstacle);
         }
     }
+}
+
+void Level::EaseIntoDoorway(Sprite& player, PeopleAccess& people) {
+    const int16_t oldX = player.x;
+    const int16_t oldY = player.y;
+    const int step = std::abs(player.dy);
+    std::string ignored;
+    for (int off = 1; off <= kDoorwayEase; ++off) {
+        for (const int side : {-1, 1}) {
+            player.x = static_cast<int16_t>(oldX + side * off);
+            player.y = static_cast<int16_t>(oldY + player.dy);
+            if (Blocked(player, people, ignored, true)) continue;
+            // The way on is a little to the side: this frame the player
+            // moves that way, no further than a step, and goes on next.
+            player.x = static_cast<int16_t>(oldX + side * std::min(off, step));
+            player.y = oldY;
+            if (!Crowds(player, oldX, people) && !Blocked(player, people, ignored, true)) return;
+            player.x = oldX;
+            return;
+        }
+    }
+    player.x = oldX;
+    player.y = oldY;
 }
 
 bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& name, bool silent) {
@@ -333,7 +361,7 @@ bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& nam
         if (!Overlaps(box, other.WalkingBox())) continue;
         if (people.Type(other.name) != kObstacle) continue;
         name = other.name;
-        if (!silent) ShowTalkIcon(other);
+        if (!silent) OfferTalk(other);
         return true;
     }
     if (!Inside(box, walkArea_)) return true;
@@ -343,6 +371,7 @@ bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& nam
 
 bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
     const Sprite* player = Player();
+    const Sprite* first = nullptr;
     if (player != nullptr) {
         const Rect box = player->WalkingBox();
         for (const Sprite& other : sprites_) {
@@ -357,13 +386,32 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
             if (people.State(other.name) != kStand || people.Type(other.name) == kHostile) {
                 continue;
             }
-            name = other.name;
-            if (!silent) ShowTalkIcon(other);
-            return true;
+            // Of two within reach, the one with something to say is the
+            // one addressed.
+            if (first == nullptr) first = &other;
+            if (Answers(other.name)) {
+                name = other.name;
+                if (!silent) ShowTalkIcon(other);
+                return true;
+            }
         }
     }
     talkIconShown_ = false;
-    return false;
+    if (first == nullptr) return false;
+    name = first->name;
+    return true;
+}
+
+bool Level::Answers(const std::string& name) {
+    return talkTest_ == nullptr || talkTest_->WouldAnswer(name);
+}
+
+void Level::OfferTalk(const Sprite& over) {
+    if (Answers(over.name)) {
+        ShowTalkIcon(over);
+    } else {
+        talkIconShown_ = false;
+    }
 }
 
 bool Level::ThreatCheck(PeopleAccess& people) const {

@@ -128,6 +128,9 @@ public:
     int16_t imageHeight = 0;
     // The sheet frame drawn now.
     Rect clip;
+    // Pictures of what the character wears (a helmet), each a sheet laid
+    // out frame for frame as its own: drawn over it with the same frame.
+    std::vector<std::string> worn;
     // Vulnerable and damage boxes of the current move frame, relative to x, y.
     Rect boxV;
     Rect boxD;
