@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 319> kReadNames = {
+inline constexpr std::array<std::string_view, 322> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -117,6 +117,7 @@ inline constexpr std::array<std::string_view, 319> kReadNames = {
     "gap",
     "goal",
     "group",
+    "guard",
     "h",
     "hates",
     "heading",
@@ -248,6 +249,7 @@ inline constexpr std::array<std::string_view, 319> kReadNames = {
     "r_tone",
     "range",
     "reading",
+    "recover",
     "rel",
     "reload",
     "repeat",
@@ -320,6 +322,7 @@ inline constexpr std::array<std::string_view, 319> kReadNames = {
     "wide",
     "wide_lit",
     "width",
+    "windup",
     "wordsmith",
     "world",
     "worst",

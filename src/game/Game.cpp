@@ -405,9 +405,13 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
         case PersonField::kHealth:
             return person->StatNumber(kHealth, kCurrent);
         case PersonField::kX:
-        case PersonField::kY: {
+        case PersonField::kY:
+        case PersonField::kWindup:
+        case PersonField::kOpen: {
             const Sprite* sprite = level_.FindSprite(name);
             if (sprite == nullptr) return std::nullopt;
+            if (field == PersonField::kWindup) return sprite->visible && sprite->WindingUp();
+            if (field == PersonField::kOpen) return sprite->visible && sprite->Recovering();
             return field == PersonField::kX ? sprite->x : sprite->y;
         }
         case PersonField::kReach:

@@ -15,9 +15,10 @@ bool Spent(PeopleAccess& people, const std::string& name) {
 }
 
 // A swing hurts each character once; a standing hazard, which plays no
-// move, hurts again once the last hit's stun has worn off.
+// move, hurts again once the last hit's stun has worn off. Nothing lands
+// during the grace after a hit.
 bool Lands(const Sprite& attacker, const Sprite& victim) {
-    if (attacker.beaten || victim.beaten) return false;
+    if (attacker.beaten || victim.beaten || victim.Sheltered()) return false;
     if (!victim.HitBy(attacker)) return false;
     if (attacker.moves.Current() == nullptr) return attacker.hasHazard && !victim.Stunned();
     return !attacker.HasStruck(victim.name);
@@ -84,9 +85,15 @@ void Level::UpdateCharacters(PeopleAccess& people) {
     }
 }
 
+uint32_t Level::GraceMs() const {
+    static constexpr uint32_t kGrace[4] = {800, 600, 450, 300};
+    return kGrace[std::clamp(difficulty_, 0, 3)];
+}
+
 void Level::Landed(const Sprite& victim) {
     hitPause_ = kHitPauseFrames;
-    if (&victim == Player()) playerHit_.Start();
+    if (&victim == Player() && !victim.guardedLast) playerHit_.Start();
+    flashGuard_ = victim.guardedLast;
     // Where the hit spark sits, or the upper body without one.
     int cx = victim.x + victim.frameWidth / 2;
     int cy = victim.y + victim.frameHeight / 3;
@@ -172,9 +179,12 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
             const bool warning = sprite.moves.Current() == nullptr && sprite.hasHazard &&
                                  !sprite.HasStruck(player->name);
             sprite.MarkStruck(player->name);
-            int32_t change = player->TakeHit(sprite, people);
+            int32_t change = player->TakeHit(sprite, people, true);
             if (warning) change = std::max(change, -1);
             people.ChangeStat(player->name, kHealth, kCurrent, change);
+            // A blow that got through gives the player a moment's grace
+            // from every foe, so two of them cannot keep it reeling.
+            if (!player->guardedLast) player->Shelter(GraceMs());
             Landed(*player);
         }
         // Obstacles hurt but cannot be hurt.

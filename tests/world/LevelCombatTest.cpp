@@ -134,8 +134,9 @@ TEST_F(LevelCombatTest, AStandingDamageBoxHurtsThePlayerAndTheObstacleNeverFalls
     // The first touch only singes: 1.
     EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 49);
     EXPECT_EQ(hero->currentMove, "hit");
-    // Once the stun wears off it burns: attack 5 + 3 against defense 5, 8 - 1.
-    Clock::Advance(300);
+    // Once the stun and the grace after a hit wear off it burns: attack 5 +
+    // 3 against defense 5, 8 - 1.
+    Clock::Advance(650);
     Ticks(3);
     EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 42);
     EXPECT_EQ(people.table["brazier"].stats[kHealth][kCurrent], 1);
