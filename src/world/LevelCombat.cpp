@@ -24,6 +24,16 @@ bool Lands(const Sprite& attacker, const Sprite& victim) {
     return !attacker.HasStruck(victim.name);
 }
 
+// A blow of the player's that lands turns a bystander into a foe and sends
+// a coward running. Only the blow: what is left of a swing that the story
+// answered (a cry, a call for the watch) provokes no one again.
+void Provoke(const Sprite& victim, PeopleAccess& people) {
+    const int32_t type = people.Type(victim.name);
+    if (type == kNeutral) people.SetType(victim.name, kHostile);
+    if (type == kCoward) people.SetState(victim.name, kFlee);
+    if (type == kNeutral || type == kCoward) people.SetOpinion(victim.name, 0);
+}
+
 }  // namespace
 
 void Level::UpdateCharacters(PeopleAccess& people) {
@@ -46,12 +56,6 @@ void Level::UpdateCharacters(PeopleAccess& people) {
         if (sprite.beaten && people.State(sprite.name) == kFight) sprite.beaten = false;
         if (player != nullptr && !sprite.beaten) {
             switch (people.Type(sprite.name)) {
-                case kNeutral:
-                    if (sprite.HitBy(*player)) {
-                        people.SetType(sprite.name, kHostile);
-                        people.SetOpinion(sprite.name, 0);
-                    }
-                    break;
                 case kHostile:
                     if (!storyShowing_ && !sprite.Stunned()) {
                         sprite.Fight(*player, people.Stat(sprite.name, kSpeed, kCurrent),
@@ -59,10 +63,6 @@ void Level::UpdateCharacters(PeopleAccess& people) {
                     }
                     break;
                 case kCoward:
-                    if (sprite.HitBy(*player)) {
-                        people.SetState(sprite.name, kFlee);
-                        people.SetOpinion(sprite.name, 0);
-                    }
                     if (people.State(sprite.name) == kFlee && sprite.currentMove.empty() &&
                         !storyShowing_) {
                         sprite.Flee(*player, people.Stat(sprite.name, kSpeed, kCurrent), walkArea_);
@@ -192,6 +192,7 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         if (Lands(*player, sprite)) {
             player->MarkStruck(sprite.name);
             people.ChangeStat(sprite.name, kHealth, kCurrent, sprite.TakeHit(*player, people));
+            Provoke(sprite, people);
             Landed(sprite);
         }
         if (Spent(people, sprite.name)) {

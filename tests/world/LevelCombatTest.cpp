@@ -167,7 +167,7 @@ TEST_F(LevelCombatTest, HittingABystanderProvokesItAndHoldsTheExits) {
     Sprite* hero = level.Player();
     hero->RequestMove("p");
     hero->AdvanceFrame(true, false);  // the fist is out
-    Frame(1);
+    Ticks(1);                         // and lands
     EXPECT_EQ(people.table["nell"].type, kHostile);
     EXPECT_EQ(people.table["nell"].opinion, 0);
     EXPECT_EQ(people.table["fennick"].state, kStand);
@@ -187,7 +187,7 @@ TEST_F(LevelCombatTest, HittingABystanderProvokesItAndHoldsTheExits) {
     hero->RequestMove("p");
     hero->AdvanceFrame(true, false);
     const int16_t x = vendor->x, y = vendor->y;
-    Frame(1);
+    Ticks(6);  // the blow lands, and once its hit reaction is over it runs
     EXPECT_EQ(people.table["fennick"].state, kFlee);
     EXPECT_EQ(people.table["fennick"].opinion, 0);
     EXPECT_TRUE(vendor->x != x || vendor->y != y);
