@@ -74,9 +74,10 @@ void Level::UpdateCharacters(PeopleAccess& people) {
         }
         // Whatever moved the character since the last test is taken back
         // when it ran into something; one blocked where it stands stays put
-        // rather than sliding away by its velocity.
+        // rather than sliding away by its velocity. Someone the story sends
+        // off walks its way out, out of the walk area too.
         std::string touched;
-        if (Blocked(sprite, people, touched, true)) {
+        if (!sprite.Leaving() && Blocked(sprite, people, touched, true)) {
             sprite.x = sprite.settledX;
             sprite.y = sprite.settledY;
         }
@@ -195,7 +196,9 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
             Provoke(sprite, people);
             Landed(sprite);
         }
-        if (Spent(people, sprite.name)) {
+        // Once down, down for this level: the story may stand them up again
+        // with no health left (to limp off), and that is not a new knock-out.
+        if (!sprite.beaten && Spent(people, sprite.name)) {
             people.SetState(sprite.name, kKnockedOut);
             sprite.beaten = true;
             sprite.currentMove.clear();
