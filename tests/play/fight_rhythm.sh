@@ -8,12 +8,7 @@
 # won, with the keys to press.
 #
 #   tests/play/fight_rhythm.sh TOLLBROOK_PLAY [SEEDS]   (default 5)
-set -u
-play=$1
-seeds=${2:-5}
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-status=0
+. tests/play/cut_script.sh
 # script | the line where it is cut | foe | what the story says once the fight
 # is won | READER | MASHER | the route's first fight | how the fight starts
 # from the cut (a file of tests/play/fights/, - when it has begun) | what
@@ -27,8 +22,7 @@ $fight
 FIGHT
     for style in read_the_tells mash; do
         cut=$dir/${foe}_${lead}_$style.play
-        awk -v line="$line" '{ print } $0 == line { exit }' "tests/play/$script" >"$cut"
-        grep -qxF "$line" "$cut" || { echo "$script has no line \"$line\""; exit 1; }
+        cut_script "$script" "$line" "$cut"
         [ "$lead" = - ] || cat "tests/play/fights/$lead.play" >>"$cut"
         if [ "$first" = first ]; then
             echo 'wait until drawn text containing "Watch for the wind-up: step back, then strike with z and x" timeout 5s' >>"$cut"
