@@ -4,6 +4,8 @@
 
 namespace {
 bool manual = false;
+bool held = false;
+bool heldPaced = false;
 uint32_t manualNow = 0;
 }  // namespace
 
@@ -12,7 +14,9 @@ namespace Clock {
 uint32_t Now() { return manual ? manualNow : SDL_GetTicks(); }
 
 void Delay(uint32_t ms) {
-    if (manual) {
+    if (held) {
+        if (heldPaced) SDL_Delay(ms);
+    } else if (manual) {
         manualNow += ms;
     } else {
         SDL_Delay(ms);
@@ -21,13 +25,20 @@ void Delay(uint32_t ms) {
 
 void SetManual(uint32_t now) {
     manual = true;
+    held = false;
     manualNow = now;
 }
 
 void Advance(uint32_t ms) { manualNow += ms; }
 
-void UseReal() { manual = false; }
+void UseReal() { manual = held = false; }
 
 bool IsManual() { return manual; }
+
+void Hold(bool paced) {
+    manualNow = Now();
+    manual = held = true;
+    heldPaced = paced;
+}
 
 }  // namespace Clock

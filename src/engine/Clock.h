@@ -15,5 +15,9 @@ void SetManual(uint32_t now);
 void Advance(uint32_t ms);
 void UseReal();
 bool IsManual();
+// Stops the clock where it is: only Advance moves it any more. Delay then
+// sleeps on the real clock when `paced` (a window keeps its frame rate while
+// nothing moves) and returns at once otherwise.
+void Hold(bool paced);
 
 }  // namespace Clock

@@ -17,6 +17,15 @@ bool Control(char32_t code) { return code < 0x20 || code == 0x7F || (code >= 0x8
 
 }  // namespace
 
+bool ProvidesAll(TTF_Font* font, const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const Utf8Char c = DecodeUtf8(text, i);
+        i += c.size;
+        if (c.code != '\t' && !Control(c.code) && !Provides(font, c.code)) return false;
+    }
+    return true;
+}
+
 bool ChainProvides(const std::vector<TTF_Font*>& chain, char32_t code) {
     return std::any_of(chain.begin(), chain.end(),
                        [code](TTF_Font* font) { return Provides(font, code); });

@@ -19,6 +19,9 @@ struct GlyphRun {
 // rather than drawn as a box, and so are control characters (a tab is a
 // space). Invalid UTF-8 reads as U+FFFD.
 std::vector<GlyphRun> SplitRuns(const std::vector<TTF_Font*>& chain, const std::string& text);
+// Whether `font` alone draws every character of `text` that SplitRuns would
+// keep: then a chain starting with it needs none of its fallbacks.
+bool ProvidesAll(TTF_Font* font, const std::string& text);
 // Whether any font of the chain draws `code`.
 bool ChainProvides(const std::vector<TTF_Font*>& chain, char32_t code);
 int RunsWidth(const std::vector<GlyphRun>& runs);

@@ -56,18 +56,25 @@ void TextCache::LoadFonts(const std::string& path) {
         if (id < fonts.size()) {
             if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
             fonts[id] = nullptr;
-            for (TTF_Font* fallback : fallbacks[id]) TTF_CloseFont(fallback);
-            fallbacks[id].clear();
+            CloseFallbacks(id);
         }
     }
     sized_.clear();
     fonts.resize(sources_.size());
-    fallbacks.resize(sources_.size());
+    fallbacks_.resize(sources_.size());
+    fallbacksOpen_.resize(sources_.size());
+    opened_.resize(sources_.size());
     fallbackPaths_.clear();
     for (const XmlNode* node = root->first_node("fallback"); node != nullptr;
          node = node->next_sibling("fallback")) {
         std::string fallbackPath;
-        if (LoadStr(fallbackPath, "path", node)) fallbackPaths_.push_back(fallbackPath);
+        if (!LoadStr(fallbackPath, "path", node)) continue;
+        // Opened when first needed, but a file that is not there is said now.
+        if (const std::string problem = FileProblem(ContentFile(fallbackPath)); !problem.empty()) {
+            ReportUnreadable(fallbackPath, problem);
+            continue;
+        }
+        fallbackPaths_.push_back(fallbackPath);
     }
     for (const XmlNode* node = root->first_node("font"); node != nullptr;
          node = node->next_sibling("font")) {
@@ -80,7 +87,9 @@ void TextCache::LoadFonts(const std::string& path) {
         }
         if (fonts.size() < static_cast<size_t>(id) + 1) {
             fonts.resize(id + 1, nullptr);
-            fallbacks.resize(id + 1);
+            fallbacks_.resize(id + 1);
+            fallbacksOpen_.resize(id + 1);
+            opened_.resize(id + 1);
             sources_.resize(id + 1);
         }
         sources_[id] = Source{fontPath, size};
@@ -90,19 +99,39 @@ void TextCache::LoadFonts(const std::string& path) {
 
 void TextCache::Open(uint16_t id, const std::string& path, int size) {
     if (fonts[id] != nullptr) TTF_CloseFont(fonts[id]);
-    for (TTF_Font* fallback : fallbacks[id]) TTF_CloseFont(fallback);
-    fallbacks[id].clear();
+    CloseFallbacks(id);
+    opened_[id] = Source{path, size};
     fonts[id] = OpenFont(path, size);
     if (fonts[id] == nullptr) return;
     TTF_SetFontHinting(fonts[id], TTF_HINTING_LIGHT);
+}
+
+void TextCache::OpenFallbacks(uint16_t id) const {
+    if (fallbacksOpen_[id]) return;
+    fallbacksOpen_[id] = true;
+    const Source& source = opened_[id];
     for (const std::string& fallbackPath : fallbackPaths_) {
         // A font never stands in for itself.
-        if (fallbackPath == path) continue;
-        if (TTF_Font* fallback = OpenFont(fallbackPath, size)) {
+        if (fallbackPath == source.path) continue;
+        if (TTF_Font* fallback = OpenFont(fallbackPath, source.size)) {
             TTF_SetFontHinting(fallback, TTF_HINTING_LIGHT);
-            fallbacks[id].push_back(fallback);
+            fallbacks_[id].push_back(fallback);
         }
     }
+}
+
+void TextCache::CloseFallbacks(uint16_t id) {
+    if (id >= fallbacks_.size()) return;
+    for (TTF_Font* fallback : fallbacks_[id]) TTF_CloseFont(fallback);
+    fallbacks_[id].clear();
+    fallbacksOpen_[id] = false;
+}
+
+size_t TextCache::OpenFaces() const {
+    size_t open = 0;
+    for (TTF_Font* font : fonts) open += font != nullptr ? 1 : 0;
+    for (const std::vector<TTF_Font*>& chain : fallbacks_) open += chain.size();
+    return open;
 }
 
 uint16_t TextCache::Sized(uint16_t font, int32_t percent) {
@@ -114,24 +143,27 @@ uint16_t TextCache::Sized(uint16_t font, int32_t percent) {
     if (fonts.size() >= 0xffff) return font;
     const auto id = static_cast<uint16_t>(fonts.size());
     fonts.push_back(nullptr);
-    fallbacks.emplace_back();
+    fallbacks_.emplace_back();
+    fallbacksOpen_.push_back(false);
+    opened_.emplace_back();
     const Source& source = sources_[font];
     Open(id, source.path, std::max(1, (source.size * percent + 50) / 100));
     sized_.emplace_back(key, id);
     return fonts[id] != nullptr ? id : font;
 }
 
-std::vector<TTF_Font*> TextCache::Chain(uint16_t font) const {
+std::vector<TTF_Font*> TextCache::Chain(uint16_t font, const std::string& text) const {
     std::vector<TTF_Font*> chain;
     if (font >= fonts.size() || fonts[font] == nullptr) return chain;
     chain.push_back(fonts[font]);
-    if (font < fallbacks.size())
-        chain.insert(chain.end(), fallbacks[font].begin(), fallbacks[font].end());
+    if (ProvidesAll(fonts[font], text)) return chain;
+    OpenFallbacks(font);
+    chain.insert(chain.end(), fallbacks_[font].begin(), fallbacks_[font].end());
     return chain;
 }
 
 SDL_Surface* TextCache::Render(uint16_t font, Color color, const std::string& text) const {
-    const std::vector<TTF_Font*> chain = Chain(font);
+    const std::vector<TTF_Font*> chain = Chain(font, text);
     if (chain.empty()) return nullptr;
     std::vector<GlyphRun> runs = SplitRuns(chain, text);
     // An empty texture would have no size to place by.
@@ -140,7 +172,7 @@ SDL_Surface* TextCache::Render(uint16_t font, Color color, const std::string& te
 }
 
 int32_t TextCache::TextWidth(uint16_t font, const std::string& text) const {
-    return RunsWidth(SplitRuns(Chain(font), text));
+    return RunsWidth(SplitRuns(Chain(font, text), text));
 }
 
 int32_t TextCache::LineHeight(uint16_t font) const {
@@ -156,7 +188,9 @@ int32_t TextCache::AverageAdvance(uint16_t font) const {
 }
 
 bool TextCache::Provides(uint16_t font, char32_t code) const {
-    return ChainProvides(Chain(font), code);
+    std::string text;
+    AppendUtf8(text, code);
+    return ChainProvides(Chain(font, text), code);
 }
 
 std::vector<std::string> TextCache::Wrap(uint16_t font, int32_t width,
@@ -164,7 +198,7 @@ std::vector<std::string> TextCache::Wrap(uint16_t font, int32_t width,
     for (const Wrapped& done : wrapped_) {
         if (done.font == font && done.width == width && done.text == text) return done.lines;
     }
-    const std::vector<TTF_Font*> chain = Chain(font);
+    const std::vector<TTF_Font*> chain = Chain(font, text);
     Wrapped done{font, width, text, WrapText(text, width, [&chain](const std::string& line) {
                      return RunsWidth(SplitRuns(chain, line));
                  })};
@@ -266,10 +300,12 @@ void TextCache::FreeAll() {
         font = nullptr;
     }
     fonts.clear();
-    for (std::vector<TTF_Font*>& chain : fallbacks) {
+    for (std::vector<TTF_Font*>& chain : fallbacks_) {
         for (TTF_Font* font : chain) TTF_CloseFont(font);
     }
-    fallbacks.clear();
+    fallbacks_.clear();
+    fallbacksOpen_.clear();
+    opened_.clear();
     wrapped_.clear();
     for (TextEntry& entry : entries) {
         if (!entry.empty) entry.texture.Free();

@@ -59,12 +59,12 @@ public:
     void FreeAll();
 
     std::vector<TTF_Font*> fonts;
-    // The fallbacks of each font, at its size, in the font list's order.
-    std::vector<std::vector<TTF_Font*>> fallbacks;
     std::vector<TextEntry> entries;
     unsigned nextVictim = 0;
     // How many strings were rendered so far (a cache miss each).
     unsigned renderCount = 0;
+    // The font files open, fallbacks included.
+    size_t OpenFaces() const;
 
 private:
     // Where each font of the list came from, for its other sizes.
@@ -73,14 +73,26 @@ private:
         int size = 0;
     };
     std::vector<Source> sources_;
+    // What each font id was opened from, for its fallbacks at its size.
+    std::vector<Source> opened_;
+    // The fallbacks of each font, at its size, in the font list's order.
+    // Opened the first time a text of the font has a character it lacks:
+    // most never need them, and a font of every script is megabytes to open
+    // at each size before the first frame.
+    mutable std::vector<std::vector<TTF_Font*>> fallbacks_;
+    mutable std::vector<bool> fallbacksOpen_;
     std::vector<std::string> fallbackPaths_;
     // (font, percent) and the id of that size.
     std::vector<std::pair<uint32_t, uint16_t>> sized_;
-    // Opens the font file and its fallbacks at `size` into slot `id`.
+    // Opens the font file at `size` into slot `id`; its fallbacks wait until
+    // a text needs them.
     void Open(uint16_t id, const std::string& path, int size);
 
-    // The font, then its fallbacks; empty when the font is not loaded.
-    std::vector<TTF_Font*> Chain(uint16_t font) const;
+    // The font, then its fallbacks if `text` needs them; empty when the
+    // font is not loaded.
+    std::vector<TTF_Font*> Chain(uint16_t font, const std::string& text) const;
+    void OpenFallbacks(uint16_t font) const;
+    void CloseFallbacks(uint16_t font);
 
     // The last texts wrapped: a dialog box wraps the same text every frame,
     // and measuring it anew each time would cost a frame dozens of sizings.

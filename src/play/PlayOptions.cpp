@@ -9,6 +9,9 @@ const char* const kPlayUsage =
     "Plays the game from a script, without a window, much faster than real time.\n"
     "  --window        play in a real window at the real frame rate, to watch\n"
     "  --seed N        seed every random choice (default 1)\n"
+    "  --frame-clock MS  the game's clock moves MS milliseconds a frame, however\n"
+    "                  long the frame took: with --window, what moves with time\n"
+    "                  shows the same at the same frame on a busy machine\n"
     "  --content PATH  content index to play (a .tbkmod, or res/default.xml)\n"
     "  --language CODE play in that language (\"de\"; default: English, whatever\n"
     "                  the system's or the settings' language)\n"
@@ -49,6 +52,15 @@ bool ParsePlayArguments(int argc, const char* const* argv, PlayOptions& options,
                 std::from_chars(text.data(), text.data() + text.size(), options.seed);
             if (ec != std::errc() || end != text.data() + text.size()) {
                 error = "--seed takes a whole number from 0 to 4294967295, not \"" + text + "\"";
+                return false;
+            }
+        } else if (arg == "--frame-clock") {
+            if (!value(text)) return false;
+            const auto [end, ec] =
+                std::from_chars(text.data(), text.data() + text.size(), options.frameClockMs);
+            if (ec != std::errc() || end != text.data() + text.size() ||
+                options.frameClockMs == 0 || options.frameClockMs > 1000) {
+                error = "--frame-clock takes milliseconds from 1 to 1000, not \"" + text + "\"";
                 return false;
             }
         } else if (arg == "--content") {

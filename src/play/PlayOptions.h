@@ -12,6 +12,10 @@ struct PlayOptions {
     // clock that moves one frame budget per frame.
     bool window = false;
     uint32_t seed = 1;
+    // Milliseconds the game's clock moves per frame, whatever the frame took;
+    // 0 for the default: one frame budget without a window, the real clock
+    // with one.
+    uint32_t frameClockMs = 0;
     // A content index to play instead of the one the settings name.
     std::string content;
     // The language to play in; empty for the English the scripts are

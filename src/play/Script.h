@@ -102,6 +102,7 @@ struct ScriptStep {
         kEnd,
         kPadStick,  // pad stick X Y: the left stick leans (-1 to 1 each way) and stays
         kPadHat,    // pad hat up: the pad's hat, until the next hat step
+        kFreeze,    // freeze: the last step; the window keeps its frame until closed
     };
 
     Kind kind = kWait;

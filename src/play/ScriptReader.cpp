@@ -90,8 +90,8 @@ public:
             step.kind = ScriptStep::kType;
             ok = i_ < end_ ? (step.typed = tokens_[i_++].text, true)
                            : Fail("type needs a text, as in: type \"Quick save\"");
-        } else if (v == "close") {
-            step.kind = ScriptStep::kClose;
+        } else if (v == "close" || v == "freeze") {
+            step.kind = v == "close" ? ScriptStep::kClose : ScriptStep::kFreeze;
             ok = true;
         } else if (v == "wait" && At("until")) {
             step.kind = ScriptStep::kWaitUntil;
@@ -612,6 +612,11 @@ bool ReadScript(const std::string& text, const std::string& path, const KeyBindi
             return false;
         }
         step.line = number;
+        if (!script.steps.empty() && script.steps.back().kind == ScriptStep::kFreeze) {
+            // The window holds the frozen frame: nothing after it is played.
+            error = path + ":" + std::to_string(number) + ": nothing can follow freeze";
+            return false;
+        }
         if (step.kind == ScriptStep::kRepeat) open.push_back(script.steps.size());
         if (step.kind == ScriptStep::kEnd) {
             if (open.empty()) {

@@ -246,6 +246,9 @@ bool ScriptRunner::Start(const ScriptStep& step) {
             wait(1);
             break;
         }
+        case ScriptStep::kFreeze:
+            frozen_ = true;
+            break;
         case ScriptStep::kPadStick: {
             std::vector<SDL_Event> lean;
             for (Uint8 axis = 0; axis < 2; ++axis) {

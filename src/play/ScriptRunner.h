@@ -47,6 +47,8 @@ public:
     const std::string& Failure() const { return failure_; }
     // The line of the step running (0 before the first).
     int Line() const { return line_; }
+    // The script ended in a freeze step: the frame shown is to stay.
+    bool Frozen() const { return frozen_; }
 
 private:
     struct Action {
@@ -80,6 +82,7 @@ private:
     std::deque<Action> actions_;
     uint32_t waitLeft_ = 0;
     bool waitingUntil_ = false;
+    bool frozen_ = false;
     uint64_t deadline_ = 0;
     std::vector<SDL_Event> queued_;
     size_t delivered_ = 0;

@@ -157,6 +157,18 @@ private:
     mutable int32_t difficulty_ = 1;
 };
 
+// After a freeze step: the window keeps the frame it shows, nothing is played
+// or drawn any more, until it is closed (or the process told to end).
+void HoldLastFrame(uint32_t frameBudgetMs) {
+    for (;;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) return;
+        }
+        SDL_Delay(frameBudgetMs);
+    }
+}
+
 // The run itself, once the platform is up and the workspace entered.
 int Play(const PlayOptions& options, const std::string& scriptText, std::ostream& out,
          std::ostream& err) {
@@ -205,7 +217,13 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
     // With no window to show them, pictures are read for their size only.
     recorder.SetSizesOnly(true);
     SetGraphics(&recorder);
-    if (!options.window) Clock::SetManual(kClockStart);
+    if (options.frameClockMs > 0) {
+        // Moved by the loop below alone; a window still sleeps out its frames.
+        Clock::SetManual(kClockStart);
+        Clock::Hold(options.window);
+    } else if (!options.window) {
+        Clock::SetManual(kClockStart);
+    }
 
     ScriptRunner::Screen screen;
     screen.frameBudgetMs = GameLoop::FrameBudget(gDisplaySettings.framesPerSecond);
@@ -249,6 +267,11 @@ int Play(const PlayOptions& options, const std::string& scriptText, std::ostream
                 profile.EndFrame();
             }
             status = runner.AfterFrame(frame, watch.View(running, recorder));
+            if (options.frameClockMs > 0) Clock::Advance(options.frameClockMs);
+            if (runner.Frozen()) {
+                if (options.window) HoldLastFrame(screen.frameBudgetMs);
+                break;
+            }
             if (options.onStep && runner.Line() != line) options.onStep(line = runner.Line());
             if (!running) break;
         }

@@ -3,16 +3,23 @@
 # front: each shipped level (the default story's and the riverside pack's),
 # with the camera at the player's start and at the level's far end, is
 # played in a real window twice, once with TOLLBROOK_PLAIN_DRAWING=1, and the
-# two screenshots must be identical to the pixel wherever nothing moved.
+# two screenshots must be identical to the pixel.
 #
 # Comparing against the plain drawing of the same build, rather than against
 # committed pictures, keeps the test true while the levels' art and layout
-# change. So that the same pixels are due, each level is a copy in which
-# little moves: no walking rounds and no exit arrows, only the animated layers
-# (a flag, a fountain) and people shifting where they stand, which two looks
-# at each run find and leave out. Such a frame is the one the kept backdrop
-# serves, with the animated layer's part of it drawn afresh, so every way of
-# drawing less is held against the plain one.
+# change. So that the same pixels are due, each level is a copy without
+# walking rounds and exit arrows, the game's clock moves a fixed step per
+# frame (--frame-clock) and the game stops at the same frame in both runs,
+# its window holding that frame (freeze):
+# what moves with time (a flag, a fountain, a fire, people shifting where they
+# stand) shows the same moment however busy the machine is. Timed by the real
+# clock, two looks a fountain's cycle apart caught one flame in one run and
+# another in the other, and no comparison of what moved could tell a kept
+# picture that missed a frame from bad luck. The step is longer than a
+# frame's (a machine drawing 20 frames a second), so the animated layers change
+# every few frames and the kept backdrop is served, with their part of it
+# drawn afresh, frame after frame before the clock stops: a patch it missed
+# stays in the picture that is then shown.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 play=$(dirname "$E2E_BIN")/tollbrook-play
@@ -67,70 +74,52 @@ click 640 349
 tap Right
 tap Activate
 wait until screen == play timeout 30s
-wait 600s
+wait 3s
+freeze
 PLAY
 
 # shoot CASE MODE: plays the case in MODE (quick or plain), waits for the
-# level, and leaves its still frame in $E2E_TMP/CASE-MODE.png.
+# level's frozen moment, and leaves it in $E2E_TMP/CASE-MODE.png.
 shoot() {
     local name=$1 mode=$2 plain=0 trace=$E2E_TMP/$1-$2.trace
     [[ $mode == plain ]] && plain=1
     E2E_GAME=$E2E_TMP/$name-$mode
     mkdir -p "$E2E_GAME"
-    (TOLLBROOK_PLAIN_DRAWING=$plain exec stdbuf -oL "$play" --window --trace \
+    (TOLLBROOK_PLAIN_DRAWING=$plain exec stdbuf -oL "$play" --window --trace --frame-clock 50 \
         --content "$E2E_TMP/$name.tbkmod" "$E2E_TMP/stand.play" >"$trace" 2>"$E2E_GAME/stderr.txt") &
     E2E_PID=$!
     local deadline
-    deadline=$(e2e_deadline 60)
-    until grep -q "stand.play:7 " "$trace" 2>/dev/null; do
+    deadline=$(e2e_deadline 90)
+    until grep -q "| end of script" "$trace" 2>/dev/null; do
         e2e_running || e2e_fail "$name ($mode) ended before its level showed"
-        e2e_before "$deadline" || e2e_fail "$name ($mode) never reached its level"
+        e2e_before "$deadline" || e2e_fail "$name ($mode) never reached its level's frozen moment"
         sleep 0.2
     done
-    # The level's first frames, then more looks a moment apart until one
-    # shows something moving (a fire's next flame, a figure's fidget) or a
-    # few seconds have shown nothing does: on a busy machine the game may
-    # not draw a new frame between two quick looks.
+    # Two looks at the frozen moment: nothing may move between them.
     local shot=$E2E_TMP/$name-$mode.png again=$E2E_TMP/$name-$mode-again.png
-    sleep 1.5
     $E2E_SCREEN shot "$shot" || e2e_fail "could not take a screenshot"
-    deadline=$(e2e_deadline 5)
-    local looks=0
-    while :; do
-        sleep 0.3
-        $E2E_SCREEN shot "$again" || e2e_fail "could not take a screenshot"
-        looks=$((looks + 1))
-        (( looks >= 3 )) && ! cmp -s <(convert "$shot" rgb:-) <(convert "$again" rgb:-) && break
-        e2e_before "$deadline" || break
-    done
+    sleep 0.5
+    $E2E_SCREEN shot "$again" || e2e_fail "could not take a screenshot"
     E2E_SHOTS+=("$shot" "$again")
+    cmp -s <(convert "$shot" rgb:-) <(convert "$again" rgb:-) ||
+        e2e_fail "$name ($mode) still moves with the clock stopped"
     e2e_kill
 }
 
-# compare QUICK QUICK_AGAIN PLAIN PLAIN_AGAIN: the two drawings must agree on
-# every pixel that held still across both pairs of looks (and the people
-# fidgeting where they stand must be a small part of the screen).
+# compare QUICK PLAIN: the two drawings of the same moment must agree on
+# every pixel.
 compare() {
     $E2E_PYTHON - "$@" <<'PY'
 import sys
-from PIL import Image, ImageChops, ImageFilter
-quick, quick2, plain, plain2 = (Image.open(p).convert("RGB") for p in sys.argv[1:5])
-def moved(a, b):
-    return ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v else 0)
-# What moved, and a few pixels round it: a figure's next pose.
-mask = ImageChops.lighter(moved(quick, quick2), moved(plain, plain2)).filter(ImageFilter.MaxFilter(9))
-moving = sum(1 for v in mask.getdata() if v)
-if moving > 0.05 * quick.width * quick.height:
-    print(f"too much moves to compare: {moving} pixels")
-    sys.exit(1)
-still = ImageChops.invert(mask)
-differ = ImageChops.multiply(moved(quick, plain), still)
+from PIL import Image, ImageChops
+quick, plain = (Image.open(p).convert("RGB") for p in sys.argv[1:3])
+differ = ImageChops.difference(quick, plain).convert("L").point(lambda v: 255 if v else 0)
 box = differ.getbbox()
 if box is not None:
     count = sum(1 for v in differ.getdata() if v)
-    print(f"{count} still pixels differ, within {box}")
+    print(f"{count} pixels differ, within {box}")
     sys.exit(1)
-print(f"identical ({moving} pixels moving left out)")
+print("identical")
 PY
 }
 
@@ -138,8 +127,7 @@ while read -r name; do
     e2e_case "$name"
     shoot "$name" quick
     shoot "$name" plain
-    verdict=$(compare "$E2E_TMP/$name-quick.png" "$E2E_TMP/$name-quick-again.png" \
-        "$E2E_TMP/$name-plain.png" "$E2E_TMP/$name-plain-again.png") ||
+    verdict=$(compare "$E2E_TMP/$name-quick.png" "$E2E_TMP/$name-plain.png") ||
         e2e_fail "the quick drawing differs from the plain one: $verdict"
     echo "   $verdict"
 done <"$E2E_TMP/cases"

@@ -75,6 +75,19 @@ TEST_F(TextCacheTest, AFileThatIsNoFontIsNamedWithTheReason) {
     EXPECT_GT(err.Text().size(), ("Couldn't open " + notAFont + ": \n").size());
 }
 
+// Fallbacks are opened when a text needs them, but a missing one is named at
+// once, and once, not for every font it would stand in for.
+TEST_F(TextCacheTest, AMissingFallbackIsNamedWhenTheListIsRead) {
+    CaptureStderr err;
+    cache.LoadFonts(dir.Write("fonts.xml", std::string("<fonts cache_size=\"2\">") +
+                                               "<font id=\"0\" path=\"" + kFont +
+                                               "\" size=\"12\"/><font id=\"1\" path=\"" + kFont +
+                                               "\" size=\"20\"/><fallback path=\"gone.ttf\"/>"
+                                               "</fonts>"));
+    EXPECT_EQ(err.Text(), "Couldn't open gone.ttf: No such file or directory\n");
+    EXPECT_GT(cache.TextWidth(0, "a橋"), 0);
+}
+
 TEST_F(TextCacheTest, FullCacheReplacesEntriesInTurn) {
     LoadFonts("2");
     for (const char* text : {"A", "B", "C"}) cache.DrawText(0, 0, kWhite, 0, 0, text);

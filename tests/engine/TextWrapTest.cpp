@@ -80,6 +80,21 @@ TEST_F(TextWrapTest, LinesFitTheBoxAndKeepEveryCharacter) {
     }
 }
 
+// The fallbacks of a font are opened the first time one of its texts has a
+// character it lacks, and only for that font: the card and the menu need none.
+TEST_F(TextWrapTest, FallbacksOpenOnlyForATextThatNeedsThem) {
+    const size_t fonts = cache.OpenFaces();
+    EXPECT_EQ(fonts, 7u);
+    cache.TextWidth(1, "Zwei Kupfer für die Brücke");
+    cache.Wrap(0, 200, "Tobin keeps the toll, and the toll keeps Tobin.");
+    EXPECT_EQ(cache.OpenFaces(), fonts);
+    const int32_t bridge = cache.TextWidth(1, "a橋");
+    EXPECT_GT(bridge, cache.TextWidth(1, "a"));
+    EXPECT_EQ(cache.OpenFaces(), fonts + 2);  // DejaVu Sans and the Droid font, at its size
+    EXPECT_EQ(cache.TextWidth(1, "a橋"), bridge);
+    EXPECT_EQ(cache.OpenFaces(), fonts + 2);
+}
+
 // A glyph the font lacks is taken from the next font of the list, and one
 // that no font has is left out rather than drawn as a box.
 TEST_F(TextWrapTest, MissingGlyphsComeFromTheFallbacks) {

@@ -212,6 +212,7 @@ TEST(ScriptReaderTest, NamesTheLineAndTheFault) {
         {"repeat while var x", "t.play:1: expected until"},
         {"tap Punch\nend", "t.play:2: end without a repeat"},
         {"repeat until var x\ntap Punch", "t.play:1: repeat without an end"},
+        {"freeze\nwait 1s", "t.play:2: nothing can follow freeze"},
         {"expect person Guard in sight", "t.play:1: expected reach"},
     };
     for (const auto& [text, message] : rows) {

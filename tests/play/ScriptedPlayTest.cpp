@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameLoop.h"
 #include "core/GameFolders.h"
 #include "play/ScriptedPlay.h"
 #include "support/FreshServices.h"
@@ -145,6 +146,31 @@ TEST_F(ScriptedPlayTest, TheSameScriptAndSeedGiveTheSameTrace) {
     EXPECT_NE(first.out.find("] menu/help "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("| end of script"), std::string::npos);
     EXPECT_EQ(first.out, second.out);
+}
+
+// The game's clock moves the given step each frame, whatever the frames
+// take: the bridge's flag waves at the clock's pace, so the last frame of the
+// same frames of play shows it elsewhere at another step, and at the frame
+// budget as the plain headless run does. A freeze ends the run there.
+TEST_F(ScriptedPlayTest, TheFrameClockMovesTheGamesTimeAFrame) {
+    const std::string script = Write(
+        "wait until screen == main timeout 5s\nclick 260 291\nclick 640 349\ntap Right\n"
+        "tap Activate\nwait until screen == play timeout 10s\nwait 40 frames\nfreeze\n");
+    const auto last = [&](uint32_t frameClockMs) {
+        PlayOptions traced;
+        traced.trace = true;
+        traced.frameClockMs = frameClockMs;
+        const Run run = Play(script, traced);
+        EXPECT_EQ(run.status, 0) << run.err;
+        // The freeze is the last step, and nothing is played after it.
+        const size_t freeze = run.out.find(":8 freeze\n");
+        EXPECT_NE(freeze, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("\n", run.out.find("| end of script", freeze)), run.out.size() - 1);
+        return run.out.substr(run.out.rfind('#'));
+    };
+    const std::string plain = last(0);
+    EXPECT_EQ(last(GameLoop::FrameBudget(60)), plain);
+    EXPECT_NE(last(70), plain);
 }
 
 TEST_F(ScriptedPlayTest, ProfilesOurCodePerFrame) {
