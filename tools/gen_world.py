@@ -522,6 +522,9 @@ def write_pictures(out):
     def save(img, rel):
         art.save_png(img, os.path.join(out, rel), compress_level=6)
 
+    def save_sheet(img, rel, frame=(figures.FRAME_W, figures.FRAME_H)):
+        art.save_cropped_sheet(img, os.path.join(out, rel), *frame)
+
     for name in levels.ORDER:
         pictures = [getattr(level_art, layer[0])() for layer in levels.LEVELS[name]["layers"]]
         check_marker(name, pictures)
@@ -530,15 +533,15 @@ def write_pictures(out):
     for entry in cast.LOOKS:
         paths = cast.player_paths(entry["id"])
         normal = figures.sheet(entry["look"])
-        save(normal, paths["normal"])
-        save(figures.digital(normal), paths["digital"])
-        save(figures.sheet(figures.young(entry["look"])), paths["young"])
+        save_sheet(normal, paths["normal"])
+        save_sheet(figures.digital(normal), paths["digital"])
+        save_sheet(figures.sheet(figures.young(entry["look"])), paths["young"])
         save(portraits.portrait(entry["look"], ""), paths["face"])
         save(portraits.portrait(figures.young(entry["look"]), "", child=True), paths["face_y"])
     for t in cast.THINGS:
-        save(getattr(level_art, t["painter"])(), cast.sheet_path(t["key"]))
+        save_sheet(getattr(level_art, t["painter"])(), cast.sheet_path(t["key"]), getattr(level_art, t["frame"]))
     for p in cast.PEOPLE:
-        save(figures.sheet(p["look"]), cast.sheet_path(p["key"]))
+        save_sheet(figures.sheet(p["look"]), cast.sheet_path(p["key"]))
         for image, mood in zip(cast.portrait_names(p["key"]), ("", "f", "e")):
             save(portraits.portrait(p["look"], mood), cast.FACE_DIR + image + ".png")
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 322> kReadNames = {
+inline constexpr std::array<std::string_view, 326> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -14,6 +14,8 @@ inline constexpr std::array<std::string_view, 322> kReadNames = {
     "animation",
     "area",
     "aspect",
+    "at_x",
+    "at_y",
     "attack",
     "auto_1",
     "auto_2",
@@ -59,6 +61,7 @@ inline constexpr std::array<std::string_view, 322> kReadNames = {
     "controls",
     "conversation",
     "cred",
+    "crop",
     "cur",
     "current",
     "custom",
@@ -224,6 +227,7 @@ inline constexpr std::array<std::string_view, 322> kReadNames = {
     "people",
     "person",
     "personality",
+    "piece",
     "place",
     "player",
     "player_img_path",

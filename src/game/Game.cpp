@@ -303,6 +303,9 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
         currentLevel_ = id;
         WatchContent();
         fade_.Start();
+        // A full-screen picture not to hold while the level plays: the next
+        // load reads it again.
+        gLoadingScreen.FreeAll();
         return true;
     }
     // A level file that does not load leaves an empty level: rather than
