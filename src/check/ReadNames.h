@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 326> kReadNames = {
+inline constexpr std::array<std::string_view, 331> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -151,11 +151,13 @@ inline constexpr std::array<std::string_view, 326> kReadNames = {
     "inventory",
     "item",
     "items",
+    "keep_clear",
     "key",
     "key_lit",
     "keybind",
     "keyboard",
     "keys",
+    "kind",
     "knob",
     "knob_s",
     "l",
@@ -229,6 +231,7 @@ inline constexpr std::array<std::string_view, 326> kReadNames = {
     "personality",
     "piece",
     "place",
+    "played",
     "player",
     "player_img_path",
     "pleased",
@@ -321,12 +324,14 @@ inline constexpr std::array<std::string_view, 326> kReadNames = {
     "vx",
     "vy",
     "w",
+    "waits_for",
     "walk",
     "walk_area",
     "wide",
     "wide_lit",
     "width",
     "windup",
+    "within",
     "wordsmith",
     "world",
     "worst",

@@ -231,6 +231,12 @@ bool Game::Save(const std::string& name) {
     header.pack = contentPath_;
     header.packName = content_.name;
     header.place = CurrentPlaceName();
+    // The load screen names these as the player knows them, not by file.
+    if (name == content_.quickSave) {
+        header.kind = "quick";
+    } else if (name == content_.autosave1 || name == content_.autosave2) {
+        header.kind = "auto";
+    }
     SavedPlace place;
     if (const Sprite* player = level_.Player(); player != nullptr) {
         place = SavedPlace{true, player->x, player->y, player->facing};
@@ -746,6 +752,7 @@ void Game::Draw() {
         return;
     }
     const GameScreen* screen = GameScreen::Of(screen_);
+    level_.ShowExitArrows(!StoryHoldsPlayer());
     if (screen == nullptr || screen->overLevel) level_.Draw();
     if (screen != nullptr) screen->draw(*this);
     if (screen_ == kPlay) fade_.Draw(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);

@@ -483,7 +483,9 @@ void Level::Draw() {
             flash.Draw(static_cast<float>(flashX_ - static_cast<int>(flash.w) / 2 - camera_.x),
                        static_cast<float>(flashY_ - static_cast<int>(flash.h) / 2 - camera_.y));
         }
-        if (threat_) continue;
+        // No way out while a fight holds the player, nor while someone waits
+        // for an answer: the arrows would only crowd the dialog box's edge.
+        if (threat_ || !exitArrowsShown_) continue;
         for (const LevelExit& exit : exits_) {
             gImageCache.DrawExitArrow(exit.area, static_cast<uint32_t>(exit.direction), camera_.x,
                                       camera_.y);

@@ -70,6 +70,9 @@ public:
     // on their paths go on. With `controlsLive` (a pop-up) the player may
     // still walk and turn; a blow it asks for waits for the fight.
     void SetStoryShowing(bool showing, bool controlsLive = false);
+    // Whether the exits' arrows are drawn; set for the frame about to be
+    // drawn, as the story stands then.
+    void ShowExitArrows(bool shown) { exitArrowsShown_ = shown; }
     // Frames the level holds still after a landed blow, so it is felt; the
     // burst of the blow shows over the one struck meanwhile.
     static constexpr int kHitPauseFrames = 4;
@@ -201,6 +204,7 @@ private:
     bool threat_ = false;
     bool storyShowing_ = false;
     bool controlsLive_ = false;
+    bool exitArrowsShown_ = true;
     int hitPause_ = 0;
     // The middle of the burst, in level coordinates.
     int16_t flashX_ = 0;

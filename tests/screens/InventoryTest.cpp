@@ -299,6 +299,31 @@ TEST_F(InventoryTest, DrawsItemsAndNothingInEmptySlots) {
     Send(bare, events::Button(true, 5, 5));
 }
 
+TEST_F(InventoryTest, TheItemJustMovedStaysDescribed) {
+    // The slot under the pointer (or the keys' focus) is empty once its item
+    // has moved: the panel keeps the item chosen until another is pointed at.
+    ASSERT_TRUE(inventory_.AddItem(MakeItem("hat", "head")));
+    ASSERT_TRUE(inventory_.AddItem(MakeItem("club", "hand")));
+    inventory_.Open();
+    Click(105, 105);
+    ASSERT_TRUE(inventory_.Equipped("hat"));
+    DrawFrames();
+    EXPECT_FALSE(TextDraws("hat described").empty());
+    for (SDLKey key : {SDLK_RIGHT, SDLK_RETURN}) Send(inventory_, KeyDown(key));
+    ASSERT_TRUE(inventory_.Equipped("club"));
+    DrawFrames();
+    EXPECT_FALSE(TextDraws("club").empty());
+    EXPECT_TRUE(TextDraws("hat").empty());
+    Send(inventory_, events::Motion(105, 5));  // the worn hat, pointed at
+    DrawFrames();
+    EXPECT_FALSE(TextDraws("hat").empty());
+    EXPECT_TRUE(TextDraws("club").empty());
+    inventory_.Open();
+    Send(inventory_, events::Motion(300, 300));
+    DrawFrames();
+    EXPECT_TRUE(TextDraws("club").empty()) << "a screen opened afresh describes nothing yet";
+}
+
 TEST_F(InventoryTest, AFullStorageTakesNothingAndSaysSo) {
     EXPECT_TRUE(inventory_.AddItem(MakeItem("a", "hand")));
     EXPECT_TRUE(inventory_.AddItem(MakeItem("b", "hand")));
