@@ -127,6 +127,10 @@ public:
     bool InReach(const Sprite& target) const;
     // -1 to move up, +1 down, 0 when on the lane this character keeps.
     int32_t VerticalAim(const Sprite& target) const;
+    // As the aims, in pixels: how far to walk to be in reach, or on the
+    // lane.
+    int HorizontalGap(const Sprite& target, const Move* move) const;
+    int VerticalGap(const Sprite& target) const;
     void Approach(const Sprite& target, int32_t speed, const Move* move);
     // A frightened character keeps away from `target` inside `walkArea`,
     // `speed` pixels a frame.

@@ -147,13 +147,18 @@ bool Sprite::InReach(const Sprite& target) const {
 }
 
 int32_t Sprite::HorizontalAim(const Sprite& target, const Move* move) const {
+    const int gap = HorizontalGap(target, move);
+    return (gap > 0) - (gap < 0);
+}
+
+int Sprite::HorizontalGap(const Sprite& target, const Move* move) const {
     const int tx = target.x + target.baseBox.x;
     const int tw = target.baseBox.w;
     if (move != nullptr && move->hasRange) {
         const Rect& reach = facing == Direction::kLeft ? move->rangeLeft : move->rangeRight;
         const int rx = x + reach.x;
-        if (rx > tx + tw) return -1;
-        return rx + reach.w >= tx ? 0 : 1;
+        if (rx > tx + tw) return tx + tw - rx;
+        return rx + reach.w >= tx ? 0 : tx - rx - reach.w;
     }
     const int sx = x + baseBox.x;
     const int sw = baseBox.w;
@@ -183,47 +188,55 @@ int32_t Sprite::HorizontalAim(const Sprite& target, const Move* move) const {
         high = std::min(high, low + (high - low) * 3 / 4);
         const int distance = right ? target.x - x : x - target.x;
         const int towards = right ? 1 : -1;
-        if (distance > high) return towards;
-        if (distance < low) return -towards;
+        if (distance > high) return towards * (distance - high);
+        if (distance < low) return -towards * (low - distance);
         return 0;
     }
     if (personality == 1 || personality == 2) {
-        if (sx > tx + tw) return -1;
-        return sx + sw / 2 >= tx ? 0 : 1;
+        if (sx > tx + tw) return tx + tw - sx;
+        return sx + sw / 2 >= tx ? 0 : tx - sx - sw / 2;
     }
-    if (sx + sw / 2 > tx + tw) return -1;
-    return sx + sw >= tx ? 0 : 1;
+    if (sx + sw / 2 > tx + tw) return tx + tw - sx - sw / 2;
+    return sx + sw >= tx ? 0 : tx - sx - sw;
 }
 
 int32_t Sprite::VerticalAim(const Sprite& target) const {
-    const auto e = static_cast<int16_t>(Bottom() - target.Bottom());
+    const int gap = VerticalGap(target);
+    return (gap > 0) - (gap < 0);
+}
+
+int Sprite::VerticalGap(const Sprite& target) const {
+    const int e = Bottom() - target.Bottom();
     if (KeepsBelow(personality)) {
-        if (e > kLaneSlack) return -1;
-        return e < 0 ? 1 : 0;
+        if (e > kLaneSlack) return kLaneSlack - e;
+        return e < 0 ? -e : 0;
     }
-    if (e > 0) return -1;
-    return e < -kLaneSlack ? 1 : 0;
+    if (e > 0) return -e;
+    return e < -kLaneSlack ? -kLaneSlack - e : 0;
 }
 
 void Sprite::Approach(const Sprite& target, int32_t speed, const Move* move) {
-    const auto s = static_cast<int16_t>(speed);
-    const auto along = [s](int32_t aim) { return static_cast<int16_t>(aim * s); };
+    // Never a step past the spot: a fighter overshooting its lane by a
+    // pixel or two goes to and fro for ever where the walk area's edge or a
+    // wall takes every step beyond it back, and never strikes.
+    const int s = std::max(speed, 0);
+    const auto along = [s](int gap) { return static_cast<int16_t>(std::clamp(gap, -s, s)); };
     switch (approachMode) {
         case 1: {
-            const int32_t h = HorizontalAim(target, move);
+            const int h = HorizontalGap(target, move);
             dx = along(h);
-            dy = h != 0 ? int16_t{0} : along(VerticalAim(target));
+            dy = h != 0 ? int16_t{0} : along(VerticalGap(target));
             break;
         }
         case 2: {
-            const int32_t v = VerticalAim(target);
+            const int v = VerticalGap(target);
             dy = along(v);
-            dx = v != 0 ? int16_t{0} : along(HorizontalAim(target, move));
+            dx = v != 0 ? int16_t{0} : along(HorizontalGap(target, move));
             break;
         }
         default:
-            dx = along(HorizontalAim(target, move));
-            dy = along(VerticalAim(target));
+            dx = along(HorizontalGap(target, move));
+            dy = along(VerticalGap(target));
             break;
     }
     x = static_cast<int16_t>(x + dx);

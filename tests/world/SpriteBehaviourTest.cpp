@@ -171,6 +171,41 @@ TEST_F(SpriteBehaviourTest, ApproachSettlesOnTheLaneOfItsPersonality) {
     }
 }
 
+TEST_F(SpriteBehaviourTest, AFoeReachesItsLaneAgainstAnEdgeAndStrikes) {
+    // The player's feet on the walk area's last row, as the level keeps it:
+    // a step that would end past the edge is taken back. A foe keeping below
+    // the player must land on the player's own row, one keeping above on
+    // the top row; speeds that do not divide the distance overshot it, and
+    // the foe walked in place beside the player for good.
+    struct Case {
+        int32_t personality;
+        int edgeBottom;  // the player's feet, on the edge
+        bool below;      // the edge is below the player's feet
+    } cases[] = {{0, 208, true}, {2, 208, true}, {1, 100, false}, {3, 100, false}};
+    for (const Case& c : cases) {
+        for (int32_t speed : {2, 3, 4, 5}) {
+            for (uint32_t mode = 0; mode < 3; ++mode) {
+                const Sprite player = Figure("hero", 100, static_cast<int16_t>(c.edgeBottom - 48));
+                const int16_t startY =
+                    static_cast<int16_t>(c.edgeBottom - 48 + (c.below ? -37 : 37));
+                Sprite thug = Hostile(200, startY, {Attack("p", 100)}, c.personality);
+                ScriptedRandom pick({mode});
+                for (int frame = 0; frame < 300 && thug.currentMove.empty(); ++frame) {
+                    const int16_t oldX = thug.x, oldY = thug.y;
+                    thug.Fight(player, speed, 1, pick);
+                    if (c.below ? thug.Bottom() > c.edgeBottom : thug.Bottom() < c.edgeBottom) {
+                        thug.x = oldX;
+                        thug.y = oldY;
+                    }
+                    Clock::Advance(16);
+                }
+                EXPECT_EQ(thug.currentMove, "p")
+                    << "personality " << c.personality << ", speed " << speed << ", mode " << mode;
+            }
+        }
+    }
+}
+
 TEST_F(SpriteBehaviourTest, ARangedAttackStopsWhereItsReachTouches) {
     Move kick = Attack("k", 60000);
     kick.hasRange = true;
