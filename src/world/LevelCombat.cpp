@@ -190,7 +190,10 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         }
         // Obstacles hurt but cannot be hurt.
         if (type == kObstacle) continue;
-        if (Lands(*player, sprite)) {
+        // While a fight is on, the player's blows are meant for the foes: a
+        // bystander caught in the melee neither hurts nor turns on the
+        // player for a stray one.
+        if ((!threat_ || type == kHostile) && Lands(*player, sprite)) {
             player->MarkStruck(sprite.name);
             people.ChangeStat(sprite.name, kHealth, kCurrent, sprite.TakeHit(*player, people));
             Provoke(sprite, people);

@@ -180,8 +180,19 @@ TEST_F(LevelCombatTest, HittingABystanderProvokesItAndHoldsTheExits) {
     PlaceHero(1480, 400);
     EXPECT_NE(Frame(1).kind, LevelUpdateResult::kExit);
 
-    // The vendor, punched on its lane, runs.
+    // A stray blow in the fight with her passes by the vendor standing in it.
     Sprite* vendor = level.FindSprite("fennick");
+    PlaceHero(1480, 430);
+    hero->EndMove(true);
+    hero->RequestMove("p");
+    hero->AdvanceFrame(true, false);
+    Ticks(6);
+    EXPECT_EQ(people.table["fennick"].stats[kHealth][kCurrent], 100);
+    EXPECT_EQ(people.table["fennick"].state, kStand);
+    EXPECT_EQ(people.table["fennick"].type, kCoward);
+
+    // The vendor, punched on its lane once no fight is on, runs.
+    people.table["nell"].type = kNeutral;
     PlaceHero(1480, 430);
     hero->EndMove(true);
     hero->RequestMove("p");
