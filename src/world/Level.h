@@ -170,6 +170,9 @@ private:
     // `oldX` brings its walking box to overlap a standing hostile's, or
     // nearer one it already overlaps.
     bool Crowds(const Sprite& mover, int16_t oldX, PeopleAccess& people) const;
+    // A player about to strike with no foe in reach ahead turns to one in
+    // reach behind.
+    void TurnToFoe(Sprite& player, PeopleAccess& people) const;
     // A blow landed on `victim`: the hit pause starts and its burst shows.
     void Landed(const Sprite& victim);
     // How long after a blow gets through no other lands on the player.

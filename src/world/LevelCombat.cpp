@@ -42,7 +42,9 @@ void Level::UpdateCharacters(PeopleAccess& people) {
     // button for when the stun wears off. While the story shows something
     // the fight stands still.
     if (player != nullptr && !playerDown_ && !player->Stunned() && !storyShowing_) {
-        player->RequestMove(attackInput_.TakeMoveType());
+        const std::string type = attackInput_.TakeMoveType();
+        if (!type.empty() && player->Ready()) TurnToFoe(*player, people);
+        player->RequestMove(type);
     }
 
     for (size_t i = 0; i < sprites_.size(); ++i) {
@@ -84,6 +86,26 @@ void Level::UpdateCharacters(PeopleAccess& people) {
         sprite.settledX = sprite.x;
         sprite.settledY = sprite.y;
     }
+}
+
+void Level::TurnToFoe(Sprite& player, PeopleAccess& people) const {
+    const Sprite* behind = nullptr;
+    for (const Sprite& sprite : sprites_) {
+        if (&sprite == &player || !sprite.visible || sprite.beaten) continue;
+        if (people.Type(sprite.name) != kHostile || people.State(sprite.name) == kKnockedOut) {
+            continue;
+        }
+        if (!player.InReach(sprite)) continue;
+        const int own = player.x + player.baseBox.x + player.baseBox.w / 2;
+        const int theirs = sprite.x + sprite.baseBox.x + sprite.baseBox.w / 2;
+        const bool ahead = player.facing == Direction::kLeft ? theirs <= own : theirs >= own;
+        // One ahead is what the blow is meant for.
+        if (ahead) return;
+        if (behind == nullptr) behind = &sprite;
+    }
+    // Stepped back from a foe, the player faces away from it: the blow goes
+    // at the foe rather than into the air.
+    if (behind != nullptr) player.Face(*behind);
 }
 
 uint32_t Level::GraceMs() const {

@@ -287,6 +287,39 @@ TEST_F(LevelCombatTest, AttackButtonsPunchAndAHostileFightsBack) {
     EXPECT_LT(people.table["hero"].stats[kHealth][kCurrent], 50);
 }
 
+TEST_F(LevelCombatTest, AStrikeTurnsToAFoeInReachBehindOnly) {
+    // The player at 200 faces left, as after a step back from a foe on its
+    // right.
+    struct Case {
+        const char* what;
+        int behindX, aheadX;  // -1: nobody there
+        int32_t facing;       // once the punch is thrown
+    } cases[] = {
+        {"a foe in reach behind", 230, -1, Direction::kRight},
+        {"a foe ahead as well", 230, 170, Direction::kLeft},
+        {"a foe behind out of reach", 300, -1, Direction::kLeft},
+    };
+    for (const Case& c : cases) {
+        LevelText text;
+        text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"left\" ") +
+                       Figure("person", "thug", c.behindX, 400, "", "moveset=\"2\" ");
+        if (c.aheadX >= 0) {
+            text.sprites += Figure("person", "brute", c.aheadX, 400, "", "moveset=\"2\" ");
+        }
+        Load(text, 1);
+        people.table["thug"].type = kHostile;
+        people.table["thug"].stats[kHealth][kCurrent] = 100;
+        if (c.aheadX >= 0) people.table["brute"].type = kHostile;
+        int32_t mode = 1;
+        level.HandleEvent(people, mode, events::Key(true, SDLK_z));
+        Ticks(2);
+        EXPECT_EQ(level.Player()->facing, c.facing) << c.what;
+        EXPECT_EQ(people.table["thug"].stats[kHealth][kCurrent] < 100,
+                  c.facing == Direction::kRight)
+            << c.what;
+    }
+}
+
 TEST_F(LevelCombatTest, OneSwingHurtsOncePausesStunsAndASwingAtNothingIsHeard) {
     gAudioPlayer.effects["miss"] = audio.LoadEffect("res/sounds/miss.wav");
     LevelText text;
