@@ -66,7 +66,6 @@ void Level::Reset() {
     storyShowing_ = false;
     controlsLive_ = false;
     hitPause_ = 0;
-    playerHit_.Stop();
     attackInput_ = AttackInput{};
 }
 
@@ -498,16 +497,17 @@ void Level::Draw() {
         if (i != spriteLayer_) continue;
         // The layers so far stay as they are while the camera holds still.
         Graphics().EndBackdrop();
-        const Sprite* player = Player();
         for (uint16_t index : drawOrder_) {
             const Sprite& sprite = sprites_[index];
             if (!sprite.visible) continue;
-            // The player blinks twice after a hit: in a crowd, or
-            // with the spark on the foe, a blow taken is easy to miss.
-            // It blinks on through its grace, when no foe can hit it.
-            if (&sprite == player && playerHit_.IsStarted() &&
-                playerHit_.GetTicks() < std::max(kHitBlinkMs * 4, sprite.graceTime) &&
-                playerHit_.GetTicks() / kHitBlinkMs % 2 == 1) {
+            // Whoever a blow gets through to blinks twice: in a crowd, or
+            // with the spark on the other, a blow is easy to miss, and a
+            // foe that only shows the spark looks untouched. The player
+            // blinks on through its grace, when no foe can hit it.
+            const Timer& blink = sprite.blinkTimer;
+            if (blink.IsStarted() &&
+                blink.GetTicks() < std::max(kHitBlinkMs * 4, sprite.graceTime) &&
+                blink.GetTicks() / kHitBlinkMs % 2 == 1) {
                 continue;
             }
             sprite.Draw(-camera_.x, -camera_.y);

@@ -174,7 +174,7 @@ private:
     // reach behind.
     void TurnToFoe(Sprite& player, PeopleAccess& people) const;
     // A blow landed on `victim`: the hit pause starts and its burst shows.
-    void Landed(const Sprite& victim);
+    void Landed(Sprite& victim);
     // How long after a blow gets through no other lands on the player.
     uint32_t GraceMs() const;
     // The player's part of the combat tick.
@@ -230,7 +230,6 @@ private:
     // lands.
     bool flashGuard_ = false;
     // Since the player was last hit, for the blink that shows it.
-    Timer playerHit_;
     std::vector<MoveSet> moveSets_;
     bool allowSwitch_ = true;
     std::vector<MovementPath> movementSets_;

@@ -113,9 +113,9 @@ uint32_t Level::GraceMs() const {
     return kGrace[std::clamp(difficulty_, 0, 3)];
 }
 
-void Level::Landed(const Sprite& victim) {
+void Level::Landed(Sprite& victim) {
     hitPause_ = kHitPauseFrames;
-    if (&victim == Player() && !victim.guardedLast) playerHit_.Start();
+    if (!victim.guardedLast) victim.blinkTimer.Start();
     flashGuard_ = victim.guardedLast;
     // Where the hit spark sits, or the upper body without one.
     int cx = victim.x + victim.frameWidth / 2;

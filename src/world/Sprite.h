@@ -215,6 +215,8 @@ public:
     uint32_t recoverTime = 0;
     Timer graceTimer;
     uint32_t graceTime = 0;
+    // Since the last blow that got through, for the blink that shows it.
+    Timer blinkTimer;
 
     MovementPath path;
     bool followingPath = false;

@@ -320,6 +320,35 @@ TEST_F(LevelCombatTest, AStrikeTurnsToAFoeInReachBehindOnly) {
     }
 }
 
+TEST_F(LevelCombatTest, AFoeABlowGetsThroughToBlinksAsThePlayerDoes) {
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "thug", 230, 400, "", "moveset=\"2\" ");
+    Load(text, 1);
+    people.table["thug"].stats[kHealth][kCurrent] = 100;
+    const auto figuresDrawn = [&] {
+        gpu.draws.clear();
+        level.Draw();
+        return std::count_if(gpu.draws.begin(), gpu.draws.end(),
+                             [&](const auto& d) { return d.texture == sheet; });
+    };
+    ASSERT_EQ(figuresDrawn(), 2);
+    Sprite* hero = level.Player();
+    hero->RequestMove("p");
+    hero->AdvanceFrame(true, false);
+    Ticks(1);
+    ASSERT_LT(people.table["thug"].stats[kHealth][kCurrent], 100);
+    std::vector<long> drawn;
+    for (int ms = 0; ms < 400; ms += 20) {
+        drawn.push_back(figuresDrawn());
+        Clock::Advance(20);
+    }
+    // Gone for a moment, twice, and then there for good.
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
+    EXPECT_EQ(drawn.back(), 2);
+    EXPECT_EQ(figuresDrawn(), 2);
+}
+
 TEST_F(LevelCombatTest, OneSwingHurtsOncePausesStunsAndASwingAtNothingIsHeard) {
     gAudioPlayer.effects["miss"] = audio.LoadEffect("res/sounds/miss.wav");
     LevelText text;
