@@ -29,6 +29,9 @@ TileCoverage::TileCoverage(const uint8_t* pixels, int width, int height, int pit
     std::vector<uint8_t> low(static_cast<size_t>(columns_ * rows_), 255);
     std::vector<uint8_t> high(low.size(), 0);
     boxes_.assign(low.size(), Box{INT_MAX, INT_MAX, INT_MIN, INT_MIN});
+    cores_.assign(low.size(), {0, 0});
+    // The lowest alpha of each square's part of each row.
+    std::vector<uint8_t> rowLow(static_cast<size_t>(columns_ * height), 255);
     auto alpha = [&](int x, int y) {
         x = (x + width) % width;
         y = (y + height) % height;
@@ -41,18 +44,19 @@ TileCoverage::TileCoverage(const uint8_t* pixels, int width, int height, int pit
         const size_t base = static_cast<size_t>((y / kTile) * columns_);
         for (int column = 0; column < columns_; ++column) {
             const int end = std::min(width, (column + 1) * kTile);
-            uint8_t lo = low[base + column], hi = high[base + column];
+            uint8_t rowLo = 255, hi = high[base + column];
             int first = -1, last = -1;
             for (int x = column * kTile; x < end; ++x) {
                 const uint8_t a = row[x * 4];
-                lo = std::min(lo, a);
+                rowLo = std::min(rowLo, a);
                 hi = std::max(hi, a);
                 if (a != 0) {
                     if (first < 0) first = x;
                     last = x;
                 }
             }
-            low[base + column] = lo;
+            rowLow[static_cast<size_t>(y * columns_ + column)] = rowLo;
+            low[base + column] = std::min(low[base + column], rowLo);
             high[base + column] = hi;
             if (first >= 0) {
                 Hold(boxes_[base + column], first, y);
@@ -86,6 +90,29 @@ TileCoverage::TileCoverage(const uint8_t* pixels, int width, int height, int pit
             }
             tiles_[i] = hi == 0 ? kEmpty : lo == 255 ? kOpaque : kMixed;
             if (tiles_[i] == kMixed) {
+                // A row is opaque to a filtered sample when it, the rows
+                // above and below and the texels beside them all are.
+                const auto solid = [&](int y) {
+                    for (int near = y - 1; near <= y + 1; ++near) {
+                        const int wrapped = (near + height) % height;
+                        if (rowLow[static_cast<size_t>(wrapped * columns_ + column)] != 255 ||
+                            alpha(x0 - 1, near) != 255 || alpha(x1, near) != 255) {
+                            return false;
+                        }
+                    }
+                    return true;
+                };
+                std::pair<int, int>& core = cores_[i];
+                for (int y = y0; y < y1;) {
+                    if (!solid(y)) {
+                        ++y;
+                        continue;
+                    }
+                    int end = y + 1;
+                    while (end < y1 && solid(end)) ++end;
+                    if (end - y > core.second - core.first) core = {y, end};
+                    y = end;
+                }
                 // One texel out, for the filter, and no further than the square.
                 box = {std::max(x0, box.x0 - 1), std::max(y0, box.y0 - 1), std::min(x1, box.x1 + 2),
                        std::min(y1, box.y1 + 2)};
@@ -156,10 +183,23 @@ bool TileCoverage::Split(int x, int y, int w, int h, std::vector<Piece>& pieces)
             const Kind kind = At(column, row);
             if (kind == kMixed) {
                 // Each mixed square goes as the box of what it shows.
+                // Its opaque band, if any, goes unblended, the rest above and
+                // below it blended.
                 const Box part = shown(column, row);
-                if (part.x0 < part.x1 && part.y0 < part.y1) {
-                    pieces.push_back(
-                        {part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0, false});
+                const auto [coreTop, coreBottom] = Core(column, row);
+                const auto add = [&](int from, int to, bool solid) {
+                    from = std::max(from, part.y0);
+                    to = std::min(to, part.y1);
+                    if (part.x0 < part.x1 && from < to) {
+                        pieces.push_back({part.x0, from, part.x1 - part.x0, to - from, solid});
+                    }
+                };
+                if (coreTop < coreBottom) {
+                    add(part.y0, coreTop, false);
+                    add(coreTop, coreBottom, true);
+                    add(coreBottom, part.y1, false);
+                } else {
+                    add(part.y0, part.y1, false);
                 }
                 ++column;
                 continue;

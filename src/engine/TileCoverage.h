@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Where a picture is see-through, in squares of kTile texels: empty (nothing
@@ -16,7 +17,9 @@
 // linear filtering reaches one texel past a square's edge. A mixed square
 // also keeps the box round its texels that a sample can see anything
 // through (any texel within one of a visible one): outside it the square is
-// clear, so only the box is drawn, blended.
+// clear, so only the box is drawn, blended. Its rows that are opaque from
+// edge to edge, texels around them included (the ground below a roof's
+// edge), go unblended like an opaque square.
 class TileCoverage {
 public:
     static constexpr int kTile = 64;
@@ -47,6 +50,11 @@ public:
     const Box& Content(int column, int row) const {
         return boxes_[static_cast<size_t>(row * columns_ + column)];
     }
+    // The longest band of rows [first, second) of a mixed square that is
+    // opaque across it; empty (first == second) if none.
+    std::pair<int, int> Core(int column, int row) const {
+        return cores_[static_cast<size_t>(row * columns_ + column)];
+    }
 
     // Splits the texel rectangle (x, y, w, h) into the pieces worth drawing,
     // replacing `pieces`. False, with `pieces` untouched, when splitting
@@ -62,4 +70,5 @@ private:
     int rows_ = 0;
     std::vector<Kind> tiles_;
     std::vector<Box> boxes_;
+    std::vector<std::pair<int, int>> cores_;
 };

@@ -46,7 +46,8 @@ TEST_F(TileCoverageTest, SquaresAreClassedWithTheTexelsAroundThem) {
 // Each piece is drawn over what is behind it, so the pieces must reach every
 // texel a linearly filtered sample can see anything through (a texel that
 // is not clear, or next to one, across the picture's wrapping edges), each
-// exactly once, and may leave out the rest.
+// exactly once, and may leave out the rest. Unblended pieces are opaque to
+// every sample.
 TEST_F(TileCoverageTest, SplittingDrawsWhatCanShowOnceAndLeavesOutTheClear) {
     struct Case {
         const char* name;
@@ -56,9 +57,9 @@ TEST_F(TileCoverageTest, SplittingDrawsWhatCanShowOnceAndLeavesOutTheClear) {
     };
     const Case cases[] = {
         // The air's edge rows and the solid texel's few, the stone, the rest.
-        {"whole picture", 0, 0, kW, kH, 31, 4L * kT * 2 + 9 + 6L * kW * kT},
+        {"whole picture", 0, 0, kW, kH, 39, 4L * kT * 2 + 9 + 6L * kW * kT},
         // Misses the air's edges and the solid texel.
-        {"a clip across the kinds", 32, 40, 200, 300, 13, 200L * (1 + 64 + 64 + 20)},
+        {"a clip across the kinds", 32, 40, 200, 300, 17, 200L * (1 + 64 + 64 + 20)},
     };
     const auto shows = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy) {
@@ -80,7 +81,9 @@ TEST_F(TileCoverageTest, SplittingDrawsWhatCanShowOnceAndLeavesOutTheClear) {
             EXPECT_GE(piece.y, c.y);
             EXPECT_LE(piece.x + piece.w, c.x + c.w);
             EXPECT_LE(piece.y + piece.h, c.y + c.h);
-            EXPECT_EQ(piece.opaque, piece.y >= 4 * kT && piece.y + piece.h <= 5 * kT);
+            // The stone, but for its rows next to the air and the half
+            // see-through, goes unblended.
+            EXPECT_EQ(piece.opaque, piece.y >= 3 * kT + 1 && piece.y + piece.h <= 6 * kT - 1);
             area += long{piece.w} * piece.h;
             for (int y = piece.y; y < piece.y + piece.h; ++y) {
                 for (int x = piece.x; x < piece.x + piece.w; ++x)
