@@ -29,9 +29,10 @@ TileCoverage::TileCoverage(const uint8_t* pixels, int width, int height, int pit
     std::vector<uint8_t> low(static_cast<size_t>(columns_ * rows_), 255);
     std::vector<uint8_t> high(low.size(), 0);
     boxes_.assign(low.size(), Box{INT_MAX, INT_MAX, INT_MIN, INT_MIN});
-    cores_.assign(low.size(), {0, 0});
-    // The lowest alpha of each square's part of each row.
+    cores_.assign(low.size(), Box{0, 0, 0, 0});
+    // The lowest alpha of each square's part of each row and of each column.
     std::vector<uint8_t> rowLow(static_cast<size_t>(columns_ * height), 255);
+    std::vector<uint8_t> columnLow(static_cast<size_t>(rows_ * width), 255);
     auto alpha = [&](int x, int y) {
         x = (x + width) % width;
         y = (y + height) % height;
@@ -42,6 +43,7 @@ TileCoverage::TileCoverage(const uint8_t* pixels, int width, int height, int pit
         const uint8_t* row =
             pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch) + alphaByte;
         const size_t base = static_cast<size_t>((y / kTile) * columns_);
+        uint8_t* columnLo = columnLow.data() + static_cast<size_t>((y / kTile) * width);
         for (int column = 0; column < columns_; ++column) {
             const int end = std::min(width, (column + 1) * kTile);
             uint8_t rowLo = 255, hi = high[base + column];
@@ -49,6 +51,7 @@ TileCoverage::TileCoverage(const uint8_t* pixels, int width, int height, int pit
             for (int x = column * kTile; x < end; ++x) {
                 const uint8_t a = row[x * 4];
                 rowLo = std::min(rowLo, a);
+                columnLo[x] = std::min(columnLo[x], a);
                 hi = std::max(hi, a);
                 if (a != 0) {
                     if (first < 0) first = x;
@@ -90,9 +93,9 @@ TileCoverage::TileCoverage(const uint8_t* pixels, int width, int height, int pit
             }
             tiles_[i] = hi == 0 ? kEmpty : lo == 255 ? kOpaque : kMixed;
             if (tiles_[i] == kMixed) {
-                // A row is opaque to a filtered sample when it, the rows
-                // above and below and the texels beside them all are.
-                const auto solid = [&](int y) {
+                // A row (a column) is opaque to a filtered sample when it,
+                // the ones beside it and the texels at their ends all are.
+                const auto solidRow = [&](int y) {
                     for (int near = y - 1; near <= y + 1; ++near) {
                         const int wrapped = (near + height) % height;
                         if (rowLow[static_cast<size_t>(wrapped * columns_ + column)] != 255 ||
@@ -102,16 +105,37 @@ TileCoverage::TileCoverage(const uint8_t* pixels, int width, int height, int pit
                     }
                     return true;
                 };
-                std::pair<int, int>& core = cores_[i];
-                for (int y = y0; y < y1;) {
-                    if (!solid(y)) {
-                        ++y;
-                        continue;
+                const auto solidColumn = [&](int x) {
+                    for (int near = x - 1; near <= x + 1; ++near) {
+                        const int wrapped = (near + width) % width;
+                        if (columnLow[static_cast<size_t>(row * width + wrapped)] != 255 ||
+                            alpha(near, y0 - 1) != 255 || alpha(near, y1) != 255) {
+                            return false;
+                        }
                     }
-                    int end = y + 1;
-                    while (end < y1 && solid(end)) ++end;
-                    if (end - y > core.second - core.first) core = {y, end};
-                    y = end;
+                    return true;
+                };
+                // The longest run of solid lines from `from` to `to`.
+                const auto longest = [](int from, int to, const auto& solid) {
+                    int best = from, bestEnd = from;
+                    for (int at = from; at < to;) {
+                        if (!solid(at)) {
+                            ++at;
+                            continue;
+                        }
+                        int end = at + 1;
+                        while (end < to && solid(end)) ++end;
+                        if (end - at > bestEnd - best) best = at, bestEnd = end;
+                        at = end;
+                    }
+                    return std::pair{best, bestEnd};
+                };
+                const auto [top, bottom] = longest(y0, y1, solidRow);
+                const auto [left, right] = longest(x0, x1, solidColumn);
+                if ((bottom - top) * (x1 - x0) >= (right - left) * (y1 - y0)) {
+                    if (top < bottom) cores_[i] = {x0, top, x1, bottom};
+                } else {
+                    cores_[i] = {left, y0, right, y1};
                 }
                 // One texel out, for the filter, and no further than the square.
                 box = {std::max(x0, box.x0 - 1), std::max(y0, box.y0 - 1), std::min(x1, box.x1 + 2),
@@ -182,24 +206,25 @@ bool TileCoverage::Split(int x, int y, int w, int h, std::vector<Piece>& pieces)
         for (int column = firstColumn; column <= lastColumn;) {
             const Kind kind = At(column, row);
             if (kind == kMixed) {
-                // Each mixed square goes as the box of what it shows.
-                // Its opaque band, if any, goes unblended, the rest above and
-                // below it blended.
+                // Each mixed square goes as the box of what it shows: its
+                // opaque band, if any, unblended, the rest round it blended.
                 const Box part = shown(column, row);
-                const auto [coreTop, coreBottom] = Core(column, row);
-                const auto add = [&](int from, int to, bool solid) {
-                    from = std::max(from, part.y0);
-                    to = std::min(to, part.y1);
-                    if (part.x0 < part.x1 && from < to) {
-                        pieces.push_back({part.x0, from, part.x1 - part.x0, to - from, solid});
-                    }
+                const Box& core = Core(column, row);
+                const auto add = [&](int x0, int y0, int x1, int y1, bool solid) {
+                    x0 = std::max(x0, part.x0);
+                    y0 = std::max(y0, part.y0);
+                    x1 = std::min(x1, part.x1);
+                    y1 = std::min(y1, part.y1);
+                    if (x0 < x1 && y0 < y1) pieces.push_back({x0, y0, x1 - x0, y1 - y0, solid});
                 };
-                if (coreTop < coreBottom) {
-                    add(part.y0, coreTop, false);
-                    add(coreTop, coreBottom, true);
-                    add(coreBottom, part.y1, false);
+                if (core.x0 < core.x1) {
+                    add(part.x0, part.y0, part.x1, core.y0, false);
+                    add(part.x0, core.y0, core.x0, core.y1, false);
+                    add(core.x0, core.y0, core.x1, core.y1, true);
+                    add(core.x1, core.y0, part.x1, core.y1, false);
+                    add(part.x0, core.y1, part.x1, part.y1, false);
                 } else {
-                    add(part.y0, part.y1, false);
+                    add(part.x0, part.y0, part.x1, part.y1, false);
                 }
                 ++column;
                 continue;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // Where a picture is see-through, in squares of kTile texels: empty (nothing
@@ -17,9 +16,10 @@
 // linear filtering reaches one texel past a square's edge. A mixed square
 // also keeps the box round its texels that a sample can see anything
 // through (any texel within one of a visible one): outside it the square is
-// clear, so only the box is drawn, blended. Its rows that are opaque from
-// edge to edge, texels around them included (the ground below a roof's
-// edge), go unblended like an opaque square.
+// clear, so only the box is drawn, blended. Its longest band of rows or of
+// columns that is opaque from edge to edge, texels around it included (the
+// wall below a roof's edge, a baluster), goes unblended like an opaque
+// square.
 class TileCoverage {
 public:
     static constexpr int kTile = 64;
@@ -50,9 +50,8 @@ public:
     const Box& Content(int column, int row) const {
         return boxes_[static_cast<size_t>(row * columns_ + column)];
     }
-    // The longest band of rows [first, second) of a mixed square that is
-    // opaque across it; empty (first == second) if none.
-    std::pair<int, int> Core(int column, int row) const {
+    // The opaque band of a mixed square; empty (x0 == x1) if none.
+    const Box& Core(int column, int row) const {
         return cores_[static_cast<size_t>(row * columns_ + column)];
     }
 
@@ -70,5 +69,5 @@ private:
     int rows_ = 0;
     std::vector<Kind> tiles_;
     std::vector<Box> boxes_;
-    std::vector<std::pair<int, int>> cores_;
+    std::vector<Box> cores_;
 };

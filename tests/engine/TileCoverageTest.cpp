@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/TileCoverage.h"
 
 namespace {
@@ -113,6 +115,26 @@ TEST_F(TileCoverageTest, SplittingDrawsWhatCanShowOnceAndLeavesOutTheClear) {
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_TRUE(pieces[0].opaque);
     EXPECT_EQ(pieces[0].w, 300);
+}
+
+// A post standing the picture's full height: its inside goes unblended in
+// each square it crosses, its edges (one texel in, one out) blended.
+TEST(TileCoverageColumnsTest, APostsInsideGoesUnblended) {
+    constexpr int w = 2 * kT, h = 2 * kT;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w * h * 4), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 20; x < 40; ++x) pixels[static_cast<size_t>((y * w + x) * 4 + 3)] = 255;
+    }
+    const TileCoverage post(pixels.data(), w, h, w * 4, 3);
+    std::vector<TileCoverage::Piece> pieces;
+    ASSERT_TRUE(post.Split(0, 0, w, h, pieces));
+    std::vector<std::array<int, 5>> got;
+    for (const TileCoverage::Piece& p : pieces) got.push_back({p.x, p.y, p.w, p.h, p.opaque});
+    const std::vector<std::array<int, 5>> expected = {
+        {19, 0, 2, kT, 0},  {21, 0, 18, kT, 1},  {39, 0, 2, kT, 0},
+        {19, kT, 2, kT, 0}, {21, kT, 18, kT, 1}, {39, kT, 2, kT, 0},
+    };
+    EXPECT_EQ(got, expected);
 }
 
 }  // namespace
