@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the renderer fills a frame on every shipped level while the player
 # walks (the walk of bench/levels.py): logical pixels drawn opaque and
-# blended, and how many of each the depth test turned away, averaged over
+# blended, and how many of each were turned away (hidden by a nearer opaque
+# piece, or a clear texel of a blended one), averaged over
 # the frames shown in BENCH_SECONDS (default 6) after the walk began, as
 # screens of 1280x720. A software renderer's cost follows these figures.
 # The device writes them under TOLLBROOK_FILL_LOG (engine/FillCounter).
@@ -25,11 +26,7 @@ for level in "${levels[@]}"; do
     (exec env TOLLBROOK_FILL_LOG="$fill" stdbuf -oL "$build/tollbrook-play" --window --trace \
         --content "$work/levels/$level.tbkmod" "$script" >"$trace" 2>"$work/err") &
     child=$!
-    for _ in $(seq 600); do
-        grep -q -- "| $script:8 " "$trace" 2>/dev/null && break
-        kill -0 "$child" 2>/dev/null || { echo "$level did not start:" >&2; cat "$work/err" >&2; exit 1; }
-        sleep 0.1
-    done
+    wait_started "$script" "$trace"
     start=$(wc -l <"$fill")
     sleep "$seconds"
     stop

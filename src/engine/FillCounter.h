@@ -5,9 +5,10 @@
 
 // A developer's measure of what the renderer fills each frame, switched on
 // by TOLLBROOK_FILL_LOG=FILE: one line a shown frame of the logical pixels
-// drawn opaque, drawn blended, and of those how many the depth test turned
-// away (counted by the renderer's occlusion queries). A software renderer's
-// cost is mostly these figures, so they say where a frame's time goes.
+// drawn opaque, drawn blended, and of each how many were turned away (by the
+// depth test, or as clear texels by the alpha test), counted by the
+// renderer's occlusion queries. A software renderer's cost is mostly these
+// figures, so they say where a frame's time goes.
 class FillCounter {
 public:
     FillCounter();
