@@ -80,6 +80,74 @@ def save_png(img, path, compress_level=9):
     img.save(path, "PNG", compress_level=compress_level)
 
 
+def crop_map_path(path):
+    """The crop map beside a picture: a/b.png has a/b.crop.xml."""
+    return os.path.splitext(path)[0] + ".crop.xml"
+
+
+def save_cropped_sheet(img, path, frame_w, frame_h, compress_level=6):
+    """Writes a sprite sheet as its frames cut to what they show and packed
+    into a smaller file, and beside it the crop map the game draws it by
+    (crop_map_path), so that level and move files keep counting in the
+    whole sheet and every frame shows as before. A frame that is the same
+    picture as an earlier one is stored once. Pieces lie a transparent texel
+    apart and from the file's edges, which is what a scaled draw of the whole
+    sheet filtered in beside a figure."""
+    alpha = img.getchannel("A")
+    pieces, stored = [], {}
+    for y in range(0, img.height, frame_h):
+        for x in range(0, img.width, frame_w):
+            box = alpha.crop((x, y, x + frame_w, y + frame_h)).getbbox()
+            if box is None:
+                continue
+            part = img.crop((x + box[0], y + box[1], x + box[2], y + box[3]))
+            key = (part.size, part.tobytes())
+            if key not in stored:
+                stored[key] = len(stored)
+            pieces.append(((x + box[0], y + box[1]) + part.size, stored[key], part))
+    unique = {}
+    for rect, index, part in pieces:
+        unique.setdefault(index, part)
+    # Shelves of the tallest first, as wide as the sheet.
+    order = sorted(unique, key=lambda i: (-unique[i].height, i))
+    places, x, y, shelf = {}, 1, 1, 0
+    for i in order:
+        w, h = unique[i].size
+        if x + w + 1 > img.width:
+            x, y, shelf = 1, y + shelf + 1, 0
+        places[i] = (x, y)
+        x, shelf = x + w + 1, max(shelf, h)
+    packed = Image.new("RGBA", (img.width, y + shelf + 1), (0, 0, 0, 0))
+    for i, part in unique.items():
+        packed.paste(part, places[i])
+    save_png(packed, path, compress_level)
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Written by the tools with %s: where each frame's figure lies in it. -->"
+             % os.path.basename(path),
+             '<crop w="%d" h="%d">' % img.size]
+    for (px, py, pw, ph), index, _ in pieces:
+        ax, ay = places[index]
+        lines.append('\t<piece x="%d" y="%d" w="%d" h="%d" at_x="%d" at_y="%d"/>'
+                     % (px, py, pw, ph, ax, ay))
+    lines.append("</crop>")
+    with open(crop_map_path(path), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def open_picture(path):
+    """A picture as the game draws it: a cropped sheet put back whole."""
+    img = Image.open(path).convert("RGBA")
+    if not os.path.exists(crop_map_path(path)):
+        return img
+    import xml.etree.ElementTree as ET
+    root = ET.parse(crop_map_path(path)).getroot()
+    whole = Image.new("RGBA", (int(root.get("w")), int(root.get("h"))), (0, 0, 0, 0))
+    for p in root.iter("piece"):
+        x, y, w, h, ax, ay = (int(p.get(k)) for k in ("x", "y", "w", "h", "at_x", "at_y"))
+        whole.paste(img.crop((ax, ay, ax + w, ay + h)), (x, y))
+    return whole
+
+
 def vertical_gradient(w, h, stops):
     """stops: list of (position 0..1, colour). Returns an RGB image."""
     column = Image.new("RGB", (1, h))

@@ -51,13 +51,20 @@ ITEMS = [
      [("attack", "-2"), ("speed", "+3")], "bone"),
 ]
 
+# What an item shows on the player while worn: a word of figures.WORN, whose
+# sheets the world generator paints beside each look's.
+WORN = {"watch_helmet": "helmet"}
+
 ITEM_SIZE = 56
 
 
 def items_xml():
     children = [note("Every thing the story can give. Types match the inventory's slots: hand, head, body, charm.")]
     for key, name, kind, desc, bonuses, _ in ITEMS:
-        el = El("item", [("id", key), ("name", name), ("type", kind), ("img", "item_" + key), ("desc", desc)])
+        attrs = [("id", key), ("name", name), ("type", kind), ("img", "item_" + key), ("desc", desc)]
+        if key in WORN:
+            attrs.append(("worn", WORN[key]))
+        el = El("item", attrs)
         for stat, val in bonuses:
             el.add(El("bonus", [("type", stat), ("val", val)]))
         children.append(el)
@@ -362,11 +369,14 @@ def map_layout():
         El("load", [("x", NOTICE[0]), ("y", NOTICE[1]), ("font", 1)] + rgb("", art.AMBER)
            + [("text", "Setting out...")]),
         # "You are here": the player's own face beside the pin of the level
-        # being played (right of it, clear of the place's name below), so
-        # the map shows the look the player chose.
+        # being played, so the map shows the look the player chose. The game
+        # puts it, with its label, on a side of the pin where both stay on
+        # the sheet clear of the pictures painted on it.
         El("here", [("img", "player_f"), ("x", PIN + 6), ("y", 0), ("w", 40), ("h", 48),
                     ("text", "You are here"), ("text_x", PIN + 26), ("text_y", -10), ("font", 2)]
-           + rgb("", MAP_INK)),
+           + rgb("", MAP_INK),
+           children=[El("within", _rect(MAP_SHEET, inset=4))]
+           + [El("keep_clear", _rect(box)) for box in _map_pictures()]),
     ]
     for key, name, (cx, cy) in PLACES:
         x, y = cx - PIN // 2, cy - PIN // 2
@@ -377,6 +387,28 @@ def map_layout():
         loc.add(El("info", [("x", VIEW_AT[0]), ("y", VIEW_AT[1]), ("id", key), ("img", "place_" + key)]))
         children.append(loc)
     return El("map", [("keyboard", "true")], children=children)
+
+
+def _rect(box, inset=0):
+    x0, y0, x1, y1 = box
+    return [("x", x0 + inset), ("y", y0 + inset), ("w", x1 - x0 - 2 * inset), ("h", y1 - y0 - 2 * inset)]
+
+
+MAP_HOUSES = ((560, 170), (600, 160), (700, 200), (690, 260), (560, 270), (300, 200), (370, 210))
+MAP_TENTS = ((560, 520), (600, 640), (740, 520))
+MAP_BRIDGE = (420 - 50, 372 - 10, 420 + 50, 372 + 10)
+MAP_COMPASS = (760, 600)
+
+
+def _map_pictures():
+    """The boxes (x0, y0, x1, y1) of what is painted on the sheet besides the
+    roads and the river: the title, houses, tents, the bridge, the compass."""
+    boxes = [(330, 72, 550, 104), MAP_BRIDGE]
+    boxes += [(hx - 17, hy - 24, hx + 17, hy + 10) for hx, hy in MAP_HOUSES]
+    boxes += [(tx - 20, ty - 18, tx + 20, ty + 14) for tx, ty in MAP_TENTS]
+    cx, cy = MAP_COMPASS
+    boxes.append((cx - 40, cy - 60, cx + 40, cy + 40))
+    return boxes
 
 
 def _river_points():
@@ -402,16 +434,17 @@ def map_bg():
                  [(420, 372), (660, 548)], [(160, 470), (420, 372)], [(628, 226), (660, 548)]):
         d.line([(x - x0, y - y0) for x, y in road], fill=ink, width=4)
     # The bridge over the river, houses round the market, tents on the fair.
-    d.rectangle((420 - 50 - x0, 372 - 10 - y0, 420 + 50 - x0, 372 + 10 - y0), fill=(150, 120, 90, 255), outline=ink, width=3)
-    for hx, hy in ((560, 170), (600, 160), (700, 200), (690, 260), (560, 270), (300, 200), (370, 210)):
+    bx0, by0, bx1, by1 = MAP_BRIDGE
+    d.rectangle((bx0 - x0, by0 - y0, bx1 - x0, by1 - y0), fill=(150, 120, 90, 255), outline=ink, width=3)
+    for hx, hy in MAP_HOUSES:
         d.rectangle((hx - 14 - x0, hy - 10 - y0, hx + 14 - x0, hy + 10 - y0), fill=(168, 120, 90, 255), outline=ink, width=2)
         d.polygon([(hx - 17 - x0, hy - 10 - y0), (hx - x0, hy - 24 - y0), (hx + 17 - x0, hy - 10 - y0)], fill=(122, 58, 34, 255))
-    for tx, ty in ((560, 520), (600, 640), (740, 520)):
+    for tx, ty in MAP_TENTS:
         d.polygon([(tx - 20 - x0, ty + 14 - y0), (tx - x0, ty - 18 - y0), (tx + 20 - x0, ty + 14 - y0)], fill=(184, 107, 60, 255), outline=ink)
     for rx in range(80, 760, 46):
         d.line((rx - x0 + 40, 470 - y0 + (rx % 3) * 8, rx - x0 + 52, 462 - y0 + (rx % 3) * 8), fill=(80, 110, 70, 255), width=3)
     # A compass rose in the corner.
-    cx, cy = 760 - x0, 600 - y0
+    cx, cy = MAP_COMPASS[0] - x0, MAP_COMPASS[1] - y0
     d.polygon([(cx, cy - 40), (cx + 8, cy), (cx, cy + 40), (cx - 8, cy)], fill=ink)
     d.polygon([(cx - 40, cy), (cx, cy - 8), (cx + 40, cy), (cx, cy + 8)], fill=ink)
     art.draw_text(sheet, (cx, cy - 46), "N", art.game_font(2), (96, 62, 40), anchor="ms", shadow=False)

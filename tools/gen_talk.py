@@ -222,11 +222,13 @@ HELP_RIGHT = talk.SUBMIT[0] + talk.SUBMIT[2]
 # smaller line under it. The game writes the words; the boxes are sized for
 # the English, so a translation must be no wider (a test measures it).
 HELP_NOTES = [
-        ((talk.TAB_X[0] + 8, talk.OPTION_Y[0] + 8), "1  Choose a body posture, then what to say, then how.",
+        ((talk.TAB_X[0] + 8, talk.OPTION_Y[0] + 8), "1  Choose a gesture, then what to say, then how.",
          "A tab opens its part again, to change your mind."),
         ((talk.COMPOSER[0] + 124, talk.COMPOSER[1] + 84), "2  Your reply takes shape here.", None),
-        ((talk.HINTS_PANEL[0] + 16, talk.HINTS_PANEL[1] + 200), "3  What you know of them.",
-         "They judge your posture and tone by it."),
+        # Over the panel's own heading, which it says again: the hints under
+        # it and the opinion meter below them stay in sight.
+        ((talk.HINTS_PANEL[0] + 16, talk.HINTS_PANEL[1] + 10), "3  What you know of them.",
+         "They judge your gesture and tone by it."),
         ((HELP_RIGHT, talk.SUBMIT[1] + talk.SUBMIT[3] + 24), "4  Say it: their opinion moves at once.",
          "Keys: arrows and Return choose, Return says it."),
 ]

@@ -129,7 +129,7 @@ def fonts():
     return root
 
 
-EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "miss", "pickup", "page"]
+EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "miss", "block", "pickup", "page"]
 MUSIC = ["main_menu", "town", "fight", "hearth", "brawl", "river"]
 
 
@@ -157,6 +157,8 @@ def common_images():
         image("talk_notify", "res/gfx/common/talk_notify.png"),
         image("hit_spark", "res/gfx/common/hit_spark.png"),
         image("hit_flash", "res/gfx/common/hit_flash.png"),
+        image("tell_flash", "res/gfx/common/tell_flash.png"),
+        image("guard_flash", "res/gfx/common/guard_flash.png"),
         note("Buttons, slider and panel: here rather than in the main menu list because the"),
         note("options, load and help screens also open from the pause menu during a game."),
     ]
@@ -377,7 +379,7 @@ def mods_layout():
 
 
 def load_layout():
-    """The save browser: a slot's four texts are placed inside the slot."""
+    """The save browser: a slot's five texts are placed inside the slot."""
     L = layout
     sel = [("r_s", L.CAPTION_SEL[0]), ("g_s", L.CAPTION_SEL[1]), ("b_s", L.CAPTION_SEL[2])]
 
@@ -394,6 +396,7 @@ def load_layout():
                                 ("w", L.SAVES_STEP[0]), ("h", L.SAVES_STEP[1])]))
     slot.add(slot_text("name", L.SAVE_NAME, "", 1, art.PARCHMENT, 0))
     slot.add(slot_text("loc", L.SAVE_LOC, "", 0, art.CREAM, 0))
+    slot.add(slot_text("played", L.SAVE_PLAYED, "{time}", 2, art.CREAM, 2))
     slot.add(slot_text("diff", L.SAVE_DIFF, "", 2, art.CREAM, 0))
     slot.add(slot_text("time", L.SAVE_TIME, "", 2, art.CREAM, 2))
     return load

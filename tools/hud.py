@@ -64,6 +64,7 @@ PAUSE_Y = 152
 PAUSE_STEP = 62
 PAUSE_TOOLTIP = (640, 530)
 PAUSE_FAILED = (640, 560)
+PAUSE_PLAYED = (640, 566)               # the time played, under the tooltips
 
 # The save-name box: the caption, the field with its ready name, and below
 # it the letters on screen, for a player without a keyboard.
@@ -166,6 +167,7 @@ def layout_xml(El, rgb, button, caption, tooltip, text, add_words):
         answers.add(button("button", PAUSE_X, QUESTION_Y + i * QUESTION_STEP, "button", layout.WIDE, label))
     pause.add(add_words(El("bg", [("img", "pause_bg"), ("x", 0), ("y", 0)]), PAUSE_WORDS))
     pause.add(text("failed", PAUSE_FAILED, "Could not save", 0, art.AMBER, 1))
+    pause.add(text("played", PAUSE_PLAYED, "Played {time}", 2, art.CREAM, 1))
 
     over = El("game_over")
     over.add(add_words(El("bg", [("img", "over_bg"), ("x", 0), ("y", 0)]), OVER_WORDS))

@@ -40,7 +40,7 @@ def image_table(res_list):
 
 
 def load(path):
-    return Image.open(os.path.join(REPO, path)).convert("RGBA")
+    return art.open_picture(os.path.join(REPO, path))
 
 
 def camera(level, player):

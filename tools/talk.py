@@ -58,7 +58,7 @@ CONTEXT_LINE = (34, 26)                 # characters per line, line height
 TAB_W, TAB_H = 236, 60
 TAB_X = [412, 660, 908]
 TAB_Y = 52
-TAB_LABELS = ["BODY", "OPINION", "TONE"]
+TAB_LABELS = ["GESTURE", "OPINION", "TONE"]
 TAB_LABEL_Y = 26                        # centre of the label painted above
 OPTION_Y = [128, 196, 264]              # the open menu drops under its tab
 

@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "engine/Placeholders.h"
+#include "engine/Translation.h"
+
 namespace {
 
 constexpr uint64_t kHour = 3600000, kMinute = 60000;
@@ -33,4 +36,14 @@ uint32_t ParsePlayTime(const std::string& text) {
     if (hours > kMost / kHour || minutes > kMost / kMinute) return static_cast<uint32_t>(kMost);
     const uint64_t total = hours * kHour + minutes * kMinute;
     return static_cast<uint32_t>(total < kMost ? total : kMost);
+}
+
+std::string PlayTimeShown(uint64_t ms) {
+    const uint64_t hours = ms / kHour, minutes = ms % kHour / kMinute;
+    // TRANSLATORS: time played, under an hour: "25 min".
+    if (hours == 0) return Fill(Tr("{minutes} min"), {{"minutes", std::to_string(minutes)}});
+    const std::string padded = (minutes < 10 ? "0" : "") + std::to_string(minutes);
+    // TRANSLATORS: time played: "1 h 05 min".
+    return Fill(Tr("{hours} h {minutes} min"),
+                {{"hours", std::to_string(hours)}, {"minutes", padded}});
 }

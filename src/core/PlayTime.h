@@ -10,3 +10,6 @@ std::string PlayTimeText(uint64_t ms);
 // digits reads as 0; an hour count too large for the clock gives the
 // largest time it can hold rather than wrapping round to a short one.
 uint32_t ParsePlayTime(const std::string& text);
+// Play time as a player reads it, in the player's language: "25 min",
+// "1 h 05 min".
+std::string PlayTimeShown(uint64_t ms);

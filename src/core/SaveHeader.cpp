@@ -30,6 +30,7 @@ SaveHeader ReadSaveHeader(const XmlNode* root, const std::string& path, bool rep
     header.packName = Read<std::string>(root, "pack_name", "", false);
     header.format = Read<int32_t>(root, "format", 1, false);
     header.place = Read<std::string>(root, "place", "", false);
+    header.kind = Read<std::string>(root, "kind", "", false);
     return header;
 }
 

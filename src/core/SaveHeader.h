@@ -24,6 +24,9 @@ struct SaveHeader {
     std::string packName;
     // What the player calls the level (see PlaceName); empty in older saves.
     std::string place;
+    // "auto" or "quick" for the saves the game writes by itself; empty for
+    // a save the player named (and in older saves).
+    std::string kind;
     int32_t format = 1;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/GraphicsDevice.h"
 
+#include "engine/CropMap.h"
 #include "engine/GlGraphicsDevice.h"
 #include "engine/StillFrameFilter.h"
 
@@ -11,6 +12,11 @@ GraphicsDevice* current = &window;
 }  // namespace
 
 GraphicsDevice& Graphics() { return *current; }
+
+void GraphicsDevice::DrawCropped(uint32_t id, const CropMap& crop, const Rect* clip, float x,
+                                 float y) {
+    crop.Draw(*this, id, x, y, clip);
+}
 
 StillFrameFilter& WindowFilter() { return window; }
 

@@ -6,6 +6,7 @@
 #include "engine/Rect.h"
 
 struct SDL_Surface;
+class CropMap;
 
 // What a texture shows: a picture (named as the image cache or its file knows
 // it) or one rendered line of text.
@@ -26,6 +27,11 @@ public:
     // Draws texture `id` as a w by h quad at (x, y), or only its `clip`
     // part (then at the clip's size).
     virtual void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) = 0;
+    // Draws the part `clip` (all of it when null) of a picture whose file
+    // `id` holds it cropped, its top-left at (x, y): by default the quads of
+    // the pieces it touches. A recorder notes the one picture drawn, in the
+    // whole picture's terms, as the level and move files give it.
+    virtual void DrawCropped(uint32_t id, const CropMap& crop, const Rect* clip, float x, float y);
     // Shows the frame drawn so far and starts the next one on black.
     virtual void Present() = 0;
     // The picture in the window was lost or stretched (exposed, resized,

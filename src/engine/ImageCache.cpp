@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CropMap.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/MousePosition.h"
 #include "engine/PictureDecoder.h"
@@ -147,6 +148,24 @@ const Texture& ImageCache::GetImage(const std::string& name) const {
         }
     }
     return defaultImage;
+}
+
+void ImageCache::Size(const std::string& name, float& w, float& h) const {
+    for (int slot : {kScreenSlot, kCommonSlot}) {
+        if (slots_[slot].count(name) > 0) break;
+        auto waiting = waiting_[slot].find(name);
+        if (waiting == waiting_[slot].end()) continue;
+        const DecodedPicture measured = DecodePicture(waiting->second, true);
+        // A file that does not read is left to the lookup, which reports it.
+        if (!measured.Ok()) break;
+        const auto crop = CropMap::For(waiting->second, measured.width, measured.height);
+        w = static_cast<float>(crop != nullptr ? crop->Width() : measured.width);
+        h = static_cast<float>(crop != nullptr ? crop->Height() : measured.height);
+        return;
+    }
+    const Texture& texture = GetImage(name);
+    w = texture.w;
+    h = texture.h;
 }
 
 void ImageCache::DrawExitCursor(int16_t x, int16_t y, uint32_t index) {

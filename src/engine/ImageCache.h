@@ -53,6 +53,10 @@ public:
     void SetImage(int slot, const std::string& name, SDL_Surface* surface);
 
     const Texture& GetImage(const std::string& name) const;
+    // The size an image draws at, without making the texture of one still
+    // waiting for its first use: a layout that only measures a screen's
+    // background does not hold its pixels before the screen opens.
+    void Size(const std::string& name, float& w, float& h) const;
     void GetImage(const std::string& name, Texture& out) const { out = GetImage(name); }
     // Whether the slot holds the name, loaded or waiting for its first use.
     bool Has(int slot, const std::string& name) const {

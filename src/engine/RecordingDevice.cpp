@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/CropMap.h"
+
 uint32_t RecordingDevice::Upload(SDL_Surface* surface) {
     const uint32_t id = forward_ != nullptr ? forward_->Upload(surface) : nextId_++;
     if (id != 0) {
@@ -39,6 +41,18 @@ void RecordingDevice::DrawQuad(uint32_t id, const Rect* clip, float x, float y, 
     record.y = y;
     record.w = w;
     record.h = h;
+}
+
+void RecordingDevice::DrawCropped(uint32_t id, const CropMap& crop, const Rect* clip, float x,
+                                  float y) {
+    if (forward_ != nullptr) forward_->DrawCropped(id, crop, clip, x, y);
+    DrawRecord& record = drawing_.emplace_back();
+    record.texture = id;
+    if (clip != nullptr) record.clip = *clip;
+    record.x = x;
+    record.y = y;
+    record.w = static_cast<float>(crop.Width());
+    record.h = static_cast<float>(crop.Height());
 }
 
 void RecordingDevice::Present() {

@@ -43,6 +43,7 @@ public:
     uint32_t UploadSize(int w, int h) override;
     void Delete(uint32_t id) override;
     void DrawQuad(uint32_t id, const Rect* clip, float x, float y, float w, float h) override;
+    void DrawCropped(uint32_t id, const CropMap& crop, const Rect* clip, float x, float y) override;
     void Present() override;
     void Invalidate() override;
     void EndBackdrop() override;

@@ -213,7 +213,7 @@ std::vector<std::string> TextCache::Wrap(uint16_t font, int32_t width,
 }
 
 void TextCache::DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32_t align,
-                         const std::string& text) {
+                         const std::string& text, const Rect* within) {
     // Nothing to draw with: no cache (no font list or "cache_size" 0) or no
     // font under this id. Drawing nothing keeps a broken font list harmless.
     if (entries.empty() || font >= fonts.size() || fonts[font] == nullptr) return;
@@ -264,7 +264,18 @@ void TextCache::DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32
     } else if (align == 2) {
         drawX = std::trunc(x - t.w);
     }
-    t.Draw(drawX, drawY);
+    if (within == nullptr) {
+        t.Draw(drawX, drawY);
+        return;
+    }
+    const float left = std::max(drawX, static_cast<float>(within->x));
+    const float top = std::max(drawY, static_cast<float>(within->y));
+    const float right = std::min(drawX + t.w, static_cast<float>(within->x + within->w));
+    const float bottom = std::min(drawY + t.h, static_cast<float>(within->y + within->h));
+    if (right <= left || bottom <= top) return;
+    const Rect part{static_cast<int16_t>(left - drawX), static_cast<int16_t>(top - drawY),
+                    static_cast<uint16_t>(right - left), static_cast<uint16_t>(bottom - top)};
+    t.Draw(left, top, &part);
 }
 
 void TextCache::DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font, int32_t width,

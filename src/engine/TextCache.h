@@ -30,8 +30,9 @@ public:
     // opened at the size of the font it stands in for).
     void LoadFonts(const std::string& path);
     // align: 0 top-left at (x, y), 1 centred on (x, y), 2 right edge at x.
+    // With `within`, only the part of the text inside that rectangle shows.
     void DrawText(int16_t x, int16_t y, Color color, uint16_t font, int32_t align,
-                  const std::string& text);
+                  const std::string& text, const Rect* within = nullptr);
     // Left-aligned lines no wider than `width` pixels (see WrapText).
     void DrawWrappedText(int16_t x, int16_t y, Color color, uint16_t font, int32_t width,
                          uint16_t lineHeight, const std::string& text);

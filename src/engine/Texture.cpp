@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/CropMap.h"
 #include "engine/FileProblem.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/PicturePrefetch.h"
@@ -45,6 +46,7 @@ bool Uploadable(const SDL_Surface* s) {
 
 bool Texture::FromSurface(SDL_Surface* surface) {
     if (surface == nullptr) return false;
+    crop = nullptr;
     w = static_cast<float>(surface->w);
     h = static_cast<float>(surface->h);
     id = Graphics().Upload(surface);
@@ -64,6 +66,7 @@ bool Texture::FromPicture(DecodedPicture picture, const std::string& path) {
     if (picture.pixels == nullptr) {
         id = Graphics().UploadSize(picture.width, picture.height);
         ok = id != 0;
+        crop = nullptr;
         w = static_cast<float>(picture.width);
         h = static_cast<float>(picture.height);
     } else if (Uploadable(picture.pixels)) {
@@ -73,12 +76,25 @@ bool Texture::FromPicture(DecodedPicture picture, const std::string& path) {
         ok = FromSurface(converted);
         if (converted != nullptr) SDL_FreeSurface(converted);
     }
-    // Known by its path until a cache gives it a name.
-    if (ok) Graphics().Label(id, TextureKind::kImage, path);
+    if (ok) {
+        crop = CropMap::For(path, picture.width, picture.height);
+        if (crop != nullptr) {
+            w = static_cast<float>(crop->Width());
+            h = static_cast<float>(crop->Height());
+        }
+        // Known by its path until a cache gives it a name.
+        Graphics().Label(id, TextureKind::kImage, path);
+    }
     return ok;
 }
 
-void Texture::Draw(float x, float y, const Rect* clip) const { DrawQuad(id, clip, x, y, w, h); }
+void Texture::Draw(float x, float y, const Rect* clip) const {
+    if (crop != nullptr) {
+        Graphics().DrawCropped(id, *crop, clip, x, y);
+    } else {
+        DrawQuad(id, clip, x, y, w, h);
+    }
+}
 
 void Texture::Free() {
     Graphics().Delete(id);

@@ -16,6 +16,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/Placeholders.h"
@@ -31,6 +32,9 @@ namespace {
 
 // How long the word about a save stays on screen.
 constexpr uint32_t kNoticeMs = 2500;
+// How long the word on how to fight stays: long enough to read twice while
+// the first foe closes in.
+constexpr uint32_t kFightHintMs = 8000;
 // Where a notice ("Game saved") is centred: below the opponent's name and
 // health bar, which hold the top of the screen in a fight.
 constexpr int16_t kNoticeY = 88;
@@ -54,6 +58,7 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
         };
     }
     SetDifficulty(beginning.difficulty);
+    level_.SetTalkTest(&talkTest_);
     ready_ = Begin(beginning);
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.
@@ -179,6 +184,8 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     story_.LoadSave(saved.Root());
     journal_.LoadSave(saved.Root());
     inventory_.LoadSave(saved.Root());
+    WornSheets::Recall(inventory_.equipment.slots, content_.itemList);
+    WornSheets::Recall(inventory_.storage.slots, content_.itemList);
     story_.backlog.LoadSave(saved.Root());
     std::string level = saved.Header().level;
     if (levels_.count(level) == 0) {
@@ -227,6 +234,12 @@ bool Game::Save(const std::string& name) {
     header.pack = contentPath_;
     header.packName = content_.name;
     header.place = CurrentPlaceName();
+    // The load screen names these as the player knows them, not by file.
+    if (name == content_.quickSave) {
+        header.kind = "quick";
+    } else if (name == content_.autosave1 || name == content_.autosave2) {
+        header.kind = "auto";
+    }
     SavedPlace place;
     if (const Sprite* player = level_.Player(); player != nullptr) {
         place = SavedPlace{true, player->x, player->y, player->facing};
@@ -259,9 +272,21 @@ uint32_t Game::PlayTime() const {
     return static_cast<uint32_t>(total < kMost ? total : kMost);
 }
 
-void Game::Notify(const std::string& text) {
+void Game::Notify(const std::string& text, uint32_t ms) {
     notice_ = text;
+    noticeMs_ = ms != 0 ? ms : kNoticeMs;
     noticeClock_.Start();
+}
+
+void Game::HintFirstFight() {
+    if (fightHinted_ || !level_.Threat() || story_.IsBusy()) return;
+    fightHinted_ = true;
+    // The buttons of the device in the player's hands.
+    Notify(Fill(Tr("Watch for the wind-up: step back, then strike with {punch} and {kick} "
+                   "while the foe stands open"),
+                {{"punch", gInput.ControlName(InputAction::kPunch)},
+                 {"kick", gInput.ControlName(InputAction::kKick)}}),
+           kFightHintMs);
 }
 
 void Game::ReloadPlayerImages() const {
@@ -285,8 +310,12 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
     if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
+        DressPlayer();
         WatchContent();
         fade_.Start();
+        // A full-screen picture not to hold while the level plays: the next
+        // load reads it again.
+        gLoadingScreen.FreeAll();
         return true;
     }
     // A level file that does not load leaves an empty level: rather than
@@ -303,6 +332,12 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     currentLevel_.clear();
     if (!ChangeLevel(previous, -1, -1)) ready_ = false;
     return false;
+}
+
+void Game::DressPlayer() {
+    if (Sprite* player = level_.Player(); player != nullptr) {
+        worn_.Dress(*player, inventory_.equipment.slots, gPlayerImagePaths.normal);
+    }
 }
 
 void Game::WatchContent() {
@@ -405,9 +440,13 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
         case PersonField::kHealth:
             return person->StatNumber(kHealth, kCurrent);
         case PersonField::kX:
-        case PersonField::kY: {
+        case PersonField::kY:
+        case PersonField::kWindup:
+        case PersonField::kOpen: {
             const Sprite* sprite = level_.FindSprite(name);
             if (sprite == nullptr) return std::nullopt;
+            if (field == PersonField::kWindup) return sprite->visible && sprite->WindingUp();
+            if (field == PersonField::kOpen) return sprite->visible && sprite->Recovering();
             return field == PersonField::kX ? sprite->x : sprite->y;
         }
         case PersonField::kReach:
@@ -581,8 +620,10 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     // A few seconds of play is worth asking about; the frames between a
     // save and quitting are not.
     if (unsavedFrames_ < kUnsavedFrames) ++unsavedFrames_;
+    DressPlayer();
     level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
+    HintFirstFight();
     switch (result.kind) {
         case LevelUpdateResult::kInteraction:
             addressed_ = result.name;
@@ -722,12 +763,13 @@ void Game::Draw() {
         return;
     }
     const GameScreen* screen = GameScreen::Of(screen_);
+    level_.ShowExitArrows(!StoryHoldsPlayer());
     if (screen == nullptr || screen->overLevel) level_.Draw();
     if (screen != nullptr) screen->draw(*this);
     if (screen_ == kPlay) fade_.Draw(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
     overlay_.Draw();
     if (!notice_.empty()) {
-        if (noticeClock_.GetTicks() < kNoticeMs) {
+        if (noticeClock_.GetTicks() < noticeMs_) {
             gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), kNoticeY,
                                 Color{242, 169, 80, 0}, 1, 1, notice_);
         } else {

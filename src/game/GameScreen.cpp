@@ -130,6 +130,7 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                 [](Game& game) {
                     game.hud_.pauseMenu.Open();
                     game.hud_.pauseMenu.SetReadyName(game.ReadySaveName());
+                    game.hud_.pauseMenu.playTime = game.PlayTime();
                 },
             .handle =
                 [](Game& game, const SDL_Event& event, bool& change, StateId& next) {

@@ -67,6 +67,7 @@ void SavedGame::WriteHeader(XmlWriter& writer, XmlNode* root, const SaveHeader& 
     // Which release wrote the file, for whoever looks into a save later.
     writer.Attr(root, "game_version", GameVersion());
     if (!header.place.empty()) writer.Attr(root, "place", header.place);
+    if (!header.kind.empty()) writer.Attr(root, "kind", header.kind);
 }
 
 bool SavedGame::Load(const std::string& path) {

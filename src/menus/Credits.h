@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/Timer.h"
 
 class Button;
@@ -15,6 +16,9 @@ struct CreditLine {
     Color color;
     uint16_t font;
     int32_t align;
+    // The inside of the frame the line belongs to, painted in the
+    // background: rising in the roll, it shows only there.
+    Rect frame;
 };
 
 // The credits page, in drawing order.

@@ -7,6 +7,7 @@
 #include "engine/ImageCache.h"
 #include "engine/InputEvent.h"
 #include "engine/KeyBindings.h"
+#include "engine/Translation.h"
 #include "engine/XmlReaders.h"
 #include "engine/XmlWriter.h"
 #include "story/Person.h"
@@ -132,6 +133,7 @@ Button* Inventory::SlotButton(int32_t index) {
 
 void Inventory::Open() {
     selected_ = -1;
+    chosen_ = Item{};
     storage.buttons.SyncHover();
     equipment.buttons.SyncHover();
     closeButton.SyncHover();
@@ -158,6 +160,8 @@ void Inventory::Select(int32_t direction) {
 }
 
 void Inventory::MoveFrom(bool fromStorage, size_t i, Person& player) {
+    const std::vector<ItemSlot>& from = fromStorage ? storage.slots : equipment.slots;
+    if (i < from.size() && !from[i].empty) chosen_ = from[i].item;
     if (fromStorage) {
         SlotGroup::MoveInto(equipment, storage, i);
     } else {
@@ -213,6 +217,10 @@ void Inventory::Draw(const Person& player) {
     }
     storage.Draw(nameStyle, descriptionStyle);
     equipment.Draw(nameStyle, descriptionStyle);
+    if (storage.hoveredIndex < 0 && equipment.hoveredIndex < 0 && !chosen_.Empty()) {
+        nameStyle.Draw(Tr(chosen_.name));
+        descriptionStyle.Draw(Tr(chosen_.desc));
+    }
 }
 
 void Inventory::Save(XmlWriter& writer, XmlNode* saveElement) const {

@@ -84,6 +84,9 @@ private:
     Button* SlotButton(int32_t index);
 
     int32_t selected_ = -1;
+    // The item the player last moved: its slot under the pointer is empty
+    // now, and the panel would go blank just as the player chose it.
+    Item chosen_;
 };
 
 // A bonus changes a stat the way a fight does: health through its maximum,

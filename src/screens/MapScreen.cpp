@@ -64,6 +64,20 @@ void MapScreen::Load(const std::string& path) {
         LoadNum(mark.textY, "text_y", node, false);
         LoadNum(mark.font, "font", node, false);
         LoadColor(mark.color, node, "r", "g", "b", false);
+        const auto readRect = [](const XmlNode* element) {
+            Rect rect;
+            LoadXY(rect.x, rect.y, element);
+            LoadNum(rect.w, "w", element);
+            LoadNum(rect.h, "h", element);
+            return rect;
+        };
+        if (const XmlNode* within = node->first_node("within"); within != nullptr) {
+            mark.within = readRect(within);
+        }
+        for (const XmlNode* clear = node->first_node("keep_clear"); clear != nullptr;
+             clear = clear->next_sibling("keep_clear")) {
+            mark.keepClear.push_back(readRect(clear));
+        }
     }
     const XmlAttr* keyboard = root->first_attribute("keyboard");
     if (keyboard != nullptr && IsTrue(keyboard->value())) places.EnableKeyboard();
@@ -112,14 +126,13 @@ void MapScreen::Draw() {
     places.Draw();
     for (size_t i = 0; here && i < places.buttons.size() && i < locations.size(); ++i) {
         if (locations[i].id != hereId) continue;
-        const Button& pin = places.buttons[i];
+        const HerePlacement mark = PlaceHere(i);
         const Texture& picture = gImageCache.GetImage(here->img);
-        DrawQuad(picture.id, nullptr, static_cast<float>(pin.x + here->x),
-                 static_cast<float>(pin.y + here->y), here->w, here->h);
+        DrawQuad(picture.id, nullptr, mark.face.x, mark.face.y, mark.face.w, mark.face.h);
         if (!here->text.empty()) {
-            gTextCache.DrawText(static_cast<int16_t>(pin.x + here->textX),
-                                static_cast<int16_t>(pin.y + here->textY), here->color, here->font,
-                                1, Tr(here->text));
+            gTextCache.DrawText(static_cast<int16_t>(mark.label.x + mark.label.w / 2),
+                                static_cast<int16_t>(mark.label.y + mark.label.h / 2), here->color,
+                                here->font, 1, Tr(here->text));
         }
         break;
     }
@@ -127,6 +140,36 @@ void MapScreen::Draw() {
         gTextCache.DrawText(noticeX, noticeY, noticeColor, noticeFont, 0, Tr(noticeText));
         noticeShown = true;
     }
+}
+
+HerePlacement MapScreen::PlaceHere(size_t index) const {
+    const Button& pin = places.buttons[index];
+    const std::string text = here->text.empty() ? std::string() : Tr(here->text);
+    const auto labelW = static_cast<uint16_t>(gTextCache.TextWidth(here->font, text));
+    const auto labelH = static_cast<uint16_t>(text.empty() ? 0 : gTextCache.LineHeight(here->font));
+    if (!here->within) {
+        return {Rect{static_cast<int16_t>(pin.x + here->x), static_cast<int16_t>(pin.y + here->y),
+                     here->w, here->h},
+                Rect{static_cast<int16_t>(pin.x + here->textX - labelW / 2),
+                     static_cast<int16_t>(pin.y + here->textY - labelH / 2), labelW, labelH}};
+    }
+    std::vector<Rect> keepClear = here->keepClear;
+    for (const Button& other : places.buttons) {
+        keepClear.push_back(Rect{other.x, other.y, other.w, other.h});
+        const ButtonCaption& name = other.caption;
+        if (!name.enabled) continue;
+        const int32_t w = gTextCache.TextWidth(name.font, name.Shown());
+        const int32_t h = gTextCache.LineHeight(name.font);
+        // Placed as the text cache places it: 0 from the left, 1 centred, 2
+        // from the right.
+        const int32_t x = name.align == 1 ? name.x - w / 2 : name.align == 2 ? name.x - w : name.x;
+        const int32_t y = name.align == 1 ? name.y - h / 2 : name.y;
+        keepClear.push_back(Rect{static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                 static_cast<uint16_t>(w), static_cast<uint16_t>(h)});
+    }
+    const Rect pinRect{pin.x, pin.y, pin.w, pin.h};
+    return HerePlacement::Beside(pinRect, here->w, here->h, labelW, labelH, *here->within,
+                                 keepClear);
 }
 
 std::optional<std::string> MapScreen::TakeChoice() {

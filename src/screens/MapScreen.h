@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/XmlFile.h"
+#include "screens/HerePlacement.h"
 #include "ui/ButtonMenu.h"
 #include "ui/LabelList.h"
 
@@ -24,6 +26,9 @@ struct MapLocation {
 // "You are here": a picture (the player's own face, so it shows the look
 // the player chose) fitted into w by h at (x, y) from the pin's corner,
 // and a line of text centred at (text_x, text_y) from the same corner.
+// With `within` (the map sheet) the two go together beside the pin instead,
+// on a side where they stay on the sheet and cover no pin, no place's name
+// and none of the `keepClear` pictures painted on the sheet.
 struct MapHere {
     std::string img;
     int16_t x = 0, y = 0;
@@ -32,6 +37,8 @@ struct MapHere {
     int16_t textX = 0, textY = 0;
     uint16_t font = 0;
     Color color{255, 255, 255, 0};
+    std::optional<Rect> within;
+    std::vector<Rect> keepClear;
 };
 
 // The town map, a button per place. Choosing a place shows a loading notice
@@ -48,6 +55,8 @@ public:
     void Draw();
     // The chosen level once its notice has been drawn; at most once.
     std::optional<std::string> TakeChoice();
+    // Where the mark of the pin at `index` goes: its face and its label.
+    HerePlacement PlaceHere(size_t index) const;
     // The map opens with nothing chosen and the place under the pointer lit,
     // marking `here` (a level id) as where the player is.
     void Open(const std::string& here = "");

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/PlayTime.h"
 #include "engine/ImageCache.h"
 #include "engine/InputEvent.h"
 #include "engine/Placeholders.h"
+#include "engine/TextCache.h"
 #include "engine/Translation.h"
 #include "engine/Utf8.h"
 #include "engine/XmlReaders.h"
@@ -88,6 +90,7 @@ void PauseMenu::Load(const XmlNode* node) {
     background.Load(node->first_node("bg"));
     headings.LoadEach(node->first_node("bg"), "heading");
     saveFailedNotice.Load(node->first_node("failed"));
+    playedText.Load(node->first_node("played"));
 }
 
 void PauseMenu::Open() {
@@ -300,7 +303,13 @@ void PauseMenu::Draw() const {
             DrawImage(background);
             headings.Draw();
             menu.Draw();
-            if (saveFailed) saveFailedNotice.Draw();
+            if (saveFailed) {
+                saveFailedNotice.Draw();
+            } else if (playedText.enabled) {
+                gTextCache.DrawText(playedText.x, playedText.y, playedText.color, playedText.font,
+                                    playedText.align,
+                                    Fill(playedText.Shown(), {{"time", PlayTimeShown(playTime)}}));
+            }
             break;
         case kSaveName:
             DrawImage(saveBackground);

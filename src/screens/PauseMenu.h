@@ -66,6 +66,10 @@ public:
     ButtonMenu questionMenu;
     TextElement saveFailedNotice;
     bool saveFailed = false;
+    // The time played so far, given as the menu opens, and where it shows
+    // ("{time}" in the text); the notice above takes its place while it shows.
+    TextElement playedText;
+    uint32_t playTime = 0;
 
 private:
     int32_t HandleMenu(const SDL_Event& event);

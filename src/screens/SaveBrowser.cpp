@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/ContentPack.h"
+#include "core/PlayTime.h"
 #include "core/ResourcePaths.h"
 #include "core/SaveHeader.h"
 #include "engine/ImageCache.h"
@@ -40,6 +41,8 @@ void ReadHeader(SaveInfo& info) {
     const SaveHeader header = ReadSaveHeader(root, info.path, false);
     info.location = PlaceName(header.level, header.place);
     info.difficulty = header.difficulty;
+    info.playTime = header.playTime;
+    info.kind = header.kind;
     info.pack = header.pack;
     info.packLabel = PackLabel(header.pack, header.packName);
     // A save that does not say which pack it is of loads into the one in use.
@@ -75,6 +78,12 @@ std::string SaveBrowser::LocationText(const SaveInfo& info) {
                : Fill(Tr("{place} ({pack})"), {{"place", Tr(info.location)}, {"pack", pack}});
 }
 
+std::string SaveBrowser::CardName(const SaveInfo& info) {
+    if (info.kind == "auto") return Tr("Autosave");
+    if (info.kind == "quick") return Tr("Quick save");
+    return info.name;
+}
+
 std::string SaveBrowser::DateText(std::time_t when) {
     std::tm local{};
     if (localtime_r(&when, &local) == nullptr) return "";
@@ -103,6 +112,12 @@ void SaveBrowser::LoadLayout(const XmlNode* node) {
             locationText.Load(slot->first_node("loc"));
             difficultyText.Load(slot->first_node("diff"));
             timeText.Load(slot->first_node("time"));
+            playedText = ButtonCaption{};
+            if (const XmlNode* played = slot->first_node("played"); played != nullptr) {
+                playedText.Load(played);
+                playedTemplate = playedText.text;
+                playedText.text.clear();
+            }
         }
     }
     Refresh();
@@ -162,11 +177,14 @@ void SaveBrowser::Draw() const {
         };
         // The name box takes more than a slot shows: a long name ends in "...".
         const int32_t nameWidth = gImageCache.GetImage(grid.slotImages[0]).w - 2 * nameText.x;
-        draw(nameText, gTextCache.Fit(nameText.font, info.name, nameWidth));
+        draw(nameText, gTextCache.Fit(nameText.font, CardName(info), nameWidth));
         draw(locationText, LocationText(info));
         draw(timeText, info.time);
         // A damaged save has no difficulty to speak of.
         if (!info.damaged) draw(difficultyText, DifficultyWord(info.difficulty));
+        if (!info.damaged && playedText.enabled) {
+            draw(playedText, Fill(Tr(playedTemplate), {{"time", PlayTimeShown(info.playTime)}}));
+        }
     });
 }
 

@@ -18,6 +18,8 @@ struct SaveInfo {
     std::string location;    // the name of the place it was saved in
     int32_t difficulty = 0;  // as the game will play it
     std::string time;        // when it was written, local time
+    uint32_t playTime = 0;   // milliseconds played
+    std::string kind;        // "auto", "quick" or empty, as the save's header says
     std::string path;
     std::string pack;          // the content pack it belongs to; empty when it does not say
     std::string packLabel;     // what that pack is called
@@ -40,6 +42,9 @@ public:
     // after it when the save is of another pack than the one chosen, the
     // pack it needs when that is not installed, or that it is damaged.
     static std::string LocationText(const SaveInfo& info);
+    // What a slot's name says: the player's own name for the save, or what
+    // the game's own saves are (an autosave, the quick save).
+    static std::string CardName(const SaveInfo& info);
     // The date a slot shows for a file written at `when`.
     static std::string DateText(std::time_t when);
 
@@ -75,6 +80,10 @@ public:
     ButtonCaption locationText;
     ButtonCaption difficultyText;
     ButtonCaption timeText;
+    // Optional: the time played, drawn as its text with the time for
+    // "{time}" (the template is kept apart, so it is not drawn as a prefix).
+    ButtonCaption playedText;
+    std::string playedTemplate;
 
 private:
     std::string picked_;

@@ -200,6 +200,8 @@ TalkResult ConversationScreen::HandleEvent(const SDL_Event& event) {
         helpShown = true;
         return {};
     }
+    // Back leaves the talk; whether the story lets the player go is its say.
+    if (pressed.Pressed(InputAction::kBack)) return {.left = true};
     if (SwitchTab(event)) return {};
     const int32_t tab = tabs.HandleEvent(event);
     if (tab >= kBody && tab <= kTone && tab != step) {

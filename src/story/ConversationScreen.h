@@ -28,10 +28,11 @@ struct ReplyValues {
 };
 
 // What one input did to the conversation: whether the reply was sent, and
-// its score when it was.
+// its score when it was, or whether the player asked to leave.
 struct TalkResult {
     bool submitted = false;
     int32_t score = 0;
+    bool left = false;
 };
 
 // The screen on which the player composes a reply from a body posture, an

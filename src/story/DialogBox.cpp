@@ -38,9 +38,11 @@ void DialogBox::Load(const XmlNode* element) {
     }
     font = Read<uint16_t>(dialog, "font", font);
     if (LoadStr(bg, "bg", dialog)) {
-        const Texture& picture = gImageCache.GetImage(bg);
-        w = static_cast<uint16_t>(picture.w);
-        h = static_cast<uint16_t>(picture.h);
+        // Measured only: the picture is read when a line first shows.
+        float pictureW = 0, pictureH = 0;
+        gImageCache.Size(bg, pictureW, pictureH);
+        w = static_cast<uint16_t>(pictureW);
+        h = static_cast<uint16_t>(pictureH);
     }
     narrationBg.clear();
     LoadStr(narrationBg, "narration_bg", dialog, false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ImageCache.h"
+#include "engine/InputEvent.h"
 #include "engine/Translation.h"
 #include "story/EventManager.h"
 #include "world/Level.h"
@@ -66,6 +67,9 @@ const EventKind& EventKind::Of(EventType type) {
                 // With no reply to pick the event would hold the game for ever:
                 // the dialog box's confirmation finishes it instead.
                 if (story.replyMenu.VisibleCount() == 0) return Confirmed(story, input, event);
+                if (story.MayLeave() && InputEvent::Of(input).Pressed(InputAction::kBack)) {
+                    return kLeft;
+                }
                 // The replies wait for the whole line: a press while it
                 // appears shows it whole.
                 if (!story.dialogBox.Complete()) return Confirmed(story, input, event);

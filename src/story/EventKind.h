@@ -15,13 +15,16 @@ struct UpdateContext;
 // is drawn. The kinds are rows of one table, so a new kind is a new row;
 // what a row leaves out does nothing.
 struct EventKind {
+    static constexpr int32_t kLeft = -3;
+
     // Readies the story's widgets for the event just chosen.
     void (*start)(EventManager& story, const Event& event, const UpdateContext& context) =
         [](EventManager&, const Event&, const UpdateContext&) {};
     // One frame of the event on show; true when it has finished by itself.
     bool (*advance)(EventManager& story) = [](EventManager&) { return false; };
     // The player's input to the event on show: the choice that finishes it
-    // (-1 for none), or -2 while it goes on.
+    // (-1 for none), -2 while it goes on, or kLeft when the player walks
+    // away without choosing.
     int32_t (*handle)(EventManager& story, const SDL_Event& input, const Event& event) =
         [](EventManager&, const SDL_Event&, const Event&) { return -2; };
     // Draws the event on show; `person` is the one its title names.

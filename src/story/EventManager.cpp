@@ -13,6 +13,7 @@
 #include "story/Effects.h"
 #include "story/EventKind.h"
 #include "story/Trigger.h"
+#include "world/Level.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ void EventManager::Reset() {
     answerShown_ = false;
     answerIndex_ = 0;
     answerNote_.clear();
+    mayLeave_ = false;
+    resumed_.clear();
 }
 
 void EventManager::AddEvents(const std::string& name, std::vector<Event> events) {
@@ -218,7 +221,7 @@ void EventManager::Update(UpdateContext& context) {
     for (int32_t finished = 0;; ++finished) {
         EventSequence* sequence = Current();
         if (sequence == nullptr) {
-            for (Entry& entry : sequences_) TestCandidates(entry.second, context);
+            for (Entry& entry : sequences_) TestCandidates(entry.first, entry.second, context);
             Select(context);
             sequence = Current();
             if (sequence == nullptr) return;
@@ -238,7 +241,13 @@ void EventManager::Update(UpdateContext& context) {
     }
 }
 
-void EventManager::TestCandidates(EventSequence& sequence, UpdateContext& context) {
+void EventManager::TestCandidates(const std::string& name, EventSequence& sequence,
+                                  UpdateContext& context) {
+    if (!sequence.waitsFor.empty()) {
+        if (context.addressed != sequence.waitsFor) return;
+        sequence.waitsFor.clear();
+        resumed_ = name;
+    }
     TriggerContext triggers{people_,          variables_,        context.inventory,
                             context.location, context.addressed, context.area};
     for (uint32_t place : sequence.candidates) {
@@ -251,18 +260,56 @@ void EventManager::TestCandidates(EventSequence& sequence, UpdateContext& contex
     }
 }
 
+bool EventManager::WouldAnswer(const std::string& name, const InventoryAccess* inventory,
+                               const std::string& location, int area) {
+    if (ShownEvent() != nullptr || name.empty()) return false;
+    TriggerContext triggers{people_, variables_, inventory, location, name, area};
+    for (Entry& entry : sequences_) {
+        // A question walked away from waits for its own person alone.
+        const std::string& left = entry.second.waitsFor;
+        if (!left.empty() && left != name) continue;
+        for (const uint32_t place : entry.second.candidates) {
+            if (place >= entry.second.events.size()) continue;
+            const std::vector<Trigger>& wanted = entry.second.events[place].triggers;
+            // Only an event that waits for this person is what talking
+            // starts; one that holds anyway starts without a word.
+            const bool waits =
+                !left.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const Trigger& t) {
+                    return t.type == TriggerType::kAddressed && t.val == name;
+                });
+            if (waits && TriggersHold(wanted, triggers)) return true;
+        }
+    }
+    return false;
+}
+
 void EventManager::Select(const UpdateContext& context) {
     currentKey_.clear();
+    Entry* chosen = nullptr;
     for (Entry& entry : sequences_) {
-        EventSequence& sequence = entry.second;
+        const EventSequence& sequence = entry.second;
         if (!sequence.active || sequence.current >= sequence.events.size()) continue;
-        currentKey_ = entry.first;
-        const Event& event = sequence.events[sequence.current];
-        // A new event's line appears anew, whatever the one before said.
-        dialogBox.Restart();
-        EventKind::Of(event.type).start(*this, event, context);
-        return;
+        // What the player walked away from and came back to comes before
+        // whatever else speaking to that person starts.
+        if (chosen == nullptr || entry.first == resumed_) chosen = &entry;
+        if (entry.first == resumed_) break;
     }
+    resumed_.clear();
+    if (chosen == nullptr) return;
+    currentKey_ = chosen->first;
+    const Event& event = chosen->second.events[chosen->second.current];
+    // A new event's line appears anew, whatever the one before said.
+    dialogBox.Restart();
+    // Only a question or a talk can be walked away from, and only from
+    // someone who stays to be asked again: there, willing to talk.
+    const Sprite* sprite =
+        context.level != nullptr ? context.level->FindSprite(event.title) : nullptr;
+    mayLeave_ =
+        (event.type == EventType::kReply || event.type == EventType::kTalk) &&
+        !event.title.empty() &&
+        (context.level == nullptr || (sprite != nullptr && sprite->visible && sprite->talks)) &&
+        people_.State(event.title) == kStand && people_.Type(event.title) != kHostile;
+    EventKind::Of(event.type).start(*this, event, context);
 }
 
 void EventManager::PlaceTextEntry(const std::string& question, const std::string& offered) {
@@ -293,6 +340,10 @@ void EventManager::HandleEvent(const SDL_Event& event, JournalAccess* journal,
     // -2: the event goes on.
     const int32_t choice = EventKind::Of(shown.type).handle(*this, event, shown);
     if (choice == -2) return;
+    if (choice == EventKind::kLeft) {
+        Leave();
+        return;
+    }
     Remember(shown, choice);
     if (Finish(choice, journal, commands)) EndSequence();
 }
@@ -349,6 +400,7 @@ int32_t EventManager::HandleTalk(const SDL_Event& event, const Event& shown) {
     // Sending the reply empties the composer.
     const std::string sentence = conversation.composer.sentence;
     const TalkResult result = conversation.HandleEvent(event);
+    if (result.left && mayLeave_) return EventKind::kLeft;
     if (!result.submitted) return -2;
     backlog.Add(LineOf(shown, shown.dialog));
     backlog.Add(BacklogLine{"", "", sentence, true});
@@ -388,6 +440,18 @@ bool EventManager::Finish(int32_t choice, JournalAccess* journal,
         sequence->candidates.clear();
     }
     return ended;
+}
+
+void EventManager::Leave() {
+    EventSequence* sequence = Current();
+    if (sequence == nullptr) return;
+    // Nothing of the event happened: no effects, no backlog line, and the
+    // same event waits as the only one that may come next.
+    sequence->active = false;
+    sequence->candidates = {sequence->current};
+    sequence->waitsFor = sequence->events[sequence->current].title;
+    currentKey_.clear();
+    answerShown_ = false;
 }
 
 void EventManager::EndSequence() {
@@ -442,6 +506,7 @@ void EventManager::Save(XmlWriter& writer, XmlNode* saveElement) const {
         // No candidates would read back as a fresh start: the intro would
         // play again and hand out its items twice.
         if (sequence.candidates.empty()) writer.Attr(set, "exhausted", "true");
+        if (!sequence.waitsFor.empty()) writer.Attr(set, "waits_for", sequence.waitsFor);
         for (uint32_t place : sequence.candidates) {
             writer.Add(set, "next", NumberToString(place));
         }
@@ -488,6 +553,7 @@ void EventManager::LoadSave(const XmlNode* saveElement) {
             const uint32_t place = StringToNumber<uint32_t>(NodeText(done));
             if (place < sequence->events.size()) sequence->events[place].done = true;
         }
+        sequence->waitsFor = Read<std::string>(set, "waits_for", "", false);
         sequence->active = false;
     }
     for (const XmlNode* var = saveElement->first_node("var"); var != nullptr;

@@ -57,6 +57,10 @@ public:
     void Update(UpdateContext& context);
     void HandleEvent(const SDL_Event& event, JournalAccess* journal,
                      std::vector<GameCommand>& commands);
+    // Addressing `name` now, with nothing showing, would start an event that
+    // waits for that person: the talk bubble's promise.
+    bool WouldAnswer(const std::string& name, const InventoryAccess* inventory,
+                     const std::string& location, int area);
     void Draw();
     // kind 1 fills the person's health, -1 empties it, 0 restores a part of
     // it that shrinks with the difficulty. Only people in the table count.
@@ -93,6 +97,9 @@ public:
     // The person's own words for a reply that pleased without winning the
     // talk, said after the answer; empty otherwise.
     const std::string& AnswerNote() const { return answerNote_; }
+    // The question or talk on show may be left without an answer: its person
+    // stands in the level, so the player can speak to them again.
+    bool MayLeave() const { return mayLeave_; }
 
     // The key of an event-list entry without a name, by its place in the list.
     static std::string UnnamedKey(size_t entry);
@@ -120,12 +127,15 @@ private:
 
     EventSequence* Current();
     const EventSequence* Current() const;
-    void TestCandidates(EventSequence& sequence, UpdateContext& context);
+    void TestCandidates(const std::string& name, EventSequence& sequence, UpdateContext& context);
     void Select(const UpdateContext& context);
     // Finishes the shown event: its effects run, and the choice (-1 for
     // none) picks what may follow.
     bool Finish(int32_t choice, JournalAccess* journal, std::vector<GameCommand>& commands);
     void EndSequence();
+    // The player walked away from the shown event: it shows again, from its
+    // start, once its person is spoken to.
+    void Leave();
     // Puts the empty text entry on the dialog box, under the question.
     // `offered` is what a pad's Confirm writes into the empty box.
     void PlaceTextEntry(const std::string& question, const std::string& offered);
@@ -151,4 +161,7 @@ private:
     bool answerShown_ = false;
     uint16_t answerIndex_ = 0;
     std::string answerNote_;
+    bool mayLeave_ = false;
+    // A sequence taken up again in this update, after being walked away from.
+    std::string resumed_;
 };

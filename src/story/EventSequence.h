@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "story/Event.h"
@@ -15,4 +16,7 @@ struct EventSequence {
     std::vector<uint32_t> candidates{0};
     // The running, or last started, event.
     uint32_t current = 0;
+    // The player walked away from this person's question or talk: the
+    // sequence takes it up again only when they are spoken to.
+    std::string waitsFor;
 };

@@ -27,9 +27,10 @@ void Journal::Load(const std::string& path) {
         LoadNum(textInc, "inc", node);
         LoadNum(textFont, "font", node);
         // Without a box of its own the text keeps the background's margins.
-        const Texture& panel = gImageCache.GetImage(bg);
-        textW = static_cast<int16_t>(static_cast<int32_t>(panel.w) - 2 * (textX - bgX));
-        textH = static_cast<int16_t>(static_cast<int32_t>(panel.h) - (textY - bgY));
+        float panelW = 0, panelH = 0;
+        gImageCache.Size(bg, panelW, panelH);
+        textW = static_cast<int16_t>(static_cast<int32_t>(panelW) - 2 * (textX - bgX));
+        textH = static_cast<int16_t>(static_cast<int32_t>(panelH) - (textY - bgY));
         textLine = textInc;
         LoadNum(textW, "w", node, false);
         LoadNum(textH, "h", node, false);

@@ -31,10 +31,12 @@ void Button::Load(const XmlNode* node) {
     LoadStr(imgHover, "img_h", node);
     type = 0;
     LoadNum(type, "type", node);
-    // Without an explicit area the button is as large as its pressed image.
-    const Texture& pressedImage = gImageCache.GetImage(imgPressed);
-    if (!LoadNum(w, "w", node)) w = static_cast<uint16_t>(pressedImage.w);
-    if (!LoadNum(h, "h", node)) h = static_cast<uint16_t>(pressedImage.h);
+    // Without an explicit area the button is as large as its pressed image,
+    // measured without reading it before the button is first pressed.
+    float pressedW = 0, pressedH = 0;
+    gImageCache.Size(imgPressed, pressedW, pressedH);
+    if (!LoadNum(w, "w", node)) w = static_cast<uint16_t>(pressedW);
+    if (!LoadNum(h, "h", node)) h = static_cast<uint16_t>(pressedH);
     LoadStr(clickSound, "click", node);
     tooltip.Load(node->first_node("tooltip"));
     caption.Load(node->first_node("caption"));

@@ -314,7 +314,9 @@ for name, layout, missing, ref in [
     path = "res/layout/" + layout
     kind_of(name, path, "game", missing, ref, IMAGE_NAME if name != "map" else MAP_PLACE,
             numbers_line=number_line(path),
-            negative_line=number_line(path))
+            negative_line=number_line(path),
+            # cut in half, a file may end inside a closing tag as well as anywhere else
+            truncated_line=re.escape(path) + r": (expected|unexpected end of data|invalid closing tag name)")
 
 # A saved game, continued from the main menu.
 kind_of("save", "save/good.tbk", "continue", ("save", "loc"), ('loc="bridge"', 'loc="no_such"'), r"no_such",

@@ -275,14 +275,13 @@ TEST_F(ContentTest, CreditsFitTheirPanels) {
         int w = 0, h = 0;
         ASSERT_EQ(TTF_SizeUTF8(cache.fonts[line.font], line.text, &w, &h), 0);
         const int left = line.align == 1 ? line.x - w / 2 : line.x;
-        const int right = left + w;
-        // The ribbon at the top, the closing box at the bottom right, the
-        // main panel for the rest (less their rims and inner lines).
-        int boxLeft = 72, boxRight = 768;
-        if (i == 0) boxLeft = 432, boxRight = 848;
-        if (i >= 13) boxLeft = 880, boxRight = 1248;
-        EXPECT_GE(left, boxLeft) << line.text;
-        EXPECT_LE(right, boxRight) << line.text;
+        const int top = line.align == 1 ? line.y - h / 2 : line.y;
+        // Inside the frame it shows in (the ribbon at the top, the closing
+        // box at the bottom right, the main panel), less their rims.
+        EXPECT_GE(left, line.frame.x) << line.text;
+        EXPECT_LE(left + w, line.frame.x + line.frame.w) << line.text;
+        EXPECT_GE(top, line.frame.y) << line.text;
+        EXPECT_LE(top + h, line.frame.y + line.frame.h) << line.text;
     }
     cache.FreeAll();
 }

@@ -282,6 +282,40 @@ e2e_quit_clean() {
     e2e_expect_exit 0
 }
 
+# e2e_still_shoot NAME TAG DIR [VAR=VALUE...]: plays still level NAME (a
+# content index $E2E_TMP/NAME.tbkmod, see still_levels.py) standing, with
+# tollbrook-play in DIR and the environment given, on a clock that moves a
+# fixed step a frame, and freezes it three seconds in; leaves the frozen
+# moment in $E2E_TMP/NAME-TAG.png, looked at twice: nothing may move.
+e2e_still_shoot() {
+    local name=$1 tag=$2 dir=$3 play trace=$E2E_TMP/$1-$2.trace
+    shift 3
+    play=$(dirname "$E2E_BIN")/tollbrook-play
+    [[ -f $E2E_TMP/stand.play ]] || printf '%s\n' "wait until screen == main timeout 20s" \
+        "click 260 291" "click 640 349" "tap Right" "tap Activate" \
+        "wait until screen == play timeout 30s" "wait 3s" "freeze" >"$E2E_TMP/stand.play"
+    E2E_GAME=$E2E_TMP/$name-$tag
+    mkdir -p "$E2E_GAME"
+    (cd "$dir" && exec env "$@" stdbuf -oL "$play" --window --trace --frame-clock 50 \
+        --content "$E2E_TMP/$name.tbkmod" "$E2E_TMP/stand.play" >"$trace" 2>"$E2E_GAME/stderr.txt") &
+    E2E_PID=$!
+    local deadline
+    deadline=$(e2e_deadline 90)
+    until grep -q "| end of script" "$trace" 2>/dev/null; do
+        e2e_running || e2e_fail "$name ($tag) ended before its level showed"
+        e2e_before "$deadline" || e2e_fail "$name ($tag) never reached its level's frozen moment"
+        sleep 0.2
+    done
+    local shot=$E2E_TMP/$name-$tag.png again=$E2E_TMP/$name-$tag-again.png
+    $E2E_SCREEN shot "$shot" || e2e_fail "could not take a screenshot"
+    sleep 0.5
+    $E2E_SCREEN shot "$again" || e2e_fail "could not take a screenshot"
+    E2E_SHOTS+=("$shot" "$again")
+    cmp -s <(convert "$shot" rgb:-) <(convert "$again" rgb:-) ||
+        e2e_fail "$name ($tag) still moves with the clock stopped"
+    e2e_kill
+}
+
 # e2e_ms_between EPOCH_A EPOCH_B: milliseconds from A to B.
 e2e_ms_between() {
     local a=${1/./} b=${2/./}

@@ -116,6 +116,27 @@ e2e_shot composed
 composed=$E2E_SHOT
 [[ -n ${E2E_SCREENSHOTS:-} ]] && { mkdir -p "$E2E_SCREENSHOTS"; cp "$composed" "$E2E_SCREENSHOTS/conversation.png"; }
 
+e2e_step "the help leaves the opinion meter in sight"
+# Under the help's veil the meter's fill shows dimmed, not hidden by a note:
+# the veil is INK at 200 of 255 over it.
+meter_x=$(attr /conversation/meter/@x) meter_y=$(attr /conversation/meter/@y)
+fill="$(( meter_x + $(attr /conversation/meter/bar/@x) + 4 )),$(( meter_y + $(attr /conversation/meter/bar/@y) + 2 )),8,6"
+closed=$(e2e_measure "$composed" "mean:$fill")
+read -r hx hy <<<"$(( $(attr /conversation/help/@x) + $(attr /conversation/help/@w) / 2 )) $(( $(attr /conversation/help/@y) + $(attr /conversation/help/@h) / 2 ))"
+e2e_click "$hx" "$hy"
+e2e_wait_change help "$composed" "400,120,480,80" 8
+veiled=$(e2e_measure "$E2E_SHOT" "mean:$fill")
+dimmed=$($E2E_PYTHON -c '
+import sys
+c = [int(v) for v in sys.argv[1].split(",")]
+print(",".join(str(round(v * 55 / 255 + ink * 200 / 255)) for v, ink in zip(c, (16, 20, 31))))' "$closed")
+distance=$(e2e_color_distance "$veiled" "$dimmed")
+(( distance <= 16 )) || e2e_fail "the meter's fill under the help is $veiled, not its own $closed dimmed ($dimmed)"
+echo "   meter fill $closed, under the help $veiled (dimmed $dimmed)"
+e2e_click "$hx" "$hy"
+e2e_wait_change "help closed" "$E2E_SHOT" "400,120,480,80" 8
+e2e_move 1270 700
+
 e2e_step "say it: the opinion rises"
 e2e_key Return
 green=""

@@ -191,6 +191,27 @@ TEST_F(ImageCacheTest, DeferredPicturesLoadOnFirstUse) {
     EXPECT_FALSE(cache.Has(kScreen, "big"));
 }
 
+// Measuring a picture that waits for its first use makes no texture; one
+// whose file does not read measures as the picture drawn in its place.
+TEST_F(ImageCacheTest, MeasuringAWaitingPictureLeavesItWaiting) {
+    ASSERT_TRUE(cache.defaultImage.Load(dir.WriteImage("default.bmp", 5, 6)));
+    cache.deferred = {"panel", "gone"};
+    cache.LoadImageList(false, kCommon,
+                        WriteList("l.xml", {{"panel", dir.WriteImage("panel.bmp", 40, 30)},
+                                            {"gone", dir.Path("gone.png")}}));
+    const size_t uploads = gpu.sizes.size();
+    float w = 0, h = 0;
+    cache.Size("panel", w, h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(40.0f, 30.0f));
+    EXPECT_FALSE(cache.Loaded(kCommon, "panel"));
+    EXPECT_EQ(gpu.sizes.size(), uploads);
+
+    cache.Size("gone", w, h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(5.0f, 6.0f));
+    cache.Size("never listed", w, h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(5.0f, 6.0f));
+}
+
 // A picture reloaded for later replaces the old one at once (the old texture
 // is freed, nothing draws it by mistake) and is read on its first lookup.
 TEST_F(ImageCacheTest, ReloadingLaterFreesTheOldPictureAndReadsOnFirstUse) {

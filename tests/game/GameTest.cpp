@@ -1062,6 +1062,11 @@ TEST_F(GameSaveTest, AutosavesAlternateBetweenTwoFiles) {
     autosave();
     EXPECT_NE(SaveFile("one").find("<var>later</var>"), std::string::npos);
     EXPECT_TRUE(game->AutosaveToggle());
+    // Marked as the game's own, for the load screen; a save the player
+    // names is not.
+    EXPECT_NE(SaveFile("two").find("kind=\"auto\""), std::string::npos);
+    ASSERT_TRUE(game->Save("mine"));
+    EXPECT_EQ(SaveFile("mine").find("kind="), std::string::npos);
 }
 
 // A save that cannot be written says so, on screen and on stderr, leaves

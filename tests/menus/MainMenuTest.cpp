@@ -10,6 +10,7 @@
 #include "core/ResourcePaths.h"
 #include "engine/Clock.h"
 #include "engine/StillFrameFilter.h"
+#include "menus/Credits.h"
 #include "menus/MainMenu.h"
 #include "screens/OptionsScreen.h"
 #include "ui/UiTest.h"
@@ -156,7 +157,8 @@ TEST_F(MainMenuTest, MainButtonsOpenTheirScreensAndEscapeOrBackReturns) {
 }
 
 // After the story's end the menu opens on the credits, whose lines rise from
-// below the screen into their places; Back leads to the main screen.
+// below the screen into their places, each showing only inside its own frame;
+// Back leads to the main screen.
 TEST_F(MainMenuTest, TheStorysEndRollsTheCredits) {
     LoadFont(1, 64);
     LoadFont(2, 64);
@@ -164,12 +166,31 @@ TEST_F(MainMenuTest, TheStorysEndRollsTheCredits) {
     Clock::SetManual(0);
     MainMenu menu({}, true);
     ASSERT_EQ(menu.Screen(), MainMenu::kCredits);
-    const auto lineY = [this, &menu]() {
+    int count = 0;
+    const CreditLine* lines = CreditLines(count);
+    const auto lineY = [&]() {
         Drawn(menu);
+        for (int i = 0; i < count; ++i) {
+            const Rect& frame = lines[i].frame;
+            for (const auto& d : TextDraws(lines[i].text)) {
+                // A clipped quad is drawn at the clip's size.
+                const float w = d.clip ? d.clip->w : d.w, h = d.clip ? d.clip->h : d.h;
+                EXPECT_GE(d.x, frame.x) << lines[i].text;
+                EXPECT_GE(d.y, frame.y) << lines[i].text;
+                EXPECT_LE(d.x + w, frame.x + frame.w) << lines[i].text;
+                EXPECT_LE(d.y + h, frame.y + frame.h) << lines[i].text;
+            }
+        }
         const auto draws = TextDraws("Story and writing");
         return draws.empty() ? -1.f : draws[0].y;
     };
+    EXPECT_EQ(lineY(), -1.f) << "below its panel at first";
+    // Five and a half seconds in, the line comes up over the panel's lower rim.
+    Clock::Advance(5700);
     const float start = lineY();
+    ASSERT_GE(start, 0.f);
+    ASSERT_EQ(TextDraws("Story and writing").size(), 1u);
+    EXPECT_TRUE(TextDraws("Story and writing")[0].clip.has_value()) << "only its top shows";
     Clock::Advance(2000);
     const float later = lineY();
     EXPECT_LT(later, start) << "the lines rise";

@@ -299,6 +299,31 @@ TEST_F(InventoryTest, DrawsItemsAndNothingInEmptySlots) {
     Send(bare, events::Button(true, 5, 5));
 }
 
+TEST_F(InventoryTest, TheItemJustMovedStaysDescribed) {
+    // The slot under the pointer (or the keys' focus) is empty once its item
+    // has moved: the panel keeps the item chosen until another is pointed at.
+    ASSERT_TRUE(inventory_.AddItem(MakeItem("hat", "head")));
+    ASSERT_TRUE(inventory_.AddItem(MakeItem("club", "hand")));
+    inventory_.Open();
+    Click(105, 105);
+    ASSERT_TRUE(inventory_.Equipped("hat"));
+    DrawFrames();
+    EXPECT_FALSE(TextDraws("hat described").empty());
+    for (SDLKey key : {SDLK_RIGHT, SDLK_RETURN}) Send(inventory_, KeyDown(key));
+    ASSERT_TRUE(inventory_.Equipped("club"));
+    DrawFrames();
+    EXPECT_FALSE(TextDraws("club").empty());
+    EXPECT_TRUE(TextDraws("hat").empty());
+    Send(inventory_, events::Motion(105, 5));  // the worn hat, pointed at
+    DrawFrames();
+    EXPECT_FALSE(TextDraws("hat").empty());
+    EXPECT_TRUE(TextDraws("club").empty());
+    inventory_.Open();
+    Send(inventory_, events::Motion(300, 300));
+    DrawFrames();
+    EXPECT_TRUE(TextDraws("club").empty()) << "a screen opened afresh describes nothing yet";
+}
+
 TEST_F(InventoryTest, AFullStorageTakesNothingAndSaysSo) {
     EXPECT_TRUE(inventory_.AddItem(MakeItem("a", "hand")));
     EXPECT_TRUE(inventory_.AddItem(MakeItem("b", "hand")));
@@ -331,6 +356,7 @@ TEST_F(InventoryTest, TheKeyboardWalksTheSlotsAndMovesItems) {
 TEST_F(InventoryTest, SavedSlotsComeBackInPlace) {
     Item club = MakeItem("club", "hand", {{kAttack, 3}});
     club.bonuses[0].valueText = "+3";
+    club.worn = "club";
     inventory_.equipment.slots[1] = ItemSlot{"hand", false, club};
     ASSERT_TRUE(inventory_.AddItem(MakeItem("stone", "charm", {{kSpeed, 2}})));
     XmlWriter writer;
@@ -349,6 +375,8 @@ TEST_F(InventoryTest, SavedSlotsComeBackInPlace) {
     ASSERT_EQ(loaded.equipment.slots[1].item.bonuses.size(), 1u);
     EXPECT_EQ(loaded.equipment.slots[1].item.bonuses[0].value, 3);
     EXPECT_EQ(loaded.equipment.slots[1].item.bonuses[0].stat, kAttack);
+    EXPECT_EQ(loaded.equipment.slots[1].item.worn, "club") << "still drawn on the player";
+    EXPECT_EQ(loaded.storage.slots[3].item.worn, "");
 }
 
 // Saves from another layout: an empty item fills nothing, even a slot with

@@ -155,6 +155,52 @@ TEST_F(MapScreenTest, YouAreHereMarksThePinOfTheLevelPlayed) {
     EXPECT_FALSE(graphics.Drew(TextureKind::kImage, "face"));
 }
 
+// On a sheet, the mark and its label go beside the pin on the first side
+// that keeps them on the sheet and off what is painted there.
+TEST_F(MapScreenTest, YouAreHereGoesWhereItReads) {
+    AddImage("face", 40, 48);
+    const struct {
+        const char* what;
+        const char* here;
+        std::string clear;
+        float faceX, faceY;
+        bool labelLeft;
+    } cases[] = {
+        {"right of the pin when nothing is in the way", "market", "", 246, 96, false},
+        {"left of it past a picture on the right", "market",
+         "<keep_clear x=\"250\" y=\"0\" w=\"150\" h=\"300\"/>", 154, 96, true},
+        {"right where left is off the sheet", "bridge", "", 46, 96, false},
+        {"above where both sides are taken", "market",
+         "<keep_clear x=\"250\" y=\"100\" w=\"150\" h=\"80\"/>"
+         "<keep_clear x=\"100\" y=\"100\" w=\"90\" h=\"80\"/>",
+         200, 46, false},
+    };
+    for (const auto& c : cases) {
+        Load(
+            "<here img=\"face\" x=\"4\" y=\"-52\" w=\"40\" h=\"48\" text=\"You are here\" "
+            "text_x=\"20\" text_y=\"-60\" font=\"0\"><within x=\"0\" y=\"0\" w=\"400\" "
+            "h=\"300\"/>" +
+            c.clear + "</here>" + Place(0, Info("bridge")) + Place(200, Info("market")));
+        graphics.Present();
+        graphics.draws.clear();
+        map_.Open(c.here);
+        map_.Draw();
+        const auto faces = graphics.DrawsOf(TextureKind::kImage, "face");
+        ASSERT_EQ(faces.size(), 1u) << c.what;
+        EXPECT_EQ(faces[0].x, c.faceX) << c.what;
+        EXPECT_EQ(faces[0].y, c.faceY) << c.what;
+        const auto label = TextDraws("You are here");
+        ASSERT_EQ(label.size(), 1u) << c.what;
+        EXPECT_GE(label[0].x, 0) << c.what;
+        EXPECT_LE(label[0].x + label[0].w, 400) << c.what;
+        if (c.labelLeft) {
+            EXPECT_LE(label[0].x + label[0].w, faces[0].x) << c.what;
+        } else {
+            EXPECT_GE(label[0].x, faces[0].x + faces[0].w) << c.what;
+        }
+    }
+}
+
 TEST_F(MapScreenTest, KeyboardOnlyWithTheExactFlag) {
     for (const auto& [flag, moves] :
          {std::pair{" keyboard=\"true\"", true}, std::pair{" keyboard=\"True\"", false}}) {

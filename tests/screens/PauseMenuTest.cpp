@@ -25,6 +25,7 @@ std::string PauseXml(const std::string& saveText = "") {
            saveText + R"(" size="16" font="0" r="1" g="1" b="1"><bg img="box" x="0" y="0"/></save>
         <bg img="panel" x="0" y="0"/>
         <failed x="640" y="620" text="Could not save" font="0" r="1" g="1" b="1"/>
+        <played x="640" y="626" text="Played {time}" font="0" r="1" g="1" b="1" align="1"/>
         </pause>)";
     return xml;
 }
@@ -140,9 +141,14 @@ TEST_F(PauseMenuTest, AFailedSaveIsShownUntilTheNextPick) {
     LoadFont(0);
     PauseMenu menu = Loaded();
     menu.Open();
+    menu.playTime = 65 * 60000 + 59999;
+    menu.Draw();
+    EXPECT_FALSE(TextDraws("Played 1 h 05 min").empty()) << "the time played, to the minute";
+    graphics.draws.clear();
     menu.ShowSaveFailed();
     menu.Draw();
     EXPECT_FALSE(TextDraws("Could not save").empty());
+    EXPECT_TRUE(TextDraws("Played 1 h 05 min").empty()) << "the notice takes its place";
     graphics.draws.clear();
     PickWithKeys(menu, 2);
     menu.HandleEvent(KeyDown(SDLK_ESCAPE));

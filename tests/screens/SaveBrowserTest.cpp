@@ -28,6 +28,7 @@ constexpr const char* kLayout = R"(<load>
         <loc x="10" y="30" text="In " font="0" r="1" g="1" b="1" r_s="2" g_s="2" b_s="2" align="0"/>
         <diff x="10" y="50" text="" font="0" r="1" g="1" b="1" r_s="2" g_s="2" b_s="2" align="0"/>
         <time x="10" y="70" text="" font="0" r="1" g="1" b="1" r_s="2" g_s="2" b_s="2" align="0"/>
+        <played x="10" y="90" text="Played {time}" font="0" r="1" g="1" b="1" r_s="2" g_s="2" b_s="2" align="0"/>
     </slot>
 </load>)";
 
@@ -197,6 +198,34 @@ TEST_F(SaveBrowserTest, WhatASlotSays) {
     EXPECT_EQ(TextDraws("Easy").size(), 1u);
     EXPECT_EQ(TextDraws("Insane").size(), 0u);
     EXPECT_EQ(TextDraws("bare").size(), 1u);
+}
+
+TEST_F(SaveBrowserTest, TheGamesOwnSavesAreNamedForWhatTheyAreWithTheTimePlayed) {
+    WriteAged("autosave_1.tbk", 0, "<save loc=\"bridge\" time=\"0:25\" kind=\"auto\"/>");
+    WriteAged("quick.tbk", 10, "<save loc=\"bridge\" time=\"1:5\" kind=\"quick\"/>");
+    // From before the kind was kept: the file's name, as before.
+    WriteAged("autosave_2.tbk", 20, "<save loc=\"bridge\"/>");
+    WriteAged("Mine.tbk", 30, "<save loc=\"bridge\" time=\"12:0\"/>");
+    WriteAged("broken.tbk", 40, "<save loc=");
+    Load();
+    LoadFont(0, 64);
+    graphics.draws.clear();
+    browser.Draw();
+    for (const char* shown : {"Autosave", "Quick save", "autosave_2", "Mine", "Played 25 min",
+                              "Played 1 h 05 min", "Played 0 min", "Played 12 h 00 min"}) {
+        EXPECT_EQ(TextDraws(shown).size(), 1u) << shown;
+    }
+    EXPECT_TRUE(TextDraws("autosave_1").empty());
+    // The second card of the first row: its own place in the slot.
+    ASSERT_EQ(TextDraws("Played 1 h 05 min").size(), 1u);
+    EXPECT_EQ(TextDraws("Played 1 h 05 min")[0].x, 360);
+    EXPECT_EQ(TextDraws("Played 1 h 05 min")[0].y, 190);
+    size_t played = 0;
+    for (const TextEntry& e : gTextCache.entries) {
+        if (!e.empty && e.text.rfind("Played", 0) == 0)
+            played += graphics.DrawsOf(e.texture.id).size();
+    }
+    EXPECT_EQ(played, 4u) << "none for the damaged save";
 }
 
 // The word shown is the difficulty a loaded game plays: numbers read as far

@@ -100,6 +100,28 @@ TEST_F(EventManagerTest, TwoSequencesTakeTurns) {
     EXPECT_EQ(Shown(), "b0");
 }
 
+// Speaking to someone is worth a bubble only when an event waits for that
+// person and the rest of its triggers hold now; nothing answers while an
+// event is on show.
+TEST_F(EventManagerTest, WouldAnswerOnlyWhatAddressingStarts) {
+    manager_.AddEvents("keeper",
+                       Events("<event id=\"0\" title=\"\" dialog=\"Toll!\">"
+                              "<trigger type=\"obj\" subject=\"\" val=\"Aldous\"/>"
+                              "<trigger subject=\"!\" val=\"paid\"/><next id=\"0\"/></event>"));
+    manager_.AddEvents("crowd", Events("<event id=\"0\" title=\"\" dialog=\"Cheer\">"
+                                       "<trigger val=\"fair\"/></event>"));
+    EXPECT_TRUE(manager_.WouldAnswer("Aldous", nullptr, "bridge", -1));
+    EXPECT_FALSE(manager_.WouldAnswer("Fennick", nullptr, "bridge", -1)) << "waits for nobody";
+    EXPECT_FALSE(manager_.WouldAnswer("", nullptr, "bridge", -1));
+    manager_.Variables().Set("paid");
+    EXPECT_FALSE(manager_.WouldAnswer("Aldous", nullptr, "bridge", -1)) << "nothing left to say";
+    manager_.Variables().Unset("paid");
+    manager_.Variables().Set("fair");
+    Update();
+    ASSERT_EQ(Shown(), "Cheer");
+    EXPECT_FALSE(manager_.WouldAnswer("Aldous", nullptr, "bridge", -1)) << "busy";
+}
+
 // The reply picked follows its own "next"; a reply without one ends the
 // candidates, and a reply event with nothing to pick is confirmed like a
 // dialog.
@@ -148,6 +170,72 @@ TEST_F(EventManagerTest, RepliesAndBranches) {
     EXPECT_TRUE(manager_.Sequence("s2")->candidates.empty());
     Update();
     EXPECT_FALSE(manager_.IsBusy());
+}
+
+// Back walks away from a person's question: nothing of it happens, and it
+// comes back, before anything else speaking to them starts, only once they
+// are spoken to again, also after a save. Narration has nobody to come back
+// to, so its question must be answered.
+TEST_F(EventManagerTest, BackLeavesAQuestionUntilItsPersonIsSpokenTo) {
+    LoadFont(0);
+    XmlFile file;
+    ASSERT_TRUE(file.LoadText(
+        "<reply font=\"0\" bg=\"\" x=\"0\" y=\"0\"><button x=\"10\" y=\"10\" img_b=\"\" "
+        "img_s=\"\" img_h=\"\"/></reply>"));
+    manager_.replyMenu.Load(file.Root("reply"));
+    // Listed first: without the question's claim, her greeting would win.
+    manager_.AddEvents("chat", Events("<event id=\"0\" title=\"Mara\" dialog=\"hello\">"
+                                      "<trigger type=\"obj\" subject=\"\" val=\"Mara\"/></event>"));
+    manager_.AddEvents(
+        "ask", Events("<event id=\"0\" title=\"Mara\" dialog=\"toll?\" type=\"reply\">"
+                      "<reply text=\"yes\"/><effect subject=\"\" val=\"answered\"/>"
+                      "<next id=\"1\"/></event><event id=\"1\" title=\"Mara\" dialog=\"done\">"
+                      "<trigger val=\"never\"/></event>"));
+    const std::vector<Event> narration = Events(
+        "<event id=\"0\" title=\"\" dialog=\"sign?\" type=\"reply\">"
+        "<reply text=\"yes\"/><trigger val=\"late\"/></event>");
+    const auto speakTo = [this](EventManager& story, const std::string& who) {
+        UpdateContext context{who, "bridge", nullptr, nullptr, commands_, -1, nullptr};
+        story.Update(context);
+    };
+    const auto back = [this](EventManager& story) {
+        for (bool down : {true, false})
+            story.HandleEvent(events::Key(down, SDLK_ESCAPE), nullptr, commands_);
+    };
+    Update();
+    ASSERT_EQ(Shown(), "toll?");
+    ASSERT_TRUE(manager_.MayLeave());
+    back(manager_);
+    EXPECT_FALSE(manager_.IsBusy());
+    EXPECT_FALSE(manager_.Variables().IsSet("answered"));
+    EXPECT_TRUE(manager_.backlog.Lines().empty()) << "nothing was said";
+    Update();
+    EXPECT_FALSE(manager_.IsBusy()) << "it waits for Mara";
+
+    XmlWriter writer;
+    manager_.Save(writer, writer.Add(nullptr, "save"));
+    EventManager loaded;
+    loaded.AddEvents("chat", manager_.Sequence("chat")->events);
+    loaded.AddEvents("ask", manager_.Sequence("ask")->events);
+    XmlFile saved;
+    ASSERT_TRUE(saved.LoadText(writer.Print()));
+    loaded.LoadSave(saved.Root("save"));
+    for (EventManager* story : {&manager_, &loaded}) {
+        speakTo(*story, "Tobin");
+        EXPECT_FALSE(story->IsBusy());
+        speakTo(*story, "Mara");
+        ASSERT_NE(story->ShownEvent(), nullptr);
+        EXPECT_EQ(story->ShownEvent()->dialog, "toll?") << "before her greeting";
+    }
+
+    manager_.Reset();
+    manager_.Variables().Set("late");
+    manager_.AddEvents("story", narration);
+    Update();
+    ASSERT_EQ(Shown(), "sign?");
+    EXPECT_FALSE(manager_.MayLeave());
+    back(manager_);
+    EXPECT_EQ(Shown(), "sign?");
 }
 
 // Silent events run one after the other in a single update; effects run as

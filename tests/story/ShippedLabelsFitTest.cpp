@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "core/GameFolders.h"
@@ -17,13 +18,10 @@ namespace {
 // The words that used to be painted are now text of any length a
 // translator writes; in every shipped language they must still sit inside
 // the plates and panels the pictures draw for them.
-class ShippedLabelsFitTest : public ServicesTest {
+class ShippedLabelsFitTest : public ShippedWordsTest {
 protected:
     void SetUp() override {
-        graphics.SetSizesOnly(true);
-        gTextCache.LoadFonts("res/fonts/fonts.xml");
-        gImageCache.LoadImageList(false, ImageCache::kCommonSlot, "res/levels/common.xml");
-        gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
+        ShippedWordsTest::SetUp();
         talk.Load("res/layout/conversation.xml", "res/events/sentences.xml");
     }
 
@@ -62,6 +60,37 @@ TEST_F(ShippedLabelsFitTest, TheConversationsWordsFitTheirPlatesAndPanels) {
     }
 }
 
+// One word for one thing: the help pages name the three parts of a reply as
+// the conversation's headings over its tabs do, in every language.
+TEST_F(ShippedLabelsFitTest, TheHelpNamesTheRepliesPartsAsTheConversationDoes) {
+    XmlFile menu("res/layout/main_menu_l.xml");
+    const XmlNode* parts = nullptr;
+    for (const XmlNode* slide = menu.Root("main_menu")->first_node("help")->first_node("slide");
+         slide != nullptr && parts == nullptr; slide = slide->next_sibling("slide")) {
+        for (const XmlNode* row = slide->first_node("row"); row != nullptr;
+             row = row->next_sibling("row")) {
+            if (row->first_node("cap") != nullptr && row->first_node("cap")->next_sibling("cap")) {
+                parts = row;
+            }
+        }
+    }
+    ASSERT_NE(parts, nullptr) << "the help's row of the reply's parts";
+    const auto upper = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        const XmlNode* cap = parts->first_node("cap");
+        for (size_t i = 0; i < 3; ++i, cap = cap->next_sibling("cap")) {
+            ASSERT_NE(cap, nullptr);
+            EXPECT_EQ(upper(Tr(cap->first_attribute("text")->value())),
+                      upper(talk.labels.labels[i].Shown()));
+        }
+    }
+}
+
 // The help's boxes are painted to the English notes' widths, so no
 // translation of a note may be wider than its English.
 TEST_F(ShippedLabelsFitTest, EveryHelpNoteIsNoWiderThanTheBoxPaintedForIt) {
@@ -73,6 +102,20 @@ TEST_F(ShippedLabelsFitTest, EveryHelpNoteIsNoWiderThanTheBoxPaintedForIt) {
             if (note.align != 0) continue;  // the right-aligned line has no box
             EXPECT_LE(Width(note), gTextCache.TextWidth(note.font, note.text)) << note.Shown();
         }
+    }
+}
+
+// The help explains the screen without hiding it: the opinion meter, which
+// moves as the player answers, stays in sight beside every note.
+TEST_F(ShippedLabelsFitTest, NoHelpNoteCoversTheOpinionMeter) {
+    const Texture& meter = gImageCache.GetImage(talk.meter.bg);
+    ASSERT_GT(meter.w, 0);
+    for (const TextElement& note : talk.helpNotes.labels) {
+        if (note.align != 0) continue;
+        const int right = note.x + Width(note), bottom = note.y + gTextCache.LineHeight(note.font);
+        const bool apart = right <= talk.meter.x || note.x >= talk.meter.x + meter.w ||
+                           bottom <= talk.meter.y || note.y >= talk.meter.y + meter.h;
+        EXPECT_TRUE(apart) << note.Shown();
     }
 }
 

@@ -81,3 +81,10 @@ std::string SourceRoot() { return TOLLBROOK_SOURCE_DIR; }
 std::string SourcePath(const std::string& relative) {
     return (std::filesystem::path(TOLLBROOK_SOURCE_DIR) / relative).string();
 }
+
+void ShippedWordsTest::SetUp() {
+    graphics.SetSizesOnly(true);
+    gTextCache.LoadFonts("res/fonts/fonts.xml");
+    gImageCache.LoadImageList(false, ImageCache::kCommonSlot, "res/levels/common.xml");
+    gTranslation.SetCatalogueRoots({ExecutableDir() + "/locale"});
+}

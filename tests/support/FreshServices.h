@@ -38,6 +38,14 @@ protected:
     RecordingAudio& audio = services.audio;
 };
 
+// For tests that measure the shipped words in every shipped language: the
+// game's fonts, the shared pictures (by their sizes) and the built
+// catalogues.
+class ShippedWordsTest : public ServicesTest {
+protected:
+    void SetUp() override;
+};
+
 // The folder holding res/, mods/ and tests/, wherever the tests were started.
 std::string SourceRoot();
 // A path below the source root.

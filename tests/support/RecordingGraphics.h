@@ -34,6 +34,11 @@ public:
         RecordingDevice::DrawQuad(id, clip, x, y, w, h);
         draws.push_back(Draws(Frame::kDrawing).back());
     }
+    void DrawCropped(uint32_t id, const CropMap& crop, const Rect* clip, float x,
+                     float y) override {
+        RecordingDevice::DrawCropped(id, crop, clip, x, y);
+        draws.push_back(Draws(Frame::kDrawing).back());
+    }
     void Present() override {
         RecordingDevice::Present();
         ++presents;
