@@ -160,6 +160,7 @@ PEOPLE = [
 ]
 
 PEOPLE_BY_KEY = {p["key"]: p for p in PEOPLE}
+PEOPLE_BY_NAME = {p["name"]: p for p in PEOPLE}
 SHEET_DIR = "res/gfx/people/"
 FACE_DIR = "res/gfx/people/faces/"
 

@@ -20,7 +20,7 @@ import levels
 import story_art as sa
 from gen_xml import El, note
 from story import (aim, at, beaten, carries, clear_var, effect, end, event, give, in_area, is_set, mode, not_set,
-                   popup, replies, save, set_var, spoken_to, talk, walks_off)
+                   popup, replies, save, set_var, spoken_to, struck, talk, walks_off)
 
 QUEST = "Two coppers"
 
@@ -71,9 +71,10 @@ def keeper():
               "Nobody crosses without paying the toll.",
               triggers=[spoken_to("Aldous"), not_set("toll_paid")], effects=[save()], next_ids=[2]),
         note("Walked past him without a word, the player hears him call after them: the barrier stands"),
-        note("open, but the toll is owed (the market turns an unpaid traveller back)."),
+        note("open, but the toll is owed (the market turns an unpaid traveller back). Struck, he has shouted"),
+        note("for the watch instead."),
         event(15, "pop", "Aldous", "Oi! Stranger! Two coppers to cross, at my gate!", alt=True,
-              triggers=[at("bridge"), not_set("toll_paid"), is_set(levels.PAST_THE_GATE)],
+              triggers=[at("bridge"), not_set("toll_paid"), not_set("guard_called"), is_set(levels.PAST_THE_GATE)],
               extra=[popup(-60, -10, 0, 3500, 2, art.AMBER)], next_ids=[16]),
         event(16, "", "Aldous", "You heard me call. This is the Tollbrook bridge, and I keep it: two coppers, "
               "or no crossing.",
@@ -166,6 +167,32 @@ def river():
     ])
 
 
+def keeper_struck():
+    return El("events", children=[
+        note("Aldous struck before the watch is called: he calls it, and the fighter's way goes on from there"),
+        note("(struck again, he fights back like anyone)."),
+        event(0, "", "Aldous", "Aldous stumbles back against the toll box. \"Strike an old man on his own "
+              "bridge? HALE! Hale, the watch!\"", alt=True,
+              triggers=[at("bridge"), struck("Aldous"), not_set("guard_called")],
+              effects=[mode("talk"), effect("status", "Aldous", "neutral"), effect("state", "Aldous", "stand"),
+                       effect("opinion", "Aldous", "15"), set_var("guard_called"), effect("move", "Hale", "1"),
+                       aim(QUEST, "I struck Aldous. He called Hale of the watch.")] + [end()]),
+    ])
+
+
+def fisher_struck():
+    return El("events", children=[
+        note("Tobin struck: he fights back, and once down he stands again, with words and nothing more; his"),
+        note("talk is still there for whoever brings the keeper's token."),
+        event(0, "", "Tobin", "Tobin rubs his jaw on the planks of the jetty. \"Is that how they greet folk "
+              "where you come from?\"",
+              triggers=[at("riverbank"), beaten("Tobin")],
+              effects=[mode("talk"), effect("state", "Tobin", "stand"), effect("status", "Tobin", "immobile"),
+                       effect("health", "Tobin", "full"),
+                       aim("The river road", "I knocked Tobin down on his own jetty.")] + [end()]),
+    ])
+
+
 def crossing():
     return El("events", children=[
         note("Toll settled, the crown of the bridge (trigger area 1): the cutpurse. No words help here."),
@@ -206,6 +233,8 @@ SEQUENCES = [
     ("notice", "notice.xml", notice),
     ("watch", "watch.xml", watch),
     ("watch_beaten", "watch_beaten.xml", watch_beaten),
+    ("keeper_struck", "keeper_struck.xml", keeper_struck),
+    ("fisher_struck", "fisher_struck.xml", fisher_struck),
     ("river", "river.xml", river),
     ("crossing", "crossing.xml", crossing),
     ("gate", "gate.xml", gate),

@@ -16,7 +16,7 @@ from gen_xml import El, note
 from story import (aim, at, beaten, clear_var, effect, end, event, has_type, in_area, in_state, is_set, mode,
                    not_set, save, set_var, spoken_to, talk)
 import art
-from story import popup, trigger, walks_off
+from story import popup, struck, trigger, walks_off
 
 QUEST = "Trouble in the market"
 CLOSING_QUEST = "The toll house"
@@ -54,7 +54,7 @@ def brawl():
                        aim(QUEST, "Brick, a hired fist, has planted himself in front of Fennick's apple stall.")],
               next_ids=[1]),
         event(1, "pop", "Brick", "Pay up, apple man, or the apples go in the river!", alt=True,
-              triggers=[at("market")], extra=[popup(-60, -10, 0, 2200, 2, art.AMBER)], next_ids=[2]),
+              triggers=[at("market")], extra=[popup(-60, -10, 0, 2200, 2, art.AMBER)], next_ids=[2, 7]),
         event(2, "talk", "Brick", "Brick doesn't move from the stall. \"Something to say, stranger?\"",
               triggers=[at("market"), spoken_to("Brick")],
               extra=[talk("A hired fist, planted in front of the apple stall. He respects nerve and "
@@ -79,6 +79,12 @@ def brawl():
         note("Talked well: he leaves of his own accord."),
         event(6, "", "Brick", "\"Keep your apples, little man.\" Brick shoulders off towards the wharf.",
               effects=walks_off("Brick", levels.BRICK_LEAVES) + [aim(QUEST, "Brick left the stall without a blow struck.")] + after + [end()]),
+        note("Struck before a word with him: he takes it as an answer, and the fight goes on as if he had been"),
+        note("talked into it."),
+        event(7, "", "Brick", "Brick wipes his mouth and grins. \"Hitting a man before he's had his say? Suits me.\"",
+              alt=True, triggers=[at("market"), struck("Brick")],
+              effects=[effect("state", "Fennick", "flee"), aim(QUEST, "I struck Brick before a word. He wants a fight.")],
+              next_ids=[4]),
     ])
 
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 329> kReadNames = {
+inline constexpr std::array<std::string_view, 332> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -120,6 +120,7 @@ inline constexpr std::array<std::string_view, 329> kReadNames = {
     "gap",
     "goal",
     "group",
+    "guard",
     "h",
     "hates",
     "heading",
@@ -255,6 +256,7 @@ inline constexpr std::array<std::string_view, 329> kReadNames = {
     "r_tone",
     "range",
     "reading",
+    "recover",
     "rel",
     "reload",
     "repeat",
@@ -328,6 +330,7 @@ inline constexpr std::array<std::string_view, 329> kReadNames = {
     "wide",
     "wide_lit",
     "width",
+    "windup",
     "within",
     "wordsmith",
     "world",

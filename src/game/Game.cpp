@@ -16,6 +16,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/Placeholders.h"
@@ -31,6 +32,9 @@ namespace {
 
 // How long the word about a save stays on screen.
 constexpr uint32_t kNoticeMs = 2500;
+// How long the word on how to fight stays: long enough to read twice while
+// the first foe closes in.
+constexpr uint32_t kFightHintMs = 8000;
 // Where a notice ("Game saved") is centred: below the opponent's name and
 // health bar, which hold the top of the screen in a fight.
 constexpr int16_t kNoticeY = 88;
@@ -268,9 +272,21 @@ uint32_t Game::PlayTime() const {
     return static_cast<uint32_t>(total < kMost ? total : kMost);
 }
 
-void Game::Notify(const std::string& text) {
+void Game::Notify(const std::string& text, uint32_t ms) {
     notice_ = text;
+    noticeMs_ = ms != 0 ? ms : kNoticeMs;
     noticeClock_.Start();
+}
+
+void Game::HintFirstFight() {
+    if (fightHinted_ || !level_.Threat() || story_.IsBusy()) return;
+    fightHinted_ = true;
+    // The buttons of the device in the player's hands.
+    Notify(Fill(Tr("Watch for the wind-up: step back, then strike with {punch} and {kick} "
+                   "while the foe stands open"),
+                {{"punch", gInput.ControlName(InputAction::kPunch)},
+                 {"kick", gInput.ControlName(InputAction::kKick)}}),
+           kFightHintMs);
 }
 
 void Game::ReloadPlayerImages() const {
@@ -424,9 +440,13 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
         case PersonField::kHealth:
             return person->StatNumber(kHealth, kCurrent);
         case PersonField::kX:
-        case PersonField::kY: {
+        case PersonField::kY:
+        case PersonField::kWindup:
+        case PersonField::kOpen: {
             const Sprite* sprite = level_.FindSprite(name);
             if (sprite == nullptr) return std::nullopt;
+            if (field == PersonField::kWindup) return sprite->visible && sprite->WindingUp();
+            if (field == PersonField::kOpen) return sprite->visible && sprite->Recovering();
             return field == PersonField::kX ? sprite->x : sprite->y;
         }
         case PersonField::kReach:
@@ -603,6 +623,7 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     DressPlayer();
     level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
+    HintFirstFight();
     switch (result.kind) {
         case LevelUpdateResult::kInteraction:
             addressed_ = result.name;
@@ -748,7 +769,7 @@ void Game::Draw() {
     if (screen_ == kPlay) fade_.Draw(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
     overlay_.Draw();
     if (!notice_.empty()) {
-        if (noticeClock_.GetTicks() < kNoticeMs) {
+        if (noticeClock_.GetTicks() < noticeMs_) {
             gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), kNoticeY,
                                 Color{242, 169, 80, 0}, 1, 1, notice_);
         } else {

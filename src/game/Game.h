@@ -212,7 +212,10 @@ private:
     bool LoadSaved(const SavedGame& saved, const std::string& path);
     void StartPlayClock(uint32_t offset);
     void SetDifficulty(int32_t difficulty);
-    void Notify(const std::string& text);
+    // Shows `text` for `ms` (0: the moment a word about a save takes).
+    void Notify(const std::string& text, uint32_t ms = 0);
+    // The first fight of a game says how fights are won.
+    void HintFirstFight();
     // Remembers the files of the content and the current level as they are
     // now, when the developer setting is on.
     void WatchContent();
@@ -249,6 +252,8 @@ private:
     // A word to the player about the last save, shown for a moment.
     std::string notice_;
     Timer noticeClock_;
+    uint32_t noticeMs_ = 0;
+    bool fightHinted_ = false;
     LevelFade fade_;
     // The story's own end was reached (not a quit by the player).
     bool storyEnded_ = false;

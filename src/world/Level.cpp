@@ -16,6 +16,10 @@ namespace {
 
 constexpr const char* kTalkIcon = "talk_notify";
 constexpr const char* kHitFlash = "hit_flash";
+// The flash over a foe winding up a blow.
+constexpr const char* kTell = "tell_flash";
+// Where a blow is caught on a guard.
+constexpr const char* kGuardFlash = "guard_flash";
 // How long each half of the player's blink after a hit lasts.
 constexpr uint32_t kHitBlinkMs = 60;
 constexpr const char* kMapExit = "Map";
@@ -71,7 +75,8 @@ void Level::SetStoryShowing(bool showing, bool controlsLive) {
     if (showing == storyShowing_) return;
     storyShowing_ = showing;
     for (Sprite& sprite : sprites_) {
-        for (Timer* timer : {&sprite.behaviourTimer, &sprite.stunTimer, &sprite.comboTimer}) {
+        for (Timer* timer : {&sprite.behaviourTimer, &sprite.stunTimer, &sprite.comboTimer,
+                             &sprite.windupTimer, &sprite.recoverTimer, &sprite.graceTimer}) {
             if (showing) {
                 timer->Pause();
             } else {
@@ -499,12 +504,20 @@ void Level::Draw() {
             if (!sprite.visible) continue;
             // The player blinks twice after a hit: in a crowd, or
             // with the spark on the foe, a blow taken is easy to miss.
+            // It blinks on through its grace, when no foe can hit it.
             if (&sprite == player && playerHit_.IsStarted() &&
-                playerHit_.GetTicks() < kHitBlinkMs * 4 &&
+                playerHit_.GetTicks() < std::max(kHitBlinkMs * 4, sprite.graceTime) &&
                 playerHit_.GetTicks() / kHitBlinkMs % 2 == 1) {
                 continue;
             }
             sprite.Draw(-camera_.x, -camera_.y);
+            // A foe about to strike shows it over its head.
+            if (sprite.WindingUp()) {
+                const Texture& tell = gImageCache.GetImage(kTell);
+                tell.Draw(static_cast<float>(sprite.x + sprite.frameWidth / 2 -
+                                             static_cast<int>(tell.w) / 2 - camera_.x),
+                          static_cast<float>(sprite.y - static_cast<int>(tell.h) / 2 - camera_.y));
+            }
         }
         // Hit sparks over every figure: the one who struck stands in front of
         // the one struck as often as not.
@@ -513,7 +526,7 @@ void Level::Draw() {
             if (sprite.visible) sprite.DrawEffect(-camera_.x, -camera_.y);
         }
         if (hitPause_ > 0) {
-            const Texture& flash = gImageCache.GetImage(kHitFlash);
+            const Texture& flash = gImageCache.GetImage(flashGuard_ ? kGuardFlash : kHitFlash);
             flash.Draw(static_cast<float>(flashX_ - static_cast<int>(flash.w) / 2 - camera_.x),
                        static_cast<float>(flashY_ - static_cast<int>(flash.h) / 2 - camera_.y));
         }

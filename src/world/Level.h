@@ -172,6 +172,8 @@ private:
     bool Crowds(const Sprite& mover, int16_t oldX, PeopleAccess& people) const;
     // A blow landed on `victim`: the hit pause starts and its burst shows.
     void Landed(const Sprite& victim);
+    // How long after a blow gets through no other lands on the player.
+    uint32_t GraceMs() const;
     // The player's part of the combat tick.
     void PlayerTick(Sprite& player, int32_t mode, PeopleAccess& people);
     RandomSource& Random() { return random_ != nullptr ? *random_ : standardRandom_; }
@@ -221,6 +223,9 @@ private:
     // The middle of the burst, in level coordinates.
     int16_t flashX_ = 0;
     int16_t flashY_ = 0;
+    // The blow was caught on a guard, which shows otherwise than one that
+    // lands.
+    bool flashGuard_ = false;
     // Since the player was last hit, for the blink that shows it.
     Timer playerHit_;
     std::vector<MoveSet> moveSets_;
