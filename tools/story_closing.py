@@ -20,9 +20,11 @@ THE_END = " End of the first act of Tollbrook. Thank you for playing."
 def ledger():
     coins = El("animation", [("x", sa.COIN_POS[0]), ("y", sa.COIN_POS[1]), ("delay", 180)],
                children=[El("img", text="toll_coins_%d" % i) for i in range(sa.COIN_FRAMES)])
-    # Whoever beat Hale to cross has no warm word from the keeper: the same
-    # choices, said coolly.
+    # Whoever quarrelled with the keeper (he called the watch on them, for
+    # words or for a blow) has no warm word from him: the same choices, said
+    # coolly, and whoever beat Hale to cross hears of that too.
     fists = is_set("beat_hale")
+    quarrel = is_set("guard_called")
     stay = [set_var("stayed"), aim(QUEST, "I took the room above Fennick's stall.")]
     road = [set_var("took_the_road"), aim(QUEST, "I chose the road again.")]
     return El("events", children=[
@@ -32,7 +34,7 @@ def ledger():
               triggers=[at("toll_house"), is_set("brick_gone"), in_area(0)],
               effects=[set_var("ledger_signed"), effect("health", "Traveller", "rest"), save(),
                        aim(QUEST, "I signed Aldous's ledger and warmed myself by his fire.")],
-              next_ids=[8, 9]),
+              next_ids=[8, 13, 9]),
         event(1, "reply", "Aldous", "So. Tollbrook has had a look at you, and you at it. Will you stay, "
               "or is it the road again at dawn?",
               extra=replies("I'll stay. This town could use me.", "The road, at dawn."),
@@ -63,13 +65,16 @@ def ledger():
         event(9, "", "Aldous", "Aldous blots your name and nods. \"Two coppers paid and proper, and Brick "
               "gone from Fennick's stall. Not a bad evening's work, stranger.\"", mood="friendly",
               next_ids=[1]),
-        event(10, "", "Aldous", "\"Stay, then, if you must. Fennick lets the room above his stall. Keep "
-              "your fists for the likes of Brick.\"", mood="middling",
-              triggers=[fists], effects=stay, next_ids=[5]),
+        event(10, "", "Aldous", "\"Stay, then, if you must. Fennick lets the room above his stall. Mind "
+              "how you go in my town.\"", mood="middling",
+              triggers=[quarrel], effects=stay, next_ids=[5]),
         event(11, "silent", "Aldous", "", next_ids=[12, 6]),
         event(12, "", "Aldous", "Aldous holds the door onto the dark bridge. \"The road, then. Nobody "
               "will stop you at my gate now.\"", mood="middling",
-              triggers=[fists], effects=road, next_ids=[7]),
+              triggers=[quarrel], effects=road, next_ids=[7]),
+        event(13, "", "Aldous", "Aldous blots your name, not quite looking at you. \"Paid in the end, and "
+              "Brick gone from Fennick's stall. We'll say no more about the rest.\"", mood="middling",
+              triggers=[quarrel], next_ids=[1]),
     ])
 
 
