@@ -574,6 +574,16 @@ void Game::EnterGameOver() {
     hud_.gameOver.PickQuote();
 }
 
+void Game::Recover() {
+    ::Person* person = story_.GetPeople().Find(level_.PlayerName());
+    if (person == nullptr) return;
+    const int32_t health = person->StatNumber(kHealth, kCurrent);
+    const bool calm = !level_.Threat() && !level_.PlayerDown() && !story_.IsBusy() && health > 0 &&
+                      health < person->StatNumber(kHealth, kFull);
+    const int32_t given = recovery_.Step(calm, difficulty_, gDisplaySettings.framesPerSecond);
+    if (given > 0) person->ChangeStat(kHealth, kCurrent, given);
+}
+
 int32_t Game::PlayerHealth() const {
     const ::Person* person = story_.GetPeople().Find(level_.PlayerName());
     return person != nullptr ? person->StatNumber(kHealth, kCurrent) : 0;
@@ -625,6 +635,7 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
     HintFirstFight();
+    Recover();
     switch (result.kind) {
         case LevelUpdateResult::kInteraction:
             addressed_ = result.name;

@@ -14,6 +14,7 @@
 #include "game/ContentWatch.h"
 #include "game/LevelCatalogue.h"
 #include "game/Observable.h"
+#include "game/Recovery.h"
 #include "game/ReloadOverlay.h"
 #include "game/WornSheets.h"
 #include "screens/BacklogScreen.h"
@@ -261,6 +262,9 @@ private:
     // seconds' worth quitting loses something, and the pause menu asks.
     static constexpr uint32_t kUnsavedFrames = 180;
     uint32_t unsavedFrames_ = 0;
+    Recovery recovery_;
+    // Gives back the player's breath between fights.
+    void Recover();
     bool PlayedSinceSave() const { return unsavedFrames_ >= kUnsavedFrames; }
 
     Hud hud_;
