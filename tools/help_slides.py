@@ -55,11 +55,13 @@ PAGES = [
         dict(caps=["Gesture", "Opinion", "Tone"], text="In a conversation, build your answer from a gesture, an opinion and a tone."),
         dict(sign="heart", text="People remember. A good answer raises their opinion of you, a poor one lowers it."),
     ]),
-    ("Fighting", "When words fail, fists will do. Watch for those who mean you harm.", [
+    # The rows follow a fight's rhythm: fists up, the blows, the foe's
+    # wind-up to step back from, the opening to strike into.
+    ("Fighting", "When words fail, fists will do. Foes close in and strike; cowards run.", [
         dict(keys=[7], text="Switch between talking and fighting. An attack key also raises your fists."),
         dict(keys=[4, 5, 6], text="Punch, kick and special. The second row of keys works just as well."),
-        dict(keys=[4, 4, 5], alt=False, text="Chain attacks into combinations for stronger blows."),
-        dict(sign="fight", text="Hostile people close in and strike; cowards run. Knocked out, you can load a save."),
+        dict(sign="tell", text="A \"!\" over a foe means a blow is winding up: step back out of its reach."),
+        dict(keys=[4, 4, 5], alt=False, text="Then strike while the foe stands open after the swing. Combinations hit hardest."),
     ]),
     ("Journal, map and belongings", "Keep track of what you owe, what you carry and where to go.", [
         dict(keys=[10], text="Open the journal: your objectives and what you have learned so far."),
@@ -145,8 +147,8 @@ def _sign(name):
         return ui_kit.talk_bubble().resize((66, 60), Image.LANCZOS)
     if name == "heart":
         return _meter()
-    if name == "fight":
-        return _fists()
+    if name == "tell":
+        return _tell()
     raise ValueError(name)
 
 
@@ -162,18 +164,22 @@ def _meter():
     return art.supersample(w, h, 4, paint)
 
 
-def _fists():
-    """Crossed-strikes sign for fighting: two chevrons meeting."""
-    w, h = 92, 50
-
+def _tell(size=56):
+    """The warning a foe shows over their head while a blow winds up: a
+    diamond of ember and lamplight round a bold stroke and dot, in ink."""
     def paint(img, d, k):
-        for sign in (-1, 1):
-            cx = w * k / 2 + sign * 22 * k
-            pts = [(cx - sign * 14 * k, 6 * k), (cx + sign * 4 * k, h * k / 2), (cx - sign * 14 * k, h * k - 6 * k)]
-            d.line(pts, fill=art.rgba(art.INK), width=12 * k, joint="curve")
-            d.line(pts, fill=art.rgba(art.AMBER), width=6 * k, joint="curve")
-        art.diamond(d, w * k / 2, h * k / 2, 6 * k, art.rgba(art.GLOW))
-    return art.supersample(w, h, 4, paint)
+        c = size * k / 2
+
+        def diamond(r, color):
+            d.polygon([(c, c - r * k), (c + r * k, c), (c, c + r * k), (c - r * k, c)], fill=art.rgba(color))
+
+        diamond(size * 0.5 - 1, art.INK)
+        diamond(size * 0.5 - 4, art.GLOW)
+        diamond(size * 0.5 - 8, art.EMBER)
+        w = size * 0.07 * k
+        d.rounded_rectangle((c - w, c - size * 0.25 * k, c + w, c + size * 0.07 * k), radius=w, fill=art.rgba(art.GLOW))
+        d.ellipse((c - w, c + size * 0.13 * k, c + w, c + size * 0.13 * k + 2 * w), fill=art.rgba(art.GLOW))
+    return art.supersample(size, size, 4, paint)
 
 
 def page(index):

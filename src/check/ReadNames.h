@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 328> kReadNames = {
+inline constexpr std::array<std::string_view, 329> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -56,6 +56,7 @@ inline constexpr std::array<std::string_view, 328> kReadNames = {
     "common",
     "cond",
     "config",
+    "confirm",
     "content",
     "context",
     "controls",

@@ -249,7 +249,13 @@ bool Game::Save(const std::string& name) {
     if (!written)
         Complaint(std::string(), "save-unwritten")
             << "Could not save the game as \"" << name << "\"";
-    Notify(written ? Tr("Game saved") : Tr("Could not save"));
+    // An autosave names itself: the word showing after walking into a new
+    // place would otherwise read as the last manual save's notice again.
+    if (!written) {
+        Notify(Tr("Could not save"));
+    } else {
+        Notify(header.kind == "auto" ? Tr("Autosaved") : Tr("Game saved"));
+    }
     return written;
 }
 
@@ -536,6 +542,9 @@ void Game::OpenScreen(int32_t screen) {
         player->dy = 0;
     }
     if (const GameScreen* shown = GameScreen::Of(screen); shown != nullptr) shown->open(*this);
+    // A word about play belongs over the level: left on, it lies across the
+    // title of the screen that opens, and outlives its moment there.
+    notice_.clear();
     screen_ = screen;
 }
 
@@ -632,12 +641,24 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     }
 }
 
+namespace {
+
+// A pop-up (a cry from the crowd) or a silent event asks nothing of the
+// player: the keys, and the screen's corners, stay the player's.
+bool AsksNothing(const Event& shown) {
+    return shown.type == EventType::kPopup || shown.type == EventType::kSilent;
+}
+
+}  // namespace
+
 bool Game::StoryHoldsPlayer() const {
-    // A pop-up (a cry from the crowd) or a silent event asks nothing of the
-    // player and takes no key: the keys stay the player's.
     const Event* shown = story_.ShownEvent();
-    return story_.IsBusy() && (shown == nullptr || (shown->type != EventType::kPopup &&
-                                                    shown->type != EventType::kSilent));
+    return story_.IsBusy() && (shown == nullptr || !AsksNothing(*shown));
+}
+
+bool Game::StoryHidesHud() const {
+    const Event* shown = story_.ShownEvent();
+    return shown != nullptr && !AsksNothing(*shown);
 }
 
 void Game::UpdateStory(const std::string& addressed) {
@@ -736,7 +757,7 @@ void Game::Draw() {
     if (screen != nullptr) screen->draw(*this);
     if (screen_ == kPlay) fade_.Draw(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
     overlay_.Draw();
-    if (!notice_.empty()) {
+    if (!notice_.empty() && screen_ == kPlay) {
         if (noticeClock_.GetTicks() < kNoticeMs) {
             gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), kNoticeY,
                                 Color{242, 169, 80, 0}, 1, 1, notice_);

@@ -56,6 +56,11 @@ protected:
         Send(screen, Press(200, 125 + 60 * i));
         return Send(screen, Release(200, 125 + 60 * i));
     }
+    // Two presses of the same card: the first only marks it.
+    bool Choose(int i) {
+        if (ClickButton(i)) return true;
+        return ClickButton(i);
+    }
     void KeyUp(SDLKey key) { Send(screen, events::Key(false, key)); }
 
     CustomisationScreen screen;
@@ -110,7 +115,7 @@ TEST_F(CustomisationScreenTest, ChoosingALookWritesAllFivePaths) {
     Load(Layout("size=\"2\"", {2, 2}));
     KeyUp(SDLK_x);  // next page
     ASSERT_EQ(screen.Page(), 1);
-    EXPECT_TRUE(ClickButton(1));
+    EXPECT_TRUE(Choose(1));
     EXPECT_EQ(gPlayerImagePaths.normal, "look4");
     EXPECT_EQ(gPlayerImagePaths.digital, "look4_d");
     EXPECT_EQ(gPlayerImagePaths.young, "look4_y");
@@ -146,8 +151,56 @@ TEST_F(CustomisationScreenTest, TheKeyboardChoosesOnThePageOnShow) {
     EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN))) << "nothing is chosen yet on page 2";
     Send(screen, KeyDown(SDLK_RIGHT));
     Send(screen, KeyDown(SDLK_RIGHT));
+    EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN)));
     EXPECT_TRUE(Send(screen, KeyDown(SDLK_RETURN)));
     EXPECT_EQ(gPlayerImagePaths.normal, "look4");
+}
+
+// A look begins the game only on a second press of the same card, by mouse
+// or keys: the first marks it and the line under the cards names it; a
+// press on another card moves the mark, turning the page or leaving drops it.
+TEST_F(CustomisationScreenTest, AFirstPressMarksALookAndTheSecondBeginsWithIt) {
+    // Two captioned looks on the first page, one on the second.
+    const auto captioned = [](int i, const std::string& look, const std::string& name) {
+        std::string xml = ButtonXml(i, {look});
+        xml.insert(xml.find("<path"),
+                   "<caption x=\"0\" y=\"0\" text=\"" + name + "\" font=\"0\" align=\"1\"/>");
+        return xml;
+    };
+    Load(R"(<customize><confirm x="640" y="600" text="Choose {look} again to begin" font="0"/>
+            <orlan size="2"><menu keyboard="true">)" +
+         captioned(0, "look1", "Wayfarer") + captioned(1, "look2", "Drover") +
+         "</menu><menu keyboard=\"true\">" + captioned(0, "look3", "Minstrel") +
+         "</menu></orlan></customize>");
+    gPlayerImagePaths.normal = "before";
+    EXPECT_EQ(screen.ConfirmLine(), "");
+
+    EXPECT_FALSE(ClickButton(0));
+    EXPECT_EQ(screen.Chosen(), 0);
+    EXPECT_EQ(screen.ConfirmLine(), "Choose Wayfarer again to begin");
+    EXPECT_FALSE(ClickButton(1)) << "another card moves the mark";
+    EXPECT_EQ(screen.ConfirmLine(), "Choose Drover again to begin");
+    EXPECT_EQ(gPlayerImagePaths.normal, "before");
+    screen.Draw();
+    EXPECT_TRUE(ClickButton(1));
+    EXPECT_EQ(gPlayerImagePaths.normal, "look2");
+    EXPECT_EQ(screen.Chosen(), -1) << "the next choice takes two presses again";
+
+    // By keys: Return on the focused card marks it, a page turn drops it.
+    Send(screen, KeyDown(SDLK_RIGHT));
+    EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN)));
+    EXPECT_EQ(screen.Chosen(), 0);
+    KeyUp(SDLK_x);
+    EXPECT_EQ(screen.Chosen(), -1);
+    Send(screen, KeyDown(SDLK_RIGHT));
+    EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN)));
+    EXPECT_EQ(screen.ConfirmLine(), "Choose Minstrel again to begin");
+    screen.Show();
+    EXPECT_EQ(screen.Chosen(), -1) << "coming back to the screen starts afresh";
+    Send(screen, KeyDown(SDLK_RIGHT));
+    EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN)));
+    EXPECT_TRUE(Send(screen, KeyDown(SDLK_RETURN)));
+    EXPECT_EQ(gPlayerImagePaths.normal, "look3");
 }
 
 TEST_F(CustomisationScreenTest, ButtonWithoutPathChoosesNothing) {
@@ -156,9 +209,9 @@ TEST_F(CustomisationScreenTest, ButtonWithoutPathChoosesNothing) {
          "</menu></orlan></customize>");
     EXPECT_NE(err.Text().find("button 0 of page 0 has no path"), std::string::npos) << err.Text();
     const std::string before = gPlayerImagePaths.normal;
-    EXPECT_FALSE(ClickButton(0));
+    EXPECT_FALSE(Choose(0));
     EXPECT_EQ(gPlayerImagePaths.normal, before);
-    EXPECT_TRUE(ClickButton(1));
+    EXPECT_TRUE(Choose(1));
     EXPECT_EQ(gPlayerImagePaths.normal, "look2");
 }
 
@@ -180,7 +233,7 @@ TEST_F(CustomisationScreenTest, AButtonOfSeveralLooksDrawsEachOfThem) {
     std::srand(7);
     std::map<std::string, int> seen;
     for (int i = 0; i < 300; ++i) {
-        ASSERT_TRUE(ClickButton(0));
+        ASSERT_TRUE(Choose(0));
         ++seen[gPlayerImagePaths.normal];
     }
     ASSERT_EQ(seen.size(), 3u);
