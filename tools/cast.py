@@ -51,6 +51,12 @@ def player_paths(look_id):
     }
 
 
+def worn_path(look_id, worn):
+    """The sheet of an item worn (an item's "worn" word) over a look: beside
+    the look's own, as the game looks for it."""
+    return player_paths(look_id)["normal"][:-len(".png")] + "_" + worn + ".png"
+
+
 # The player's person. Its name is also the player sprite's name in every level.
 PLAYER = {
     "name": "Traveller", "type": "neutral", "opinion": 50,
@@ -154,6 +160,7 @@ PEOPLE = [
 ]
 
 PEOPLE_BY_KEY = {p["key"]: p for p in PEOPLE}
+PEOPLE_BY_NAME = {p["name"]: p for p in PEOPLE}
 SHEET_DIR = "res/gfx/people/"
 FACE_DIR = "res/gfx/people/faces/"
 

@@ -301,15 +301,23 @@ def _skirt(pt, body, look):
     pt.line([body.along(0.1, -5 * w), (lo + 6, hem_y)], shade(look.skirt, 0.3), 1.0)
 
 
-def _head(pt, body, look):
+def _head_at(body):
+    """The head's radius and its frame: at(x, y) is a point on the head, x
+    forwards and y down, turned with the head."""
     cx, cy = body.head
     r = body.head_r
     ang = math.radians(body.head_angle)
     c, s = math.cos(ang), math.sin(ang)
 
     def at(x, y):
-        """A point on the head, x forwards and y down, turned with the head."""
         return (cx + x * c - y * s, cy + x * s + y * c)
+
+    return at, r
+
+
+def _head(pt, body, look):
+    at, r = _head_at(body)
+    cx, cy = body.head
 
     # the neck
     pt.capsule(body.neck, at(-1, r * 0.6), 4.2 * body.w, 4.2 * body.w, shade(look.skin, 0.15))
@@ -397,6 +405,26 @@ def _hat(pt, at, r, look):
         pt.line([at(r * 0.5, -r * 0.85), at(-r * 0.7, -r * 0.75)], band, 1.6)
 
 
+# Iron of the town watch, as the item's picture shows it.
+HELMET_IRON = (150, 156, 170)
+
+
+def _helmet(pt, at, r):
+    """The watch's dented iron helmet, a rim wide enough to hide any hat of
+    the player's looks under it."""
+    iron = HELMET_IRON
+    pt.poly([at(-r * 1.95, -r * 0.4), at(r * 1.95, -r * 0.55), at(r * 1.85, -r * 0.22), at(-r * 1.85, -r * 0.1)],
+            shade(iron, 0.2))
+    pt.poly([at(-r * 1.05, -r * 0.4), at(-r * 0.95, -r * 1.2), at(-r * 0.4, -r * 1.62), at(r * 0.4, -r * 1.64),
+             at(r * 0.95, -r * 1.25), at(r * 1.08, -r * 0.48)], iron)
+    pt.line([at(0, -r * 1.6), at(r * 0.05, -r * 0.52)], tint(iron, 0.45), 1.4)
+    pt.circle(at(-r * 0.45, -r * 1.05), r * 0.13, shade(iron, 0.35), outline=False)
+
+
+# What an item worn shows on the figure, by the item's "worn" word.
+WORN = {"helmet": _helmet}
+
+
 def _scarf(pt, body, look, stage):
     n = body.neck
     a = body.along
@@ -408,10 +436,16 @@ def _scarf(pt, body, look, stage):
     pt.poly(tail, shade(look.scarf, 0.15))
 
 
-def draw_figure(look, pose, scale=1.0, stage=0, shadow=True, size=(FRAME_W, FRAME_H), cx=FRAME_W / 2, ground=GROUND):
-    """One figure facing right, as an RGBA picture of size (in frame units) times scale."""
+def draw_figure(look, pose, scale=1.0, stage=0, shadow=True, size=(FRAME_W, FRAME_H), cx=FRAME_W / 2, ground=GROUND,
+                worn=None):
+    """One figure facing right, as an RGBA picture of size (in frame units) times scale; with `worn`
+    (a word of WORN), only that item, where it sits on this figure in this pose."""
     pt = Painter(size[0], size[1], scale)
     body = Body(look, pose, cx, ground)
+    if worn:
+        at, r = _head_at(body)
+        WORN[worn](pt, at, r)
+        return pt.result(size[0], size[1], scale)
     if shadow:
         spread = abs(body.legs["near"][2][0] - body.legs["far"][2][0])
         half = 17 * look.width + spread * 0.35
@@ -549,12 +583,13 @@ ROW_NAMES = [
 ]
 
 
-def sheet(look):
+def sheet(look, worn=None):
+    """The look's sheet; with `worn`, the sheet of that item alone, frame for frame over it."""
     rows = sheet_rows()
     img = Image.new("RGBA", (FRAME_W * 4, FRAME_H * len(rows)), (0, 0, 0, 0))
     for r, (poses, right) in enumerate(rows):
         for c, pose in enumerate(poses):
-            frame = draw_figure(look, pose, stage=c)
+            frame = draw_figure(look, pose, stage=c, worn=worn)
             if not right:
                 frame = frame.transpose(Image.FLIP_LEFT_RIGHT)
             img.alpha_composite(frame, (c * FRAME_W, r * FRAME_H))

@@ -106,6 +106,8 @@ def main():
     save(ui_kit.talk_bubble(), "common/talk_notify.png")
     save(ui_kit.hit_spark(), "common/hit_spark.png")
     save(ui_kit.hit_flash(), "common/hit_flash.png")
+    save(ui_kit.tell_flash(), "common/tell_flash.png")
+    save(ui_kit.guard_flash(), "common/guard_flash.png")
     # The riverside pack's own picture, kept in its folder.
     art.save_cropped_sheet(level_art.brazier_sheet(), os.path.join(out, "mods", "riverside", "brazier.png"),
                            *level_art.BRAZIER_FRAME)

@@ -51,13 +51,20 @@ ITEMS = [
      [("attack", "-2"), ("speed", "+3")], "bone"),
 ]
 
+# What an item shows on the player while worn: a word of figures.WORN, whose
+# sheets the world generator paints beside each look's.
+WORN = {"watch_helmet": "helmet"}
+
 ITEM_SIZE = 56
 
 
 def items_xml():
     children = [note("Every thing the story can give. Types match the inventory's slots: hand, head, body, charm.")]
     for key, name, kind, desc, bonuses, _ in ITEMS:
-        el = El("item", [("id", key), ("name", name), ("type", kind), ("img", "item_" + key), ("desc", desc)])
+        attrs = [("id", key), ("name", name), ("type", kind), ("img", "item_" + key), ("desc", desc)]
+        if key in WORN:
+            attrs.append(("worn", WORN[key]))
+        el = El("item", attrs)
         for stat, val in bonuses:
             el.add(El("bonus", [("type", stat), ("val", val)]))
         children.append(el)

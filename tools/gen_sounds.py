@@ -73,6 +73,17 @@ def fx_miss():
     return [v * 0.6 for v in synth.envelope(air, 0.02, 0.01, 0.1, 2.5)]
 
 
+def fx_block():
+    # A blow caught on a raised guard: a dull, short knock with no ring,
+    # lower than a landed punch, so a player hears that it did not get
+    # through.
+    n = int(0.12 * RATE)
+    sweep = [500 - 250 * (i / float(n)) for i in range(n)]
+    thud = synth.lowpass(synth.noise(0.12, 63), sweep)
+    body = synth.envelope(synth.tone(freq("A2"), 0.12, ((1, 1.0),)), 0.0, 0.005, 0.1, 3.0)
+    return synth.mix_all([(synth.envelope(thud, 0.0, 0.003, 0.1, 3.0), 0, 0.9), (body, 0, 0.5)])
+
+
 def fx_pickup():
     notes = ["A5", "C#6", "E6", "A6"]
     parts = []
@@ -93,7 +104,7 @@ def fx_page():
 
 EFFECTS = {
     "click": fx_click, "hover": fx_hover, "select": fx_select, "punch": fx_punch,
-    "kick": fx_kick, "swing": fx_swing, "miss": fx_miss, "pickup": fx_pickup, "page": fx_page,
+    "kick": fx_kick, "swing": fx_swing, "miss": fx_miss, "block": fx_block, "pickup": fx_pickup, "page": fx_page,
 }
 
 

@@ -236,9 +236,12 @@ STUN = 250
 
 
 def move(kind, frames, damage=0, effect="hit", sound="", attack=False, delay=0, reach=None, state=(ANY, 0),
-         spark=False, stun=STUN):
-    el = El("move", [("type", kind), ("damage", damage), ("effect", effect), ("sound", sound), ("stun", stun), ("delay", delay),
-                     ("attack", "true" if attack else "false")])
+         spark=False, stun=STUN, windup=0, recover=0, guard=False):
+    attrs = [("type", kind), ("damage", damage), ("effect", effect), ("sound", sound), ("stun", stun), ("delay", delay),
+             ("attack", "true" if attack else "false")]
+    if windup:
+        attrs += [("windup", windup), ("recover", recover), ("guard", "true" if guard else "false")]
+    el = El("move", attrs)
     if spark:
         el.add(El("img", [("img", SPARK[0]), ("x", SPARK[1]), ("y", SPARK[2])]))
     if reach:
@@ -283,18 +286,35 @@ def player_moves():
     ] + common_moves())
 
 
+# The rhythm of a foe's strike (ms on Normal; difficulty scales them): it
+# closes in behind its guard, waits, winds up with its tell showing (long
+# enough to see and step back or turn away), swings, and stands open after
+# the swing, long enough for the punch and the kick that follows it.
+TOWNSFOLK_WINDUP = 400
+TOWNSFOLK_OPENING = 900
+BRAWLER_PUNCH_WINDUP = 350
+BRAWLER_PUNCH_OPENING = 500     # he follows a punch up soon: two blows, then the kick's long opening
+BRAWLER_KICK_WINDUP = 400
+BRAWLER_KICK_OPENING = 1000
+
+
 def townsfolk_moves():
     return El("moves", children=[
-        note("Anyone provoked into a fight swings a slow punch."),
-        move("p", PUNCH, 2, sound="punch", attack=True, delay=900, spark=True),
+        note("Anyone provoked into a fight swings a slow punch, winding it up first, and stands"),
+        note("open after it; between punches the fists stay up."),
+        move("p", PUNCH, 2, sound="punch", attack=True, delay=900, spark=True,
+             windup=TOWNSFOLK_WINDUP, recover=TOWNSFOLK_OPENING, guard=True),
     ] + common_moves())
 
 
 def brawler_moves():
     return El("moves", children=[
-        note("A practised fighter: a quick punch, and a kick that reaches from further away."),
-        move("p", PUNCH, 4, sound="punch", attack=True, delay=700, spark=True),
-        move("k", KICK, 6, sound="kick", attack=True, delay=1100, reach=(80, 0, 48, 160), spark=True),
+        note("A practised fighter: a quick punch, and a kick that reaches from further away and"),
+        note("leaves him open longest."),
+        move("p", PUNCH, 4, sound="punch", attack=True, delay=700, spark=True,
+             windup=BRAWLER_PUNCH_WINDUP, recover=BRAWLER_PUNCH_OPENING, guard=True),
+        move("k", KICK, 6, sound="kick", attack=True, delay=1100, reach=(80, 0, 48, 160), spark=True,
+             windup=BRAWLER_KICK_WINDUP, recover=BRAWLER_KICK_OPENING, guard=True),
     ] + common_moves())
 
 
@@ -514,6 +534,8 @@ def write_pictures(out):
         paths = cast.player_paths(entry["id"])
         normal = figures.sheet(entry["look"])
         save_sheet(normal, paths["normal"])
+        for worn in figures.WORN:
+            save_sheet(figures.sheet(entry["look"], worn=worn), cast.worn_path(entry["id"], worn))
         save_sheet(figures.digital(normal), paths["digital"])
         save_sheet(figures.sheet(figures.young(entry["look"])), paths["young"])
         save(portraits.portrait(entry["look"], ""), paths["face"])

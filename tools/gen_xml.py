@@ -129,7 +129,7 @@ def fonts():
     return root
 
 
-EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "miss", "pickup", "page"]
+EFFECTS = ["click", "hover", "select", "punch", "kick", "swing", "miss", "block", "pickup", "page"]
 MUSIC = ["main_menu", "town", "fight", "hearth", "brawl", "river"]
 
 
@@ -157,6 +157,8 @@ def common_images():
         image("talk_notify", "res/gfx/common/talk_notify.png"),
         image("hit_spark", "res/gfx/common/hit_spark.png"),
         image("hit_flash", "res/gfx/common/hit_flash.png"),
+        image("tell_flash", "res/gfx/common/tell_flash.png"),
+        image("guard_flash", "res/gfx/common/guard_flash.png"),
         note("Buttons, slider and panel: here rather than in the main menu list because the"),
         note("options, load and help screens also open from the pause menu during a game."),
     ]

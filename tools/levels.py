@@ -260,19 +260,21 @@ LEVELS["riverbank"] = {
     ],
     "blocked": [
         (1200, 500, 180, 40),     # an upturned punt on the mud
-    ] + strip(0, 2240, 500 - DOORWAY, [(1700, 80)]),                  # the stairs up
+    # the stairs up: a doorway three strides wide, so a player who turns up
+    # anywhere in front of the painted steps takes them
+    ] + strip(0, 2240, 500 - DOORWAY, [(1680, 120)]),
 
     "triggers": [
         (880, 500, 140, 150),     # 0: the jetty, where Tobin fishes
     ],
     "exits": [
         ((2224, 500, 16, 150), "bridge", "right", entry(60, 560)),
-        (door_up(1700, 80, 500), "bridge", "up", entry(670, 600)),   # the stairs up to the deck
+        (door_up(1680, 120, 500), "bridge", "up", entry(670, 600)),  # the stairs up to the deck
         ((0, 500, 16, 150), "Map", "left", NO_ENTRY),                  # the towpath out of town
     ],
     "jetty": (860, 1040),
     "boat": (1200, 1380),
-    "stairs": (1690, 1790),
+    "stairs": (1670, 1810),
 }
 
 # The lantern fair on the meadow outside the walls, where the second sample
@@ -308,6 +310,10 @@ MOVEMENT = [
     ("Brick limps off to the wharf alley", False, [("right", 30), ("up", 30)], "leave"),
     ("Mudge scrambles over the parapet", False, [("up", 24)], "leave"),
 ]
+
+# The story variable that says the player, toll unpaid, walked on past the
+# bridge's gate (set on its crown, trigger area 1; cleared at the gate, area 0).
+PAST_THE_GATE = "past_the_gate"
 
 # The ways out above, by the story's name for them.
 BRICK_LEAVES = 4

@@ -38,6 +38,13 @@ def beaten(name):
     return trigger("health", "0", name)
 
 
+def struck(name):
+    """The person has taken a blow: any health short of their full."""
+    import cast
+    full = cast.PEOPLE_BY_NAME[name]["stats"]["health"]
+    return trigger("health", str(full - 1), name)
+
+
 def carries(item):
     return trigger("item", "", item)
 

@@ -20,7 +20,7 @@ import levels
 import story_art as sa
 from gen_xml import El, note
 from story import (aim, at, beaten, carries, clear_var, effect, end, event, give, in_area, is_set, mode, not_set,
-                   popup, replies, save, set_var, spoken_to, talk, walks_off)
+                   popup, replies, save, set_var, spoken_to, struck, talk, walks_off)
 
 QUEST = "Two coppers"
 
@@ -29,13 +29,11 @@ def keeper():
     coins = El("animation", [("x", sa.COIN_POS[0]), ("y", sa.COIN_POS[1]), ("delay", 180)],
                children=[El("img", text="toll_coins_%d" % i) for i in range(sa.COIN_FRAMES)])
     return El("events", children=[
-        note("Aldous keeps the bridge. The first words with him open the chapter (and save it)."),
-        event(0, "", "Aldous", "Evening, stranger. This is the Tollbrook bridge, and I keep it. "
-              "Nobody crosses without paying the toll.",
-              triggers=[spoken_to("Aldous"), not_set("toll_paid")],
-              effects=[aim(QUEST, "I reached Tollbrook at dusk with an empty purse. Aldous, the keeper, "
-                              "wants two coppers before anyone crosses to the market."), save()],
-              next_ids=[2]),
+        note("The act's first goal is in the journal from the first moment of a new game."),
+        event(0, "silent", "", "",
+              effects=[aim(QUEST, "I reached Tollbrook at dusk with an empty purse. The toll to cross the "
+                              "bridge to the market is two coppers, and the keeper takes it at his gate.")],
+              next_ids=[14]),
         event(1, "", "Aldous", "Still here? Two coppers, stranger, or off my bridge.",
               triggers=[spoken_to("Aldous"), not_set("toll_paid")], next_ids=[2]),
         event(2, "reply", "Aldous", "Two coppers to cross. What will it be?",
@@ -68,6 +66,10 @@ def keeper():
         event(12, "", "Aldous", "Say it again and see. The watch is on its way: you can explain yourself to Hale.",
               alt=True, triggers=[is_set("guard_called")], next_ids=[1]),
         event(13, "silent", "Aldous", "", effects=[effect("opinion", "Aldous", "15")], next_ids=[8]),
+        note("Aldous keeps the bridge. The first words with him open the chapter (and save it)."),
+        event(14, "", "Aldous", "Evening, stranger. This is the Tollbrook bridge, and I keep it. "
+              "Nobody crosses without paying the toll.",
+              triggers=[spoken_to("Aldous"), not_set("toll_paid")], effects=[save()], next_ids=[2]),
     ])
 
 
@@ -156,6 +158,32 @@ def river():
     ])
 
 
+def keeper_struck():
+    return El("events", children=[
+        note("Aldous struck before the watch is called: he calls it, and the fighter's way goes on from there"),
+        note("(struck again, he fights back like anyone)."),
+        event(0, "", "Aldous", "Aldous stumbles back against the toll box. \"Strike an old man on his own "
+              "bridge? HALE! Hale, the watch!\"", alt=True,
+              triggers=[at("bridge"), struck("Aldous"), not_set("guard_called")],
+              effects=[mode("talk"), effect("status", "Aldous", "neutral"), effect("state", "Aldous", "stand"),
+                       effect("opinion", "Aldous", "15"), set_var("guard_called"), effect("move", "Hale", "1"),
+                       aim(QUEST, "I struck Aldous. He called Hale of the watch.")] + [end()]),
+    ])
+
+
+def fisher_struck():
+    return El("events", children=[
+        note("Tobin struck: he fights back, and once down he stands again, with words and nothing more; his"),
+        note("talk is still there for whoever brings the keeper's token."),
+        event(0, "", "Tobin", "Tobin rubs his jaw on the planks of the jetty. \"Is that how they greet folk "
+              "where you come from?\"",
+              triggers=[at("riverbank"), beaten("Tobin")],
+              effects=[mode("talk"), effect("state", "Tobin", "stand"), effect("status", "Tobin", "immobile"),
+                       effect("health", "Tobin", "full"),
+                       aim("The river road", "I knocked Tobin down on his own jetty.")] + [end()]),
+    ])
+
+
 def crossing():
     return El("events", children=[
         note("Toll settled, the crown of the bridge (trigger area 1): the cutpurse. No words help here."),
@@ -179,11 +207,26 @@ def crossing():
     ])
 
 
+def gate():
+    return El("events", children=[
+        note("Whether the player, toll unpaid, has walked on past the gate: the crown of the bridge (trigger"),
+        note("area 1) marks it, the approach to the gate (area 0) takes it back, so the market hears which"),
+        note("way the player came."),
+        event(0, "silent", "", "", triggers=[at("bridge"), not_set("toll_paid"), in_area(1)],
+              effects=[set_var(levels.PAST_THE_GATE)], next_ids=[1]),
+        event(1, "silent", "", "", triggers=[at("bridge"), in_area(0)],
+              effects=[clear_var(levels.PAST_THE_GATE)], next_ids=[0]),
+    ])
+
+
 SEQUENCES = [
     ("keeper", "keeper.xml", keeper),
     ("notice", "notice.xml", notice),
     ("watch", "watch.xml", watch),
     ("watch_beaten", "watch_beaten.xml", watch_beaten),
+    ("keeper_struck", "keeper_struck.xml", keeper_struck),
+    ("fisher_struck", "fisher_struck.xml", fisher_struck),
     ("river", "river.xml", river),
     ("crossing", "crossing.xml", crossing),
+    ("gate", "gate.xml", gate),
 ]

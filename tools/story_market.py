@@ -13,10 +13,10 @@ at the stall: the watch walks them back to the gate.
 
 import levels
 from gen_xml import El, note
-from story import (aim, at, beaten, effect, end, event, has_type, in_area, in_state, is_set, mode, not_set, save,
-                   set_var, spoken_to, talk)
+from story import (aim, at, beaten, clear_var, effect, end, event, has_type, in_area, in_state, is_set, mode,
+                   not_set, save, set_var, spoken_to, talk)
 import art
-from story import popup, trigger, walks_off
+from story import popup, struck, trigger, walks_off
 
 QUEST = "Trouble in the market"
 CLOSING_QUEST = "The toll house"
@@ -24,14 +24,23 @@ CLOSING_QUEST = "The toll house"
 
 def turned_away():
     back = "%d,%d" % levels.entry(1100, 560)
+    unpaid = " No toll, no trade. The watch would close my stall!\""
     return El("events", children=[
-        note("At the stall without having paid: back to the gate."),
-        event(0, "", "Fennick", "Fennick backs away from the counter. \"You came round by the high road, "
-              "didn't you? No toll, no trade. The watch would close my stall!\"",
-              triggers=[at("market"), not_set("toll_paid"), in_area(0)], next_ids=[1]),
+        note("At the stall without having paid: Fennick says how the player got past the toll (the"),
+        note("bridge chapter's gate sequence marks a walk past the gate), then back to the gate."),
+        event(0, "silent", "Fennick", "", triggers=[at("market"), not_set("toll_paid"), in_area(0)],
+              next_ids=[2, 3, 4]),
         event(1, "", "Hale", "Hale of the watch takes you by the elbow. \"The bridge is that way, and so is "
               "the keeper.\"",
-              effects=[effect("level", "bridge", back)], next_ids=[0]),
+              effects=[effect("level", "bridge", back), clear_var(levels.PAST_THE_GATE)], next_ids=[0]),
+        event(2, "", "Fennick", "Fennick backs away from the counter. \"The watch is out on the bridge for "
+              "someone who won't pay the keeper, and you walked right past Hale, didn't you?" + unpaid,
+              triggers=[is_set(levels.PAST_THE_GATE), is_set("guard_called")], next_ids=[1]),
+        event(3, "", "Fennick", "Fennick backs away from the counter. \"You walked straight past the keeper's "
+              "gate without paying, didn't you?" + unpaid,
+              triggers=[is_set(levels.PAST_THE_GATE)], next_ids=[1]),
+        event(4, "", "Fennick", "Fennick backs away from the counter. \"You came round by the high road, "
+              "didn't you?" + unpaid, next_ids=[1]),
     ])
 
 
@@ -45,7 +54,7 @@ def brawl():
                        aim(QUEST, "Brick, a hired fist, has planted himself in front of Fennick's apple stall.")],
               next_ids=[1]),
         event(1, "pop", "Brick", "Pay up, apple man, or the apples go in the river!", alt=True,
-              triggers=[at("market")], extra=[popup(-60, -10, 0, 2200, 2, art.AMBER)], next_ids=[2]),
+              triggers=[at("market")], extra=[popup(-60, -10, 0, 2200, 2, art.AMBER)], next_ids=[2, 7]),
         event(2, "talk", "Brick", "Brick doesn't move from the stall. \"Something to say, stranger?\"",
               triggers=[at("market"), spoken_to("Brick")],
               extra=[talk("A hired fist, planted in front of the apple stall. He respects nerve and "
@@ -70,6 +79,12 @@ def brawl():
         note("Talked well: he leaves of his own accord."),
         event(6, "", "Brick", "\"Keep your apples, little man.\" Brick shoulders off towards the wharf.",
               effects=walks_off("Brick", levels.BRICK_LEAVES) + [aim(QUEST, "Brick left the stall without a blow struck.")] + after + [end()]),
+        note("Struck before a word with him: he takes it as an answer, and the fight goes on as if he had been"),
+        note("talked into it."),
+        event(7, "", "Brick", "Brick wipes his mouth and grins. \"Hitting a man before he's had his say? Suits me.\"",
+              alt=True, triggers=[at("market"), struck("Brick")],
+              effects=[effect("state", "Fennick", "flee"), aim(QUEST, "I struck Brick before a word. He wants a fight.")],
+              next_ids=[4]),
     ])
 
 

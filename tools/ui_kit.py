@@ -237,6 +237,35 @@ def hit_spark(size=56):
     return art.supersample(size, size, SS, paint)
 
 
+def tell_flash(size=48):
+    """Over a foe about to strike, for as long as the blow winds up: a
+    warning diamond in ember and lamplight around a bold stroke and dot,
+    outlined in ink to read on any background."""
+    def paint(img, d, k):
+        c = size * k / 2
+
+        def diamond(r, color):
+            d.polygon([(c, c - r * k), (c + r * k, c), (c, c + r * k), (c - r * k, c)], fill=art.rgba(color))
+
+        diamond(size * 0.5 - 1, art.INK)
+        diamond(size * 0.5 - 4, art.GLOW)
+        diamond(size * 0.5 - 8, art.EMBER)
+        w = size * 0.07 * k
+        d.rounded_rectangle((c - w, c - size * 0.25 * k, c + w, c + size * 0.07 * k), radius=w, fill=art.rgba(art.GLOW))
+        d.ellipse((c - w, c + size * 0.13 * k, c + w, c + size * 0.13 * k + 2 * w), fill=art.rgba(art.GLOW))
+    return art.supersample(size, size, SS, paint)
+
+
+def guard_flash(size=96):
+    """Where a blow is caught on a guard: an arc of cool light, the shape of a
+    raised forearm, outlined in ink; unlike the burst of a blow that lands."""
+    def paint(img, d, k):
+        box = (size * 0.1 * k, size * 0.1 * k, size * 0.9 * k, size * 0.9 * k)
+        d.arc(box, 200, 340, fill=art.rgba(art.INK), width=int(size * 0.16 * k))
+        d.arc(box, 205, 335, fill=art.rgba(art.PARCHMENT), width=int(size * 0.09 * k))
+    return art.supersample(size, size, SS, paint)
+
+
 def hit_flash(size=132):
     """The burst of a blow landing, shown only for the moment the fight holds
     still: twelve rays of lamplight around an open middle, where the hit

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 329> kReadNames = {
+// clang-format off
+inline constexpr std::array<std::string_view, 333> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -121,6 +122,7 @@ inline constexpr std::array<std::string_view, 329> kReadNames = {
     "gap",
     "goal",
     "group",
+    "guard",
     "h",
     "hates",
     "heading",
@@ -256,6 +258,7 @@ inline constexpr std::array<std::string_view, 329> kReadNames = {
     "r_tone",
     "range",
     "reading",
+    "recover",
     "rel",
     "reload",
     "repeat",
@@ -329,11 +332,14 @@ inline constexpr std::array<std::string_view, 329> kReadNames = {
     "wide",
     "wide_lit",
     "width",
+    "windup",
     "within",
     "wordsmith",
     "world",
+    "worn",
     "worst",
     "x",
     "y",
     "young",
 };
+// clang-format on

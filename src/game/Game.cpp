@@ -16,6 +16,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Complaint.h"
 #include "engine/ImageCache.h"
+#include "engine/Input.h"
 #include "engine/InputEvent.h"
 #include "engine/MousePosition.h"
 #include "engine/Placeholders.h"
@@ -31,6 +32,9 @@ namespace {
 
 // How long the word about a save stays on screen.
 constexpr uint32_t kNoticeMs = 2500;
+// How long the word on how to fight stays: long enough to read twice while
+// the first foe closes in.
+constexpr uint32_t kFightHintMs = 8000;
 // Where a notice ("Game saved") is centred: below the opponent's name and
 // health bar, which hold the top of the screen in a fight.
 constexpr int16_t kNoticeY = 88;
@@ -54,6 +58,7 @@ Game::Game(Beginning beginning, Outlets outlets) : outlets_(std::move(outlets)) 
         };
     }
     SetDifficulty(beginning.difficulty);
+    level_.SetTalkTest(&talkTest_);
     ready_ = Begin(beginning);
     // The reason is on stderr; the player, back in the main menu, is at
     // least told that the click was heard.
@@ -179,6 +184,8 @@ bool Game::LoadSaved(const SavedGame& saved, const std::string& path) {
     story_.LoadSave(saved.Root());
     journal_.LoadSave(saved.Root());
     inventory_.LoadSave(saved.Root());
+    WornSheets::Recall(inventory_.equipment.slots, content_.itemList);
+    WornSheets::Recall(inventory_.storage.slots, content_.itemList);
     story_.backlog.LoadSave(saved.Root());
     std::string level = saved.Header().level;
     if (levels_.count(level) == 0) {
@@ -271,9 +278,21 @@ uint32_t Game::PlayTime() const {
     return static_cast<uint32_t>(total < kMost ? total : kMost);
 }
 
-void Game::Notify(const std::string& text) {
+void Game::Notify(const std::string& text, uint32_t ms) {
     notice_ = text;
+    noticeMs_ = ms != 0 ? ms : kNoticeMs;
     noticeClock_.Start();
+}
+
+void Game::HintFirstFight() {
+    if (fightHinted_ || !level_.Threat() || story_.IsBusy()) return;
+    fightHinted_ = true;
+    // The buttons of the device in the player's hands.
+    Notify(Fill(Tr("Watch for the wind-up: step back, then strike with {punch} and {kick} "
+                   "while the foe stands open"),
+                {{"punch", gInput.ControlName(InputAction::kPunch)},
+                 {"kick", gInput.ControlName(InputAction::kKick)}}),
+           kFightHintMs);
 }
 
 void Game::ReloadPlayerImages() const {
@@ -297,6 +316,7 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     gImageCache.LoadImageList(true, ImageCache::kScreenSlot, found->second.images);
     if (level_.Load(found->second.layout, mode_, VariableVisibility(story_.Variables()), x, y)) {
         currentLevel_ = id;
+        DressPlayer();
         WatchContent();
         fade_.Start();
         // A full-screen picture not to hold while the level plays: the next
@@ -318,6 +338,12 @@ bool Game::ChangeLevel(const std::string& id, int16_t x, int16_t y) {
     currentLevel_.clear();
     if (!ChangeLevel(previous, -1, -1)) ready_ = false;
     return false;
+}
+
+void Game::DressPlayer() {
+    if (Sprite* player = level_.Player(); player != nullptr) {
+        worn_.Dress(*player, inventory_.equipment.slots, gPlayerImagePaths.normal);
+    }
 }
 
 void Game::WatchContent() {
@@ -420,9 +446,13 @@ std::optional<int32_t> Game::Person(const std::string& name, PersonField field) 
         case PersonField::kHealth:
             return person->StatNumber(kHealth, kCurrent);
         case PersonField::kX:
-        case PersonField::kY: {
+        case PersonField::kY:
+        case PersonField::kWindup:
+        case PersonField::kOpen: {
             const Sprite* sprite = level_.FindSprite(name);
             if (sprite == nullptr) return std::nullopt;
+            if (field == PersonField::kWindup) return sprite->visible && sprite->WindingUp();
+            if (field == PersonField::kOpen) return sprite->visible && sprite->Recovering();
             return field == PersonField::kX ? sprite->x : sprite->y;
         }
         case PersonField::kReach:
@@ -542,9 +572,10 @@ void Game::OpenScreen(int32_t screen) {
         player->dy = 0;
     }
     if (const GameScreen* shown = GameScreen::Of(screen); shown != nullptr) shown->open(*this);
-    // A word about play belongs over the level: left on, it lies across the
-    // title of the screen that opens, and outlives its moment there.
-    notice_.clear();
+    // A word about play belongs over the level: left on, a save's word lies
+    // across the title of the screen that opens and has had its moment. A
+    // longer one (how fights are won) waits for play to come back.
+    if (noticeMs_ <= kNoticeMs) notice_.clear();
     screen_ = screen;
 }
 
@@ -599,8 +630,10 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     // A few seconds of play is worth asking about; the frames between a
     // save and quitting are not.
     if (unsavedFrames_ < kUnsavedFrames) ++unsavedFrames_;
+    DressPlayer();
     level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
+    HintFirstFight();
     switch (result.kind) {
         case LevelUpdateResult::kInteraction:
             addressed_ = result.name;
@@ -757,12 +790,18 @@ void Game::Draw() {
     if (screen != nullptr) screen->draw(*this);
     if (screen_ == kPlay) fade_.Draw(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
     overlay_.Draw();
-    if (!notice_.empty() && screen_ == kPlay) {
-        if (noticeClock_.GetTicks() < kNoticeMs) {
-            gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), kNoticeY,
-                                Color{242, 169, 80, 0}, 1, 1, notice_);
+    if (!notice_.empty()) {
+        // Under another screen a word keeps the rest of its time for play.
+        if (screen_ != kPlay) {
+            noticeClock_.Pause();
         } else {
-            notice_.clear();
+            noticeClock_.Resume();
+            if (noticeClock_.GetTicks() < noticeMs_) {
+                gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2),
+                                    kNoticeY, Color{242, 169, 80, 0}, 1, 1, notice_);
+            } else {
+                notice_.clear();
+            }
         }
     }
     gImageCache.DrawMouse();

@@ -15,6 +15,7 @@
 #include "game/LevelCatalogue.h"
 #include "game/Observable.h"
 #include "game/ReloadOverlay.h"
+#include "game/WornSheets.h"
 #include "screens/BacklogScreen.h"
 #include "screens/Hud.h"
 #include "screens/Inventory.h"
@@ -24,6 +25,7 @@
 #include "story/GameCommand.h"
 #include "story/Journal.h"
 #include "story/People.h"
+#include "story/StoryTalkTest.h"
 #include "story/StoryVariables.h"
 #include "world/Level.h"
 
@@ -179,6 +181,8 @@ private:
     bool LoadContent(const std::string& path);
     // The player's look, from the paths the customisation chose.
     void ReloadPlayerImages() const;
+    // What the player wears, drawn on its figure in this level.
+    void DressPlayer();
     // The player's input to the level, with no event on show.
     void HandlePlay(const SDL_Event& event);
     // One frame of the level and the story.
@@ -210,7 +214,10 @@ private:
     bool LoadSaved(const SavedGame& saved, const std::string& path);
     void StartPlayClock(uint32_t offset);
     void SetDifficulty(int32_t difficulty);
-    void Notify(const std::string& text);
+    // Shows `text` for `ms` (0: the moment a word about a save takes).
+    void Notify(const std::string& text, uint32_t ms = 0);
+    // The first fight of a game says how fights are won.
+    void HintFirstFight();
     // Remembers the files of the content and the current level as they are
     // now, when the developer setting is on.
     void WatchContent();
@@ -247,6 +254,8 @@ private:
     // A word to the player about the last save, shown for a moment.
     std::string notice_;
     Timer noticeClock_;
+    uint32_t noticeMs_ = 0;
+    bool fightHinted_ = false;
     LevelFade fade_;
     // The story's own end was reached (not a quit by the player).
     bool storyEnded_ = false;
@@ -267,4 +276,8 @@ private:
     // Where leaving the load browser goes back to: the pause menu or the
     // game-over screen, whichever opened it.
     int32_t loadReturn_ = kGameOver;
+    // The pictures of what the player wears, over the figure.
+    WornSheets worn_;
+    // The level asks it who has something to say.
+    StoryTalkTest talkTest_{story_, &inventory_, currentLevel_, triggerIndex_};
 };

@@ -14,8 +14,9 @@ struct ObservedPoint {
 // kReach: 1 when the player's quickest blow lands on the person if the
 // player faces them, else 0; kSide: -1 when they stand left of the player,
 // +1 right (0 when either has no sprite in the level); kX, kY: where the
-// person's sprite stands in the level.
-enum class PersonField { kOpinion, kType, kState, kHealth, kReach, kSide, kX, kY };
+// person's sprite stands in the level; kWindup: 1 while they wind up a
+// blow, its tell showing; kOpen: 1 while they stand open after a swing.
+enum class PersonField { kOpinion, kType, kState, kHealth, kReach, kSide, kX, kY, kWindup, kOpen };
 
 // What a running state lets scripted play and tests read of it, without
 // changing anything. A state answers only what it has: std::nullopt means

@@ -124,8 +124,8 @@ CheckResult CheckPlayer(const ScriptCondition& c, const PlayView& view) {
 }
 
 CheckResult CheckPerson(const ScriptCondition& c, const PlayView& view) {
-    static const char* const kFields[] = {"opinion", "type", "state", "health",
-                                          "reach",   "side", "x",     "y"};
+    static const char* const kFields[] = {"opinion", "type", "state", "health", "reach",
+                                          "side",    "x",    "y",     "windup", "open"};
     const char* field = kFields[static_cast<int>(c.field)];
     const auto value =
         view.observed != nullptr ? view.observed->Person(c.name, c.field) : std::nullopt;
@@ -136,6 +136,14 @@ CheckResult CheckPerson(const ScriptCondition& c, const PlayView& view) {
     if (c.field == PersonField::kReach) {
         return Result(*value == 1, c.name + (*value == 1 ? " is" : " is not") +
                                        " in reach of the player's quickest blow");
+    }
+    if (c.field == PersonField::kWindup) {
+        return Result(*value == 1,
+                      c.name + (*value == 1 ? " is" : " is not") + " winding up a blow");
+    }
+    if (c.field == PersonField::kOpen) {
+        return Result(*value == 1, c.name + (*value == 1 ? " stands" : " does not stand") +
+                                       " open after a swing");
     }
     return Result(Compared(*value, c.compare, c.number), c.name + "'s " + field + " is " + shown);
 }

@@ -96,7 +96,8 @@ struct ScriptStep {
         kExpect,
         kCopy,     // copy FROM TO: a file or folder into the run's folder
         kReplace,  // replace "OLD" "NEW" in FILE: an edit of a file of the run's folder
-        kFace,     // face Guard: a tap of Left or Right towards the person
+        kFace,     // face Guard: a tap of Left or Right towards the person (held
+                   // with a time: face Guard 300ms); back Guard 300ms: away, held
         kRepeat,   // repeat until CONDITION [timeout TIME] ... end
         kEnd,
         kPadStick,  // pad stick X Y: the left stick leans (-1 to 1 each way) and stays
@@ -123,8 +124,11 @@ struct ScriptStep {
     // How long to wait or hold; the time-out of "wait until".
     ScriptDuration duration;
     ScriptCondition condition;
-    // The person a face step turns to.
+    // The person a face step turns to, or a back step walks away from.
     std::string person;
+    bool away = false;
+    // The face or back step holds its key for `duration`.
+    bool held = false;
     // Of a repeat: the index of its end; of an end: the index of its repeat.
     size_t partner = 0;
 };

@@ -116,6 +116,18 @@ public:
             step.kind = ScriptStep::kFace;
             ok = i_ < end_ ? (step.person = tokens_[i_++].text, true)
                            : Fail("face needs a person, as in: face Guard");
+            // With a time, the key is held: a walk towards them.
+            if (ok && i_ < end_) {
+                step.held = true;
+                ok = Duration(step.duration, "face Guard 300ms");
+            }
+        } else if (v == "back") {
+            step.kind = ScriptStep::kFace;
+            step.away = true;
+            step.held = true;
+            ok = (i_ < end_ ? (step.person = tokens_[i_++].text, true)
+                            : Fail("back needs a person, as in: back Guard 300ms")) &&
+                 Duration(step.duration, "back Guard 300ms");
         } else if (v == "repeat") {
             step.kind = ScriptStep::kRepeat;
             ok = (At("until") ||
@@ -495,9 +507,17 @@ private:
             c.number = 1;
             return At("reach") || Fail("expected reach, as in: person Guard in reach");
         }
+        if (At("winding") || At("open")) {
+            const bool winding = tokens_[i_ - 1].text == "winding";
+            c.field = winding ? PersonField::kWindup : PersonField::kOpen;
+            c.compare = Compare::kEq;
+            c.numeric = true;
+            c.number = 1;
+            return !winding || At("up") || Fail("expected up, as in: person Guard winding up");
+        }
         if (i_ >= end_) return Fail(std::string("a field is missing, as in: ") + example);
         return Fail("unknown person field \"" + tokens_[i_].text +
-                    "\": opinion, health, x, y, type, state or in reach");
+                    "\": opinion, health, x, y, type, state, in reach, winding up or open");
     }
 
     bool Name(ScriptCondition& c, const char* example) {

@@ -1,5 +1,6 @@
 #include "play/ScriptRunner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -302,6 +303,8 @@ bool ScriptRunner::Start(const ScriptStep& step) {
         case ScriptStep::kFace: {
             Action a;
             a.kind = Action::kFace;
+            a.away = step.away;
+            a.frames = step.held ? std::max(step.duration.Frames(screen_.frameBudgetMs), 1u) : 1;
             actions_.push_back(a);
             break;
         }
@@ -434,8 +437,9 @@ ScriptRunner::Status ScriptRunner::AfterFrame(uint64_t frame, const PlayView& vi
                 if (!where) return Fail("no person " + step_->person + " to face");
                 ScriptKey key;
                 key.pad = step_->key.pad;
-                key.action = *where < 0 ? KeyBindings::kLeft : KeyBindings::kRight;
-                key.name = *where < 0 ? "Left" : "Right";
+                const bool left = (*where < 0) != action.away;
+                key.action = left ? KeyBindings::kLeft : KeyBindings::kRight;
+                key.name = left ? "Left" : "Right";
                 SDL_Event down, up;
                 if (!KeyEvent(key, true, down) || !KeyEvent(key, false, up)) return status_;
                 if (ended) return Fail(endedAt + ", before: " + step_->text);
@@ -448,7 +452,7 @@ ScriptRunner::Status ScriptRunner::AfterFrame(uint64_t frame, const PlayView& vi
                 pass.frames = 1;
                 actions_.push_front(pass);
                 actions_.push_front(release);
-                waitLeft_ = 1;
+                waitLeft_ = action.frames;
                 return Status::kRunning;
             }
             case Action::kExpect: {

@@ -56,6 +56,8 @@ private:
         Kind kind = kEvents;
         std::vector<SDL_Event> events;
         uint32_t frames = 0;
+        // A face action's key is the one away from the person.
+        bool away = false;
     };
 
     bool Start(const ScriptStep& step);

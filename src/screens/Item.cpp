@@ -40,6 +40,7 @@ void Item::Load(const XmlNode* element, const std::string& source) {
         }
         field->assign(found->value(), found->value_size());
     }
+    worn = Read<std::string>(element, "worn", "", false);
     for (const XmlNode* node = element->first_node("bonus"); node != nullptr;
          node = node->next_sibling("bonus")) {
         const std::string word = Read<std::string>(node, "type", "", false);
@@ -69,6 +70,7 @@ void Item::Save(XmlWriter& writer, XmlNode* parent) const {
     writer.Attr(node, "type", type);
     writer.Attr(node, "img", img);
     writer.Attr(node, "desc", desc);
+    if (!worn.empty()) writer.Attr(node, "worn", worn);
     for (const StatBonus& bonus : bonuses) {
         XmlNode* child = writer.Add(node, "bonus");
         writer.Attr(child, "type", StatWord(bonus.stat));

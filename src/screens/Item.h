@@ -23,6 +23,9 @@ struct Item {
     std::string img;
     std::string type;
     std::string desc;
+    // What shows on the wearer while equipped ("helmet"), empty for
+    // nothing: a sheet beside the player's look drawn over its frames.
+    std::string worn;
     std::vector<StatBonus> bonuses;
 
     // A slot's placeholder: no item at all.

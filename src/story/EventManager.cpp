@@ -260,6 +260,29 @@ void EventManager::TestCandidates(const std::string& name, EventSequence& sequen
     }
 }
 
+bool EventManager::WouldAnswer(const std::string& name, const InventoryAccess* inventory,
+                               const std::string& location, int area) {
+    if (ShownEvent() != nullptr || name.empty()) return false;
+    TriggerContext triggers{people_, variables_, inventory, location, name, area};
+    for (Entry& entry : sequences_) {
+        // A question walked away from waits for its own person alone.
+        const std::string& left = entry.second.waitsFor;
+        if (!left.empty() && left != name) continue;
+        for (const uint32_t place : entry.second.candidates) {
+            if (place >= entry.second.events.size()) continue;
+            const std::vector<Trigger>& wanted = entry.second.events[place].triggers;
+            // Only an event that waits for this person is what talking
+            // starts; one that holds anyway starts without a word.
+            const bool waits =
+                !left.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const Trigger& t) {
+                    return t.type == TriggerType::kAddressed && t.val == name;
+                });
+            if (waits && TriggersHold(wanted, triggers)) return true;
+        }
+    }
+    return false;
+}
+
 void EventManager::Select(const UpdateContext& context) {
     currentKey_.clear();
     Entry* chosen = nullptr;

@@ -57,6 +57,10 @@ public:
     void Update(UpdateContext& context);
     void HandleEvent(const SDL_Event& event, JournalAccess* journal,
                      std::vector<GameCommand>& commands);
+    // Addressing `name` now, with nothing showing, would start an event that
+    // waits for that person: the talk bubble's promise.
+    bool WouldAnswer(const std::string& name, const InventoryAccess* inventory,
+                     const std::string& location, int area);
     void Draw();
     // kind 1 fills the person's health, -1 empties it, 0 restores a part of
     // it that shrinks with the difficulty. Only people in the table count.

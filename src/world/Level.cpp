@@ -1,5 +1,6 @@
 #include "world/Level.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/DisplaySettings.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr const char* kTalkIcon = "talk_notify";
 constexpr const char* kHitFlash = "hit_flash";
+// The flash over a foe winding up a blow.
+constexpr const char* kTell = "tell_flash";
+// Where a blow is caught on a guard.
+constexpr const char* kGuardFlash = "guard_flash";
 // How long each half of the player's blink after a hit lasts.
 constexpr uint32_t kHitBlinkMs = 60;
 constexpr const char* kMapExit = "Map";
@@ -70,7 +75,8 @@ void Level::SetStoryShowing(bool showing, bool controlsLive) {
     if (showing == storyShowing_) return;
     storyShowing_ = showing;
     for (Sprite& sprite : sprites_) {
-        for (Timer* timer : {&sprite.behaviourTimer, &sprite.stunTimer, &sprite.comboTimer}) {
+        for (Timer* timer : {&sprite.behaviourTimer, &sprite.stunTimer, &sprite.comboTimer,
+                             &sprite.windupTimer, &sprite.recoverTimer, &sprite.graceTimer}) {
             if (showing) {
                 timer->Pause();
             } else {
@@ -315,12 +321,39 @@ void Level::StepPlayer(Sprite& player, PeopleAccess& people, std::string& name, 
     }
     player.x = oldX;
     player.y = oldY;
+    if (touched.empty() && player.dx == 0 && player.dy != 0) {
+        EaseIntoDoorway(player, people);
+        return;
+    }
     if (!touched.empty()) {
         name = touched;
         if (!silent) {
-            if (const Sprite* obstacle = FindSprite(touched)) ShowTalkIcon(*obstacle);
+            if (const Sprite* obstacle = FindSprite(touched)) OfferTalk(*obstacle);
         }
     }
+}
+
+void Level::EaseIntoDoorway(Sprite& player, PeopleAccess& people) {
+    const int16_t oldX = player.x;
+    const int16_t oldY = player.y;
+    const int step = std::abs(player.dy);
+    std::string ignored;
+    for (int off = 1; off <= kDoorwayEase; ++off) {
+        for (const int side : {-1, 1}) {
+            player.x = static_cast<int16_t>(oldX + side * off);
+            player.y = static_cast<int16_t>(oldY + player.dy);
+            if (Blocked(player, people, ignored, true)) continue;
+            // The way on is a little to the side: this frame the player
+            // moves that way, no further than a step, and goes on next.
+            player.x = static_cast<int16_t>(oldX + side * std::min(off, step));
+            player.y = oldY;
+            if (!Crowds(player, oldX, people) && !Blocked(player, people, ignored, true)) return;
+            player.x = oldX;
+            return;
+        }
+    }
+    player.x = oldX;
+    player.y = oldY;
 }
 
 bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& name, bool silent) {
@@ -333,7 +366,7 @@ bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& nam
         if (!Overlaps(box, other.WalkingBox())) continue;
         if (people.Type(other.name) != kObstacle) continue;
         name = other.name;
-        if (!silent) ShowTalkIcon(other);
+        if (!silent) OfferTalk(other);
         return true;
     }
     if (!Inside(box, walkArea_)) return true;
@@ -343,6 +376,7 @@ bool Level::Blocked(const Sprite& sprite, PeopleAccess& people, std::string& nam
 
 bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
     const Sprite* player = Player();
+    const Sprite* first = nullptr;
     if (player != nullptr) {
         const Rect box = player->WalkingBox();
         for (const Sprite& other : sprites_) {
@@ -357,13 +391,32 @@ bool Level::TalkCheck(PeopleAccess& people, std::string& name, bool silent) {
             if (people.State(other.name) != kStand || people.Type(other.name) == kHostile) {
                 continue;
             }
-            name = other.name;
-            if (!silent) ShowTalkIcon(other);
-            return true;
+            // Of two within reach, the one with something to say is the
+            // one addressed.
+            if (first == nullptr) first = &other;
+            if (Answers(other.name)) {
+                name = other.name;
+                if (!silent) ShowTalkIcon(other);
+                return true;
+            }
         }
     }
     talkIconShown_ = false;
-    return false;
+    if (first == nullptr) return false;
+    name = first->name;
+    return true;
+}
+
+bool Level::Answers(const std::string& name) {
+    return talkTest_ == nullptr || talkTest_->WouldAnswer(name);
+}
+
+void Level::OfferTalk(const Sprite& over) {
+    if (Answers(over.name)) {
+        ShowTalkIcon(over);
+    } else {
+        talkIconShown_ = false;
+    }
 }
 
 bool Level::ThreatCheck(PeopleAccess& people) const {
@@ -451,12 +504,20 @@ void Level::Draw() {
             if (!sprite.visible) continue;
             // The player blinks twice after a hit: in a crowd, or
             // with the spark on the foe, a blow taken is easy to miss.
+            // It blinks on through its grace, when no foe can hit it.
             if (&sprite == player && playerHit_.IsStarted() &&
-                playerHit_.GetTicks() < kHitBlinkMs * 4 &&
+                playerHit_.GetTicks() < std::max(kHitBlinkMs * 4, sprite.graceTime) &&
                 playerHit_.GetTicks() / kHitBlinkMs % 2 == 1) {
                 continue;
             }
             sprite.Draw(-camera_.x, -camera_.y);
+            // A foe about to strike shows it over its head.
+            if (sprite.WindingUp()) {
+                const Texture& tell = gImageCache.GetImage(kTell);
+                tell.Draw(static_cast<float>(sprite.x + sprite.frameWidth / 2 -
+                                             static_cast<int>(tell.w) / 2 - camera_.x),
+                          static_cast<float>(sprite.y - static_cast<int>(tell.h) / 2 - camera_.y));
+            }
         }
         // Hit sparks over every figure: the one who struck stands in front of
         // the one struck as often as not.
@@ -465,7 +526,7 @@ void Level::Draw() {
             if (sprite.visible) sprite.DrawEffect(-camera_.x, -camera_.y);
         }
         if (hitPause_ > 0) {
-            const Texture& flash = gImageCache.GetImage(kHitFlash);
+            const Texture& flash = gImageCache.GetImage(flashGuard_ ? kGuardFlash : kHitFlash);
             flash.Draw(static_cast<float>(flashX_ - static_cast<int>(flash.w) / 2 - camera_.x),
                        static_cast<float>(flashY_ - static_cast<int>(flash.h) / 2 - camera_.y));
         }

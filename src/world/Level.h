@@ -17,6 +17,7 @@
 #include "world/PeopleAccess.h"
 #include "world/RandomSource.h"
 #include "world/Sprite.h"
+#include "world/TalkTest.h"
 #include "world/VisibilityTest.h"
 
 // The place the player is in: image layers, a walkable rectangle, blocked
@@ -63,6 +64,9 @@ public:
     // The source of the characters' random choices; the standard generator
     // unless one is given. It must outlive the level.
     void SetRandomSource(RandomSource& random) { random_ = &random; }
+    // Who has something to say: the talk bubble shows only over them. With
+    // none given, everyone who talks does. It must outlive the level.
+    void SetTalkTest(TalkTest* test) { talkTest_ = test; }
     // 0 Easy to 3 Insane: how hard the hostiles fight.
     void SetDifficulty(int32_t difficulty) { difficulty_ = difficulty; }
     // While the story shows an event the fight pauses where it stands: no
@@ -124,9 +128,10 @@ public:
     // leaves the walk area. Unless `silent`, touching an obstacle shows the
     // talk icon over it.
     bool Blocked(const Sprite& sprite, PeopleAccess& people, std::string& name, bool silent);
-    // True when the player touches a visible person who stands and is not
-    // hostile; the name goes to `name` and, unless `silent`, the talk icon
-    // appears over that person.
+    // True when the player is within talking reach of a visible person who
+    // stands and is not hostile; the name goes to `name` (one with something
+    // to say first) and, unless `silent`, the talk icon appears over that
+    // person when talking would start something.
     bool TalkCheck(PeopleAccess& people, std::string& name, bool silent);
     // A visible hostile who is not knocked out is in the level.
     bool ThreatCheck(PeopleAccess& people) const;
@@ -153,6 +158,11 @@ private:
     // The player walks as the keys held now say, unless a move, a hit or
     // the story holds it: nothing waits for a key event or key repeat.
     void FollowHeldKeys(Sprite& player, PeopleAccess& people);
+    // Walking straight up or down into a wall a few pixels beside a gap
+    // (a doorway, the stairs), the player is eased sideways into it, so a
+    // door need not be met to the pixel; walking along a wall eases nothing.
+    static constexpr int kDoorwayEase = 16;
+    void EaseIntoDoorway(Sprite& player, PeopleAccess& people);
     // The player's walk of this frame, as much of it as is free; an
     // obstacle touched on the way goes to `name`.
     void StepPlayer(Sprite& player, PeopleAccess& people, std::string& name, bool silent);
@@ -162,10 +172,16 @@ private:
     bool Crowds(const Sprite& mover, int16_t oldX, PeopleAccess& people) const;
     // A blow landed on `victim`: the hit pause starts and its burst shows.
     void Landed(const Sprite& victim);
+    // How long after a blow gets through no other lands on the player.
+    uint32_t GraceMs() const;
     // The player's part of the combat tick.
     void PlayerTick(Sprite& player, int32_t mode, PeopleAccess& people);
     RandomSource& Random() { return random_ != nullptr ? *random_ : standardRandom_; }
     void ShowTalkIcon(const Sprite& over);
+    // The talk test's answer for `name`; yes without a test.
+    bool Answers(const std::string& name);
+    // The talk icon over `over` if it has something to say, else none.
+    void OfferTalk(const Sprite& over);
     void UpdateCamera();
     void SortDrawOrder();
 
@@ -207,6 +223,9 @@ private:
     // The middle of the burst, in level coordinates.
     int16_t flashX_ = 0;
     int16_t flashY_ = 0;
+    // The blow was caught on a guard, which shows otherwise than one that
+    // lands.
+    bool flashGuard_ = false;
     // Since the player was last hit, for the blink that shows it.
     Timer playerHit_;
     std::vector<MoveSet> moveSets_;
@@ -215,4 +234,5 @@ private:
     std::vector<Sprite> sprites_;
     SystemRandom standardRandom_;
     RandomSource* random_ = nullptr;
+    TalkTest* talkTest_ = nullptr;
 };

@@ -15,12 +15,23 @@ bool Spent(PeopleAccess& people, const std::string& name) {
 }
 
 // A swing hurts each character once; a standing hazard, which plays no
-// move, hurts again once the last hit's stun has worn off.
+// move, hurts again once the last hit's stun has worn off. Nothing lands
+// during the grace after a hit.
 bool Lands(const Sprite& attacker, const Sprite& victim) {
-    if (attacker.beaten || victim.beaten) return false;
+    if (attacker.beaten || victim.beaten || victim.Sheltered()) return false;
     if (!victim.HitBy(attacker)) return false;
     if (attacker.moves.Current() == nullptr) return attacker.hasHazard && !victim.Stunned();
     return !attacker.HasStruck(victim.name);
+}
+
+// A blow of the player's that lands turns a bystander into a foe and sends
+// a coward running. Only the blow: what is left of a swing that the story
+// answered (a cry, a call for the watch) provokes no one again.
+void Provoke(const Sprite& victim, PeopleAccess& people) {
+    const int32_t type = people.Type(victim.name);
+    if (type == kNeutral) people.SetType(victim.name, kHostile);
+    if (type == kCoward) people.SetState(victim.name, kFlee);
+    if (type == kNeutral || type == kCoward) people.SetOpinion(victim.name, 0);
 }
 
 }  // namespace
@@ -45,12 +56,6 @@ void Level::UpdateCharacters(PeopleAccess& people) {
         if (sprite.beaten && people.State(sprite.name) == kFight) sprite.beaten = false;
         if (player != nullptr && !sprite.beaten) {
             switch (people.Type(sprite.name)) {
-                case kNeutral:
-                    if (sprite.HitBy(*player)) {
-                        people.SetType(sprite.name, kHostile);
-                        people.SetOpinion(sprite.name, 0);
-                    }
-                    break;
                 case kHostile:
                     if (!storyShowing_ && !sprite.Stunned()) {
                         sprite.Fight(*player, people.Stat(sprite.name, kSpeed, kCurrent),
@@ -58,10 +63,6 @@ void Level::UpdateCharacters(PeopleAccess& people) {
                     }
                     break;
                 case kCoward:
-                    if (sprite.HitBy(*player)) {
-                        people.SetState(sprite.name, kFlee);
-                        people.SetOpinion(sprite.name, 0);
-                    }
                     if (people.State(sprite.name) == kFlee && sprite.currentMove.empty() &&
                         !storyShowing_) {
                         sprite.Flee(*player, people.Stat(sprite.name, kSpeed, kCurrent), walkArea_);
@@ -73,9 +74,10 @@ void Level::UpdateCharacters(PeopleAccess& people) {
         }
         // Whatever moved the character since the last test is taken back
         // when it ran into something; one blocked where it stands stays put
-        // rather than sliding away by its velocity.
+        // rather than sliding away by its velocity. Someone the story sends
+        // off walks its way out, out of the walk area too.
         std::string touched;
-        if (Blocked(sprite, people, touched, true)) {
+        if (!sprite.Leaving() && Blocked(sprite, people, touched, true)) {
             sprite.x = sprite.settledX;
             sprite.y = sprite.settledY;
         }
@@ -84,9 +86,15 @@ void Level::UpdateCharacters(PeopleAccess& people) {
     }
 }
 
+uint32_t Level::GraceMs() const {
+    static constexpr uint32_t kGrace[4] = {800, 600, 450, 300};
+    return kGrace[std::clamp(difficulty_, 0, 3)];
+}
+
 void Level::Landed(const Sprite& victim) {
     hitPause_ = kHitPauseFrames;
-    if (&victim == Player()) playerHit_.Start();
+    if (&victim == Player() && !victim.guardedLast) playerHit_.Start();
+    flashGuard_ = victim.guardedLast;
     // Where the hit spark sits, or the upper body without one.
     int cx = victim.x + victim.frameWidth / 2;
     int cy = victim.y + victim.frameHeight / 3;
@@ -172,9 +180,12 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
             const bool warning = sprite.moves.Current() == nullptr && sprite.hasHazard &&
                                  !sprite.HasStruck(player->name);
             sprite.MarkStruck(player->name);
-            int32_t change = player->TakeHit(sprite, people);
+            int32_t change = player->TakeHit(sprite, people, true);
             if (warning) change = std::max(change, -1);
             people.ChangeStat(player->name, kHealth, kCurrent, change);
+            // A blow that got through gives the player a moment's grace
+            // from every foe, so two of them cannot keep it reeling.
+            if (!player->guardedLast) player->Shelter(GraceMs());
             Landed(*player);
         }
         // Obstacles hurt but cannot be hurt.
@@ -182,9 +193,12 @@ void Level::CombatTick(int32_t mode, PeopleAccess& people) {
         if (Lands(*player, sprite)) {
             player->MarkStruck(sprite.name);
             people.ChangeStat(sprite.name, kHealth, kCurrent, sprite.TakeHit(*player, people));
+            Provoke(sprite, people);
             Landed(sprite);
         }
-        if (Spent(people, sprite.name)) {
+        // Once down, down for this level: the story may stand them up again
+        // with no health left (to limp off), and that is not a new knock-out.
+        if (!sprite.beaten && Spent(people, sprite.name)) {
             people.SetState(sprite.name, kKnockedOut);
             sprite.beaten = true;
             sprite.currentMove.clear();

@@ -41,4 +41,15 @@ struct Move {
     // milliseconds, less on harder difficulties, before using one.
     bool attack = false;
     uint16_t delay = 0;
+    // How long, in ms on Normal, a computer-controlled fighter holds the
+    // first frame of this attack before the blow, with its tell showing: the
+    // warning a player reads to step back or guard. 0: no wind-up.
+    uint16_t windup = 0;
+    // How long, in ms on Normal, the fighter stands open after the swing
+    // before it closes in again: the moment to strike back.
+    uint16_t recover = 0;
+    // While this attack is the fighter's next, its guard is up as it closes
+    // in, waits and swings: a blow then costs it 1 and does not make it
+    // reel. Only the opening after a swing lets blows through.
+    bool guard = false;
 };

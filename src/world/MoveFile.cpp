@@ -53,6 +53,9 @@ Move ReadMove(const XmlNode* node, const std::string& path) {
     move.stun = Read<uint16_t>(node, "stun", Move::kDefaultStun, false);
     move.delay = Read<uint16_t>(node, "delay", 0, false);
     move.attack = Read<bool>(node, "attack", false, false);
+    move.windup = Read<uint16_t>(node, "windup", 0, false);
+    move.recover = Read<uint16_t>(node, "recover", 0, false);
+    move.guard = Read<bool>(node, "guard", false, false);
 
     if (const XmlNode* img = node->first_node("img")) {
         move.hasEffectImage =

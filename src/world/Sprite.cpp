@@ -90,7 +90,12 @@ void Sprite::Load(const XmlNode* node, const std::vector<MoveSet>& moveSets,
 }
 
 void Sprite::Draw(int ox, int oy) const {
-    gImageCache.GetImage(image).Draw(static_cast<float>(x + ox), static_cast<float>(y + oy), &clip);
+    const auto at = [&](const std::string& sheet) {
+        gImageCache.GetImage(sheet).Draw(static_cast<float>(x + ox), static_cast<float>(y + oy),
+                                         &clip);
+    };
+    at(image);
+    for (const std::string& sheet : worn) at(sheet);
 }
 
 void Sprite::DrawEffect(int ox, int oy) const {

@@ -72,7 +72,11 @@ public:
     // Takes the attacker's current move: plays its effect, sound and hit
     // picture and is pushed back. Returns the change of health, at most -1
     // for a real hit and 0 when the attacker plays no move.
-    int32_t TakeHit(const Sprite& attacker, PeopleAccess& people);
+    // One on guard, or one stepping back from the attacker when
+    // `stepBackGuards` (the player), loses 1 and keeps its feet.
+    int32_t TakeHit(const Sprite& attacker, PeopleAccess& people, bool stepBackGuards = false);
+    // The last blow taken was caught on the guard.
+    bool guardedLast = false;
     // What a hit of `attack` + `damage` costs against `defense`.
     static int32_t Damage(int32_t attack, int32_t damage, int32_t defense);
     // The move playing now has already struck `victim`: one swing hurts each
@@ -86,6 +90,24 @@ public:
     bool Ready() const;
     // Faces the other character, left or right.
     void Face(const Sprite& other);
+    // Throwing an attack that winds up.
+    bool Striking() const;
+    // Holding the pose before the blow, with its tell showing.
+    bool WindingUp() const;
+    // Standing open after its swing, before it closes in again.
+    bool Recovering() const {
+        return recoverTimer.IsStarted() && recoverTimer.GetTicks() < recoverTime;
+    }
+    // Behind a raised guard: closing in, waiting to strike or swinging, and
+    // again after the second blow of an opening.
+    bool Guarding() const;
+    // Just hit: no blow lands on it until the grace is over.
+    bool Sheltered() const { return graceTimer.IsStarted() && graceTimer.GetTicks() < graceTime; }
+    // Starts the grace after a hit, `ms` long.
+    void Shelter(uint32_t ms) {
+        graceTime = ms;
+        graceTimer.Start();
+    }
 
     // Behaviour of computer-controlled characters, once per frame. A
     // hostile closes in on `target` and strikes; `difficulty` shortens the
@@ -128,6 +150,9 @@ public:
     int16_t imageHeight = 0;
     // The sheet frame drawn now.
     Rect clip;
+    // Pictures of what the character wears (a helmet), each a sheet laid
+    // out frame for frame as its own: drawn over it with the same frame.
+    std::vector<std::string> worn;
     // Vulnerable and damage boxes of the current move frame, relative to x, y.
     Rect boxV;
     Rect boxD;
@@ -173,6 +198,19 @@ public:
     // 0 choose an attack, 1 approach, 2 strike, 3 no attacks.
     int32_t behaviourState = 0;
     Timer behaviourTimer;
+    // The attack thrown now (its index), -1 between strikes; its wind-up
+    // and the opening after it, both already scaled to the difficulty.
+    int32_t strikeMove = -1;
+    // Blows that got through since its own last swing.
+    static constexpr uint16_t kBlowsPerOpening = 2;
+    uint16_t blowsTaken = 0;
+    Timer windupTimer;
+    uint32_t windupTime = 0;
+    uint32_t recoverDue = 0;
+    Timer recoverTimer;
+    uint32_t recoverTime = 0;
+    Timer graceTimer;
+    uint32_t graceTime = 0;
 
     MovementPath path;
     bool followingPath = false;

@@ -14,6 +14,16 @@ constexpr int kLaneSlack = 10;
 
 bool KeepsBelow(int32_t personality) { return personality == 0 || personality == 2; }
 
+// A wind-up and an opening given for Normal, on a difficulty from Easy (0)
+// to Insane (3): an easier fight warns longer and leaves more time to
+// answer. A difficulty from an edited save may be anything; it counts as
+// the nearest one there is.
+uint32_t Scaled(uint32_t ms, int32_t difficulty, const uint32_t (&percent)[4]) {
+    return ms * percent[std::clamp(difficulty, 0, 3)] / 100;
+}
+constexpr uint32_t kWindupPercent[4] = {150, 100, 80, 65};
+constexpr uint32_t kRecoverPercent[4] = {150, 100, 75, 55};
+
 }  // namespace
 
 void Sprite::Fight(const Sprite& target, int32_t speed, int32_t difficulty, RandomSource& random) {
@@ -23,6 +33,18 @@ void Sprite::Fight(const Sprite& target, int32_t speed, int32_t difficulty, Rand
             // hit reaction) is over, so a harder setting strikes more often
             // as well as sooner.
             if (!currentMove.empty()) break;
+            if (strikeMove >= 0) {
+                // The swing is over: it stands open for a moment.
+                strikeMove = -1;
+                recoverTime = recoverDue;
+                recoverDue = 0;
+                if (recoverTime > 0) recoverTimer.Start();
+            }
+            if (Recovering()) {
+                dx = 0;
+                dy = 0;
+                break;
+            }
             approachMode = static_cast<int32_t>(random.Next() % 3);
             behaviourState = 1;
             behaviourTimer.Start();
@@ -63,6 +85,13 @@ void Sprite::Fight(const Sprite& target, int32_t speed, int32_t difficulty, Rand
             RequestMoveAt(moves.chosenAttack);
             behaviourState = 0;
             behaviourTimer.Stop();
+            if (const Move* move = moves.Current(); move != nullptr && !currentMove.empty()) {
+                strikeMove = moves.current;
+                blowsTaken = 0;
+                windupTime = Scaled(move->windup, difficulty, kWindupPercent);
+                windupTimer.Start();
+                recoverDue = Scaled(move->recover, difficulty, kRecoverPercent);
+            }
             break;
         default:
             break;

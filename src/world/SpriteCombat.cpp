@@ -18,6 +18,8 @@ bool HasArea(const Rect& r) { return r.w != 0 && r.h != 0; }
 
 // Played when a move that could hurt ends without having hurt anyone.
 constexpr const char* kMissSound = "miss";
+// Played when a blow is caught on a guard.
+constexpr const char* kBlockSound = "block";
 
 // The move has a damage box on some frame.
 bool Strikes(const Move& move) {
@@ -141,6 +143,12 @@ bool Sprite::Act(bool fightRows) {
         WalkAnimate(fightRows);
         return false;
     }
+    // The pose before the blow is held for the wind-up.
+    if (moves.frameIndex == 1 && WindingUp()) {
+        lastStepX = 0;
+        lastStepY = 0;
+        return false;
+    }
     AdvanceFrame(fightRows, false);
     return lastStepX != 0 || lastStepY != 0;
 }
@@ -176,6 +184,31 @@ void Sprite::Face(const Sprite& other) {
     if (theirs < own) facing = Direction::kLeft;
 }
 
+bool Sprite::Striking() const {
+    if (strikeMove < 0 || moves.current != strikeMove || currentMove.empty()) return false;
+    const Move* move = moves.Current();
+    return move != nullptr && move->windup > 0;
+}
+
+bool Sprite::WindingUp() const {
+    return Striking() && moves.frameIndex <= 1 && windupTimer.IsStarted() &&
+           windupTimer.GetTicks() < windupTime;
+}
+
+bool Sprite::Guarding() const {
+    const int32_t chosen = moves.chosenAttack;
+    // Its own swing, tell and all, is thrown from behind the guard.
+    if (Striking()) return true;
+    if (behaviourState == 3 || chosen < 0 || static_cast<size_t>(chosen) >= moves.moves.size() ||
+        !moves.moves[static_cast<size_t>(chosen)].guard) {
+        return false;
+    }
+    // An opening is good for one combination: after its second blow the
+    // guard is up again, reeling or not, until the fighter swings again.
+    if (blowsTaken >= kBlowsPerOpening) return true;
+    return currentMove.empty() && !Stunned() && !Recovering();
+}
+
 int32_t Sprite::Damage(int32_t attack, int32_t damage, int32_t defense) {
     // In 64 bits: stats raised by items multiply past the range of int. The
     // base is held to the range of int first, which keeps its sign and the
@@ -188,24 +221,38 @@ int32_t Sprite::Damage(int32_t attack, int32_t damage, int32_t defense) {
     return static_cast<int32_t>(std::max(change, kLow));
 }
 
-int32_t Sprite::TakeHit(const Sprite& attacker, PeopleAccess& people) {
+int32_t Sprite::TakeHit(const Sprite& attacker, PeopleAccess& people, bool stepBackGuards) {
     int32_t change = 0;
+    guardedLast = false;
     const Move* move = attacker.moves.Current();
     if (move == nullptr && attacker.hasHazard) move = &attacker.hazard;
     if (move != nullptr) {
         change = Damage(people.Stat(attacker.name, kAttack, kCurrent), move->damage,
                         people.Stat(name, kDefense, kCurrent));
+        const int own = x + baseBox.x + baseBox.w / 2;
+        const int theirs = attacker.x + attacker.baseBox.x + attacker.baseBox.w / 2;
+        const bool steppingBack = stepBackGuards && currentMove.empty() && !Stunned() && dx != 0 &&
+                                  (dx < 0) == (theirs > own);
+        // A fire is not warded off.
+        const bool blow = move != &attacker.hazard;
+        if (blow && (Guarding() || steppingBack)) {
+            // Caught on the guard: it stings, and no more.
+            guardedLast = true;
+            gAudioPlayer.PlayEffect(0, kBlockSound);
+            return -1;
+        }
+        ++blowsTaken;
+        if (!move->sound.empty()) gAudioPlayer.PlayEffect(0, move->sound);
+        effectImage = move->effectImage;
+        effectX = move->effectX;
+        effectY = move->effectY;
+        effectShown = move->hasEffectImage;
         // Struck, a figure turns to the blow: the hit reaction's backward
         // steps then carry it away from the attacker, not into it.
         Face(attacker);
         StartMove(move->effect);
         stunTime = move->stun;
         stunTimer.Start();
-        if (!move->sound.empty()) gAudioPlayer.PlayEffect(0, move->sound);
-        effectImage = move->effectImage;
-        effectX = move->effectX;
-        effectY = move->effectY;
-        effectShown = move->hasEffectImage;
     }
     x = static_cast<int16_t>(x - dx);
     y = static_cast<int16_t>(y - dy);

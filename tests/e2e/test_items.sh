@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The inventory, the journal and the map in the real window. A gift at the
 # start of a new game (a silent event added to the copied content) gives the
-# wool coat, a leather jerkin and three objectives: two on one quest, one on a second. The
+# wool coat, a leather jerkin and three objectives: two on one quest, one on a second, the
+# act's own first quest, whose first goal the story adds at once after it. The
 # inventory (I) shows the coat in storage; a click wears it, and its picture
 # moves to the worn body slot, and the pointer on the jerkin previews its
 # stats beside the player's. The journal (O) shows two tabs. The map (M)
@@ -36,7 +37,7 @@ cat >"$E2E_GAME/res/events/e2e_gift.xml" <<'XML'
 		<effect type="item" subject="" val="leather_jerkin"/>
 		<effect type="aim" subject="Errands for Fennick" val="Wear the coat."/>
 		<effect type="aim" subject="Errands for Fennick" val="Ask Aldous about the cart."/>
-		<effect type="aim" subject="The river road" val="Find Tobin on the jetty."/>
+		<effect type="aim" subject="Two coppers" val="Find Tobin on the jetty."/>
 	</event>
 </events>
 XML
@@ -145,7 +146,8 @@ e2e_key o
 e2e_wait_change journal "$E2E_SHOT" "$tx,$ty,$(( 2 * tinc )),40" 8
 sleep 0.5
 e2e_shot journal
-# The journal opens on the quest written in last: the second tab, pressed.
+# The journal opens on the quest written in last (the act's first goal): the
+# second tab, pressed.
 second=$(picture_at "$E2E_SHOT" "$tab_s" $(( tx + tinc )) "$ty")
 third=$(picture_at "$E2E_SHOT" "$tab_b" $(( tx + 2 * tinc )) "$ty")
 echo "   second tab: $second, where a third would be: $third"

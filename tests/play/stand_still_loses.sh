@@ -4,12 +4,7 @@
 # player stands until knocked out, on a few seeds of the random choices.
 #
 #   tests/play/stand_still_loses.sh TOLLBROOK_PLAY [SEEDS]   (default 5)
-set -u
-play=$1
-seeds=${2:-5}
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-status=0
+. tests/play/cut_script.sh
 # script, the line where the fight has begun, a name for it
 for fight in "act_fighter.play|expect person Hale type == hostile|hale" \
              "act_talker.play|expect person Mudge type == hostile|mudge" \
@@ -20,8 +15,7 @@ for fight in "act_fighter.play|expect person Hale type == hostile|hale" \
     line=${rest%|*}
     name=${rest#*|}
     cut=$dir/stand_still_$name.play
-    awk -v line="$line" '{ print } $0 == line { exit }' "tests/play/$script" >"$cut"
-    grep -qxF "$line" "$cut" || { echo "$script has no line \"$line\""; exit 1; }
+    cut_script "$script" "$line" "$cut"
     printf '%s\n' "wait until person Traveller health <= 0 timeout 120s" \
         "wait until screen == game_over timeout 10s" >>"$cut"
     seed=1

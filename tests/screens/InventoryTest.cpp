@@ -356,6 +356,7 @@ TEST_F(InventoryTest, TheKeyboardWalksTheSlotsAndMovesItems) {
 TEST_F(InventoryTest, SavedSlotsComeBackInPlace) {
     Item club = MakeItem("club", "hand", {{kAttack, 3}});
     club.bonuses[0].valueText = "+3";
+    club.worn = "club";
     inventory_.equipment.slots[1] = ItemSlot{"hand", false, club};
     ASSERT_TRUE(inventory_.AddItem(MakeItem("stone", "charm", {{kSpeed, 2}})));
     XmlWriter writer;
@@ -374,6 +375,8 @@ TEST_F(InventoryTest, SavedSlotsComeBackInPlace) {
     ASSERT_EQ(loaded.equipment.slots[1].item.bonuses.size(), 1u);
     EXPECT_EQ(loaded.equipment.slots[1].item.bonuses[0].value, 3);
     EXPECT_EQ(loaded.equipment.slots[1].item.bonuses[0].stat, kAttack);
+    EXPECT_EQ(loaded.equipment.slots[1].item.worn, "club") << "still drawn on the player";
+    EXPECT_EQ(loaded.storage.slots[3].item.worn, "");
 }
 
 // Saves from another layout: an empty item fills nothing, even a slot with

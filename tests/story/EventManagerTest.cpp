@@ -100,6 +100,28 @@ TEST_F(EventManagerTest, TwoSequencesTakeTurns) {
     EXPECT_EQ(Shown(), "b0");
 }
 
+// Speaking to someone is worth a bubble only when an event waits for that
+// person and the rest of its triggers hold now; nothing answers while an
+// event is on show.
+TEST_F(EventManagerTest, WouldAnswerOnlyWhatAddressingStarts) {
+    manager_.AddEvents("keeper",
+                       Events("<event id=\"0\" title=\"\" dialog=\"Toll!\">"
+                              "<trigger type=\"obj\" subject=\"\" val=\"Aldous\"/>"
+                              "<trigger subject=\"!\" val=\"paid\"/><next id=\"0\"/></event>"));
+    manager_.AddEvents("crowd", Events("<event id=\"0\" title=\"\" dialog=\"Cheer\">"
+                                       "<trigger val=\"fair\"/></event>"));
+    EXPECT_TRUE(manager_.WouldAnswer("Aldous", nullptr, "bridge", -1));
+    EXPECT_FALSE(manager_.WouldAnswer("Fennick", nullptr, "bridge", -1)) << "waits for nobody";
+    EXPECT_FALSE(manager_.WouldAnswer("", nullptr, "bridge", -1));
+    manager_.Variables().Set("paid");
+    EXPECT_FALSE(manager_.WouldAnswer("Aldous", nullptr, "bridge", -1)) << "nothing left to say";
+    manager_.Variables().Unset("paid");
+    manager_.Variables().Set("fair");
+    Update();
+    ASSERT_EQ(Shown(), "Cheer");
+    EXPECT_FALSE(manager_.WouldAnswer("Aldous", nullptr, "bridge", -1)) << "busy";
+}
+
 // The reply picked follows its own "next"; a reply without one ends the
 // candidates, and a reply event with nothing to pick is confirmed like a
 // dialog.

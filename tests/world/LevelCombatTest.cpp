@@ -42,9 +42,16 @@ protected:
                 "</moves>",
             // 2: the knock-out pose of townsfolk
             "<moves>" + common + MoveXml("type=\"ko_idle\" damage=\"0\"", 2) + "</moves>",
+            // 3: a fighter who winds up its punch behind its guard and stands
+            // open after it
+            "<moves>" +
+                MoveXml("type=\"p\" damage=\"5\" attack=\"true\" effect=\"hit\" windup=\"300\" "
+                        "recover=\"600\" guard=\"true\"",
+                        2, 16) +
+                common + "</moves>",
         };
         std::string list = "<movelist>";
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const std::string name = "set" + std::to_string(i) + ".xml";
             list +=
                 "<set id=\"" + std::to_string(i) + "\" path=\"" + dir.Write(name, sets[i]) + "\"/>";
@@ -134,8 +141,9 @@ TEST_F(LevelCombatTest, AStandingDamageBoxHurtsThePlayerAndTheObstacleNeverFalls
     // The first touch only singes: 1.
     EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 49);
     EXPECT_EQ(hero->currentMove, "hit");
-    // Once the stun wears off it burns: attack 5 + 3 against defense 5, 8 - 1.
-    Clock::Advance(300);
+    // Once the stun and the grace after a hit wear off it burns: attack 5 +
+    // 3 against defense 5, 8 - 1.
+    Clock::Advance(650);
     Ticks(3);
     EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], 42);
     EXPECT_EQ(people.table["brazier"].stats[kHealth][kCurrent], 1);
@@ -159,7 +167,7 @@ TEST_F(LevelCombatTest, HittingABystanderProvokesItAndHoldsTheExits) {
     Sprite* hero = level.Player();
     hero->RequestMove("p");
     hero->AdvanceFrame(true, false);  // the fist is out
-    Frame(1);
+    Ticks(1);                         // and lands
     EXPECT_EQ(people.table["nell"].type, kHostile);
     EXPECT_EQ(people.table["nell"].opinion, 0);
     EXPECT_EQ(people.table["fennick"].state, kStand);
@@ -179,7 +187,7 @@ TEST_F(LevelCombatTest, HittingABystanderProvokesItAndHoldsTheExits) {
     hero->RequestMove("p");
     hero->AdvanceFrame(true, false);
     const int16_t x = vendor->x, y = vendor->y;
-    Frame(1);
+    Ticks(6);  // the blow lands, and once its hit reaction is over it runs
     EXPECT_EQ(people.table["fennick"].state, kFlee);
     EXPECT_EQ(people.table["fennick"].opinion, 0);
     EXPECT_TRUE(vendor->x != x || vendor->y != y);
@@ -304,6 +312,111 @@ TEST_F(LevelCombatTest, OneSwingHurtsOncePausesStunsAndASwingAtNothingIsHeard) {
     Ticks(4);
     EXPECT_EQ(people.table["thug"].stats[kHealth][kCurrent], 45);
     EXPECT_EQ(audio.effectsPlayed, std::vector<std::string>{"res/sounds/miss.wav"});
+}
+
+// A foe that winds up shows its tell and holds the blow back for the
+// wind-up; its guard takes the player's blows (1 each, no reeling) until it
+// has swung; then it stands open for two blows that get through in full.
+TEST_F(LevelCombatTest, AFoeWindsUpBehindItsGuardAndStandsOpenAfterItsSwing) {
+    gAudioPlayer.effects["block"] = audio.LoadEffect("res/sounds/block.wav");
+    const uint32_t tell = AddImage("tell_flash", 20, 20);
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "thug", 236, 400, "", "moveset=\"3\" ");
+    Load(text, 1);
+    people.table["thug"].type = kHostile;
+    auto& thug = people.table["thug"].stats;
+    auto& hero = people.table["hero"].stats;
+    thug[kHealth][kCurrent] = thug[kHealth][kFull] = 50;
+    thug[kDefense][kCurrent] = 0;
+    thug[kAttack][kCurrent] = 0;
+    hero[kHealth][kCurrent] = hero[kHealth][kFull] = 50;
+    hero[kAttack][kCurrent] = 0;
+    hero[kDefense][kCurrent] = 0;
+    Sprite* foe = level.FindSprite("thug");
+    Sprite* player = level.Player();
+    auto step = [&] {
+        Clock::Advance(16);
+        Frame(1);
+    };
+    auto tells = [&] {
+        gpu.draws.clear();
+        level.Draw();
+        return std::count_if(gpu.draws.begin(), gpu.draws.end(),
+                             [&](const auto& d) { return d.texture == tell; });
+    };
+    auto punch = [&] {
+        while (!player->Ready()) step();
+        player->RequestMove("p");
+        for (int i = 0; i < 6 * tick; ++i) step();
+    };
+    int frames = 0;
+    while (!foe->WindingUp() && frames++ < 200) step();
+    ASSERT_TRUE(foe->WindingUp());
+    const uint32_t windupStart = Clock::Now();
+    EXPECT_EQ(tells(), 1);
+    // Struck while winding up: the guard takes it, the swing comes on.
+    punch();
+    EXPECT_EQ(thug[kHealth][kCurrent], 49);
+    EXPECT_EQ(foe->currentMove, "p");
+    EXPECT_EQ(audio.effectsPlayed, std::vector<std::string>{"res/sounds/block.wav"});
+    while (hero[kHealth][kCurrent] == 50 && frames++ < 400) step();
+    EXPECT_EQ(hero[kHealth][kCurrent], 45);
+    EXPECT_GE(Clock::Now() - windupStart, 300u);
+    EXPECT_EQ(tells(), 0);
+    while (!foe->Recovering() && frames++ < 400) step();
+    ASSERT_TRUE(foe->Recovering());
+    // Open: two blows get through, the third meets the guard again.
+    for (const int left : {44, 39, 38}) {
+        punch();
+        EXPECT_EQ(thug[kHealth][kCurrent], left);
+    }
+}
+
+// After a blow gets through, no foe lands another for the grace (600 ms on
+// Normal), however many stand around the player; a player walking away from
+// a blow takes it on the guard: 1, and no reeling.
+TEST_F(LevelCombatTest, TheGraceAfterAHitAndTheGuardOfAStepBack) {
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "left", 164, 400, "", "moveset=\"1\" ") +
+                   Figure("person", "right", 236, 400, "", "moveset=\"1\" ");
+    Load(text, 1);
+    auto& hero = people.table["hero"].stats;
+    hero[kHealth][kCurrent] = hero[kHealth][kFull] = 1000;
+    hero[kDefense][kCurrent] = 0;
+    for (const char* name : {"left", "right"}) {
+        people.table[name].type = kHostile;
+        people.table[name].stats[kAttack][kCurrent] = 5;
+    }
+    std::vector<uint32_t> blows;
+    int health = 1000;
+    for (int frame = 0; frame < 600; ++frame) {
+        Clock::Advance(16);
+        Frame(1);
+        if (hero[kHealth][kCurrent] == health) continue;
+        EXPECT_EQ(health - hero[kHealth][kCurrent], 10);
+        health = hero[kHealth][kCurrent];
+        blows.push_back(Clock::Now());
+    }
+    ASSERT_GT(blows.size(), 3u);
+    for (size_t i = 1; i < blows.size(); ++i) EXPECT_GE(blows[i] - blows[i - 1], 600u);
+
+    people.table["left"].state = kKnockedOut;
+    level.FindSprite("left")->x = 100;
+    Sprite* player = level.Player();
+    player->x = 0;  // against the walk area's edge: the step back goes nowhere
+    level.FindSprite("right")->x = 36;
+    Hold(SDLK_LEFT);
+    health = hero[kHealth][kCurrent];
+    for (int frame = 0; frame < 300 && hero[kHealth][kCurrent] == health; ++frame) {
+        Clock::Advance(16);
+        Frame(1);
+    }
+    EXPECT_EQ(health - hero[kHealth][kCurrent], 1);
+    EXPECT_TRUE(player->currentMove.empty());
+    EXPECT_FALSE(player->Stunned());
+    Hold(SDLK_LEFT, false);
 }
 
 // A figure of the shipped size, on the shipped move sets.

@@ -352,6 +352,37 @@ TEST_F(LevelTest, ABlockedDiagonalStepSlidesAlongWhatBlocksIt) {
     }
 }
 
+// A wall across the level with a doorway 40 wide: walking straight up a
+// few pixels beside it eases the player in; further off, or walking along
+// the wall, nothing moves it sideways.
+TEST_F(LevelTest, WalkingUpBesideADoorwayEasesThePlayerIn) {
+    struct Case {
+        const char* what;
+        int x;
+        bool through;
+    } cases[] = {
+        {"in the doorway", 504, true},     {"6 px to its left", 495, true},
+        {"16 px to its left", 485, true},  {"17 px to its left", 484, false},
+        {"16 px to its right", 523, true}, {"17 px to its right", 524, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelText t = Town();
+        t.nowalk =
+            "<nowalk_areas><area x=\"0\" y=\"400\" w=\"500\" h=\"20\"/>"
+            "<area x=\"540\" y=\"400\" w=\"1460\" h=\"20\"/></nowalk_areas>";
+        Load(t);
+        PlaceHero(c.x, 381);  // the walking box just below the wall
+        Hold(SDLK_UP);
+        for (int i = 0; i < 30; ++i) Frame();
+        Hold(SDLK_UP, false);
+        EXPECT_EQ(level.Player()->y < 340, c.through) << "y " << level.Player()->y;
+        if (!c.through) {
+            EXPECT_EQ(level.Player()->x, c.x);
+        }
+    }
+}
+
 // The keeper's walking box is (300, 440) 32 x 8, the hero's 32 x 8 at
 // (x, y + 40): a margin lets the hero talk from that far off its edges.
 TEST_F(LevelTest, TalkRangeGrowsByTheMarginOfTheLevelOrThePerson) {
@@ -383,6 +414,52 @@ TEST_F(LevelTest, TalkRangeGrowsByTheMarginOfTheLevelOrThePerson) {
         const LevelUpdateResult r = Frame();
         EXPECT_EQ(r.kind == LevelUpdateResult::kInteraction && r.name == "keeper", c.talks);
         EXPECT_EQ(level.TalkIconShown(), c.talks);
+    }
+}
+
+// The bubble shows only over someone whom talking to would start something:
+// of two within reach the one with words is addressed; with nobody's, the
+// nearest is still named (an "obj" trigger may wait on him) but no bubble
+// shows. An obstacle's bubble asks the same.
+TEST_F(LevelTest, TheBubbleShowsOnlyWhereTalkStartsSomething) {
+    struct Words : TalkTest {
+        std::vector<std::string> who;
+        bool WouldAnswer(const std::string& name) override {
+            return std::find(who.begin(), who.end(), name) != who.end();
+        }
+    } words;
+    LevelText t = Town();
+    t.sprites = Figure("npc", "keeper", 300, 400) + Figure("npc", "seller", 310, 400) +
+                Figure("npc", "crate", 600, 400) + Figure("player", "hero", 100, 400);
+    Load(t);
+    people.SetType("crate", kObstacle);
+    level.SetTalkTest(&words);
+    struct Case {
+        const char* what;
+        std::vector<std::string> who;
+        int x;
+        std::string named;
+        bool bubble;
+    } cases[] = {
+        {"the second has words", {"seller"}, 290, "seller", true},
+        {"both have", {"keeper", "seller"}, 290, "keeper", true},
+        {"nobody has", {}, 290, "keeper", false},
+        {"the crate has nothing", {}, 566, "crate", false},
+        {"the crate has", {"crate"}, 566, "crate", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        words.who = c.who;
+        PlaceHero(c.x, 400);
+        if (c.named == "crate") Hold(SDLK_RIGHT);
+        const LevelUpdateResult r = Frame();
+        Hold(SDLK_RIGHT, false);
+        EXPECT_EQ(r.kind, LevelUpdateResult::kInteraction);
+        EXPECT_EQ(r.name, c.named);
+        EXPECT_EQ(level.TalkIconShown(), c.bubble);
+        if (c.bubble) {
+            EXPECT_EQ(level.TalkIconX(), level.FindSprite(c.named)->x + 16 - 20);
+        }
     }
 }
 

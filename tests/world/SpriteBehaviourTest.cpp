@@ -89,6 +89,48 @@ TEST_F(SpriteBehaviourTest, StrikeWaitsTheDelayShortenedByDifficulty) {
     }
 }
 
+// The warning before a blow and the opening after it: longer on easier
+// settings, shorter on harder ones; the wind-up holds the first frame.
+TEST_F(SpriteBehaviourTest, WindUpAndOpeningScaleWithDifficulty) {
+    struct Case {
+        int32_t difficulty;
+        uint32_t windup, opening;
+    } cases[] = {{0, 600, 900}, {1, 400, 600}, {2, 320, 450}, {3, 260, 330}, {INT_MAX, 260, 330}};
+    const Sprite player = Figure("hero", 100, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("difficulty " + std::to_string(c.difficulty));
+        Move punch = Attack("p", 0);
+        punch.frames.push_back(punch.frames.front());
+        punch.windup = 400;
+        punch.recover = 600;
+        Sprite thug = Hostile(65, 100, {punch});
+        thug.Fight(player, 2, c.difficulty, random);  // chooses
+        Clock::Advance(1);
+        thug.Fight(player, 2, c.difficulty, random);  // in reach, no delay
+        thug.Fight(player, 2, c.difficulty, random);  // strikes
+        ASSERT_EQ(thug.currentMove, "p");
+        EXPECT_EQ(thug.windupTime, c.windup);
+        thug.Act(true);
+        Clock::Advance(c.windup - 1);
+        EXPECT_TRUE(thug.WindingUp());
+        thug.Act(true);
+        EXPECT_EQ(thug.moves.frameIndex, 1) << "the first frame is held";
+        Clock::Advance(1);
+        EXPECT_FALSE(thug.WindingUp());
+        while (!thug.currentMove.empty()) thug.Act(true);
+        thug.Fight(player, 2, c.difficulty, random);
+        EXPECT_TRUE(thug.Recovering());
+        Clock::Advance(c.opening - 1);
+        thug.Fight(player, 2, c.difficulty, random);
+        EXPECT_TRUE(thug.Recovering());
+        EXPECT_EQ(thug.behaviourState, 0) << "it stands open, choosing nothing";
+        Clock::Advance(1);
+        thug.Fight(player, 2, c.difficulty, random);
+        EXPECT_EQ(thug.behaviourState, 1);
+        Clock::SetManual(100000);
+    }
+}
+
 TEST_F(SpriteBehaviourTest, AnAttackForAnyComboStateIsStruck) {
     Move swing = Attack("swing", 0);
     swing.req = Move::kAnyState;
