@@ -148,7 +148,8 @@ def _sign(name):
     if name == "heart":
         return _meter()
     if name == "tell":
-        return _tell()
+        # The warning a foe shows over their head, a little larger.
+        return ui_kit.tell_flash(56)
     raise ValueError(name)
 
 
@@ -162,24 +163,6 @@ def _meter():
         art.diamond(d, 150 * k, 23 * k, 12 * k, art.rgba(art.GLOW))
         d.polygon([(186 * k, 30 * k), (200 * k, 14 * k), (214 * k, 30 * k)], fill=art.rgba(art.GLOW))
     return art.supersample(w, h, 4, paint)
-
-
-def _tell(size=56):
-    """The warning a foe shows over their head while a blow winds up: a
-    diamond of ember and lamplight round a bold stroke and dot, in ink."""
-    def paint(img, d, k):
-        c = size * k / 2
-
-        def diamond(r, color):
-            d.polygon([(c, c - r * k), (c + r * k, c), (c, c + r * k), (c - r * k, c)], fill=art.rgba(color))
-
-        diamond(size * 0.5 - 1, art.INK)
-        diamond(size * 0.5 - 4, art.GLOW)
-        diamond(size * 0.5 - 8, art.EMBER)
-        w = size * 0.07 * k
-        d.rounded_rectangle((c - w, c - size * 0.25 * k, c + w, c + size * 0.07 * k), radius=w, fill=art.rgba(art.GLOW))
-        d.ellipse((c - w, c + size * 0.13 * k, c + w, c + size * 0.13 * k + 2 * w), fill=art.rgba(art.GLOW))
-    return art.supersample(size, size, 4, paint)
 
 
 def page(index):
