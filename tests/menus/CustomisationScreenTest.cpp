@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "core/ResourcePaths.h"
+#include "engine/TextCache.h"
+#include "engine/Translation.h"
+#include "engine/XmlReaders.h"
 #include "menus/CustomisationScreen.h"
+#include "support/FreshServices.h"
 #include "ui/UiTest.h"
 
 namespace {
@@ -238,6 +242,50 @@ TEST_F(CustomisationScreenTest, AButtonOfSeveralLooksDrawsEachOfThem) {
     }
     ASSERT_EQ(seen.size(), 3u);
     for (const auto& [look, count] : seen) EXPECT_GT(count, 50) << look;
+}
+
+// In every shipped language the line under a marked look, whichever card
+// it names, stays inside the panel the screen's picture paints (1008 wide,
+// centred, with its rim).
+class ShippedLookLineTest : public ShippedWordsTest {};
+
+TEST_F(ShippedLookLineTest, TheLineUnderAMarkedLookFitsThePanelInEveryLanguage) {
+    gKeyBindings.entries[KeyBindings::kAttack1].key = SDLK_z;
+    gKeyBindings.entries[KeyBindings::kAttack2].key = SDLK_x;
+    XmlFile file("res/layout/main_menu_l.xml");
+    const XmlNode* node = file.Root("main_menu")->first_node("customize");
+    ASSERT_NE(node, nullptr);
+    CustomisationScreen screen;
+    screen.LoadLayout(node);
+    TextElement line;
+    line.Load(node->first_node("confirm"));
+    ASSERT_TRUE(line.enabled);
+    const auto send = [&screen](const SDL_Event& event) {
+        TrackMouse(event);
+        screen.HandleEvent(event);
+    };
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        while (screen.Page() > 0) send(events::Key(false, SDLK_z));
+        screen.Show();
+        int cards = 0;
+        const XmlNode* page = node->first_node("orlan")->first_node("menu");
+        for (; page != nullptr; page = page->next_sibling("menu")) {
+            for (const XmlNode* card = page->first_node("button"); card != nullptr;
+                 card = card->next_sibling("button"), ++cards) {
+                const int x = Read<int>(card, "x", 0) + Read<int>(card, "w", 0) / 2;
+                const int y = Read<int>(card, "y", 0) + Read<int>(card, "h", 0) / 2;
+                send(Press(x, y));
+                send(Release(x, y));
+                const std::string shown = screen.ConfirmLine();
+                ASSERT_FALSE(shown.empty());
+                EXPECT_LE(gTextCache.TextWidth(line.font, shown), 1008 - 2 * 40) << shown;
+            }
+            send(events::Key(false, SDLK_x));  // the next page
+        }
+        EXPECT_EQ(cards, 4);
+    }
 }
 
 }  // namespace
