@@ -68,11 +68,7 @@ for run in $(seq "$runs"); do
                 --content "$work/levels/$level.tbkmod" "$script" >"$trace" 2>"$work/err") &
             child=$!
             # The step after the level showed: standing's wait, the walk's first step.
-            for _ in $(seq 600); do
-                grep -q -- "| $script:8 " "$trace" 2>/dev/null && break
-                kill -0 "$child" 2>/dev/null || { echo "$level ($way) did not start:" >&2; cat "$work/err" >&2; exit 1; }
-                sleep 0.1
-            done
+            wait_started "$script" "$trace"
             measure "$level-$way" "$log"
         done
     done

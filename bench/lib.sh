@@ -59,6 +59,17 @@ stop() {
     child=""
 }
 
+# wait_started SCRIPT TRACE: waits until the running `child`, a
+# tollbrook-play --trace writing TRACE, reaches SCRIPT's step on line 8 (the
+# step after the level showed); exits with its complaints if it ended first.
+wait_started() {
+    for _ in $(seq 600); do
+        grep -q -- "| $1:8 " "$2" 2>/dev/null && return
+        kill -0 "$child" 2>/dev/null || { echo "$1 did not start:" >&2; cat "$work/err" >&2; exit 1; }
+        sleep 0.1
+    done
+}
+
 now_us() { local t=${EPOCHREALTIME/./}; echo $(( 10#$t )); }
 clock_ticks=$(getconf CLK_TCK)
 # cpu_ticks PID: utime + stime of all the process's threads.

@@ -1,8 +1,19 @@
 #include "engine/DrawBatch.h"
 
+#include <cstddef>
+
 void DrawBatch::Add(uint32_t id, bool opaque, float x0, float y0, float x1, float y1, float s0,
                     float t0, float s1, float t1) {
     pieces_.push_back({id, opaque, quads_, x0, y0, x1, y1, s0, t0, s1, t1});
+}
+
+double DrawBatch::Area(const float* vertices, int count) {
+    double area = 0;
+    for (int i = 0; i + 4 <= count; i += 4) {
+        const float* quad = vertices + static_cast<ptrdiff_t>(i) * 3;
+        area += static_cast<double>(quad[3] - quad[0]) * static_cast<double>(quad[7] - quad[4]);
+    }
+    return area;
 }
 
 float DrawBatch::Depth(int quad) {

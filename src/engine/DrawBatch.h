@@ -45,6 +45,9 @@ public:
     // The depth buffer must be cleared before the next batch.
     void Flush(const Drawer& draw);
 
+    // The screen area of a run's `count` vertices, as Drawer gets them.
+    static double Area(const float* vertices, int count);
+
     // The z of the n-th draw, in the projection's -1 (far) to 1 (near).
     static float Depth(int quad);
 

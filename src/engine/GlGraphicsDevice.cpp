@@ -19,6 +19,7 @@ bool GlGraphicsDevice::CanCull() {
         glGetIntegerv(GL_DEPTH_BITS, &bits);
         depthBits_ = bits;
         glDepthFunc(GL_LESS);
+        glAlphaFunc(GL_GREATER, 0.0f);
     }
     if (!culling_) return false;
     // Sixteen bits tell a batch's depths apart; fewer could not.
@@ -129,21 +130,31 @@ void GlGraphicsDevice::Flush() {
         glEnable(GL_DEPTH_TEST);
         depthDirty_ = true;
     }
-    batch_.Flush(
-        [depth](uint32_t id, bool opaque, const float* vertices, const float* coords, int count) {
-            glBindTexture(GL_TEXTURE_2D, id);
-            if (opaque) {
-                glDisable(GL_BLEND);
-            } else if (depth) {
-                // Tested against the opaque quads, hidden by none of each other.
-                glDepthMask(GL_FALSE);
-            }
-            glVertexPointer(3, GL_FLOAT, 0, vertices);
-            glTexCoordPointer(2, GL_FLOAT, 0, coords);
-            glDrawArrays(GL_QUADS, 0, count);
-            if (opaque) glEnable(GL_BLEND);
-            if (depth) glDepthMask(GL_TRUE);
-        });
+    batch_.Flush([this, depth](uint32_t id, bool opaque, const float* vertices, const float* coords,
+                               int count) {
+        glBindTexture(GL_TEXTURE_2D, id);
+        if (opaque) {
+            glDisable(GL_BLEND);
+        } else if (depth) {
+            // Tested against the opaque quads, hidden by none of each other.
+            // A clear texel would leave the pixel as it is: the alpha test
+            // drops it before the renderer blends, which llvmpipe does at a
+            // good deal less cost.
+            glDepthMask(GL_FALSE);
+            glEnable(GL_ALPHA_TEST);
+        }
+        glVertexPointer(3, GL_FLOAT, 0, vertices);
+        glTexCoordPointer(2, GL_FLOAT, 0, coords);
+        if (fill_.On()) fill_.Begin(opaque, DrawBatch::Area(vertices, count));
+        glDrawArrays(GL_QUADS, 0, count);
+        if (fill_.On()) fill_.End();
+        if (opaque) {
+            glEnable(GL_BLEND);
+        } else if (depth) {
+            glDisable(GL_ALPHA_TEST);
+        }
+        if (depth) glDepthMask(GL_TRUE);
+    });
     if (depth) glDisable(GL_DEPTH_TEST);
 }
 
@@ -271,6 +282,7 @@ void GlGraphicsDevice::Present() {
     backdropShown_ = false;
     Flush();
     SDL_GL_SwapBuffers();
+    if (fill_.On()) fill_.EndFrame();
     glClear(depthDirty_ ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT
                         : GL_COLOR_BUFFER_BIT);
     depthDirty_ = false;

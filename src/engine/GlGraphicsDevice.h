@@ -5,6 +5,7 @@
 
 #include "engine/BackdropCache.h"
 #include "engine/DrawBatch.h"
+#include "engine/FillCounter.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/TileCoverage.h"
 #include "engine/Viewport.h"
@@ -53,6 +54,7 @@ private:
     // Reused from draw to draw.
     std::vector<TileCoverage::Piece> pieces_;
     DrawBatch batch_;
+    FillCounter fill_;
     BackdropCache backdrop_;
     // The whole frame, figures, dialog and all, while the backdrop is kept.
     BackdropCache scene_;

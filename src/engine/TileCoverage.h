@@ -13,12 +13,22 @@
 //
 // A square counts as empty or opaque only if the texels around it (one
 // deep, wrapping at the picture's edges as the texture does) agree, since
-// linear filtering reaches one texel past a square's edge.
+// linear filtering reaches one texel past a square's edge. A mixed square
+// also keeps the box round its texels that a sample can see anything
+// through (any texel within one of a visible one): outside it the square is
+// clear, so only the box is drawn, blended. Its longest band of rows or of
+// columns that is opaque from edge to edge, texels around it included (the
+// wall below a roof's edge, a baluster), goes unblended like an opaque
+// square.
 class TileCoverage {
 public:
     static constexpr int kTile = 64;
     enum Kind : uint8_t { kEmpty, kMixed, kOpaque };
 
+    // Texels [x0, x1) by [y0, y1) of the picture.
+    struct Box {
+        int x0, y0, x1, y1;
+    };
     // A texel rectangle of the picture and how to draw it.
     struct Piece {
         int x, y, w, h;
@@ -36,11 +46,20 @@ public:
     Kind At(int column, int row) const {
         return tiles_[static_cast<size_t>(row * columns_ + column)];
     }
+    // What of a mixed square can show; a whole square of any other kind.
+    const Box& Content(int column, int row) const {
+        return boxes_[static_cast<size_t>(row * columns_ + column)];
+    }
+    // The opaque band of a mixed square; empty (x0 == x1) if none.
+    const Box& Core(int column, int row) const {
+        return cores_[static_cast<size_t>(row * columns_ + column)];
+    }
 
     // Splits the texel rectangle (x, y, w, h) into the pieces worth drawing,
     // replacing `pieces`. False, with `pieces` untouched, when splitting
     // gains nothing: the rectangle is small, leaves the picture, or is all
-    // mixed; then it is drawn whole and blended, as any picture is.
+    // mixed squares showing in full; then it is drawn whole and blended, as
+    // any picture is.
     bool Split(int x, int y, int w, int h, std::vector<Piece>& pieces) const;
 
 private:
@@ -49,4 +68,6 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<Kind> tiles_;
+    std::vector<Box> boxes_;
+    std::vector<Box> cores_;
 };

@@ -620,6 +620,7 @@ void Game::Update(bool& change, StateId& next) {
         return;
     }
     if (screen_ == kPlay) PollContent();
+    level_.SetAway(screen_ != kPlay);
     if (const GameScreen* screen = GameScreen::Of(screen_); screen != nullptr) {
         screen->update(*this, change, next);
     }

@@ -64,6 +64,7 @@ void Level::Reset() {
     talkIconShown_ = false;
     allowSwitch_ = true;
     storyShowing_ = false;
+    away_ = false;
     controlsLive_ = false;
     hitPause_ = 0;
     playerHit_.Stop();
@@ -73,11 +74,25 @@ void Level::Reset() {
 void Level::SetStoryShowing(bool showing, bool controlsLive) {
     controlsLive_ = showing && controlsLive;
     if (showing == storyShowing_) return;
+    const bool wasHeld = TimersHeld();
     storyShowing_ = showing;
+    HoldTimers(wasHeld);
+}
+
+void Level::SetAway(bool away) {
+    if (away == away_) return;
+    const bool wasHeld = TimersHeld();
+    away_ = away;
+    HoldTimers(wasHeld);
+}
+
+void Level::HoldTimers(bool wasHeld) {
+    const bool held = TimersHeld();
+    if (held == wasHeld) return;
     for (Sprite& sprite : sprites_) {
         for (Timer* timer : {&sprite.behaviourTimer, &sprite.stunTimer, &sprite.comboTimer,
                              &sprite.windupTimer, &sprite.recoverTimer, &sprite.graceTimer}) {
-            if (showing) {
+            if (held) {
                 timer->Pause();
             } else {
                 timer->Resume();

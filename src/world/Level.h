@@ -74,6 +74,10 @@ public:
     // on their paths go on. With `controlsLive` (a pop-up) the player may
     // still walk and turn; a blow it asks for waits for the fight.
     void SetStoryShowing(bool showing, bool controlsLive = false);
+    // The player is on another screen (pause, inventory, journal, map): the
+    // level stands still, and a foe's wind-up or stun must not run out
+    // behind that screen and land the moment play comes back.
+    void SetAway(bool away);
     // Whether the exits' arrows are drawn; set for the frame about to be
     // drawn, as the story stands then.
     void ShowExitArrows(bool shown) { exitArrowsShown_ = shown; }
@@ -158,6 +162,9 @@ private:
     // The player walks as the keys held now say, unless a move, a hit or
     // the story holds it: nothing waits for a key event or key repeat.
     void FollowHeldKeys(Sprite& player, PeopleAccess& people);
+    bool TimersHeld() const { return storyShowing_ || away_; }
+    // Pauses or resumes the people's fight timers when TimersHeld() changed.
+    void HoldTimers(bool wasHeld);
     // Walking straight up or down into a wall a few pixels beside a gap
     // (a doorway, the stairs), the player is eased sideways into it, so a
     // door need not be met to the pixel; walking along a wall eases nothing.
@@ -217,6 +224,7 @@ private:
     bool mapExitHold_ = false;
     bool threat_ = false;
     bool storyShowing_ = false;
+    bool away_ = false;
     bool controlsLive_ = false;
     bool exitArrowsShown_ = true;
     int hitPause_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/TileCoverage.h"
 
 namespace {
@@ -43,32 +45,64 @@ TEST_F(TileCoverageTest, SquaresAreClassedWithTheTexelsAroundThem) {
     }
 }
 
-TEST_F(TileCoverageTest, SplittingLeavesOutWhatIsEmptyAndCoversTheRest) {
+// Each piece is drawn over what is behind it, so the pieces must reach every
+// texel a linearly filtered sample can see anything through (a texel that
+// is not clear, or next to one, across the picture's wrapping edges), each
+// exactly once, and may leave out the rest. Unblended pieces are opaque to
+// every sample.
+TEST_F(TileCoverageTest, SplittingDrawsWhatCanShowOnceAndLeavesOutTheClear) {
     struct Case {
         const char* name;
         int x, y, w, h;
         size_t pieces;
+        long area;
     };
     const Case cases[] = {
-        {"whole picture", 0, 0, kW, kH, 10},
-        {"a clip across the kinds", 32, 40, 200, 300, 7},
+        // The air's edge rows and the solid texel's few, the stone, the rest.
+        {"whole picture", 0, 0, kW, kH, 39, 4L * kT * 2 + 9 + 6L * kW * kT},
+        // Misses the air's edges and the solid texel.
+        {"a clip across the kinds", 32, 40, 200, 300, 17, 200L * (1 + 64 + 64 + 20)},
+    };
+    const auto shows = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (Alpha((x + dx + kW) % kW, (y + dy + kH) % kH) != 0) return true;
+            }
+        }
+        return false;
     };
     std::vector<TileCoverage::Piece> pieces;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(coverage.Split(c.x, c.y, c.w, c.h, pieces));
         EXPECT_EQ(pieces.size(), c.pieces);
+        std::vector<int> drawn(static_cast<size_t>(kW * kH), 0);
         long area = 0;
         for (const TileCoverage::Piece& piece : pieces) {
             EXPECT_GE(piece.x, c.x);
             EXPECT_GE(piece.y, c.y);
             EXPECT_LE(piece.x + piece.w, c.x + c.w);
             EXPECT_LE(piece.y + piece.h, c.y + c.h);
-            EXPECT_EQ(piece.opaque, piece.y >= 4 * kT && piece.y + piece.h <= 5 * kT);
+            // The stone, but for its rows next to the air and the half
+            // see-through, goes unblended.
+            EXPECT_EQ(piece.opaque, piece.y >= 3 * kT + 1 && piece.y + piece.h <= 6 * kT - 1);
             area += long{piece.w} * piece.h;
+            for (int y = piece.y; y < piece.y + piece.h; ++y) {
+                for (int x = piece.x; x < piece.x + piece.w; ++x)
+                    ++drawn[static_cast<size_t>(y * kW + x)];
+            }
         }
-        // All but the two empty squares, which both cases hold whole.
-        EXPECT_EQ(area, long{c.w} * c.h - 2L * kT * kT);
+        EXPECT_EQ(area, c.area);
+        int missed = 0, twice = 0;
+        for (int y = c.y; y < c.y + c.h; ++y) {
+            for (int x = c.x; x < c.x + c.w; ++x) {
+                const int times = drawn[static_cast<size_t>(y * kW + x)];
+                missed += shows(x, y) && times == 0;
+                twice += times > 1;
+            }
+        }
+        EXPECT_EQ(missed, 0);
+        EXPECT_EQ(twice, 0);
     }
     // All of one kind or not worth splitting: drawn whole.
     EXPECT_FALSE(coverage.Split(0, 6 * kT, kW, 3 * kT, pieces));  // all half see-through
@@ -81,6 +115,26 @@ TEST_F(TileCoverageTest, SplittingLeavesOutWhatIsEmptyAndCoversTheRest) {
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_TRUE(pieces[0].opaque);
     EXPECT_EQ(pieces[0].w, 300);
+}
+
+// A post standing the picture's full height: its inside goes unblended in
+// each square it crosses, its edges (one texel in, one out) blended.
+TEST(TileCoverageColumnsTest, APostsInsideGoesUnblended) {
+    constexpr int w = 2 * kT, h = 2 * kT;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w * h * 4), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 20; x < 40; ++x) pixels[static_cast<size_t>((y * w + x) * 4 + 3)] = 255;
+    }
+    const TileCoverage post(pixels.data(), w, h, w * 4, 3);
+    std::vector<TileCoverage::Piece> pieces;
+    ASSERT_TRUE(post.Split(0, 0, w, h, pieces));
+    std::vector<std::array<int, 5>> got;
+    for (const TileCoverage::Piece& p : pieces) got.push_back({p.x, p.y, p.w, p.h, p.opaque});
+    const std::vector<std::array<int, 5>> expected = {
+        {19, 0, 2, kT, 0},  {21, 0, 18, kT, 1},  {39, 0, 2, kT, 0},
+        {19, kT, 2, kT, 0}, {21, kT, 18, kT, 1}, {39, kT, 2, kT, 0},
+    };
+    EXPECT_EQ(got, expected);
 }
 
 }  // namespace

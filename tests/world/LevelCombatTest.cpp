@@ -373,6 +373,34 @@ TEST_F(LevelCombatTest, AFoeWindsUpBehindItsGuardAndStandsOpenAfterItsSwing) {
     }
 }
 
+// A foe's wind-up stands still while the player is on another screen
+// (inventory, pause): it used to run out behind the inventory, so the blow
+// landed the moment play came back, with no tell to see.
+TEST_F(LevelCombatTest, AWindUpWaitsWhileThePlayerIsOnAnotherScreen) {
+    LevelText text;
+    text.sprites = Figure("player", "hero", 200, 400, "", "moveset=\"0\" dir=\"right\" ") +
+                   Figure("person", "thug", 236, 400, "", "moveset=\"3\" ");
+    Load(text, 1);
+    people.table["thug"].type = kHostile;
+    Sprite* foe = level.FindSprite("thug");
+    // Until the foe holds the pose before its blow.
+    for (int frames = 0; !(foe->WindingUp() && foe->moves.frameIndex == 1) && frames < 200;
+         ++frames) {
+        Clock::Advance(16);
+        Frame(1);
+    }
+    ASSERT_TRUE(foe->WindingUp());
+    const auto before = people.table["hero"].stats[kHealth][kCurrent];
+    const uint32_t wound = foe->windupTimer.GetTicks();
+    level.SetAway(true);
+    Clock::Advance(5000);
+    level.SetAway(false);
+    EXPECT_EQ(foe->windupTimer.GetTicks(), wound);
+    Frame(1);
+    EXPECT_TRUE(foe->WindingUp());
+    EXPECT_EQ(people.table["hero"].stats[kHealth][kCurrent], before);
+}
+
 // After a blow gets through, no foe lands another for the grace (600 ms on
 // Normal), however many stand around the player; a player walking away from
 // a blow takes it on the guard: 1, and no reeling.
