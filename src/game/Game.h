@@ -204,6 +204,8 @@ private:
     // An event that takes the player's keys is showing: anything but a
     // pop-up or a silent event.
     bool StoryHoldsPlayer() const;
+    // An event that takes the screen is showing: the display gives way.
+    bool StoryHidesHud() const;
     // Knocked out, falling, or out of health: bound for the game-over screen.
     bool PlayerIsDown() const;
     // One step of the story, with the person the player addressed, if any.
