@@ -19,6 +19,7 @@ click 260 291                       # New game
 click 640 349                       # Normal
 tap Right
 tap Activate                        # the first look
+tap Activate                        # the same look again: begin
 wait until screen == play timeout 30s
 """
 

@@ -532,9 +532,12 @@ def names_header(names):
              "// calls; CTest docs.reference fails when it is not what they read now.",
              "#pragma once", "", "#include <array>", "#include <string_view>", "",
              "// Every element and attribute name the game's readers look up, sorted.",
+             # One name a line whatever clang-format's packing of a long list
+             # makes of its number of names, so a new name is a one-line change.
+             "// clang-format off",
              f"inline constexpr std::array<std::string_view, {len(names)}> kReadNames = {{"]
     lines += [f'    "{name}",' for name in sorted(names)]
-    lines += ["};", ""]
+    lines += ["};", "// clang-format on", ""]
     return "\n".join(lines)
 
 

@@ -33,7 +33,7 @@ ITEMS = [
      [("health", "+10"), ("defense", "+1")], "lantern"),
     ("felt_hat", "Felt hat", "head", "Keeps the drizzle off and the eyes sharp.",
      [("defense", "+1"), ("speed", "+1")], "hat"),
-    ("watch_helmet", "Watch helmet", "head", "Dented iron of the town watch. It rings when struck.",
+    ("watch_helmet", "Watch helmet", "head", "Dented iron of the town watch. It rings when struck and slows the feet.",
      [("defense", "+4"), ("speed", "-1")], "helmet"),
     ("wool_coat", "Wool coat", "body", "Fennick's old coat. It has kept a man dry through three floods.",
      [("health", "+20")], "coat"),

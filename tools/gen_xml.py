@@ -288,6 +288,8 @@ def customise_layout():
         button("prev", layout.SKIN_PREV[0], layout.SKIN_PREV[1], "prev", layout.ARROW),
         button("next", layout.SKIN_NEXT[0], layout.SKIN_NEXT[1], "next", layout.ARROW),
         El("orlan", [("size", 2)], children=[first, second]),
+        El("confirm", [("x", layout.SKIN_CONFIRM[0]), ("y", layout.SKIN_CONFIRM[1]),
+                       ("text", "Choose {look} again to begin"), ("font", 2)] + rgb("", art.AMBER) + [("align", 1)]),
     ])
 
 

@@ -55,11 +55,13 @@ PAGES = [
         dict(caps=["Gesture", "Opinion", "Tone"], text="In a conversation, build your answer from a gesture, an opinion and a tone."),
         dict(sign="heart", text="People remember. A good answer raises their opinion of you, a poor one lowers it."),
     ]),
-    ("Fighting", "When words fail, fists will do. Watch for those who mean you harm.", [
+    # The rows follow a fight's rhythm: fists up, the blows, the foe's
+    # wind-up to step back from, the opening to strike into.
+    ("Fighting", "When words fail, fists will do. Foes close in and strike; cowards run.", [
         dict(keys=[7], text="Switch between talking and fighting. An attack key also raises your fists."),
         dict(keys=[4, 5, 6], text="Punch, kick and special. The second row of keys works just as well."),
-        dict(keys=[4, 4, 5], alt=False, text="Chain attacks into combinations for stronger blows."),
-        dict(sign="fight", text="Hostile people close in and strike; cowards run. Knocked out, you can load a save."),
+        dict(sign="tell", text="A \"!\" over a foe means a blow is winding up: step back out of its reach."),
+        dict(keys=[4, 4, 5], alt=False, text="Then strike while the foe stands open after the swing. Combinations hit hardest."),
     ]),
     ("Journal, map and belongings", "Keep track of what you owe, what you carry and where to go.", [
         dict(keys=[10], text="Open the journal: your objectives and what you have learned so far."),
@@ -145,8 +147,9 @@ def _sign(name):
         return ui_kit.talk_bubble().resize((66, 60), Image.LANCZOS)
     if name == "heart":
         return _meter()
-    if name == "fight":
-        return _fists()
+    if name == "tell":
+        # The warning a foe shows over their head, a little larger.
+        return ui_kit.tell_flash(56)
     raise ValueError(name)
 
 
@@ -159,20 +162,6 @@ def _meter():
         d.rounded_rectangle((4 * k, 18 * k, 150 * k, 28 * k), radius=5 * k, fill=art.rgba(art.AMBER))
         art.diamond(d, 150 * k, 23 * k, 12 * k, art.rgba(art.GLOW))
         d.polygon([(186 * k, 30 * k), (200 * k, 14 * k), (214 * k, 30 * k)], fill=art.rgba(art.GLOW))
-    return art.supersample(w, h, 4, paint)
-
-
-def _fists():
-    """Crossed-strikes sign for fighting: two chevrons meeting."""
-    w, h = 92, 50
-
-    def paint(img, d, k):
-        for sign in (-1, 1):
-            cx = w * k / 2 + sign * 22 * k
-            pts = [(cx - sign * 14 * k, 6 * k), (cx + sign * 4 * k, h * k / 2), (cx - sign * 14 * k, h * k - 6 * k)]
-            d.line(pts, fill=art.rgba(art.INK), width=12 * k, joint="curve")
-            d.line(pts, fill=art.rgba(art.AMBER), width=6 * k, joint="curve")
-        art.diamond(d, w * k / 2, h * k / 2, 6 * k, art.rgba(art.GLOW))
     return art.supersample(w, h, 4, paint)
 
 

@@ -75,7 +75,8 @@ LOOK = (272, 360)              # a look button
 LOOK_Y = 176
 LOOK_XS = [184, 504, 824]      # three to a page, 48 apart, centred on 640
 LOOK_CAPTION_DY = 326          # caption centre below the button's top
-SKIN_TOOLTIP = (640, 576)
+SKIN_TOOLTIP = (640, 562)
+SKIN_CONFIRM = (640, 592)     # under the tooltip: how to begin once a look is marked
 SKIN_PREV = (64, 328)
 SKIN_NEXT = (1280 - 64 - ARROW[0], 328)
 

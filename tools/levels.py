@@ -131,7 +131,8 @@ LEVELS["bridge"] = {
     "obj": 3,
     "player": (344, 500, "right"),
     "people": [
-        ("keeper", 1600, 548, {}, None),
+        # once Brick is gone he waits at his desk in the toll house
+        ("keeper", 1600, 548, {}, [("brick_gone", "!")]),
         ("lamplighter", 540, 596, {"movement": 0, "talks": "false"}, None),   # busy with his lamps
         ("guard", 2320, 560, {"movement": 1}, "guard_called"),
         ("cutpurse", 2200, 610, {}, [("mudge_jumps", ""), ("mudge_gone", "!")]),
@@ -151,6 +152,7 @@ LEVELS["bridge"] = {
     "triggers": [
         (1180, 470, 100, 190),    # 0: the approach to the toll gate
         (1900, 470, 100, 190),    # 1: the crown of the bridge, the market in sight
+        (1700, 470, 60, 190),     # 2: just past the keeper at his gate
     ],
     "exits": [
         ((0, 470, 16, 190), "riverbank", "left", entry(2140, 560)),
@@ -185,7 +187,8 @@ LEVELS["market"] = {
     "people": [
         ("vendor", 700, 540, {}, None),
         ("washerwoman", 1200, 590, {"movement": 2}, None),
-        ("thug", 1480, 560, {}, [("market_brawl", ""), ("brick_gone", "!")]),
+        # planted at the end of Fennick's counter, where the journal and his talk put him
+        ("thug", 880, 560, {}, [("market_brawl", ""), ("brick_gone", "!")]),
     ],
     "things": [
         ("cart", 1650, 482),        # Fennick's apple cart, loaded for the dawn
@@ -225,7 +228,9 @@ LEVELS["toll_house"] = {
     ],
     "obj": 2,
     "player": (460, 496, "right"),
-    "people": [],
+    "people": [
+        ("keeper", 800, 352, {}, "brick_gone"),   # at the end of his desk, by the ledger
+    ],
     "blocked": [
         (560, 340, 220, 50),      # the keeper's desk
         (60, 340, 180, 30),       # the hearth
@@ -307,12 +312,13 @@ MOVEMENT = [
     ("the watch goes back to his post", False, [("right", 60)]),
     # Ways out, walked before going (leave="true"): the story hides the
     # walker at once, but the game keeps them in sight to the end.
-    ("Brick limps off to the wharf alley", False, [("right", 30), ("up", 30)], "leave"),
+    ("Brick limps off across the square to the wharf alley", False, [("right", 230), ("up", 30)], "leave"),
     ("Mudge scrambles over the parapet", False, [("up", 24)], "leave"),
 ]
 
 # The story variable that says the player, toll unpaid, walked on past the
-# bridge's gate (set on its crown, trigger area 1; cleared at the gate, area 0).
+# bridge's gate (set on the deck just past it, trigger area 2; cleared on the
+# approach to the gate, area 0).
 PAST_THE_GATE = "past_the_gate"
 
 # The ways out above, by the story's name for them.

@@ -33,7 +33,7 @@ def keeper():
         event(0, "silent", "", "",
               effects=[aim(QUEST, "I reached Tollbrook at dusk with an empty purse. The toll to cross the "
                               "bridge to the market is two coppers, and the keeper takes it at his gate.")],
-              next_ids=[14]),
+              next_ids=[14, 15]),
         event(1, "", "Aldous", "Still here? Two coppers, stranger, or off my bridge.",
               triggers=[spoken_to("Aldous"), not_set("toll_paid")], next_ids=[2]),
         event(2, "reply", "Aldous", "Two coppers to cross. What will it be?",
@@ -69,6 +69,15 @@ def keeper():
         note("Aldous keeps the bridge. The first words with him open the chapter (and save it)."),
         event(14, "", "Aldous", "Evening, stranger. This is the Tollbrook bridge, and I keep it. "
               "Nobody crosses without paying the toll.",
+              triggers=[spoken_to("Aldous"), not_set("toll_paid")], effects=[save()], next_ids=[2]),
+        note("Walked past him without a word, the player hears him call after them: the barrier stands"),
+        note("open, but the toll is owed (the market turns an unpaid traveller back). Struck, he has shouted"),
+        note("for the watch instead."),
+        event(15, "pop", "Aldous", "Oi! Stranger! Two coppers to cross, at my gate!", alt=True,
+              triggers=[at("bridge"), not_set("toll_paid"), not_set("guard_called"), is_set(levels.PAST_THE_GATE)],
+              extra=[popup(-60, -10, 0, 3500, 2, art.AMBER)], next_ids=[16]),
+        event(16, "", "Aldous", "You heard me call. This is the Tollbrook bridge, and I keep it: two coppers, "
+              "or no crossing.",
               triggers=[spoken_to("Aldous"), not_set("toll_paid")], effects=[save()], next_ids=[2]),
     ])
 
@@ -209,10 +218,10 @@ def crossing():
 
 def gate():
     return El("events", children=[
-        note("Whether the player, toll unpaid, has walked on past the gate: the crown of the bridge (trigger"),
-        note("area 1) marks it, the approach to the gate (area 0) takes it back, so the market hears which"),
+        note("Whether the player, toll unpaid, has walked on past the gate: the deck just past it (trigger"),
+        note("area 2) marks it, the approach to the gate (area 0) takes it back, so the market hears which"),
         note("way the player came."),
-        event(0, "silent", "", "", triggers=[at("bridge"), not_set("toll_paid"), in_area(1)],
+        event(0, "silent", "", "", triggers=[at("bridge"), not_set("toll_paid"), in_area(2)],
               effects=[set_var(levels.PAST_THE_GATE)], next_ids=[1]),
         event(1, "silent", "", "", triggers=[at("bridge"), in_area(0)],
               effects=[clear_var(levels.PAST_THE_GATE)], next_ids=[0]),

@@ -17,6 +17,7 @@ constexpr const char* kNewGame = R"(wait until screen == main timeout 2s
 click 260 291
 click 640 349
 click 320 356
+click 320 356
 wait until screen == play timeout 3s
 )";
 constexpr const char* kContinue = R"(wait until screen == main timeout 2s

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // Every element and attribute name the game's readers look up, sorted.
-inline constexpr std::array<std::string_view, 332> kReadNames = {
+// clang-format off
+inline constexpr std::array<std::string_view, 333> kReadNames = {
     "active",
     "align",
     "allow_switch",
@@ -56,6 +57,7 @@ inline constexpr std::array<std::string_view, 332> kReadNames = {
     "common",
     "cond",
     "config",
+    "confirm",
     "content",
     "context",
     "controls",
@@ -340,3 +342,4 @@ inline constexpr std::array<std::string_view, 332> kReadNames = {
     "y",
     "young",
 };
+// clang-format on

@@ -256,7 +256,13 @@ bool Game::Save(const std::string& name) {
     if (!written)
         Complaint(std::string(), "save-unwritten")
             << "Could not save the game as \"" << name << "\"";
-    Notify(written ? Tr("Game saved") : Tr("Could not save"));
+    // An autosave names itself: the word showing after walking into a new
+    // place would otherwise read as the last manual save's notice again.
+    if (!written) {
+        Notify(Tr("Could not save"));
+    } else {
+        Notify(header.kind == "auto" ? Tr("Autosaved") : Tr("Game saved"));
+    }
     return written;
 }
 
@@ -566,12 +572,26 @@ void Game::OpenScreen(int32_t screen) {
         player->dy = 0;
     }
     if (const GameScreen* shown = GameScreen::Of(screen); shown != nullptr) shown->open(*this);
+    // A word about play belongs over the level: left on, a save's word lies
+    // across the title of the screen that opens and has had its moment. A
+    // longer one (how fights are won) waits for play to come back.
+    if (noticeMs_ <= kNoticeMs) notice_.clear();
     screen_ = screen;
 }
 
 void Game::EnterGameOver() {
     OpenScreen(kGameOver);
     hud_.gameOver.PickQuote();
+}
+
+void Game::Recover() {
+    ::Person* person = story_.GetPeople().Find(level_.PlayerName());
+    if (person == nullptr) return;
+    const int32_t health = person->StatNumber(kHealth, kCurrent);
+    const bool calm = !level_.Threat() && !level_.PlayerDown() && !story_.IsBusy() && health > 0 &&
+                      health < person->StatNumber(kHealth, kFull);
+    const int32_t given = recovery_.Step(calm, difficulty_, gDisplaySettings.framesPerSecond);
+    if (given > 0) person->ChangeStat(kHealth, kCurrent, given);
 }
 
 int32_t Game::PlayerHealth() const {
@@ -625,6 +645,7 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     level_.SetStoryShowing(story_.IsBusy(), !StoryHoldsPlayer());
     const LevelUpdateResult result = level_.Update(story_.GetPeople(), mode_, triggerIndex_);
     HintFirstFight();
+    Recover();
     switch (result.kind) {
         case LevelUpdateResult::kInteraction:
             addressed_ = result.name;
@@ -665,12 +686,24 @@ void Game::UpdatePlay(bool& change, StateId& next) {
     }
 }
 
+namespace {
+
+// A pop-up (a cry from the crowd) or a silent event asks nothing of the
+// player: the keys, and the screen's corners, stay the player's.
+bool AsksNothing(const Event& shown) {
+    return shown.type == EventType::kPopup || shown.type == EventType::kSilent;
+}
+
+}  // namespace
+
 bool Game::StoryHoldsPlayer() const {
-    // A pop-up (a cry from the crowd) or a silent event asks nothing of the
-    // player and takes no key: the keys stay the player's.
     const Event* shown = story_.ShownEvent();
-    return story_.IsBusy() && (shown == nullptr || (shown->type != EventType::kPopup &&
-                                                    shown->type != EventType::kSilent));
+    return story_.IsBusy() && (shown == nullptr || !AsksNothing(*shown));
+}
+
+bool Game::StoryHidesHud() const {
+    const Event* shown = story_.ShownEvent();
+    return shown != nullptr && !AsksNothing(*shown);
 }
 
 void Game::UpdateStory(const std::string& addressed) {
@@ -770,11 +803,17 @@ void Game::Draw() {
     if (screen_ == kPlay) fade_.Draw(gDisplaySettings.screenWidth, gDisplaySettings.screenHeight);
     overlay_.Draw();
     if (!notice_.empty()) {
-        if (noticeClock_.GetTicks() < noticeMs_) {
-            gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2), kNoticeY,
-                                Color{242, 169, 80, 0}, 1, 1, notice_);
+        // Under another screen a word keeps the rest of its time for play.
+        if (screen_ != kPlay) {
+            noticeClock_.Pause();
         } else {
-            notice_.clear();
+            noticeClock_.Resume();
+            if (noticeClock_.GetTicks() < noticeMs_) {
+                gTextCache.DrawText(static_cast<int16_t>(gDisplaySettings.screenWidth / 2),
+                                    kNoticeY, Color{242, 169, 80, 0}, 1, 1, notice_);
+            } else {
+                notice_.clear();
+            }
         }
     }
     gImageCache.DrawMouse();

@@ -14,6 +14,7 @@
 #include "game/ContentWatch.h"
 #include "game/LevelCatalogue.h"
 #include "game/Observable.h"
+#include "game/Recovery.h"
 #include "game/ReloadOverlay.h"
 #include "game/WornSheets.h"
 #include "screens/BacklogScreen.h"
@@ -203,6 +204,8 @@ private:
     // An event that takes the player's keys is showing: anything but a
     // pop-up or a silent event.
     bool StoryHoldsPlayer() const;
+    // An event that takes the screen is showing: the display gives way.
+    bool StoryHidesHud() const;
     // Knocked out, falling, or out of health: bound for the game-over screen.
     bool PlayerIsDown() const;
     // One step of the story, with the person the player addressed, if any.
@@ -261,6 +264,9 @@ private:
     // seconds' worth quitting loses something, and the pause menu asks.
     static constexpr uint32_t kUnsavedFrames = 180;
     uint32_t unsavedFrames_ = 0;
+    Recovery recovery_;
+    // Gives back the player's breath between fights.
+    void Recover();
     bool PlayedSinceSave() const { return unsavedFrames_ >= kUnsavedFrames; }
 
     Hud hud_;

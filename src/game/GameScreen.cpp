@@ -81,11 +81,15 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                          StateId& next) { game.UpdatePlay(change, next); },
             .draw =
                 [](Game& game) {
-                    // While the story shows something it has the screen to itself.
-                    if (game.story_.ShownEvent() == nullptr) {
+                    // While the story shows something it has the screen to
+                    // itself; a cry from the crowd leaves the display be.
+                    if (!game.StoryHidesHud()) {
                         const std::optional<HudFoe> foe = game.Foe();
-                        game.hud_.Draw(game.level_.Threat(), game.PlayerHealth(),
-                                       game.level_.MapAllowed(), foe ? &*foe : nullptr);
+                        // The fists show from the moment the player raises
+                        // them, not only once someone comes at the player.
+                        game.hud_.Draw(game.level_.Threat() || game.mode_ == Game::kFight,
+                                       game.PlayerHealth(), game.level_.MapAllowed(),
+                                       foe ? &*foe : nullptr);
                     }
                     game.story_.Draw();
                 },
@@ -170,7 +174,16 @@ const GameScreen* GameScreen::Of(int32_t screen) {
                     }
                 },
             .update = [](Game& game, bool&, StateId&) { game.hud_.pauseMenu.Update(); },
-            .draw = [](Game& game) { game.hud_.pauseMenu.Draw(); },
+            .draw =
+                [](Game& game) {
+                    game.hud_.pauseMenu.Draw();
+                    // Over the menu's shade, as bright as in play. The menu's
+                    // own screens (the save box, the options, the help) use
+                    // the corner for their Back button.
+                    if (game.hud_.pauseMenu.screen == PauseMenu::kMenu) {
+                        game.hud_.DrawHealth(game.PlayerHealth());
+                    }
+                },
         },
         // Game::kJournal
         {

@@ -6,6 +6,8 @@
 #include "core/ResourcePaths.h"
 #include "engine/Complaint.h"
 #include "engine/InputEvent.h"
+#include "engine/Placeholders.h"
+#include "engine/TextCache.h"
 #include "engine/XmlReaders.h"
 
 void CustomisationScreen::LoadLayout(const XmlNode* node) {
@@ -15,6 +17,7 @@ void CustomisationScreen::LoadLayout(const XmlNode* node) {
     page_ = 0;
     if (!NodeValid(node)) return;
     title_.Load(node->first_node("title"));
+    confirm_.Load(node->first_node("confirm"));
     prevButton_.Load(node->first_node("prev"));
     nextButton_.Load(node->first_node("next"));
 
@@ -69,6 +72,7 @@ const std::vector<PlayerLook>* CustomisationScreen::LooksOf(size_t page, int32_t
 }
 
 void CustomisationScreen::Show() {
+    chosen_ = -1;
     for (ButtonMenu& page : pages_) page.ClearHover();
     pages_[page_].SyncHover();
     prevButton_.SyncHover();
@@ -78,6 +82,7 @@ void CustomisationScreen::Show() {
 void CustomisationScreen::TurnTo(uint16_t page) {
     // The keyboard's choice stays on the page it was made on.
     pages_[page_].ClearHover();
+    chosen_ = -1;
     page_ = page;
     pages_[page_].SyncHover();
 }
@@ -90,8 +95,16 @@ bool CustomisationScreen::HandleEvent(const SDL_Event& event) {
     const bool next = nextButton_.HandleEvent(event) == Button::kLeftClick;
     if (page_ < last && (next || in.Released(InputAction::kKick))) TurnTo(page_ + 1);
 
-    const std::vector<PlayerLook>* looks = LooksOf(page_, pages_[page_].HandleEvent(event));
+    const int32_t pressed = pages_[page_].HandleEvent(event);
+    const std::vector<PlayerLook>* looks = LooksOf(page_, pressed);
     if (looks == nullptr || looks->empty()) return false;
+    // A look decides how the whole game shows the player: one press only
+    // marks it, so a stray click or a pad's A on the first card begins nothing.
+    if (pressed != chosen_) {
+        chosen_ = pressed;
+        return false;
+    }
+    chosen_ = -1;
     const PlayerLook& look = looks->size() == 1
                                  ? looks->front()
                                  : (*looks)[static_cast<size_t>(std::rand()) % looks->size()];
@@ -103,9 +116,26 @@ bool CustomisationScreen::HandleEvent(const SDL_Event& event) {
     return true;
 }
 
+std::string CustomisationScreen::ConfirmLine() const {
+    if (chosen_ < 0 || !confirm_.enabled) return "";
+    const Button& card = pages_[page_].buttons[static_cast<size_t>(chosen_)];
+    return Fill(confirm_.Shown(), {{"look", card.caption.Shown()}});
+}
+
 void CustomisationScreen::Draw() const {
     title_.Draw();
     pages_[page_].Draw();
+    if (chosen_ >= 0) {
+        // The marked card stays lit wherever the pointer or the focus goes.
+        Button marked = pages_[page_].buttons[static_cast<size_t>(chosen_)];
+        marked.hover = true;
+        marked.Draw();
+        const std::string line = ConfirmLine();
+        if (!line.empty()) {
+            gTextCache.DrawText(confirm_.x, confirm_.y, confirm_.color, confirm_.font,
+                                confirm_.align, line);
+        }
+    }
     if (page_ > 0) prevButton_.Draw();
     if (page_ + 1u < pages_.size()) nextButton_.Draw();
 }

@@ -28,7 +28,9 @@ public:
     void LoadLayout(const XmlNode* node);
     // As the screen opens: only the button under the pointer is lit.
     void Show();
-    // True when a look was chosen and written into the player's image paths.
+    // A look is taken in two presses of the same card, by mouse, keys or
+    // pad alike: the first marks it and says how to begin, the second
+    // writes it into the player's image paths and answers true.
     bool HandleEvent(const SDL_Event& event);
     void Draw() const;
 
@@ -37,11 +39,18 @@ public:
     // The looks behind button `index` of page `page`, or null when there is
     // no such button.
     const std::vector<PlayerLook>* LooksOf(size_t page, int32_t index) const;
+    // The card marked by a first press on this page, or -1.
+    int32_t Chosen() const { return chosen_; }
+    // The line under the marked card, as the player reads it.
+    std::string ConfirmLine() const;
 
 private:
     void TurnTo(uint16_t page);
 
     TextElement title_;
+    // "{look}" in its text stands for the marked card's caption.
+    TextElement confirm_;
+    int32_t chosen_ = -1;
     Button prevButton_;
     Button nextButton_;
     // Never empty, so the page on show always exists.

@@ -150,6 +150,10 @@ void Hud::Draw(bool threat, int32_t health, bool mapAllowed, const HudFoe* foe) 
     if (gNewObjectiveFlag) DrawImage(objectiveMarker.img, objectiveMarker.x, objectiveMarker.y);
     if (gNewItemFlag) DrawImage(itemMarker.img, itemMarker.x, itemMarker.y);
     DrawImage(threat ? fightImage : talkImage, modeX, modeY);
+    DrawHealth(health);
+}
+
+void Hud::DrawHealth(int32_t health) const {
     DrawImage(healthBackground.img, healthBackground.x, healthBackground.y);
     if (!healthShown) return;
     gTextCache.DrawText(healthX, healthY, healthColor, healthFont, 0, std::to_string(health));

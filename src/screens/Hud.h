@@ -33,6 +33,9 @@ public:
     void Load(const std::string& path);
     // `foe`, when given, shows the opponent's name and health.
     void Draw(bool threat, int32_t health, bool mapAllowed, const HudFoe* foe = nullptr) const;
+    // The player's health alone, for a menu over the level that leaves its
+    // corner free: a player deciding whether to save or go on sees it.
+    void DrawHealth(int32_t health) const;
     // Keyboard shortcuts act on the release of a key whose press came here
     // too, so a key let go after closing another screen opens nothing.
     int32_t HandleEvent(const SDL_Event& event, bool mapAllowed);

@@ -10,7 +10,23 @@ bool PopupPlayer::Advance() {
     return true;
 }
 
+namespace {
+
+// The ink of the palette's outlines, round a floating text so it reads over
+// a bright awning as well as over the night sky.
+constexpr Color kOutline{16, 20, 31, 0};
+constexpr int kOutlineWidth = 2;
+
+}  // namespace
+
 void PopupPlayer::Draw(const std::string& text) {
+    for (int dy = -kOutlineWidth; dy <= kOutlineWidth; dy += kOutlineWidth) {
+        for (int dx = -kOutlineWidth; dx <= kOutlineWidth; dx += kOutlineWidth) {
+            if (dx == 0 && dy == 0) continue;
+            gTextCache.DrawText(static_cast<int16_t>(style.x + dx),
+                                static_cast<int16_t>(style.y + dy), kOutline, style.font, 0, text);
+        }
+    }
     gTextCache.DrawText(style.x, style.y, style.color, style.font, 0, text);
     style.y = static_cast<int16_t>(style.y + style.speed);
 }

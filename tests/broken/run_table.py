@@ -35,6 +35,7 @@ wait until screen == main timeout 20s
 click 260 291                       # New game
 click 640 349                       # Normal
 click 320 356                       # the first look
+click 320 356                       # the same look again: begin
 """
 
 # Every screen of a game once, with the keys of the default bindings (the
@@ -245,6 +246,7 @@ kind_of("main_menu", "res/layout/main_menu_l.xml", "game", ("button", "img_b"),
         ('img_b="button_b"', 'img_b="no_such"'), r"no_such",
         numbers_line=number_line("res/layout/main_menu_l.xml"),
         negative_line=number_line("res/layout/main_menu_l.xml"), outcome="menu",
+        truncated_line=re.escape("res/layout/main_menu_l.xml") + r": (expected|unexpected end of data|invalid closing tag name)",
         override={"huge numbers": (number_line("res/layout/main_menu_l.xml"), "menu"),
                   "negative numbers": (number_line("res/layout/main_menu_l.xml"), "menu"),
                   "missing reference": ("silent: an unknown picture name draws the default picture", None)})

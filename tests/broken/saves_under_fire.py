@@ -28,7 +28,8 @@ click 260 291                       # New game
 click 640 349                       # Normal
 expect screen == customise
 tap Right
-tap Activate
+tap Activate                        # marks the first look
+tap Activate                        # and begins with it
 wait until state == game timeout 20s
 wait until screen == play timeout 20s
 """

@@ -117,7 +117,7 @@ e2e_new_game() {
     e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
     e2e_key Down Down Return
     e2e_wait_picture customise "$skin_bg" "$diff_bg"
-    e2e_key Right Return
+    e2e_key Right Return Return
 }
 
 # e2e_xml FILE XPATH: the value of a string(...) or count(...) XPath
@@ -292,7 +292,7 @@ e2e_still_shoot() {
     shift 3
     play=$(dirname "$E2E_BIN")/tollbrook-play
     [[ -f $E2E_TMP/stand.play ]] || printf '%s\n' "wait until screen == main timeout 20s" \
-        "click 260 291" "click 640 349" "tap Right" "tap Activate" \
+        "click 260 291" "click 640 349" "tap Right" "tap Activate" "tap Activate" \
         "wait until screen == play timeout 30s" "wait 3s" "freeze" >"$E2E_TMP/stand.play"
     E2E_GAME=$E2E_TMP/$name-$tag
     mkdir -p "$E2E_GAME"

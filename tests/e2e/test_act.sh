@@ -54,7 +54,7 @@ e2e_key Down Return
 e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
 e2e_key Down Down Return
 e2e_wait_picture customise "$skin_bg" "$diff_bg"
-e2e_key Right Return
+e2e_key Right Return Return
 e2e_wait_picture bridge "$bridge" "$loading" "$skin_bg"
 shot bridge
 

@@ -141,7 +141,7 @@ e2e_key Down Return
 e2e_wait_picture difficulty "$(e2e_background diff)" "$menu_bg"
 e2e_key Down Down Return
 e2e_wait_picture customise "$(e2e_background skin)" "$menu_bg"
-e2e_key Right Return
+e2e_key Right Return Return
 E2E_WAIT=40 e2e_wait_picture "$first" "$mod_level" "$default_level" "$E2E_GAME/res/gfx/load/loading.png"
 e2e_key alt+F4
 e2e_expect_exit 0

@@ -2,7 +2,8 @@
 # The heads-up display, the pause menu and the game-over screen in the real
 # window. A new game of the "knockout" story (tests/play/fixtures), whose
 # one event knocks the player out on reaching the riverbank: the tray shows
-# over the bridge; P brings up the pause menu and Escape puts it away;
+# over the bridge; P brings up the pause menu, the health plate still in its
+# corner, and Escape puts it away;
 # walking left to the riverbank ends in the game-over screen with a quote
 # under its heading; its menu leads back to the main menu.
 #
@@ -34,6 +35,8 @@ save_region="$(( save_x + 6 )),$(( save_y + 6 )),90,36"
 over=$(image_at "$(e2e_xml "$hud" 'string(/hud/game_over/bg/@img)')" /hud/game_over/bg)
 quote_y=$(e2e_xml "$hud" 'string(/hud/game_over/title/@y)')
 quote_region="240,$quote_y,800,34"
+# The health plate's left end, clear of the number written over it.
+health_region="$(e2e_xml "$hud" 'string(/hud/tray/health/bg/@x)'),$(e2e_xml "$hud" 'string(/hud/tray/health/bg/@y)'),50,56"
 # A bare stretch of the panel: its heading is written over the picture now.
 title_region="220,330,200,60"
 
@@ -61,7 +64,7 @@ e2e_key Down Return
 e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
 e2e_key Down Down Return
 sleep 1
-e2e_key Right Return
+e2e_key Right Return Return
 wait_for hud "$tray" "$tray_region"
 hud_shot=$E2E_SHOT
 
@@ -72,6 +75,13 @@ pause_shot=$E2E_SHOT
 e2e_key Escape
 e2e_wait_change resumed "$pause_shot" "$save_region" 10
 wait_for resumed "$tray" "$tray_region"
+# Whether to save or go on, the player sees how they stand: under the menu
+# the plate's corner looked as it does over the level (the shot of the new
+# game may still have caught the level fading in).
+read -r -a region <<<"${health_region//,/ }"
+distance=$(e2e_shot_diff "$E2E_SHOT" "$pause_shot" "${region[@]}")
+echo "   health plate: mean difference $distance from the level's"
+(( ${distance%.*} <= 10 )) || e2e_fail "the pause menu hides the health plate (difference $distance)"
 
 e2e_step "knocked out on the riverbank"
 xdotool keydown Left

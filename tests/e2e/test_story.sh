@@ -119,7 +119,7 @@ e2e_key Down Return
 e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
 e2e_key Down Down Return
 e2e_wait_picture customise "$skin_bg" "$diff_bg"
-e2e_key Right Return
+e2e_key Right Return Return
 wait_for dialog "the dialog box" box_distance "$box" "$box_x" "$box_y" "$box_w" "$box_h"
 sleep 0.3
 e2e_shot dialog

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A new game in the real window, by keyboard: New game, Normal, the second
-# look; the bridge appears with the player in that look's colours. Holding
+# look marked (a line under the cards says how to begin) and chosen again; the bridge appears with the player in that look's colours. Holding
 # Right walks the player and scrolls the town until the crates on the bridge
 # stop it; the lamplighter walks his round meanwhile; walking up to the
 # keeper shows the talk icon over him; the right exit leads to the market;
@@ -37,6 +37,9 @@ market=$(level_picture market) || exit 1
 layout_file=$E2E_GAME/res/layout/main_menu_l.xml
 look_path=$(e2e_xml "$layout_file" 'string(/main_menu/customize/orlan/menu[1]/button[2]/path[1]/@normal)')
 [[ -n $look_path ]] || e2e_fail "the customisation layout has no second look"
+confirm_y=$(e2e_xml "$layout_file" 'string(/main_menu/customize/confirm/@y)')
+[[ -n $confirm_y ]] || e2e_fail "the customisation layout has no line saying how to begin"
+confirm_region="340,$(( confirm_y - 12 )),600,24"
 declare -a coats
 for (( i = 1; i <= 3; i++ )); do
     sheet=$(e2e_xml "$layout_file" "string(/main_menu/customize/orlan/menu[1]/button[$i]/path[1]/@normal)")
@@ -56,11 +59,17 @@ e2e_key Down Return
 e2e_wait_picture difficulty "$diff_bg" "$menu_bg"
 e2e_key Down Down Return
 e2e_wait_picture customise "$skin_bg" "$diff_bg"
-# Right twice: the first look, then the second.
-e2e_key Right Right
+# Right twice: the first look, then the second; Return marks it, and only
+# a second Return on the same card begins.
+e2e_key Right Right Return
 sleep 0.5
 shot customise
 customise_shot=$E2E_SHOT
+# The line under the cards that says how to begin.
+read -r hint_spread < <(e2e_measure "$customise_shot" "spread:$confirm_region")
+read -r bare_hint < <(e2e_measure "=$skin_bg" "spread:$confirm_region")
+echo "   the line under the cards: grey-level spread $hint_spread over the bare screen's $bare_hint"
+(( hint_spread >= bare_hint + 8 )) || e2e_fail "no line saying how to begin under the marked look"
 e2e_key Return
 e2e_wait_picture bridge "$bridge" "$loading" "$skin_bg"
 start=$E2E_SHOT

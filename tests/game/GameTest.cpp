@@ -629,6 +629,54 @@ TEST_F(GameTest, TheStoryRunsWhileTheGameWaits) {
     EXPECT_FALSE(game->Story().IsBusy());
 }
 
+// The display's mode sign shows the fists from the moment they are raised,
+// and the display stays while a cry from the crowd floats over the level;
+// a line the player must read still has the screen to itself.
+TEST_F(GameTest, TheDisplayShowsTheRaisedFistsAndStaysForACry) {
+    const std::string hud = TempDir::Read(dir.Path("hud.xml"));
+    dir.Write("hud.xml",
+              "<hud><tray><mode rpg=\"calm_sign\" fight=\"fist_sign\" x=\"0\" "
+              "y=\"600\"/></tray>" +
+                  hud.substr(hud.find("<hud>") + 5));
+    for (const char* sign : {"calm_sign", "fist_sign"}) {
+        gImageCache.ReloadImage(ImageCache::kCommonSlot, sign, dir.WriteImage("s.bmp", 8, 8));
+    }
+    auto game = StoryGame(
+        "<event id=\"0\" type=\"pop\" title=\"Walker\" dialog=\"Help!\" alt=\"true\">"
+        "<popup x=\"0\" y=\"0\" speed=\"0\" delay=\"1000\" font=\"0\" r=\"9\" g=\"9\" "
+        "b=\"9\"/><trigger type=\"obj\" subject=\"\" val=\"Walker\"/><next id=\"1\"/></event>"
+        "<event id=\"1\" title=\"Walker\" dialog=\"Evening.\"/>");
+    ASSERT_TRUE(game->Ready()) << loadMessages;
+    const auto drawn = [this, &game] {
+        graphics.Present();  // a frame of its own
+        game->Draw();
+        if (graphics.Drew(TextureKind::kImage, "fist_sign")) return "fists";
+        return graphics.Drew(TextureKind::kImage, "calm_sign") ? "calm" : "none";
+    };
+    Update(*game);
+    EXPECT_STREQ(drawn(), "calm");
+    Tap(*game, SDLK_RETURN);
+    Update(*game);
+    ASSERT_NE(game->Story().ShownEvent(), nullptr);
+    ASSERT_EQ(game->Story().ShownEvent()->type, EventType::kPopup);
+    EXPECT_STREQ(drawn(), "calm") << "the display stays under a cry";
+    Clock::Advance(1500);
+    Update(*game);
+    Update(*game);
+    ASSERT_NE(game->Story().ShownEvent(), nullptr);
+    ASSERT_EQ(game->Story().ShownEvent()->dialog, "Evening.");
+    EXPECT_STREQ(drawn(), "none") << "a line takes the screen";
+    Tap(*game, SDLK_RETURN);
+    Update(*game);
+    ASSERT_FALSE(game->Story().IsBusy());
+
+    ASSERT_FALSE(game->GetLevel().Threat());
+    Tap(*game, SDLK_TAB);
+    Update(*game);
+    ASSERT_EQ(game->Mode(), Game::kFight);
+    EXPECT_STREQ(drawn(), "fists") << "no foe yet, the fists up";
+}
+
 // A player with no health left is knocked out; the game-over screen follows
 // with its quote, and nothing of the story runs in that frame.
 TEST_F(GameTest, AKnockedOutPlayerReachesGameOverAndItsMenu) {
@@ -1065,8 +1113,24 @@ TEST_F(GameSaveTest, AutosavesAlternateBetweenTwoFiles) {
     // Marked as the game's own, for the load screen; a save the player
     // names is not.
     EXPECT_NE(SaveFile("two").find("kind=\"auto\""), std::string::npos);
+    EXPECT_EQ(game->Notice(), "Autosaved");
     ASSERT_TRUE(game->Save("mine"));
     EXPECT_EQ(SaveFile("mine").find("kind="), std::string::npos);
+    EXPECT_EQ(game->Notice(), "Game saved");
+}
+
+// The word about a save belongs over the level: a screen opened while it
+// shows has its own title there, and the word does not come back after it.
+TEST_F(GameSaveTest, ASavesNoticeGoesWhenAnotherScreenOpens) {
+    auto game = Saving();
+    ASSERT_TRUE(game->Save("mine"));
+    ASSERT_EQ(game->Notice(), "Game saved");
+    Tap(*game, SDLK_i);
+    ASSERT_EQ(game->Screen(), Game::kInventory);
+    EXPECT_EQ(game->Notice(), "");
+    Tap(*game, SDLK_ESCAPE);
+    ASSERT_EQ(game->Screen(), Game::kPlay);
+    EXPECT_EQ(game->Notice(), "");
 }
 
 // A save that cannot be written says so, on screen and on stderr, leaves

@@ -117,7 +117,7 @@ e2e_key Down Return
 e2e_wait_picture difficulty "$(e2e_background diff)" "$menu_bg"
 e2e_key Down Down Return
 e2e_wait_picture customise "$(e2e_background skin)" "$menu_bg"
-e2e_key Right Return
+e2e_key Right Return Return
 # The bridge's tray shows once the level is in; then Pause, Save, a name.
 sleep 3
 e2e_key p
@@ -184,7 +184,7 @@ e2e_click "$(main_x 1)" "$(main_y 1)"
 e2e_wait_picture difficulty-pack "$(e2e_background diff)" "$menu_bg"
 e2e_key Down Down Return
 e2e_wait_picture customise-pack "$(e2e_background skin)" "$menu_bg"
-e2e_key Right Return
+e2e_key Right Return Return
 E2E_WAIT=40 e2e_wait_picture "$first" "$mine_level" "$bridge" "$data/res/gfx/load/loading.png"
 
 e2e_case "a crash leaves a backtrace in the log folder"

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "core/ResourcePaths.h"
+#include "engine/TextCache.h"
+#include "engine/Translation.h"
+#include "engine/XmlReaders.h"
 #include "menus/CustomisationScreen.h"
+#include "support/FreshServices.h"
 #include "ui/UiTest.h"
 
 namespace {
@@ -55,6 +59,11 @@ protected:
     bool ClickButton(int i) {
         Send(screen, Press(200, 125 + 60 * i));
         return Send(screen, Release(200, 125 + 60 * i));
+    }
+    // Two presses of the same card: the first only marks it.
+    bool Choose(int i) {
+        if (ClickButton(i)) return true;
+        return ClickButton(i);
     }
     void KeyUp(SDLKey key) { Send(screen, events::Key(false, key)); }
 
@@ -110,7 +119,7 @@ TEST_F(CustomisationScreenTest, ChoosingALookWritesAllFivePaths) {
     Load(Layout("size=\"2\"", {2, 2}));
     KeyUp(SDLK_x);  // next page
     ASSERT_EQ(screen.Page(), 1);
-    EXPECT_TRUE(ClickButton(1));
+    EXPECT_TRUE(Choose(1));
     EXPECT_EQ(gPlayerImagePaths.normal, "look4");
     EXPECT_EQ(gPlayerImagePaths.digital, "look4_d");
     EXPECT_EQ(gPlayerImagePaths.young, "look4_y");
@@ -146,8 +155,56 @@ TEST_F(CustomisationScreenTest, TheKeyboardChoosesOnThePageOnShow) {
     EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN))) << "nothing is chosen yet on page 2";
     Send(screen, KeyDown(SDLK_RIGHT));
     Send(screen, KeyDown(SDLK_RIGHT));
+    EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN)));
     EXPECT_TRUE(Send(screen, KeyDown(SDLK_RETURN)));
     EXPECT_EQ(gPlayerImagePaths.normal, "look4");
+}
+
+// A look begins the game only on a second press of the same card, by mouse
+// or keys: the first marks it and the line under the cards names it; a
+// press on another card moves the mark, turning the page or leaving drops it.
+TEST_F(CustomisationScreenTest, AFirstPressMarksALookAndTheSecondBeginsWithIt) {
+    // Two captioned looks on the first page, one on the second.
+    const auto captioned = [](int i, const std::string& look, const std::string& name) {
+        std::string xml = ButtonXml(i, {look});
+        xml.insert(xml.find("<path"),
+                   "<caption x=\"0\" y=\"0\" text=\"" + name + "\" font=\"0\" align=\"1\"/>");
+        return xml;
+    };
+    Load(R"(<customize><confirm x="640" y="600" text="Choose {look} again to begin" font="0"/>
+            <orlan size="2"><menu keyboard="true">)" +
+         captioned(0, "look1", "Wayfarer") + captioned(1, "look2", "Drover") +
+         "</menu><menu keyboard=\"true\">" + captioned(0, "look3", "Minstrel") +
+         "</menu></orlan></customize>");
+    gPlayerImagePaths.normal = "before";
+    EXPECT_EQ(screen.ConfirmLine(), "");
+
+    EXPECT_FALSE(ClickButton(0));
+    EXPECT_EQ(screen.Chosen(), 0);
+    EXPECT_EQ(screen.ConfirmLine(), "Choose Wayfarer again to begin");
+    EXPECT_FALSE(ClickButton(1)) << "another card moves the mark";
+    EXPECT_EQ(screen.ConfirmLine(), "Choose Drover again to begin");
+    EXPECT_EQ(gPlayerImagePaths.normal, "before");
+    screen.Draw();
+    EXPECT_TRUE(ClickButton(1));
+    EXPECT_EQ(gPlayerImagePaths.normal, "look2");
+    EXPECT_EQ(screen.Chosen(), -1) << "the next choice takes two presses again";
+
+    // By keys: Return on the focused card marks it, a page turn drops it.
+    Send(screen, KeyDown(SDLK_RIGHT));
+    EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN)));
+    EXPECT_EQ(screen.Chosen(), 0);
+    KeyUp(SDLK_x);
+    EXPECT_EQ(screen.Chosen(), -1);
+    Send(screen, KeyDown(SDLK_RIGHT));
+    EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN)));
+    EXPECT_EQ(screen.ConfirmLine(), "Choose Minstrel again to begin");
+    screen.Show();
+    EXPECT_EQ(screen.Chosen(), -1) << "coming back to the screen starts afresh";
+    Send(screen, KeyDown(SDLK_RIGHT));
+    EXPECT_FALSE(Send(screen, KeyDown(SDLK_RETURN)));
+    EXPECT_TRUE(Send(screen, KeyDown(SDLK_RETURN)));
+    EXPECT_EQ(gPlayerImagePaths.normal, "look3");
 }
 
 TEST_F(CustomisationScreenTest, ButtonWithoutPathChoosesNothing) {
@@ -156,9 +213,9 @@ TEST_F(CustomisationScreenTest, ButtonWithoutPathChoosesNothing) {
          "</menu></orlan></customize>");
     EXPECT_NE(err.Text().find("button 0 of page 0 has no path"), std::string::npos) << err.Text();
     const std::string before = gPlayerImagePaths.normal;
-    EXPECT_FALSE(ClickButton(0));
+    EXPECT_FALSE(Choose(0));
     EXPECT_EQ(gPlayerImagePaths.normal, before);
-    EXPECT_TRUE(ClickButton(1));
+    EXPECT_TRUE(Choose(1));
     EXPECT_EQ(gPlayerImagePaths.normal, "look2");
 }
 
@@ -180,11 +237,55 @@ TEST_F(CustomisationScreenTest, AButtonOfSeveralLooksDrawsEachOfThem) {
     std::srand(7);
     std::map<std::string, int> seen;
     for (int i = 0; i < 300; ++i) {
-        ASSERT_TRUE(ClickButton(0));
+        ASSERT_TRUE(Choose(0));
         ++seen[gPlayerImagePaths.normal];
     }
     ASSERT_EQ(seen.size(), 3u);
     for (const auto& [look, count] : seen) EXPECT_GT(count, 50) << look;
+}
+
+// In every shipped language the line under a marked look, whichever card
+// it names, stays inside the panel the screen's picture paints (1008 wide,
+// centred, with its rim).
+class ShippedLookLineTest : public ShippedWordsTest {};
+
+TEST_F(ShippedLookLineTest, TheLineUnderAMarkedLookFitsThePanelInEveryLanguage) {
+    gKeyBindings.entries[KeyBindings::kAttack1].key = SDLK_z;
+    gKeyBindings.entries[KeyBindings::kAttack2].key = SDLK_x;
+    XmlFile file("res/layout/main_menu_l.xml");
+    const XmlNode* node = file.Root("main_menu")->first_node("customize");
+    ASSERT_NE(node, nullptr);
+    CustomisationScreen screen;
+    screen.LoadLayout(node);
+    TextElement line;
+    line.Load(node->first_node("confirm"));
+    ASSERT_TRUE(line.enabled);
+    const auto send = [&screen](const SDL_Event& event) {
+        TrackMouse(event);
+        screen.HandleEvent(event);
+    };
+    for (const std::string& language : gTranslation.Languages()) {
+        SCOPED_TRACE("language " + language);
+        ASSERT_TRUE(gTranslation.SetLanguage(language));
+        while (screen.Page() > 0) send(events::Key(false, SDLK_z));
+        screen.Show();
+        int cards = 0;
+        const XmlNode* page = node->first_node("orlan")->first_node("menu");
+        for (; page != nullptr; page = page->next_sibling("menu")) {
+            for (const XmlNode* card = page->first_node("button"); card != nullptr;
+                 card = card->next_sibling("button"), ++cards) {
+                const int x = Read<int>(card, "x", 0) + Read<int>(card, "w", 0) / 2;
+                const int y = Read<int>(card, "y", 0) + Read<int>(card, "h", 0) / 2;
+                send(Press(x, y));
+                send(Release(x, y));
+                const std::string shown = screen.ConfirmLine();
+                ASSERT_FALSE(shown.empty());
+                EXPECT_LE(gTextCache.TextWidth(line.font, shown), 1008 - 2 * 40) << shown;
+            }
+            send(events::Key(false, SDLK_x));  // the next page
+        }
+        EXPECT_EQ(cards, 4);
+    }
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(ScriptedPlayTest, PlaysTheWalkAndReadsTheGame) {
     EXPECT_EQ(walk.status, 0) << walk.err;
 
     const std::string start =
-        "wait until screen == main timeout 5s\nclick 260 291\nclick 640 349\nclick 320 356\n"
+        "wait until screen == main timeout 5s\nclick 260 291\nclick 640 349\nclick 320 356\nclick "
+        "320 356\n"
         "wait until screen == play timeout 10s\n";
     const Run read = Play(Write(start + "expect mode == talk\n"
                                         "expect not var met_keeper\n"
@@ -64,12 +65,12 @@ TEST_F(ScriptedPlayTest, PlaysTheWalkAndReadsTheGame) {
     const std::string nobody = Write(start + "expect person Nobody opinion == 0\n");
     EXPECT_EQ(Play(nobody).err,
               nobody +
-                  ":6: expected person Nobody opinion == 0 but Nobody's opinion is not "
+                  ":7: expected person Nobody opinion == 0 but Nobody's opinion is not "
                   "available in the game\n");
     // The journal is there, without that quest.
     const std::string quest = Write(start + "expect quest \"Lost ring\"\n");
     EXPECT_EQ(Play(quest).err,
-              quest + ":6: expected quest \"Lost ring\" but quest \"Lost ring\" has 0 entries\n");
+              quest + ":7: expected quest \"Lost ring\" but quest \"Lost ring\" has 0 entries\n");
 }
 
 TEST_F(ScriptedPlayTest, FailuresGiveOneClearLine) {
@@ -155,7 +156,8 @@ TEST_F(ScriptedPlayTest, TheSameScriptAndSeedGiveTheSameTrace) {
 TEST_F(ScriptedPlayTest, TheFrameClockMovesTheGamesTimeAFrame) {
     const std::string script = Write(
         "wait until screen == main timeout 5s\nclick 260 291\nclick 640 349\ntap Right\n"
-        "tap Activate\nwait until screen == play timeout 10s\nwait 40 frames\nfreeze\n");
+        "tap Activate\ntap Activate\nwait until screen == play timeout 10s\nwait 40 "
+        "frames\nfreeze\n");
     const auto last = [&](uint32_t frameClockMs) {
         PlayOptions traced;
         traced.trace = true;
@@ -163,7 +165,7 @@ TEST_F(ScriptedPlayTest, TheFrameClockMovesTheGamesTimeAFrame) {
         const Run run = Play(script, traced);
         EXPECT_EQ(run.status, 0) << run.err;
         // The freeze is the last step, and nothing is played after it.
-        const size_t freeze = run.out.find(":8 freeze\n");
+        const size_t freeze = run.out.find(":9 freeze\n");
         EXPECT_NE(freeze, std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("\n", run.out.find("| end of script", freeze)), run.out.size() - 1);
         return run.out.substr(run.out.rfind('#'));
