@@ -17,12 +17,5 @@ printf '%s\n' "hold Down 3s" \
     "wait until person Brick winding up timeout 8s" \
     "wait until person Brick winding up timeout 8s" \
     "wait until person Brick winding up timeout 8s" >>"$cut"
-seed=1
-while [ "$seed" -le "$seeds" ]; do
-    if ! "$play" --seed "$seed" "$cut" >/dev/null 2>"$dir/err"; then
-        echo "Brick at the edge, seed $seed: $(tail -n 1 "$dir/err")"
-        status=1
-    fi
-    seed=$((seed + 1))
-done
+run_seeds "$cut" "Brick at the edge"
 exit $status

@@ -18,13 +18,6 @@ for fight in "act_fighter.play|expect person Hale type == hostile|hale" \
     cut_script "$script" "$line" "$cut"
     printf '%s\n' "wait until person Traveller health <= 0 timeout 120s" \
         "wait until screen == game_over timeout 10s" >>"$cut"
-    seed=1
-    while [ "$seed" -le "$seeds" ]; do
-        if ! "$play" --seed "$seed" "$cut" >/dev/null 2>"$dir/err"; then
-            echo "standing still against $name, seed $seed: $(tail -n 1 "$dir/err")"
-            status=1
-        fi
-        seed=$((seed + 1))
-    done
+    run_seeds "$cut" "standing still against $name"
 done
 exit $status
